@@ -4,6 +4,9 @@
 #include "records/TarvolaError.h"
 #include "session/Session.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cfenv>
 #include <cmath>
 
@@ -15,11 +18,27 @@ struct TLastWordReport
 {
     std::shared_ptr<TWordDocument> Document;
     QString Path;
+    // Whether the report has been written to Path.
+    bool Written = false;
 };
 
 TLastWordReport& LastReport() { return SessionSlot<TLastWordReport>(); }
 
 void Remember(const TWordApp& app) { LastReport() = {app.Document, app.Path}; }
+
+// The last report is continued only while it belongs to the export folder
+// now in use and, once written, while its file is still there: a folder
+// deleted since, or a report of another folder, starts a new one.
+bool LastReportContinues()
+{
+    const TLastWordReport& last = LastReport();
+    if (!last.Document || last.Path.isEmpty())
+        return false;
+    const QFileInfo file(last.Path);
+    if (QDir(file.absolutePath()) != QDir(ExportFolder()))
+        return false;
+    return last.Written ? file.isFile() : QDir().mkpath(file.absolutePath());
+}
 
 void NewReport(TWordApp& app, TWordDocument doc)
 {
@@ -41,7 +60,7 @@ TWordDocument& TWordApp::Selection() const
 
 void StartWordDocument(TWordApp& wordApp, bool forceNew)
 {
-    if (!forceNew && LastReport().Document) {
+    if (!forceNew && LastReportContinues()) {
         wordApp.Document = LastReport().Document;
         wordApp.Path = LastReport().Path;
     } else {
@@ -186,5 +205,7 @@ double RoundToPlaces(int places, double x)
 void ShowWordDocument(const TWordApp& wordApp)
 {
     wordApp.Selection().SaveToFile(wordApp.Path);
+    if (TLastWordReport& last = LastReport(); last.Document == wordApp.Document && last.Path == wordApp.Path)
+        last.Written = true;
     ShowExportedFile(wordApp.Path);
 }

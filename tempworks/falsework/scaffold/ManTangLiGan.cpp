@@ -253,7 +253,8 @@ TOlinesSetSet TManTangCalculate::CalculateHorAll()
     }
     if (LGVerOlines.size() < 2)
         throw TarvolaError(QStringLiteral("基准截面下无碗扣立杆，操作失败！"));
-    TOlinesSetSet result{set1};
+    // Sets are counted from 1 like the objects inside them.
+    TOlinesSetSet result{TOLinesSet(), set1};
     for (const TOLines* lines : {&LGVerOlines, &FZFMVerOlines}) {
         TOLines v = *lines;
         TOLinesSet groups;

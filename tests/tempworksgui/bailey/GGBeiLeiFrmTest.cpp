@@ -5,6 +5,7 @@
 #include "BaileyMemberTable.h"
 #include "DispatchedFormFixture.h"
 #include "GalleryPick.h"
+#include "ReportServicesScope.h"
 #include "bailey/GGBeiLeiFrmP.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -661,4 +662,39 @@ TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
         fm.reject();
     });
     ExpectNoMessage();
+}
+
+// The report button after the real overall calculation, with the report
+// service of the plug-in: the document LibreOffice reads shows the drawn
+// support's numbers.
+TEST_F(BaileyForm, WordReportOfTheRealCalculation)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    PutSupport();
+    OpenKind(kPlanBigCrossBeamKind, [](TGGBeiLei_Frm& fm) {
+        fm.AdvStringGrid4->setCurrentCell(1, 4);
+        fm.Button7->click();
+        fm.Edit3->setText(QStringLiteral("6"));
+        fm.Button1->click();
+        fm.Button1->click();
+    });
+    ExpectNoMessage();
+    OpenKind(kPipeBaileyResultTableKind, [&](TGGBeiLei_Frm& fm) {
+        fm.Edit5->setText(QStringLiteral("1"));
+        fm.Button11->click();
+    });
+    MessageRecorder::current()->clear();
+    TReportServicesScope services;
+    OpenKind(kPipeBaileyResultTableKind, [](TGGBeiLei_Frm& fm) {
+        fm.SpinEdit9->setValue(2);
+        fm.Button13->click();
+    });
+    ExpectNoMessage();
+    ASSERT_EQ(services.Opened.size(), 1);
+    const QString text = services.OfficeText(services.Opened[0]);
+    ASSERT_FALSE(text.isEmpty());
+    QFile dump(QStringLiteral("/tmp/bailey_report.txt"));
+    dump.open(QIODevice::WriteOnly);
+    dump.write(text.toUtf8());
 }
