@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -555,6 +556,7 @@ TEST_F(ScaffoldForm, WordReportOfTheRealCalculation)
     for (int i = 0; i < 20; ++i) {
         TLine t = GetLineFromTwoPoint({0.15 + 0.3 * i, 0}, {0.15 + 0.3 * i, -1});
         t.LineGroupUseType = kLongitudinalTimberKind;
+        Parse(t.lineStr, QStringLiteral("Id="), QString::number(i + 1));
         timbers.append(TOLines{TLine(), t});
     }
     AddOlinesSetToMylines(timbers);
