@@ -68,8 +68,19 @@ TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringG
     TLevelAdjustment a;
     a.Known.push_back(0);
     for (int r = 1; r < known.RowCount(); ++r) {
+        // A point given twice counts once; with two heights it is refused,
+        // since either height would silently be the wrong one.
+        const double h = NumberOrRaise(known.Cells(1, r));
+        const int seen = int(a.Pname.indexOf(known.Cells(0, r)));
+        if (seen >= 0) {
+            if (a.Known[seen + 1] != h)
+                throw TarvolaError(
+                    QStringLiteral("已知点“%1”有两个不同的高程（%2和%3），请删除其中一个后再平差！")
+                        .arg(known.Cells(0, r), FloatToStr(a.Known[seen + 1]), known.Cells(1, r).trimmed()));
+            continue;
+        }
         a.Pname << known.Cells(0, r);
-        a.Known.push_back(NumberOrRaise(known.Cells(1, r)));
+        a.Known.push_back(h);
     }
     a.k = int(a.Pname.size());
     if (a.k == 0)

@@ -362,6 +362,10 @@ void TwordForm::AddLine(const QString& text)
 
 void TwordForm::StartReport()
 {
+    // A new report belongs to no file yet: Save asks for a name, so the
+    // report saved before is never written over unasked.
+    FFileName.clear();
+    setWindowTitle(QStringLiteral("文档"));
     wordEditor->clear();
     QTextCursor c(wordEditor->document());
     QTextBlockFormat b;

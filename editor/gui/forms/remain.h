@@ -38,8 +38,8 @@ public:
     QStringList Lines() const;
     // Appends one line (a paragraph) at the end of the document.
     void AddLine(const QString& text);
-    // Clears the document for a new report: no numbering, left-aligned,
-    // 10 point "宋体", black.
+    // Clears the document for a new report, untitled: no numbering,
+    // left-aligned, 10 point "宋体", black.
     void StartReport();
     // A point list from rows beginRow .. rowCount of the table (texts 1, 2,
     // 3: name, X, Y), formatted by the options on the active page's measure

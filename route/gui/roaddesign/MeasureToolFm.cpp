@@ -557,15 +557,7 @@ void TMeasureToolFm::Button20Click()
 
 void RunPlaneCurveTool()
 {
-    if (GetMylinesGroupCount() > 0) {
-        const int answer =
-            ShowMessageBox(QStringLiteral("建议：在操作此命令前，先删除当前页面中所有图形对象，是否刪除所有对象？"),
-                           MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL)
-            return;
-        if (answer == IDYES)
-            ClearMylinesStore();
-    }
+    // The curves are added to the page; what the user drew stays.
     {
         TMeasureToolFm form(RibbonWindow());
         ShowSurveyFormModal(form);

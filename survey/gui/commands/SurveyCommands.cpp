@@ -36,37 +36,14 @@ constexpr int kLineMonitoringToolTag = 7;
 
 void RunPinChaTool()
 {
-    // The page is emptied only when the form stores its traverse: closing the
-    // form without a result leaves the page as it was.
-    bool clearPage = false;
-    if (GetMylinesGroupCount() > 0) {
-        const int answer =
-            ShowMessageBox(QStringLiteral("建议：在操作此命令前，先删除当前页面中所有图形对象，是否刪除所有对象？"),
-                           MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL)
-            return;
-        clearPage = answer == IDYES;
-    }
-    TPinChaStoreHandler store = SetPinChaStoreHandler({});
-    SetPinChaStoreHandler([store, clearPage](const TOLines& object, const TOLines& replaced) {
-        if (!store)
-            return false;
-        if (!clearPage)
-            return store(object, replaced);
-        const TLines before = Mylines();
-        ClearMylinesStore();
-        if (store(object, TOLines()))
-            return true;
-        Mylines() = before;
-        return false;
-    });
+    // The page keeps what the user drew: the stored traverse is added to it
+    // and the window shows the whole page.
     {
         TPinChaFm form(RibbonWindow());
         form.MyTag = 100;
         form.FormInitialize();
         ShowSurveyFormModal(form);
     }
-    SetPinChaStoreHandler(store);
     ResetDrawingModesAndSelection();
 }
 

@@ -2,7 +2,12 @@
 
 #include "ShuiZhunU1.h"
 
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,22 +36,92 @@ Tshuizhunfm4::Tshuizhunfm4(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Button2);
     buttons->addWidget(Button3);
     grid->addLayout(buttons, 2, 0, 1, 3);
+    // Return in the name box goes on to the height, not to "继续".
+    ComboBox1->installEventFilter(this);
+    if (ComboBox1->lineEdit())
+        ComboBox1->lineEdit()->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void Tshuizhunfm4::InsertLine()
+bool Tshuizhunfm4::eventFilter(QObject* watched, QEvent* event)
 {
-    if (Tshuizhunfm1* fm = shuizhunfm1())
-        fm->InsertCosaLineAtTop(ComboBox1->currentText() + QLatin1Char(',') + Edit1->text());
+    if (event->type() == QEvent::KeyPress && (watched == ComboBox1 || watched == ComboBox1->lineEdit())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ComboBox1->view()->isVisible()) {
+            Edit1->setFocus();
+            Edit1->selectAll();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
-void Tshuizhunfm4::Button1Click() { InsertLine(); }
+Tshuizhunfm4::TInsert Tshuizhunfm4::InsertLine(bool heightMayBeEmpty)
+{
+    Tshuizhunfm1* fm = shuizhunfm1();
+    const QString name = ComboBox1->currentText().trimmed();
+    const QString heightText = Edit1->text().trimmed();
+    // The known points entered so far: the lines "name,height".
+    QString entered;
+    double enteredHeight = 0;
+    if (fm) {
+        for (const QString& line : fm->CosaLines()) {
+            const QStringList f = line.split(QLatin1Char(','));
+            if (f.size() != 2)
+                continue;
+            if (f[0].trimmed() == name && TryStrToFloat(f[1], enteredHeight)) {
+                entered = f[1].trimmed();
+                break;
+            }
+        }
+    }
+    if (heightMayBeEmpty && heightText.isEmpty() && (name.isEmpty() || !entered.isEmpty()))
+        return TInsert::AlreadyEntered;
+    if (name.isEmpty()) {
+        ShowMessageBox(QStringLiteral("请输入已知点的点名！"), MB_OK | MB_ICONWARNING);
+        ComboBox1->setFocus();
+        return TInsert::Refused;
+    }
+    double height = 0;
+    if (!TryStrToFloat(heightText, height)) {
+        ShowMessageBox(heightText.isEmpty() ? QStringLiteral("请输入已知点“%1”的高程！").arg(name)
+                                            : QStringLiteral("“%1”不是一个有效的数值.").arg(heightText),
+                       MB_OK | MB_ICONWARNING);
+        Edit1->setFocus();
+        Edit1->selectAll();
+        return TInsert::Refused;
+    }
+    if (!entered.isEmpty()) {
+        if (enteredHeight == height)
+            return TInsert::AlreadyEntered;
+        ShowMessageBox(
+            QStringLiteral("已知点“%1”已输入高程%2，不能再输入高程%3！如需修改，请在平差数据中改正该点的高程。")
+                .arg(name, entered, heightText),
+            MB_OK | MB_ICONWARNING);
+        ComboBox1->setFocus();
+        return TInsert::Refused;
+    }
+    if (fm)
+        fm->InsertCosaLineAtTop(name + QLatin1Char(',') + heightText);
+    return TInsert::Inserted;
+}
+
+void Tshuizhunfm4::Button1Click()
+{
+    if (InsertLine(false) == TInsert::Refused)
+        return;
+    // Ready for the next point: no height is carried over to it.
+    Edit1->clear();
+    ComboBox1->setFocus();
+    ComboBox1->lineEdit()->selectAll();
+}
 
 void Tshuizhunfm4::Button2Click()
 {
-    InsertLine();
+    if (InsertLine(true) == TInsert::Refused)
+        return;
     accept();
     if (Tshuizhunfm1* fm = shuizhunfm1())
         fm->raise();

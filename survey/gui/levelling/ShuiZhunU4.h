@@ -1,7 +1,8 @@
 #pragma once
 // "已知点数据输入": the heights of the known points of an extraction. Each
 // point entered goes on top of the COSA text of the open levelling form as
-// "name,height".
+// "name,height"; a point is entered once (Return in the name box moves to
+// the height, a name already entered with another height is refused).
 #include <QDialog>
 
 class QComboBox;
@@ -21,11 +22,22 @@ public:
 
     // "继续": inserts the line and stays open for the next point.
     void Button1Click();
-    // "结束": inserts the line and closes.
+    // "结束": inserts the line (if one is typed) and closes.
     void Button2Click();
     // "取消": closes without inserting.
     void Button3Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void InsertLine();
+    enum class TInsert
+    {
+        Inserted,
+        AlreadyEntered,
+        Refused,
+    };
+    // Checks the typed point against those already in the text; the user is
+    // told why a point is refused.
+    TInsert InsertLine(bool heightMayBeEmpty);
 };

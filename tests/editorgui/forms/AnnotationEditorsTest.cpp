@@ -20,7 +20,9 @@
 #include "table/GridWorkbook.h"
 #include "tables/TableProcess.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QLineEdit>

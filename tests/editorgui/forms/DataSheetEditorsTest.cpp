@@ -19,6 +19,7 @@
 #include "tables/TableProcess.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QStandardPaths>

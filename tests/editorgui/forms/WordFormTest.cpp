@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "formhost/SurveyReport.h"
 #include "forms/remain.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTest>
 #include <QMouseEvent>
 
@@ -205,6 +207,49 @@ TEST_F(WordFormTest, AnsweringNoToOverwriteKeepsTheFileAndTheDocumentModified)
     EXPECT_EQ(Read(path), "old");
     EXPECT_TRUE(form->wordEditor->document()->isModified());
     EXPECT_TRUE(form->FFileName.isEmpty());
+}
+
+// Two reports in a row as a calculation shows them: the second one opens
+// untitled, its toolbar Save asks for a name, and the first report's file is
+// written over only after "覆盖" is answered Yes.
+TEST_F(WordFormTest, EachReportStartsUntitledAndSaveNeverWritesOverTheLastOneUnasked)
+{
+    const QString first = dir.filePath("closedtrav.txt");
+    // While the window is shown: the title, then the toolbar's Save, then close.
+    const auto showAndSave = [&](const QStringList& lines, QString* title) {
+        QTimer::singleShot(0, form, [&, title] {
+            *title = form->windowTitle();
+            form->SaveAction->trigger();
+            form->close();
+        });
+        ShowTextReport(lines);
+    };
+    QString title;
+    chosen = first;
+    showAndSave({"闭合导线", "fx=0.011"}, &title);
+    EXPECT_EQ(title, QStringLiteral("文档"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QString::fromUtf8(Read(first).mid(3)), QStringLiteral("闭合导线\r\nfx=0.011"));
+
+    // The next report: untitled, and Save asks again. Picking the same file
+    // asks "覆盖"; No keeps the first report.
+    MessageRecorder recorder;
+    recorder.queueAnswer(IDNO); // 覆盖
+    recorder.queueAnswer(IDNO); // 您要保存数据吗? on closing
+    showAndSave({"水准网平差", "已知点数: 2"}, &title);
+    EXPECT_EQ(title, QStringLiteral("文档"));
+    EXPECT_EQ(asked, 2);
+    ASSERT_FALSE(recorder.entries().isEmpty());
+    EXPECT_EQ(recorder.entries().first().text, QStringLiteral("覆盖"));
+    EXPECT_EQ(QString::fromUtf8(Read(first).mid(3)), QStringLiteral("闭合导线\r\nfx=0.011"));
+
+    // A new name keeps both reports.
+    chosen = dir.filePath("level2.txt");
+    showAndSave({"水准网平差"}, &title);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(QString::fromUtf8(Read(first).mid(3)), QStringLiteral("闭合导线\r\nfx=0.011"));
+    EXPECT_EQ(QString::fromUtf8(Read(chosen).mid(3)), QStringLiteral("水准网平差"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("level2.txt - Tarvola 2017"));
 }
 
 TEST_F(WordFormTest, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen)

@@ -42,8 +42,6 @@
 
 namespace {
 
-const QString kClearQuestion = QStringLiteral("建议：在操作此命令前，先删除当前页面中所有图形对象，是否刪除所有对象？");
-
 // What a shown traverse form held: the connecting tab's rows and known points.
 struct Shown
 {
@@ -99,7 +97,6 @@ protected:
             fm.Button19Click(fm.Button19);
             return fm.result();
         };
-        MessageRecorder::current()->queueAnswer(IDNO);
         PickTraverseTool();
     }
 
@@ -136,12 +133,9 @@ TEST_F(SurveyCommands, GalleryToolStoresOneTraverseThatReopensWithTheSameValues)
         EXPECT_EQ(fm.windowTitle(), QStringLiteral("导线近似平差"));
         return StoreExample3(fm, &typed);
     };
-    MessageRecorder::current()->queueAnswer(IDNO);
     PickTraverseTool();
     ASSERT_EQ(shownForms, 1);
-    ASSERT_FALSE(MessageRecorder::current()->entries().isEmpty());
-    EXPECT_EQ(MessageRecorder::current()->entries().first().text, kClearQuestion);
-    EXPECT_EQ(GetMylinesGroupCount(), 2); // "No" keeps the other object
+    EXPECT_EQ(GetMylinesGroupCount(), 2); // the other object is kept
     TOLinesSet set = Traverses();
     ASSERT_EQ(set.size(), 2);
     EXPECT_EQ(GetLineValue(set[1][1], QStringLiteral("PinCha=")), 1);
@@ -171,41 +165,35 @@ TEST_F(SurveyCommands, GalleryToolStoresOneTraverseThatReopensWithTheSameValues)
     EXPECT_EQ(GetMylinesGroupCount(), 2);
 }
 
-TEST_F(SurveyCommands, ClearQuestionLosesNothingWhenTheToolEndsWithoutATraverse)
+// The tool never offers to delete the user's drawing: the traverse is added
+// beside what the page holds.
+TEST_F(SurveyCommands, TheToolKeepsThePageAndAsksNothing)
 {
     AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})});
     AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 5}, {10, 5})});
+    const TLines before = Mylines();
 
-    // Cancel: no form.
-    MessageRecorder::current()->queueAnswer(IDCANCEL);
-    PickTraverseTool();
-    EXPECT_EQ(shownForms, 0);
-    EXPECT_EQ(GetMylinesGroupCount(), 2);
-
-    // Yes, then the form is closed: the page keeps its objects.
+    // The form closed without a result: the page is as it was.
     drive = [](TPinChaFm& fm) {
         fm.Button1Click();
         return fm.result();
     };
-    MessageRecorder::current()->queueAnswer(IDYES);
     PickTraverseTool();
     EXPECT_EQ(shownForms, 1);
     EXPECT_EQ(GetMylinesGroupCount(), 2);
 
-    // Yes, then a traverse is stored: it is all the page holds.
+    // A stored traverse joins the two lines.
     drive = [](TPinChaFm& fm) { return StoreExample3(fm, nullptr); };
-    MessageRecorder::current()->queueAnswer(IDYES);
     PickTraverseTool();
-    EXPECT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_EQ(shownForms, 2);
+    EXPECT_EQ(GetMylinesGroupCount(), 3);
     EXPECT_EQ(Traverses().size(), 2);
-
-    // On an empty page nothing is asked.
-    ClearMylinesStore();
-    MessageRecorder::current()->clear();
-    PickTraverseTool();
-    EXPECT_EQ(shownForms, 3);
-    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty() ||
-                MessageRecorder::current()->entries().first().text != kClearQuestion);
+    for (int i = 1; i <= GetLinesLastIndex(before); ++i) {
+        EXPECT_EQ(Mylines().Lines[i].Points[0].X, before.Lines[i].Points[0].X) << i;
+        EXPECT_EQ(Mylines().Lines[i].Points[0].Y, before.Lines[i].Points[0].Y) << i;
+    }
+    for (const auto& e : MessageRecorder::current()->entries())
+        EXPECT_FALSE(e.text.contains(QStringLiteral("删除"))) << e.text.toStdString();
 }
 
 namespace {
@@ -359,7 +347,6 @@ TEST_F(SurveyCommands, ControlStakesOfAStoredTraverseReplaceOlderOnes)
         fm.Button19Click(fm.Button19);
         return fm.result();
     };
-    MessageRecorder::current()->queueAnswer(IDNO);
     PickTraverseTool();
     ASSERT_EQ(Traverses().size(), 2);
     const TOLines stored = Traverses()[1];
@@ -499,7 +486,6 @@ TEST_F(SurveyCommands, CalculationTablesOfTheOtherTraversesReplaceTheirObject)
             store->click();
             return fm.result();
         };
-        MessageRecorder::current()->queueAnswer(IDNO);
         PickTraverseTool();
         ASSERT_EQ(Traverses().size(), 2);
         TOLines table;
@@ -577,7 +563,6 @@ TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
         exported = OutputWorkbookPath();
         return int(QDialog::Rejected);
     };
-    MessageRecorder::current()->queueAnswer(IDNO);
     PickTraverseTool();
     SetDefaultProgramOpener(oldOpener);
     ASSERT_EQ(names.size(), 3);
@@ -800,7 +785,6 @@ TEST_F(SurveyCommands, ClosedAndOpenTraverseWorkbooks)
             (tab == 1 ? fm.Button5 : fm.Button11)->click();
             return fm.result();
         };
-        MessageRecorder::current()->queueAnswer(IDNO);
         PickTraverseTool();
         ASSERT_EQ(Traverses().size(), 2);
         const int groups = GetMylinesGroupCount();
@@ -892,7 +876,6 @@ TEST_F(SurveyCommands, TraverseWorkbookThatCannotBeWrittenIsReported)
         fm.Button5->click();
         return fm.result();
     };
-    MessageRecorder::current()->queueAnswer(IDNO);
     PickTraverseTool();
     ASSERT_EQ(Traverses().size(), 2);
     // The export folder's place is taken by a file.

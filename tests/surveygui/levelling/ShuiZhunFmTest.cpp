@@ -22,8 +22,11 @@
 #include "records/NumberText.h"
 #include "workbook/WorkbookReader.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -35,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -464,6 +468,99 @@ TEST_F(LevellingForm, AdjustmentReportsFromItsButtonAndKeepsEarlierResultsOnBadD
     const auto msgs = MessageRecorder::current()->entries();
     ASSERT_EQ(msgs.size(), 1);
     EXPECT_EQ(msgs[0].text, QStringLiteral("数据有误，请检查！"));
+}
+
+// Known points typed as a user does: Return in the name box goes to the
+// height, Return there is "继续"; a point typed again with another height is
+// refused with both heights named, the same height is not entered twice, and
+// the adjustment counts each point once.
+TEST_F(LevellingForm, KnownPointTypedTwiceIsEnteredOnce)
+{
+    QList<QStringList> reports;
+    const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) { reports << lines; });
+    QStringList afterRefusal, messages;
+    bool heightFocused = false;
+    drive = [&](Tshuizhunfm1& fm) {
+        fm.cbbDaoRuSuanLi->setCurrentIndex(1);
+        fm.cbbDaoRuSuanLiChange(1);
+        Tshuizhunfm2* d = fm.Button5Click();
+        if (!d) {
+            ADD_FAILURE();
+            return int(QDialog::Rejected);
+        }
+        d->Edit1->setText(QStringLiteral("DBM"));
+        d->Button1Click();
+        onPrompt = [&](Tshuizhunfm4& p) {
+            p.show();
+            QApplication::setActiveWindow(&p);
+            const auto type = [&](const QString& name, const QString& height) {
+                QLineEdit* nameEdit = p.ComboBox1->lineEdit();
+                nameEdit->setFocus();
+                nameEdit->selectAll();
+                QTest::keyClicks(nameEdit, name);
+                p.ComboBox1->setCurrentText(name); // past any completion
+                QTest::keyClick(nameEdit, Qt::Key_Return);
+                heightFocused = heightFocused || p.Edit1->hasFocus();
+                QTest::keyClicks(p.Edit1, height);
+                QTest::keyClick(p.Edit1, Qt::Key_Return);
+            };
+            type(QStringLiteral("DBM5042"), QStringLiteral("100.000"));
+            EXPECT_TRUE(p.Edit1->text().isEmpty()); // no height carried to the next point
+            MessageRecorder::current()->clear();
+            type(QStringLiteral("DBM5042"), QStringLiteral("100.504"));
+            for (const auto& e : MessageRecorder::current()->entries())
+                messages << e.text;
+            afterRefusal = fm.CosaLines().mid(0, 2);
+            p.Edit1->clear();
+            type(QStringLiteral("DBM5042"), QStringLiteral("100.000"));
+            p.ComboBox1->setCurrentText(QStringLiteral("DBM5045"));
+            p.Edit1->setText(QStringLiteral("101.2"));
+            QTest::mouseClick(p.Button2, Qt::LeftButton);
+            p.hide();
+            return p.result();
+        };
+        EXPECT_TRUE(d->Button4Click());
+        fm.btnPingChaJiSuan->click();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetReportHandler(oldReport);
+    EXPECT_TRUE(heightFocused);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("DBM5042")) && messages[0].contains(QStringLiteral("100.000")) &&
+                messages[0].contains(QStringLiteral("100.504")))
+        << messages[0].toStdString();
+    EXPECT_EQ(afterRefusal.value(0), QStringLiteral("DBM5042,100.000"));
+    EXPECT_EQ(afterRefusal.value(1).count(QLatin1Char(',')), 3); // the first observation
+    ASSERT_EQ(reports.size(), 1);
+    QString count;
+    for (const QString& l : reports[0])
+        if (l.contains(QStringLiteral("已知点数:")))
+            count = l.section(QLatin1Char(':'), 1).trimmed();
+    EXPECT_EQ(count, QStringLiteral("2"));
+}
+
+// The same point twice in the text of the adjustment: once with one height,
+// refused with two.
+TEST_F(LevellingForm, AdjustmentRefusesAKnownPointWithTwoHeights)
+{
+    QList<QStringList> reports;
+    const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) { reports << lines; });
+    drive = [&](Tshuizhunfm1& fm) {
+        const QStringList obs{QStringLiteral("A,B,1.0,1.0"), QStringLiteral("B,C,2.0,2.0"),
+                              QStringLiteral("C,A,-2.994,3.0")};
+        fm.SetCosaLines(QStringList{QStringLiteral("A,100"), QStringLiteral("A,100.000")} + obs);
+        fm.btnPingChaJiSuan->click();
+        EXPECT_EQ(fm.Pname.size(), 3);
+        fm.SetCosaLines(QStringList{QStringLiteral("A,100"), QStringLiteral("A,100.504")} + obs);
+        fm.btnPingChaJiSuan->click();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetReportHandler(oldReport);
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("已知点“A”有两个不同的高程（100和100.504），请删除其中一个后再平差！"));
 }
 
 TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComputedChecks)
