@@ -1,4 +1,6 @@
-# Headers parsed by nearly every unit: precompiled once per target.
+# Headers parsed by nearly every unit: precompiled once per target, or, with
+# the precompiled headers off (the default), included ahead of every unit, so
+# that a unit compiles the same either way.
 set(TARVOLA_PCH_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <limits> <memory> <numbers> <utility>
     <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QString> <QStringList>
@@ -6,6 +8,21 @@ set(TARVOLA_PCH_HEADERS
 set(TARVOLA_PCH_WIDGETS
     <QApplication> <QWidget> <QDialog> <QLabel> <QPushButton> <QLineEdit> <QComboBox>
     <QCheckBox> <QTableWidget> <QTabWidget> <QBoxLayout>)
+
+# tarvola_common_headers(<target> <headers...>)
+function(tarvola_common_headers target)
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    return()
+  endif()
+  set(text "")
+  foreach(h ${ARGN})
+    string(APPEND text "#include ${h}\n")
+  endforeach()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_common_headers.hxx)
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${file}>")
+endfunction()
 
 # tarvola_library(<target> [LIBS <libs...>])
 # A shared library made of every .cpp/.h below the calling folder but its
@@ -35,7 +52,7 @@ function(tarvola_library target)
   if("Qt6::Widgets" IN_LIST ARG_LIBS)
     list(APPEND pch ${TARVOLA_PCH_WIDGETS})
   endif()
-  target_precompile_headers(${target} PRIVATE ${pch})
+  tarvola_common_headers(${target} ${pch})
 endfunction()
 
 # tarvola_test(<folder> LIBS <libs...>)
@@ -52,7 +69,7 @@ function(tarvola_test folder)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_CURRENT_SOURCE_DIR}/support/gui
                                              ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarvola_testsupport GTest::gtest GTest::gmock Qt6::Test)
-  target_precompile_headers(${name} PRIVATE ${TARVOLA_PCH_HEADERS} ${TARVOLA_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
+  tarvola_common_headers(${name} ${TARVOLA_PCH_HEADERS} ${TARVOLA_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${TARVOLA_OUTPUT_DIR}
