@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -143,10 +144,13 @@ TEST_F(SectionChecks, BeamColumnReportStoresTheValuesOnTheObject)
     // (0.4 × 0.2³ − 0.376 × 0.176³)/12 = 9584.4 cm⁴ across it; strength
     // N/A + M/(γx W) = (100/0.013824 + 30/1.05/0.00143513)/1000 = 27.1 MPa.
     ASSERT_FALSE(LibreOfficeProgram().isEmpty());
-    const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
-    QFile f(txt);
+    // Its text with the formulas' own, blanks left out.
+    const QString fodt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("fodt"), m_dir.path());
+    QFile f(fodt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = QString::fromUtf8(f.readAll())
+                             .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("●截面面积A=138.2"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("=28702.5")));
     EXPECT_TRUE(text.contains(QStringLiteral("=9584.4")));

@@ -706,8 +706,9 @@ TEST_F(BaileyForm, WordReportOfTheRealCalculation)
     // σ = N/(φA) with A = π/4 (630² − 610²) mm² for the force and factor shown.
     EXPECT_TRUE(text.contains(QStringLiteral("ix=219.232mm")));
     EXPECT_TRUE(text.contains(QStringLiteral("λ=27.368")));
+    const QString pipe = text.mid(text.lastIndexOf(QStringLiteral("钢管立柱稳定验算")));
     const auto number = [&](const QString& pattern) {
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(pipe);
         return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
     };
     const double n = number(QStringLiteral("轴力N=([0-9.]+)kN")), phi = number(QStringLiteral("稳定系数φ=([0-9.]+)")),
