@@ -286,6 +286,14 @@ QString EditorFormOfKindName(const QString& name)
     return r ? r->Form : QString();
 }
 
+QStringList EditorKindNames()
+{
+    QStringList names;
+    for (const TRow& r : Rows())
+        names << r.Names;
+    return names;
+}
+
 void ActiveOlinesForm(TOLines& olines)
 {
     if (olines.size() < 2)

@@ -93,6 +93,8 @@ const TObjectDispatchHost& ObjectDispatchHost();
 
 // Form class of the editor the table names for a kind name (empty: none).
 QString EditorFormOfKindName(const QString& name);
+// Every kind name the table opens an editor for, in table order.
+QStringList EditorKindNames();
 
 // Opens the editor of the object. Writes the active page index into the
 // header's ControlValue. Exceptions of a form pass to the caller; a kind

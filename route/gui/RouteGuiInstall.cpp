@@ -86,6 +86,7 @@ void UninstallRouteGui()
     NoteLibraryUninstalled(QStringLiteral("route_gui"));
     RemoveDrawingModesPart(kPartName);
     RemoveUICommandRegistrar(kPartName);
+    UninstallControlStakeEditor();
     for (const QString& form : EditorForms())
         UnregisterObjectEditor(form);
 }

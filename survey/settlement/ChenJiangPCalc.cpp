@@ -93,6 +93,19 @@ TOLines BuildSettlementObject(const TSettlementCampaign& c, const TLine& templ, 
     return object;
 }
 
+TOLines CreateNewSettlementObject(const TUserDefPoint& corner, const QDate& date, const QString& time)
+{
+    TSettlementCampaign c;
+    c.Table = Headed(ChenJiangHeadings(), 2);
+    c.Table.SetCells(0, 1, ChenJiangRowLabel(1));
+    c.Table.SetCells(2, 1, SettlementDateText(date));
+    c.Table.SetCells(3, 1, time);
+    c.Date = SettlementDateText(date);
+    c.Time = time;
+    c.Count = 1;
+    return BuildSettlementObject(c, TLine(), corner);
+}
+
 QList<TOLines> GetArranged1616OlinesSet(const QList<TOLines>& objects)
 {
     QList<TUserDefPoint> starts;

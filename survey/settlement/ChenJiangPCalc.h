@@ -32,6 +32,9 @@ TSettlementCampaign LoadSettlementCampaign(const TOLines& object);
 // 1 made from `templ` (the old object's line 1, or a plain line); line 1
 // gets the date, the time and "D1=" = count.
 TOLines BuildSettlementObject(const TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner);
+// A first campaign of one empty point row, observed on `date` at `time`
+// ("hh:mm:ss"), its symbol at `corner`: the object a user starts from.
+TOLines CreateNewSettlementObject(const TUserDefPoint& corner, const QDate& date, const QString& time);
 
 // The kind-1616 objects in campaign order: by the start of line 1 from left
 // to right (starts within 1e-4 count as one place); objects at one place

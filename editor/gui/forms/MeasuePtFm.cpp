@@ -104,6 +104,10 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     t->addWidget(ButtonSlabSpan, 5, 1);
     ButtonTypical = NewButton(page2, "ButtonTypical", QStringLiteral("典型桥涵(&X)"));
     t->addWidget(ButtonTypical, 6, 0);
+    ButtonSettlement = NewButton(page2, "ButtonSettlement", QStringLiteral("沉降观测对象(&J)"));
+    ButtonBlastHole = NewButton(page2, "ButtonBlastHole", QStringLiteral("隧道炮眼(&P)"));
+    t->addWidget(ButtonSettlement, 7, 0);
+    t->addWidget(ButtonBlastHole, 7, 1);
     auto* cut = new QGroupBox(QStringLiteral("路段提取"), page2);
     auto* cl = new QGridLayout(cut);
     Edit35 = NewEdit(cut, "Edit35", QStringLiteral("0"));
@@ -133,12 +137,20 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     layout->addLayout(buttons);
 
     const std::pair<QPushButton*, void (TMeasuePtFm::*)()> handlers[] = {
-        {Button1, &TMeasuePtFm::Button1Click},         {Button25, &TMeasuePtFm::Button25Click},
-        {Button28, &TMeasuePtFm::Button28Click},       {Button22, &TMeasuePtFm::Button22Click},
-        {Button31, &TMeasuePtFm::Button31Click},       {Button32, &TMeasuePtFm::Button32Click},
-        {Button18, &TMeasuePtFm::Button18Click},       {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
-        {Button40, &TMeasuePtFm::Button40Click},       {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
-        {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick}, {ButtonTypical, &TMeasuePtFm::TypicalLayoutClick}};
+        {Button1, &TMeasuePtFm::Button1Click},
+        {Button25, &TMeasuePtFm::Button25Click},
+        {Button28, &TMeasuePtFm::Button28Click},
+        {Button22, &TMeasuePtFm::Button22Click},
+        {Button31, &TMeasuePtFm::Button31Click},
+        {Button32, &TMeasuePtFm::Button32Click},
+        {Button18, &TMeasuePtFm::Button18Click},
+        {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
+        {Button40, &TMeasuePtFm::Button40Click},
+        {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
+        {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick},
+        {ButtonTypical, &TMeasuePtFm::TypicalLayoutClick},
+        {ButtonSettlement, &TMeasuePtFm::SettlementClick},
+        {ButtonBlastHole, &TMeasuePtFm::BlastHoleClick}};
     for (const auto& [b, f] : handlers)
         connect(b, &QPushButton::clicked, this, [this, f = f] { RunGuarded([this, f] { (this->*f)(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -390,6 +402,48 @@ void TMeasuePtFm::TypicalLayoutClick()
     open(OLines);
     RedrawMainWindow();
     accept();
+}
+
+std::function<TOLines(const TUserDefPoint&)>& MeasuePtSettlementHook()
+{
+    static std::function<TOLines(const TUserDefPoint&)> hook;
+    return hook;
+}
+
+std::function<TOLines(const TUserDefPoint&)>& MeasuePtBlastHoleHook()
+{
+    static std::function<TOLines(const TUserDefPoint&)> hook;
+    return hook;
+}
+
+namespace {
+// The object the hook makes at the indicator's point takes the indicator's
+// place; it is built first, so a failure leaves the indicator on the page.
+void ReplaceIndicatorAtPoint(TMeasuePtFm& fm, const std::function<TOLines(const TUserDefPoint&)>& make,
+                             const QString& missing)
+{
+    if (High(fm.OLines) < 1)
+        return;
+    if (!make)
+        throw TarvolaError(missing);
+    const TOLines object = make(fm.OLines[1].ExtractPoint(0));
+    if (High(object) < 1)
+        return;
+    DeleteMylinesOlinesOfLine(fm.OLines[1]);
+    AppendOlinesToMylines(object);
+    RedrawMainWindow();
+    fm.accept();
+}
+} // namespace
+
+void TMeasuePtFm::SettlementClick()
+{
+    ReplaceIndicatorAtPoint(*this, MeasuePtSettlementHook(), QStringLiteral("沉降观测模块没有安装"));
+}
+
+void TMeasuePtFm::BlastHoleClick()
+{
+    ReplaceIndicatorAtPoint(*this, MeasuePtBlastHoleHook(), QStringLiteral("隧道炮眼模块没有安装"));
 }
 
 void TMeasuePtFm::SlabRangeClick() { ReplaceIndicatorBySlabObject(*this, true); }

@@ -43,12 +43,19 @@ public:
     // "典型桥涵(&X)": the typical layout form of the railway GUI at the
     // indicator's point; this form closes.
     void TypicalLayoutClick();
+    // "沉降观测对象(&J)" and "隧道炮眼(&P)": the indicator becomes a first
+    // settlement observation object (kind 1616) or a first tunnel blast hole
+    // (kind 56) at its point, made by the survey and route GUIs through their
+    // hooks; its double click then opens the object's own dialog.
+    void SettlementClick();
+    void BlastHoleClick();
 
     QTabWidget* PageControl1;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit35, *Edit36, *Edit37, *Edit38;
     QCheckBox *CheckBox1, *CheckBox3, *CheckBox5;
     QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32,
-        *ButtonRailway, *Button40, *ButtonSlabRange, *ButtonSlabSpan, *ButtonTypical;
+        *ButtonRailway, *Button40, *ButtonSlabRange, *ButtonSlabSpan, *ButtonTypical, *ButtonSettlement,
+        *ButtonBlastHole;
 };
 
 // The marker of a new railway line model object: a cross and a circle of
@@ -62,6 +69,13 @@ std::function<void(const TUserDefPoint&)>& MeasuePtRailwayPierTypesHook();
 // Installed by the railway GUI: the new track-slab object in place of the
 // indicator (rangeObject: the range object, else a single-span one).
 std::function<TOLines(const TOLines& indicator, bool rangeObject)>& MeasuePtRailwaySlabHook();
+
+// Installed by the survey GUI: a new settlement observation object (one
+// empty campaign) whose symbol stands at the point.
+std::function<TOLines(const TUserDefPoint&)>& MeasuePtSettlementHook();
+
+// Installed by the route GUI: a new tunnel blast hole centred on the point.
+std::function<TOLines(const TUserDefPoint&)>& MeasuePtBlastHoleHook();
 
 // Installed by the railway GUI: shows the typical layout form for the indicator.
 std::function<void(const TOLines& indicator)>& MeasuePtTypicalLayoutHook();

@@ -5,6 +5,7 @@
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuQiaoLiangZongHe.h"
 #include "piers/TieLuQuXianFm.h"
+#include "piers/TieLuYouxianP.h"
 
 #include "forms/MeasuePtFm.h"
 
@@ -40,6 +41,11 @@ void MakeFirstRailwayPierTypes(const TUserDefPoint& p)
     AppendOlinesToMylines(CreateFirstZongHeObject({p.X + 40, p.Y}, name(pier.Olines), name(cap.OLines)));
     // And a pier elevation database of one pier, whose placing makes pier elevation objects.
     AppendOlinesToMylines(CreateFirstPierElevationBase({p.X + 60, p.Y}));
+    // And the right-line data of a double track, its spacing table stored by its own dialog.
+    TTieluYouxianFm right(HostDialogParent());
+    right.OLines = Placeholder({p.X + 80, p.Y}, kRailwayRightLineKind);
+    right.FormInitialize();
+    right.Button3Click();
 }
 
 void InstallTieLuPierTypes()

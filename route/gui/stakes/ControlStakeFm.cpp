@@ -2,6 +2,7 @@
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
+#include "forms/MeasuePtFm.h"
 
 #include "setout/SettingOutTables.h"
 #include "stakes/ControlStakeP.h"
@@ -340,4 +341,16 @@ bool TControlStakeFm::CoordinateClick()
     return true;
 }
 
-void InstallControlStakeEditor() { RegisterModalFormEditor<TControlStakeFm>(QStringLiteral("TControlStakeFm")); }
+void InstallControlStakeEditor()
+{
+    RegisterModalFormEditor<TControlStakeFm>(QStringLiteral("TControlStakeFm"));
+    // The indicator form's "隧道炮眼(&P)": the first hole, 8 pixels at the
+    // shown zoom like every hole the layouts rebuild.
+    MeasuePtBlastHoleHook() = [](const TUserDefPoint& p) { return CreateBlastHoleOlines(p, ViewerLengthToUser(8)); };
+}
+
+void UninstallControlStakeEditor()
+{
+    MeasuePtBlastHoleHook() = nullptr;
+    UnregisterObjectEditor(QStringLiteral("TControlStakeFm"));
+}

@@ -87,3 +87,4 @@ private:
 };
 
 void InstallControlStakeEditor();
+void UninstallControlStakeEditor();

@@ -1,5 +1,7 @@
 #include "settlement/ChenJiangP.h"
 
+#include "forms/MeasuePtFm.h"
+
 #include "levelling/ShuiZhunU1.h"
 #include "settlement/ChenJiangPredictFrm.h"
 
@@ -611,6 +613,14 @@ void InstallShiJianEditor()
         r.Olines = fm.Olines;
         return r;
     });
+    // The indicator form's "沉降观测对象(&J)": a first campaign, observed now.
+    MeasuePtSettlementHook() = [](const TUserDefPoint& p) {
+        return CreateNewSettlementObject(p, QDate::currentDate(), QTime::currentTime().toString(kTimeFormat));
+    };
 }
 
-void UninstallShiJianEditor() { UnregisterObjectEditor(QStringLiteral("TShiJianFm")); }
+void UninstallShiJianEditor()
+{
+    MeasuePtSettlementHook() = nullptr;
+    UnregisterObjectEditor(QStringLiteral("TShiJianFm"));
+}

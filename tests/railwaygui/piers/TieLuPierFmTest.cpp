@@ -478,6 +478,7 @@ TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
     EXPECT_EQ(GetLineValue(cap[1], QStringLiteral("TYP=")), 0);
     EXPECT_EQ(CountOfKind(kRailwayZongHeKind), 1);
     EXPECT_EQ(CountOfKind(kPierElevationBaseKind), 1);
+    EXPECT_EQ(CountOfKind(kRailwayRightLineKind), 1);
 }
 
 // The pier elevation database places its rows as elevation objects on a new

@@ -1,0 +1,230 @@
+// Kinds that no drawing tool makes, made on a new project the way a user
+// makes the first one (an indicator line and its form, a ribbon command) and
+// opened by a double click on the object made.
+#include "OrvixWindow.h"
+
+#include "ModalDialog.h"
+#include "PageKindCount.h"
+
+#include "forms/MeasuePtFm.h"
+#include "levelling/ShuiZhunU1.h"
+#include "piers/TieLuYouxianP.h"
+#include "sections/BoxSecFm.h"
+#include "sections/YaGanFm.h"
+#include "settlement/ChenJiangP.h"
+#include "stakes/ControlStakeFm.h"
+#include "tunnel/TunelSecFrm.h"
+
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QLineEdit>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+QString CellText(const QTableWidget* g, int row, int col)
+{
+    const QTableWidgetItem* it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+QStringList Tabs(const QTabWidget* pages)
+{
+    QStringList l;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->isTabVisible(i))
+            l << pages->tabText(i);
+    return l;
+}
+
+class FirstObjects : public OrvixWindowTest
+{
+protected:
+    // An indicator line drawn from `from` (ribbon 119), then opened by a
+    // double click on its start; `press` acts on its form.
+    void FromIndicator(const QPoint& from, const std::function<void(TMeasuePtFm&)>& press)
+    {
+        Exec(119);
+        Click(from);
+        Click(from + QPoint(60, -40));
+        DoubleClick(from + QPoint(60, -40));
+        Exec(30);
+        ASSERT_EQ(CountOfKind(kPointAnnotationKind), 1);
+        bool opened = false;
+        WhenModal<TMeasuePtFm>([&](TMeasuePtFm& fm) {
+            opened = true;
+            press(fm);
+        });
+        OpenAt(from + QPoint(30, -20));
+        EXPECT_TRUE(opened);
+    }
+    // The double click of a user on the page at p (selection mode first).
+    void OpenAt(const QPoint& p)
+    {
+        Exec(25);
+        Move(p);
+        DoubleClick(p);
+    }
+    QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
+};
+
+} // namespace
+
+// "沉降观测对象(&J)" puts a first campaign where the indicator stood; its
+// dialog opens on a double click, the levelling form it opens hands the
+// adjusted heights of an example network over, and the campaign is saved.
+TEST_F(FirstObjects, SettlementCampaignFromTheIndicatorTakesTheLevellingHeights)
+{
+    FromIndicator({400, 300}, [](TMeasuePtFm& fm) {
+        EXPECT_EQ(fm.ButtonSettlement->text(), QStringLiteral("沉降观测对象(&J)"));
+        fm.ButtonSettlement->click();
+    });
+    EXPECT_EQ(CountOfKind(kPointAnnotationKind), 0);
+    ASSERT_EQ(CountOfKind(kSettlementProcessKind), 1);
+    TOLines campaign = PageObjectOfKind(kSettlementProcessKind);
+    EXPECT_EQ(GetLineValue(campaign[1], QStringLiteral("D1=")), 1);
+    EXPECT_EQ(GetLineAngleBracketText(campaign[1]), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+
+    QStringList names;
+    int heldOver = 0;
+    WhenModal<TShiJianFm>([&](TShiJianFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("沉降观测对象"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 1);
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 2);
+        // The levelling form opened from here offers the hand-over.
+        WhenModal<Tshuizhunfm1>([&](Tshuizhunfm1& lv) {
+            EXPECT_TRUE(lv.GroupBox1->isEnabled());
+            // "算例三": a network run there and back, so it has redundant observations.
+            lv.cbbPingChaSuanLi->setCurrentIndex(2);
+            lv.cbbPingChaSuanLiChange(2);
+            EXPECT_FALSE(lv.RichEdit1->toPlainText().isEmpty());
+            lv.Button1->click();
+        });
+        fm.Button15->click();
+        heldOver = fm.SpinEdit1->value();
+        for (int r = 1; r < fm.StringGrid1->rowCount(); ++r)
+            names << CellText(fm.StringGrid1, r, 1);
+        fm.Button12->click();
+    });
+    OpenAt(Screen(GetLineMiddlePoint(campaign[1])));
+    EXPECT_GT(heldOver, 1);
+    EXPECT_EQ(names.size(), heldOver);
+    EXPECT_FALSE(names.contains(QString()));
+    ASSERT_EQ(CountOfKind(kSettlementProcessKind), 1);
+    campaign = PageObjectOfKind(kSettlementProcessKind);
+    EXPECT_EQ(GetLineValue(campaign[1], QStringLiteral("D1=")), heldOver);
+}
+
+// "隧道炮眼(&P)" puts a first blast hole at the indicator's point; its double
+// click opens the blast-hole page alone, whose row layout copies it.
+TEST_F(FirstObjects, BlastHoleFromTheIndicatorOpensTheBlastHolePage)
+{
+    FromIndicator({400, 300}, [](TMeasuePtFm& fm) { fm.ButtonBlastHole->click(); });
+    ASSERT_EQ(CountOfKind(kBlastHoleKind), 1);
+    const TOLines hole = PageObjectOfKind(kBlastHoleKind);
+    EXPECT_EQ(GetLineValue(hole[1], QStringLiteral("Tunel=")), 1);
+    EXPECT_EQ(hole.size(), 6);
+    const QPoint centre = Screen(hole[1].ExtractPoint(0));
+    EXPECT_LE((centre - QPoint(400, 300)).manhattanLength(), 2);
+    // The mark is 8 pixels whatever the zoom.
+    EXPECT_NEAR((Screen(hole[5].ExtractPoint(0)) - centre).manhattanLength(), 8, 1.5);
+
+    QStringList tabs;
+    WhenModal<TControlStakeFm>([&](TControlStakeFm& fm) {
+        tabs = Tabs(fm.PageControl);
+        fm.RowCount->setValue(2);
+        fm.HorizontalButton->click();
+    });
+    OpenAt(centre);
+    EXPECT_EQ(tabs, QStringList{QStringLiteral("隧道炮眼")});
+    EXPECT_EQ(CountOfKind(kBlastHoleKind), 3);
+}
+
+// "铁路曲线桥墩类型(&Q)" also makes the right-line data of a double track;
+// its dialog opens on it and keeps the spacing table it saves.
+TEST_F(FirstObjects, RightLineDataComeWithTheFirstRailwayTypes)
+{
+    FromIndicator({200, 400}, [](TMeasuePtFm& fm) { fm.Button40->click(); });
+    ASSERT_EQ(CountOfKind(kRailwayRightLineKind), 1);
+    EXPECT_EQ(CountOfKind(kRailwayZongHeKind), 1);
+    EXPECT_EQ(CountOfKind(kPierElevationBaseKind), 1);
+    const TOLines right = PageObjectOfKind(kRailwayRightLineKind);
+    const TLine& edge = right[1];
+    const QPoint at = Screen(GetLineMiddlePoint(edge));
+
+    QString title;
+    WhenModal<TTieluYouxianFm>([&](TTieluYouxianFm& fm) {
+        title = fm.windowTitle();
+        EXPECT_EQ(fm.SpinEdit1->value(), 1);
+        fm.SpinEdit1->setValue(2);
+        fm.StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("5")));
+        fm.StringGrid1->setItem(1, 0, new QTableWidgetItem(QStringLiteral("4.6")));
+        fm.Button3Click();
+    });
+    OpenAt(at);
+    EXPECT_EQ(title, QStringLiteral("铁路右线资料"));
+    QStringList spacing;
+    WhenModal<TTieluYouxianFm>([&](TTieluYouxianFm& fm) {
+        for (int r = 0; r < fm.StringGrid1->rowCount(); ++r)
+            spacing << CellText(fm.StringGrid1, r, 0);
+    });
+    OpenAt(at);
+    EXPECT_EQ(spacing, (QStringList{"5", "4.6"}));
+}
+
+// 单一隧道断面 (99) with nothing selected builds a parametric tunnel contour,
+// placed by the next click; its double click opens the parametric page on it.
+TEST_F(FirstObjects, ParametricTunnelContourFromTheTunnelCommand)
+{
+    WhenModal<TTunelSecFrm>([](TTunelSecFrm& fm) { fm.OkButton->click(); });
+    Exec(99);
+    Move({400, 300});
+    Click({400, 300});
+    ASSERT_EQ(CountOfKind(kTunelParametricKind), 1);
+    const TOLines contour = PageObjectOfKind(kTunelParametricKind);
+    QString caption;
+    WhenModal<TTunelSecFrm>([&](TTunelSecFrm& fm) { caption = fm.windowTitle(); });
+    OpenAt(Screen(GetLineMiddlePoint(contour[1])));
+    EXPECT_EQ(caption, QStringLiteral("参数法隧道断面"));
+}
+
+// No command makes a compression member object: the check opens on a section
+// object, made from a drawn rectangle by 将几何截面转化为功能截面 (68), through
+// its form's "压杆稳定性计算(&A)"; it reads the section's properties.
+TEST_F(FirstObjects, CompressionMemberCheckOpensOnASectionFromARectangle)
+{
+    Exec(38);
+    Click({300, 300});
+    Click({340, 260});
+    Exec(21);
+    Exec(68);
+    ASSERT_EQ(CountOfKind(kSectionKind), 1) << MessageRecorder::current()->lastText().toStdString();
+    const TOLines section = PageObjectOfKind(kSectionKind);
+    EXPECT_GT(GetLineValue(section[1], QStringLiteral("area=")), 0);
+
+    QString title, length;
+    WhenModal<TBoxSecFm>([&](TBoxSecFm& fm) {
+        WhenModal<TYaGanFm>([&](TYaGanFm& ya) {
+            title = ya.windowTitle();
+            length = ya.Edit1->text();
+            ya.Button3->click();
+        });
+        fm.Button1->click();
+    });
+    OpenAt(Screen(GetLineMiddlePoint(section[1])));
+    EXPECT_EQ(title, QStringLiteral("压杆计算"));
+    EXPECT_EQ(length, QStringLiteral("6"));
+    // "确定(&O)" kept the settings on the section.
+    EXPECT_EQ(GetLineValue(PageObjectOfKind(kSectionKind)[2], QStringLiteral("BJ=")), 100);
+}
