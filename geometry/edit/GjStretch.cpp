@@ -60,7 +60,16 @@ TLine GetSecGjMarkBaseLine(const TOLines& mark)
 {
     if (mark.size() < 3)
         return TLine{};
-    return GetLineFromTwoPoint(GetLineStartPoint(mark[2]), GetLineStartPoint(mark.last()));
+    // To the leader start farthest from the first: labels stored with their
+    // mirrored leaders in reverse order end on an inner dot.
+    const TUserDefPoint a = GetLineStartPoint(mark[2]);
+    TUserDefPoint b = GetLineStartPoint(mark.last());
+    for (qsizetype i = 3; i < mark.size(); ++i) {
+        const TUserDefPoint p = GetLineStartPoint(mark[i]);
+        if (GetDistanceOfTwoPoint(a, p) > GetDistanceOfTwoPoint(a, b) + 1e-9)
+            b = p;
+    }
+    return GetLineFromTwoPoint(a, b);
 }
 
 TOLines StretchGjOlinesInX(TOLines& o, const TUserDefPoint& P, double dx)

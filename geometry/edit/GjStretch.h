@@ -7,7 +7,8 @@
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 
-// The line from the start of a mark's line 2 to the start of its last line.
+// The line from the start of a mark's line 2 (the leader of its first dot)
+// to the leader start farthest from it, the one of its last dot.
 TLine GetSecGjMarkBaseLine(const TOLines& mark);
 // Both change the caller's object and return it.
 TOLines StretchGjOlinesInX(TOLines& o, const TUserDefPoint& P, double dx);

@@ -226,8 +226,11 @@ TLine ArgumentLine(const TOLines& tmpl)
 // The crossing of a line with the route centre line. The calculator's own
 // search stops within a millimetre of the route; the crossing is refined on
 // the line by the secant rule on the point's offset from the route, so that
-// eccentricities of a few centimetres come out exact. (1e30, 1e30) when the
-// line does not cross the route.
+// eccentricities of a few centimetres come out exact. The offset is measured
+// from the foot point across the route's heading there: the station's own
+// offset reads 0 anywhere within its on-the-route tolerance, which would stop
+// the refinement microns short. (1e30, 1e30) when the line does not cross
+// the route.
 TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& line)
 {
     TUserDefPoint p = calc.GetIntersectionPointOfLine(line);
@@ -241,9 +244,11 @@ TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& l
     const auto at = [&](double t) { return TUserDefPoint{a.X + u.X * t, a.Y + u.Y * t}; };
     const auto offset = [&](double t, double& g) {
         TRouteStation st;
-        if (!calc.GetStationOfPoint(at(t), st))
+        const TUserDefPoint q = at(t);
+        if (!calc.GetStationOfPoint(q, st))
             return false;
-        g = st.Offset;
+        // The heading's direction is (sin, cos); g is the cross product with it.
+        g = std::sin(st.Heading) * (q.Y - st.Foot.Y) - std::cos(st.Heading) * (q.X - st.Foot.X);
         return true;
     };
     double t0 = (p.X - a.X) * u.X + (p.Y - a.Y) * u.Y, t1 = t0 + 1e-3, g0 = 0, g1 = 0;

@@ -977,7 +977,7 @@ void Tappf::CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& pa
         if (!AllFinite(f) || !AllFinite(de))
             throw TarvolaError(kSingularSystemText);
         for (int i = 1; i <= 6; ++i) {
-            allFef[k][i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
+            allFef[k][i] = isInfluenceLineCalculation || !roundEndForces ? f[i] : hundredths(f[i]);
             fmDis[k][i] = thousandths(de[i] * 1000);
         }
     }

@@ -138,6 +138,9 @@ public:
 
     // ---- switches and factors ------------------------------------------
     bool isInfluenceLineCalculation = false;
+    // False: a stage's end forces keep their full precision, for a caller
+    // that adds stages and rounds the sum once.
+    bool roundEndForces = true;
     bool isCalculateBoundDisplacement = false;
     bool hasTemperature = false;
     double uTemperature = 0;

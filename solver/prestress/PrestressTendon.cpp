@@ -11,6 +11,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -297,37 +298,80 @@ double MeetingPoint(const TFrictionProfile& p)
     return (lo + hi) / 2;
 }
 
+// Where the profile from one end changes piece: the ends of the tendon's
+// lines as distances from that end, within [0, limit], in order.
+QList<double> PieceEnds(const TFrictionProfile& p, bool left, double limit)
+{
+    QList<double> ends{0, limit};
+    const double x0 = StartPoint(p.tendon[1]).X;
+    for (qsizetype i = 1; i < p.tendon.size(); ++i)
+        for (const TUserDefPoint& q : {StartPoint(p.tendon[i]), EndPoint(p.tendon[i])}) {
+            const double d = left ? q.X - x0 : p.L - (q.X - x0);
+            if (d > 0 && d < limit)
+                ends.append(d);
+        }
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end(), [](double a, double b) { return b - a < 1e-12; }), ends.end());
+    return ends;
+}
+
+// ∫ σ over [a, b] within one piece, σ(a) = sa. On a straight θ is constant
+// and σ is an exponential of the distance: its closed form. On an arc θ is
+// the closed-form sweep to the crossing and σ is smooth: 10-point
+// Gauss-Legendre on parts of at most 0.25 m, exact to rounding for the
+// radii of tendon curves.
+double PieceIntegral(const TFrictionProfile& p, bool left, double a, double b, double sa, bool straight)
+{
+    const double h = b - a;
+    if (!(h > 0))
+        return 0;
+    if (straight)
+        return p.k * h > 1e-12 ? sa * -std::expm1(-p.k * h) / p.k : sa * h * (1 - p.k * h / 2);
+    static constexpr double node[] = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244, 0.8650633666889845,
+                                      0.9739065285171717};
+    static constexpr double weight[] = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820, 0.1494513491505806,
+                                        0.0666713443086881};
+    const int parts = std::max(1, int(std::ceil(h / 0.25 - 1e-9)));
+    const double w = h / parts;
+    double sum = 0;
+    for (int j = 0; j < parts; ++j) {
+        const double mid = a + (j + 0.5) * w;
+        for (int i = 0; i < 5; ++i)
+            sum += weight[i] * (p.Sigma(left, mid - node[i] * w / 2) + p.Sigma(left, mid + node[i] * w / 2));
+    }
+    return sum * w / 2;
+}
+
 // Draw-in of one end: the influence length within `limit` and the uniform
-// loss over the limit of the draw-in left over there.
+// loss over the limit of the draw-in left over there. The area
+// A(l) = 2·(∫₀^l σ − l·σ(l)) grows with l; it is integrated piece by piece
+// (straights and arcs of the tendon) and the piece where it reaches ΔL·Ep is
+// bisected.
 std::pair<double, double> InfluenceLength(const TFrictionProfile& p, bool left, double limit, double ep, double dL)
 {
     if (!(dL > 0) || !(ep > 0) || !(limit > 0))
         return {0, 0};
     const double target = dL * ep; // ∫ loss dx, MPa·m
-    // Stations at most 0.1 apart; the area 2·(∫₀^l σ − l·σ(l)), σ taken as
-    // exponential between stations (exact on straight parts).
-    const auto piece = [](double sa, double sb, double h) {
-        return std::abs(sa - sb) <= 1e-12 * sa ? h * (sa + sb) / 2 : h * (sa - sb) / std::log(sa / sb);
-    };
-    const int n = std::max(1, int(std::ceil(limit / 0.1 - 1e-9)));
-    const double h = limit / n;
-    double x0 = 0, s0 = p.Sigma(left, 0), integral0 = 0;
-    for (int j = 1; j <= n; ++j) {
-        const double x1 = j * h, s1 = p.Sigma(left, x1);
-        const double integral1 = integral0 + piece(s0, s1, h);
+    const QList<double> ends = PieceEnds(p, left, limit);
+    double integral0 = 0, s0 = p.Sigma(left, 0);
+    for (qsizetype j = 1; j < ends.size(); ++j) {
+        const double x0 = ends[j - 1], x1 = ends[j], s1 = p.Sigma(left, x1);
+        // θ grows along an arc and stays on a straight.
+        const double rise = p.mu * (p.Theta(left ? x1 : p.L - x1) - p.Theta(left ? x0 : p.L - x0));
+        const bool straight = std::abs(rise) < 1e-14;
+        const auto sigma = [&](double l) { return straight ? s0 * std::exp(-p.k * (l - x0)) : p.Sigma(left, l); };
+        const double integral1 = integral0 + PieceIntegral(p, left, x0, x1, s0, straight);
         if (2 * (integral1 - x1 * s1) >= target) {
-            // The area grows with l: bisect within this step.
             double lo = x0, hi = x1;
-            for (int i = 0; i < 60 && hi - lo > 1e-12; ++i) {
-                const double l = (lo + hi) / 2, sl = p.Sigma(left, l);
-                const double area = 2 * (integral0 + piece(s0, sl, l - x0) - l * sl);
+            for (int i = 0; i < 100 && hi - lo > 1e-13 * std::max(1.0, hi); ++i) {
+                const double l = (lo + hi) / 2;
+                const double area = 2 * (integral0 + PieceIntegral(p, left, x0, l, s0, straight) - l * sigma(l));
                 (area < target ? lo : hi) = l;
             }
             return {(lo + hi) / 2, 0};
         }
-        x0 = x1;
-        s0 = s1;
         integral0 = integral1;
+        s0 = s1;
     }
     return {limit, (target - 2 * (integral0 - limit * s0)) / limit};
 }

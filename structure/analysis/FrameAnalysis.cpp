@@ -1,5 +1,7 @@
 #include "analysis/FrameAnalysis.h"
 
+#include "records/DigitRounder.h"
+
 #include "appf/Appf.h"
 #include "model/FrameModel.h"
 #include "records/GEOUnit.h"
@@ -322,8 +324,22 @@ TOLinesSet SolvedModel(TOLines ele, TOLines supports, const TModelParts& parts)
     return result;
 }
 
+// The stages' end forces are added at full precision and the sum is
+// rounded once to the hundredths the keys hold: rounded stage by stage, a
+// small stage (the self weight of a light rib) would be dropped altogether.
+void RoundEndForces(TOLines& ele)
+{
+    const TDigitRounder hundredths(2);
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        for (const char* key : {"f1=", "f2=", "f3=", "f4=", "f5=", "f6="}) {
+            const QString kk = QString::fromLatin1(key);
+            SetLineValue(ele[k], kk, hundredths(GetLineValue(ele[k], kk)));
+        }
+}
+
 // Solver of the model with its self weight solved; `ele` returns the
-// elements with the self-weight results (zeros without self weight).
+// elements with the self-weight results (zeros without self weight), end
+// forces unrounded.
 std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
 {
     ele = parts.ele;
@@ -331,6 +347,7 @@ std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
         for (const char* key : kResultKeys)
             SetLineValue(ele[k], QString::fromLatin1(key), 0);
     auto solver = std::make_unique<Tappf>();
+    solver->roundEndForces = false;
     const double sw = GetLineValue(ele[1], QStringLiteral("SW="));
     solver->eleOlines = ele;
     solver->supOlines = parts.supports;
@@ -361,6 +378,7 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
             SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
         }
     }
+    RoundEndForces(ele);
     return SolvedModel(ele, parts.supports, parts);
 }
 
@@ -384,6 +402,7 @@ QList<TOLinesSet> CalculateFrameModelLoadCases(const TOLinesSet& model, const QL
             ele = AccumulateEleResultOlines(ele, solver->eleOlines);
             SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
         }
+        RoundEndForces(ele);
         out.append(SolvedModel(ele, supports, own));
     }
     return out;

@@ -122,11 +122,12 @@ TEccentricResult CheckEccentricCompression(const TOLines& section, const TSectio
         r.x = large;
         r.sigma = fsd;
     } else {
-        // The tension bars have not yielded; the zone may reach past the
-        // bottom until they yield in compression.
-        const double upper = std::max(r.h, r.beta * r.h0 / std::max(1e-6, 1 - fsdp / (r.ecu * Es)));
+        // The bars of the far side have not yielded. A zone that would
+        // reach past the bottom is taken as the whole height (JTG 5.3.5):
+        // there the force balance gives less than the moments about the
+        // far bars, so it is the capacity.
         r.x = IncreasingRoot([&](double x) { return fcd * S(x) + fsdp * Asp * r.esp - sigma(x) * As * r.es; },
-                             std::max(lower, r.xb), upper);
+                             std::max(lower, r.xb), r.h);
         r.sigma = sigma(r.x);
     }
     const double Ac = CompressionZoneAtDepth(section, r.x, r.c).area;
@@ -135,7 +136,15 @@ TEccentricResult CheckEccentricCompression(const TOLines& section, const TSectio
         r.Nu = fsd * As * (r.h0 - in.asc) / r.esp * 1000;
     else
         r.Nu = (fcd * Ac + fsdp * Asp - r.sigma * As) * 1000;
-    r.capacity = r.Nu > design;
+    // A small-eccentricity force between the two bar groups may crush the
+    // far side first (JTG 5.3.5): moments about the near bars with the whole
+    // section at fcd and the far bars at f'sd, e' = h/2 − e0 − a's from the
+    // centroid (η not applied, which would shorten e').
+    r.eFar = data.secYs - r.e0 - in.asc;
+    r.farSide = r.small && r.eFar > 0;
+    if (r.farSide)
+        r.NuFar = (fcd * data.Area * (data.secYs - in.asc) + fsdp * As * (r.h - in.as - in.asc)) * 1000 / r.eFar;
+    r.capacity = r.Nu > design && (!r.farSide || r.NuFar > design);
 
     const QString grade = RebarGradeName(in.gjClass);
     QStringList& l = r.lines;
@@ -182,8 +191,11 @@ TEccentricResult CheckEccentricCompression(const TOLines& section, const TSectio
     else
         l << QStringLiteral(" 16、受压区高度>2倍x受压较大边钢筋合力作用点到边缘的距离：") + Num(2 * in.asc);
     l << QStringLiteral(" 17、受拉区或受压较小边钢筋应力(MPa)：") + R(r.sigma, 2)
-      << QStringLiteral(" 18、截面轴向承载力(kN)：") + R(r.Nu, 2)
-      << QStringLiteral(" 19、轴向压力组合设计值(kN)：") + R(design, 2)
+      << QStringLiteral(" 18、截面轴向承载力(kN)：") + R(r.Nu, 2);
+    if (r.farSide)
+        l << QStringLiteral(" 18.1、轴向力作用于两侧钢筋合力点之间，远离轴向力一侧混凝土压碎时截面轴向承载力(kN)：") +
+                 R(r.NuFar, 2);
+    l << QStringLiteral(" 19、轴向压力组合设计值(kN)：") + R(design, 2)
       << (r.capacity
               ? QStringLiteral(" 20、vvvvvvvv最后结果vvvvvvvvv：截面轴向承载力>轴向压力组合设计值,满足设计要求")
               : QStringLiteral(" 20、xxxxxxxxx最后结果xxxxxxxx：截面轴向承载力<轴向压力组合设计值,不满足设计要求"));

@@ -51,6 +51,10 @@ struct TEccentricResult
     double h = 0, h0 = 0, e0 = 0, eta = 1, es = 0, esp = 0, c = 0;
     double xib = 0, xb = 0, x = 0, ecu = 0.0033, beta = 0.8, sigma = 0, Nu = 0;
     bool small = false;
+    // The far-side check of a small-eccentricity force between the bar
+    // groups: e' from the force to the near bars and the capacity it gives.
+    bool farSide = false;
+    double eFar = 0, NuFar = 0;
     bool capacity = false;
     QStringList lines;
 };

@@ -72,8 +72,21 @@ void ResultLines(TFlexureResult& r, const QString& barText)
     r.lines << QStringLiteral("截面抗弯力矩(kN.m)：") + R(r.Mu, 1) << QStringLiteral("钢筋总面积(mm2)：") + R(r.As, 1)
             << QStringLiteral("钢筋重心(m)：") + R(r.a, 3) << QStringLiteral("配筋率：") + R(r.rho, 4)
             << QStringLiteral("最小配筋率：") + R(r.rhoMin, 4) << QStringLiteral("受压区高度(m)：") + R(r.x, 3)
-            << QStringLiteral("最大受压区高度(m)：") + R(r.xb, 3) << QStringLiteral("受压高度界限系数：") + Num(r.xib)
-            << QStringLiteral("截面钢筋：") + barText;
+            << QStringLiteral("最大受压区高度(m)：") + R(r.xb, 3) << QStringLiteral("受压高度界限系数：") + Num(r.xib);
+    if (r.overReinforced)
+        r.lines << QStringLiteral("受压区高度x=") + R(r.x, 3) + QStringLiteral(">最大受压区高度xb=") + R(r.xb, 3) +
+                       QStringLiteral(",超筋截面，截面抗弯力矩按x=xb计算");
+    r.lines << QStringLiteral("截面钢筋：") + barText;
+}
+
+// ξb and the limit depth ξb·h0 into the result; true when the zone found
+// is deeper, so that the capacity is taken at ξb·h0 (JTG D62 5.2.2).
+bool LimitDepth(TFlexureResult& r, int gjClass, int crClass)
+{
+    r.xib = GetLimitCompressionZoneRatio(gjClass, crClass);
+    r.xb = r.h0 * r.xib;
+    r.overReinforced = r.xib > 0 && r.x > r.xb;
+    return r.overReinforced;
 }
 
 // The bar and concrete strengths, both required, and the section's height and
@@ -171,11 +184,10 @@ TFlexureResult CheckSinglyReinforcedFlexure(const TOLines& section, const TSecti
     // The bar area the zone found balances (the given one unless the zone
     // reaches the bottom of the section).
     r.As = CompressionZoneAtDepth(work, r.x).area * c.fcd / g.fsd * 1e6;
-    r.Mu = ConcreteMoment(work, r.x, r.h0, c.fcd);
+    // An over-reinforced section is credited with its zone at ξb·h0 only.
+    r.Mu = ConcreteMoment(work, LimitDepth(r, data.gjClass, crClass) ? r.xb : r.x, r.h0, c.fcd);
     r.rho = r.As / (r.bWeb * r.h0) / 1e6;
     r.rhoMin = FlexureMinimumReinforcementRatio(c, g);
-    r.xib = GetLimitCompressionZoneRatio(data.gjClass, crClass);
-    r.xb = r.h0 * r.xib;
 
     ResultLines(r, barText);
     r.lines << QStringLiteral("混凝土标号：") + concreteText
@@ -207,15 +219,16 @@ TFlexureResult CheckDoublyReinforcedFlexure(const TOLines& section, const TSecti
     // fcd·Ac(x) = fsd·As − f'sd·A's; Mu about the tension steel.
     const double force = g.fsd * r.As - g.fsdp * r.AsC; // N
     r.x = DepthOfArea(section, force / c.fcd / 1e6, r.h);
-    if (r.AsC > 0 && r.x < 2 * r.aC)
+    if (LimitDepth(r, data.gjClass, data.crClass))
+        // Over-reinforced: the zone is credited at ξb·h0 only.
+        r.Mu = ConcreteMoment(section, r.xb, r.h0, c.fcd) + g.fsdp * r.AsC * (r.h0 - r.aC) / 1000;
+    else if (r.AsC > 0 && r.x < 2 * r.aC)
         // The compression bars do not reach f'sd: moments about them alone.
         r.Mu = g.fsd * r.As * (r.h0 - r.aC) / 1000;
     else
         r.Mu = ConcreteMoment(section, r.x, r.h0, c.fcd) + g.fsdp * r.AsC * (r.h0 - r.aC) / 1000;
     r.rho = r.As / (r.bWeb * r.h0) / 1e6;
     r.rhoMin = FlexureMinimumReinforcementRatio(c, g);
-    r.xib = GetLimitCompressionZoneRatio(data.gjClass, data.crClass);
-    r.xb = r.h0 * r.xib;
 
     ResultLines(r, barText);
     return r;

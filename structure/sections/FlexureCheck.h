@@ -6,6 +6,8 @@
 // compression zone is the part of the real outline above a horizontal cut;
 // its depth balances the steel forces and the lever arm of the concrete
 // force is the depth of that part's centroid, so flanges act where they lie.
+// A zone deeper than ξb·h0 (over-reinforced) is credited at ξb·h0 only, and
+// the report says "超筋".
 #include "sections/SectionData.h"
 
 #include <QStringList>
@@ -29,7 +31,8 @@ struct TFlexureResult
     double As = 0, a = 0;      // tension steel (mm²) and its centroid from its edge (m)
     double AsC = 0, aC = 0;    // compression steel of a doubly reinforced section
     double x = 0, xb = 0, xib = 0;
-    double Mu = 0; // kN·m
+    bool overReinforced = false; // x > ξb·h0: Mu is taken at ξb·h0 ("超筋")
+    double Mu = 0;               // kN·m
     double rho = 0, rhoMin = 0;
     double fcd = 0, ftd = 0, fsd = 0;
     QStringList lines;

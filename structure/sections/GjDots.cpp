@@ -424,8 +424,11 @@ TOLines CreateGjDotRowMarkOlines(TCanvas& canvas, const TOLines& dots, int markT
             const TUserDefPoint c = GetGjDotCentre(dots[i]);
             mark.append(GetLineFromTwoPoint(c, {c.X + S.X - first.X, c.Y + S.Y - first.Y}));
         }
+        // The mirrored leaders from the inner one out, so that the leaders
+        // run along the row as the dots do and the last one stands at its
+        // last dot.
         if (n > 1)
-            for (int i = 1; i <= std::min<qsizetype>(k, n); ++i) {
+            for (int i = int(std::min<qsizetype>(k, n)); i >= 1; --i) {
                 const TLine& l = mark[i + 1];
                 mark.append(GetLineFromTwoPoint(GetMirrorPoint(GetLineStartPoint(l), bisector),
                                                 GetMirrorPoint(GetLineEndPoint(l), bisector)));

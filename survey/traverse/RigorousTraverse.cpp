@@ -356,12 +356,18 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
     // Gauss-Newton: relinearise about the adjusted coordinates until the
     // corrections vanish, so long traverses reach the least-squares solution
     // rather than stopping a fraction of a millimetre short after one pass.
+    // A traverse that does not settle within the passes (a gross error in
+    // an angle or side) is refused rather than shown half adjusted.
+    constexpr int kMaxPasses = 30;
     for (int iteration = 0;; ++iteration) {
         G.assign(n, {});
         H.assign(n, {});
         for (int j = 1; j <= n - 1; ++j) {
-            // Derivatives at the current coordinates, so the iteration's
-            // fixed point is the exact least-squares solution.
+            // Derivatives at the current coordinates and computed lengths.
+            // The angle rows keep ρ = 206265″ while the misclosures are
+            // exact seconds, so the fixed point is the least-squares
+            // solution of that model: within 1e-7 m of the exact one, not
+            // equal to it.
             const double dx = X[j + 1] - X[j], dy = Y[j + 1] - Y[j];
             const double d = std::hypot(dx, dy);
             if (!(d > 0))
@@ -437,8 +443,13 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
             step = std::max(step, std::fabs(v));
         if (!Q.allFinite() || !std::isfinite(step))
             throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
-        if (step < 1e-9 || iteration == 9)
+        if (step < 1e-9)
             break;
+        if (iteration + 1 == kMaxPasses)
+            throw TarvolaError(
+                QStringLiteral("平差迭代%1次仍未收敛（最后一次坐标改正数%2m），请检查观测角度和边长是否有粗差！")
+                    .arg(kMaxPasses)
+                    .arg(QString::number(step, 'g', 3)));
         for (int j = 2; j <= n - 1; ++j) {
             X[j] += x[col(j)];
             Y[j] += x[col(j) + 1];
@@ -493,7 +504,7 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
         r.sideMA << r.sigma0 * std::sqrt(std::max(QuadForm(G[j], Q), 0.0));
         const double ms = r.sigma0 * std::sqrt(std::max(QuadForm(H[j], Q), 0.0));
         r.sideMS << 1000 * ms;
-        r.sideRelative << (ms > 0 ? r.adjustedSides.last() / ms : 0.0);
+        r.sideRelative << (ms > 0 ? r.adjustedSides[j - 1] / ms : 0.0);
         // Cofactors of the coordinate differences; a known end contributes nothing.
         const int k = j + 1;
         const double qxx = q(k, 0, k, 0) + q(j, 0, j, 0) - 2 * q(k, 0, j, 0);

@@ -3,8 +3,9 @@
 // parametric method: the traverse leaves the known station B with a known
 // orientation, runs through new stations and closes on the known station C
 // with a known orientation. Every station angle and every side is observed;
-// the unknowns are the plane coordinates of the new stations. Linearised once
-// about the approximate coordinates carried along the traverse.
+// the unknowns are the plane coordinates of the new stations, relinearised
+// from the approximate coordinates carried along the traverse until the
+// corrections vanish.
 //
 // Survey coordinates: X north, Y east, metres. Azimuths in degrees, clockwise
 // from north, 0 <= a < 360.
@@ -75,7 +76,8 @@ QString FixedLengthString(const QString& string1, int foreNumber, int backNumber
 
 // Checks the input (the first empty field gives its message), adjusts and
 // raises TarvolaError with a message where the traverse cannot be adjusted
-// (coincident points, a side or precision of zero, a singular system).
+// (coincident points, a side or precision of zero, a singular system, an
+// iteration that does not converge).
 TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in);
 // The fixed-width report of an adjustment.
 QStringList RigorousTraverseReport(const TRigorousTraverseInput& in, const TRigorousTraverseResult& r);

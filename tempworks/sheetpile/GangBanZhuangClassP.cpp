@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -87,6 +88,39 @@ TOLines Moved(const TOLines& o, double dx, double dy)
 bool IsSkew(const TLine& l) { return V(l, "skew=") == 1; }
 bool IsBase(const TLine& l) { return V(l, "BaseLine=") == 1; }
 double Trunc(double v) { return std::trunc(v + 1e-9); }
+
+// Shortest arrow drawn for a load that is not 0: its tail stays clear of the
+// element under it for the solver's point tolerance (1e-4), however small
+// the value against the diagram's largest.
+constexpr double kMinArrow = 1e-3;
+
+// A distributed load from a to b on the pile axis with the values Pa and Pb
+// (kPa, rounded to 0.01), drawn at s kPa per drawing unit in n divisions.
+// Each arrow points the way its value acts and carries its magnitude, so
+// that the sign is taken once. Nothing is added when both values round to 0.
+void AppendPileLoad(TOLinesSet& res, const TUserDefPoint& a, const TUserDefPoint& b, double Pa, double Pb, double s,
+                    int n, double left, double right)
+{
+    Pa = RoundToDigits(Pa, 2);
+    Pb = RoundToDigits(Pb, 2);
+    if (Pa == 0 && Pb == 0)
+        return;
+    const auto arrow = [s](const TUserDefPoint& e, double P) {
+        double len = P / s;
+        if (P != 0 && std::abs(len) < kMinArrow)
+            len = std::copysign(kMinArrow, P);
+        TLine l = GetLineFromTwoPoint({e.X, e.Y + len}, e);
+        Set(l, "p=", std::abs(P));
+        return l;
+    };
+    TOLines load;
+    CreateDistributedLoadOlines(arrow(a, Pa), arrow(b, Pb), n, left, right, load);
+    SetAll(load, "leftNotShow=", left);
+    SetAll(load, "BuXianShiR=", right);
+    if (left == 0 || right == 0)
+        SetAll(load, "D2=", 1);
+    res.append(load);
+}
 
 } // namespace
 
@@ -625,19 +659,18 @@ TOLinesSet TGBZCalculation::GetGangBanZhuangElementOlinesLoadOlinesSet(const TOL
             if (P1 < P2)
                 left = 1;
         }
-        TLine a1 = GetLineFromTwoPoint({e1.X, e1.Y + P1 / s}, e1);
-        TLine a2 = GetLineFromTwoPoint({e2.X, e2.Y + P2 / s}, e2);
-        Set(a1, "p=", RoundToDigits(P1, 2));
-        Set(a2, "p=", RoundToDigits(P2, 2));
-        if (P1 == 0 && P2 == 0)
+        // A net pressure that changes sign inside the element acts one way
+        // up to its zero and the other way after it: two loads.
+        if (RoundToDigits(P1, 2) * RoundToDigits(P2, 2) < 0) {
+            const double t = P1 / (P1 - P2);
+            const TUserDefPoint z{e1.X + t * (e2.X - e1.X), e1.Y + t * (e2.Y - e1.Y)};
+            if (GetDistanceOfTwoPoint(e1, z) >= kMinArrow)
+                AppendPileLoad(res, e1, z, P1, 0, s, 1, left, 1);
+            if (GetDistanceOfTwoPoint(z, e2) >= kMinArrow)
+                AppendPileLoad(res, z, e2, 0, P2, s, 1, 1, right);
             continue;
-        TOLines load;
-        CreateDistributedLoadOlines(a1, a2, 1, left, right, load);
-        SetAll(load, "leftNotShow=", left);
-        SetAll(load, "BuXianShiR=", right);
-        if (left == 0 || right == 0)
-            SetAll(load, "D2=", 1);
-        res.append(load);
+        }
+        AppendPileLoad(res, e1, e2, P1, P2, s, 1, left, right);
     }
     return res;
 }
@@ -695,29 +728,44 @@ TLine TGBZCalculation::GetGangBanZhuangZeroPointVerLine() const
     }
     const double xTop = ToWork(GetLineStartPoint(FBottomSoilHorLine)).X;
     const double xToe = ToWork(GetLineStartPoint(FPassiveHorOlines.last())).X;
+    const double lo = std::min(xTop, xToe) - 1e-5, hi = std::max(xTop, xToe) + 1e-5;
     const TOLines& N = F103allActiveAndPassivePresureOlines;
     TLine base;
     bool found = false;
-    TOLines skews{TLine()};
-    for (qsizetype i = 1; i < N.size(); ++i) {
+    for (qsizetype i = 1; i < N.size(); ++i)
         if (IsBase(N[i])) {
             base = N[i];
             found = true;
         }
-        if (IsSkew(N[i]))
-            skews.append(N[i]);
-    }
     if (!found)
         return none;
-    TPointsSet pts, sorted;
-    GetLineOlinesCrossPoints(ExtendLine(base, 100, 100), skews, pts);
-    GetArrangedNoSamePointsSet(pts, sorted);
-    // The first crossing below the pit bottom is the zero point; the beam
-    // needs the shallowest one, later ones lie in the embedded part.
-    for (qsizetype i = 1; i < sorted.size(); ++i)
-        if (sorted[i].X >= std::min(xTop, xToe) - 1e-5 && sorted[i].X <= std::max(xTop, xToe) + 1e-5)
-            return GetVerticalLineOfPoint(sorted[i], 10);
-    return none;
+    const double yb = Y0(base);
+    // The zero point is the shallowest depth below the pit bottom where the
+    // net pressure stops being positive: where a skew line crosses the base,
+    // or where one starts at or below it after a jump across 0 at a layer
+    // boundary (the ordinate there spans the base; no skew line crosses it).
+    double zero = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 1; i < N.size(); ++i) {
+        if (!IsSkew(N[i]))
+            continue;
+        TUserDefPoint a = GetLineStartPoint(N[i]), b = GetLineEndPoint(N[i]);
+        if (b.X < a.X)
+            std::swap(a, b);
+        if (b.X - a.X < 1e-9)
+            continue;
+        const double x0 = std::max(a.X, lo), x1 = std::min(b.X, hi);
+        if (x1 < x0)
+            continue;
+        const auto v = [&](double x) { return a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X) - yb; };
+        const double v0 = v(x0), v1 = v(x1);
+        if (v0 <= 1e-9)
+            zero = std::min(zero, x0);
+        else if (v1 <= 1e-9)
+            zero = std::min(zero, x0 + (x1 - x0) * v0 / (v0 - v1));
+    }
+    if (!std::isfinite(zero))
+        return none;
+    return GetVerticalLineOfPoint({zero, yb}, 10);
 }
 
 namespace {
@@ -989,21 +1037,7 @@ TOLinesSet TGBZCalculation::GetLineLoadOlinesSetFromSoilPresureOlines(const TOLi
             if (P1 < P2)
                 left = 1;
         }
-        P1 = RoundToDigits(P1, 2);
-        P2 = RoundToDigits(P2, 2);
-        TLine a1 = GetLineFromTwoPoint({pt1.X, pt1.Y + P1 / s}, pt1);
-        TLine a2 = GetLineFromTwoPoint({pt2.X, pt2.Y + P2 / s}, pt2);
-        Set(a1, "p=", std::abs(P1));
-        Set(a2, "p=", std::abs(P2));
-        if (P1 == 0 && P2 == 0)
-            continue;
-        TOLines load;
-        CreateDistributedLoadOlines(a1, a2, n, left, right, load);
-        SetAll(load, "leftNotShow=", left);
-        SetAll(load, "BuXianShiR=", right);
-        if (left == 0 || right == 0)
-            SetAll(load, "D2=", 1);
-        res.append(load);
+        AppendPileLoad(res, pt1, pt2, P1, P2, s, n, left, right);
     }
     return res;
 }

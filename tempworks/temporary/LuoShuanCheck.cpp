@@ -426,12 +426,15 @@ TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, T
             r.N1 = R(r.Mp * r.Ymax / r.SumY2, 1);
             r.N2 = -r.N1;
         } else {
+            // A pure moment turns the group about the row on its compressed
+            // side: the lowest row for M > 0, the highest for M < 0.
             r.TensionCase = 3;
             r.Mp = in.M;
-            r.N1 = R(in.M * L.BtmYmax / L.BtmSumY2, 1);
+            const double sumY2 = in.M > 0 ? L.BtmSumY2 : L.TopSumY2, ymax = in.M > 0 ? L.BtmYmax : L.TopYmax;
+            r.N1 = R(std::abs(in.M) * ymax / sumY2, 1);
             r.N2 = -r.N1;
-            r.SumY2 = R(L.BtmSumY2, 4);
-            r.Ymax = R(L.BtmYmax, 4);
+            r.SumY2 = R(sumY2, 4);
+            r.Ymax = R(ymax, 4);
         }
         r.NtMax = R(std::max(r.N1, r.N2), 2);
     }

@@ -4,6 +4,8 @@
 // girder line loads and the log and progress sinks.
 #include "falsework/bailey/GGBeiLeiCalculate.h"
 
+#include "falsework/bailey/BeiLeiAllowables.h"
+
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
@@ -50,11 +52,6 @@ double HalfSpacing(int type)
     }
 }
 
-struct TAllowable
-{
-    double RM, RN1;
-};
-
 } // namespace
 
 TGGBeiLeiCalculate::TGGBeiLeiCalculate(const TOLines& SecOlines) : TManTangCalculate(SecOlines)
@@ -97,12 +94,9 @@ void TGGBeiLeiCalculate::SetGGBLBZOlines(const TOLines& Value)
         text("XHLName=", 8);
         number("XHLLen=", 9);
         number("K=", 10);
-        // Allowable moment and chord force of a Bailey beam by storeys and
-        // reinforcement.
-        static const TAllowable table[2][2] = {{{788.2, 563}, {1687.5, 1126}}, {{1632.7, 563}, {3375, 1126}}};
-        const TAllowable a = table[isDouble][isJiaQiang];
+        const TBeiLeiAllowable a = GetBeiLeiAllowable(isDouble, isJiaQiang);
         SetGGBLFloat(QStringLiteral("BeiLeiRM="), a.RM);
-        SetGGBLFloat(QStringLiteral("BeiLeiRQ="), 245.2);
+        SetGGBLFloat(QStringLiteral("BeiLeiRQ="), a.RQ);
         SetGGBLFloat(QStringLiteral("BeiLeiRN1="), a.RN1);
         SetGGBLText(QStringLiteral("BeiLeiRN2="), QStringLiteral("213"));
         SetGGBLText(QStringLiteral("BeiLeiRN3="), QStringLiteral("171"));

@@ -186,8 +186,15 @@ public:
     // Plan drawing: the 7735 object, then one 7736 object per big cross beam.
     TOLinesSet UpdataPMBZ(const TOLines& BLPMOLines, const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
     // Plan big cross beams with the columns of their markers; the markers
-    // are replaced by new ones at the columns.
+    // are replaced by new ones at the columns. A column key the beam line
+    // lacks (GGLiZhuKeys) is written with the value the column tab shows for
+    // it, so that a default layout can be calculated as it stands.
     TOLinesSet UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
+    // The column keys of a big cross-beam line: "GGLZH=" height, "GGLZH1="
+    // effective length, "GGLZJCL=", "GGLZJCW=", "GGLZJCH=" footing length,
+    // width and height (m); each kGGLiZhuDefault when unset.
+    static const QStringList& GGLiZhuKeys();
+    static constexpr double kGGLiZhuDefault = 4;
     TLine ExtractPMBLBaseLineEx(TUserDefPoint& BasePt, int Id, int Mode, double Alfa) const;
     // The 7735 object from bare plan axis lines (base axis vertical through
     // the middle of the first, shown).
@@ -215,9 +222,10 @@ public:
     // an equivalent beam, IsXDL) or "BeiLeiRN1=".."BeiLeiRN3=" and
     // "BeiLeiRV=" (default 1000; as a truss) of the argument line; every
     // limit is strict. The truss markers (offset X plus the model's height)
-    // and, with IsAddGrid, the member result table are appended to Model. A
-    // truss that does not deflect writes "VMax=" kNoDeflectionRatio and
-    // passes. Throws "计算失败" for fewer than two supports or a span
+    // and, with IsAddGrid, the member result table are appended to Model.
+    // "VMax=" is the smallest ratio of a span to its sag, each bar end's
+    // displacement measured from its chord over the span's two supports; a
+    // truss that does not sag writes kNoDeflectionRatio and passes. Throws "计算失败" for fewer than two supports or a span
     // without bars; CheckLine is then the default line.
     void CheckBeiLeiModel(bool IsXDL, TOLinesSet& Model, double X, bool IsAddGrid, const QString& GridTitle,
                           TLine& CheckLine) const;

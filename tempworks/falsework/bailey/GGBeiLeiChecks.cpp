@@ -13,7 +13,11 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,50 @@ struct TGoverning
             At = p;
         }
     }
+};
+
+// The vertical displacements of the bar ends along each chord level (by
+// height), to measure a span's sag against the chord over its supports.
+class TChordLevels
+{
+public:
+    explicit TChordLevels(const TOLines& ele)
+    {
+        for (qsizetype k = 1; k < ele.size(); ++k) {
+            const TLine& l = ele[k];
+            Add(l.Points[0].X, l.Points[0].Y, GetLineValue(l, QStringLiteral("d2=")));
+            Add(l.Points[1].X, l.Points[1].Y, GetLineValue(l, QStringLiteral("d5=")));
+        }
+        for (auto& [key, nodes] : m_levels) {
+            std::stable_sort(nodes.begin(), nodes.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            nodes.erase(std::unique(nodes.begin(), nodes.end(),
+                                    [](const auto& a, const auto& b) { return std::abs(a.first - b.first) < 1e-6; }),
+                        nodes.end());
+        }
+    }
+    // The displacement of the chord at height y over x: linear between its
+    // nodes, its end value beyond them.
+    double At(double y, double x) const
+    {
+        const auto it = m_levels.find(Key(y));
+        if (it == m_levels.end())
+            return 0;
+        const auto& v = it->second;
+        if (x <= v.front().first)
+            return v.front().second;
+        if (x >= v.back().first)
+            return v.back().second;
+        const auto hi =
+            std::lower_bound(v.begin(), v.end(), x, [](const auto& n, double value) { return n.first < value; });
+        const auto lo = hi - 1;
+        return lo->second + (hi->second - lo->second) * (x - lo->first) / (hi->first - lo->first);
+    }
+
+private:
+    static qint64 Key(double y) { return std::llround(y * 1e6); }
+    void Add(double x, double y, double d) { m_levels[Key(y)].push_back({x, d}); }
+    std::map<qint64, std::vector<std::pair<double, double>>> m_levels;
 };
 
 TUserDefPoint Mid(const TLine& l) { return {(l.Points[0].X + l.Points[1].X) / 2, (l.Points[0].Y + l.Points[1].Y) / 2}; }
@@ -187,13 +235,22 @@ void TGGBeiLeiCalculate::CheckBeiLeiModel(bool IsXDL, TOLinesSet& Model, double 
     if (spans.size() - 1 != sup.size() - 2)
         throw TarvolaError(QStringLiteral("计算失败"));
 
+    // The sag of each span between its two supports: a bar end's
+    // displacement less that of its chord over the supports (linear in
+    // between). A post shortening over a support, or two supports close
+    // together, is no deflection of a span.
+    const TChordLevels chords(ele);
     TGoverning ratio;
     for (qsizetype s = 1; s < spans.size(); ++s) {
-        const double L = std::abs(sup[s].Points[0].X - sup[s + 1].Points[0].X);
+        const double xa = sup[s].Points[0].X, xb = sup[s + 1].Points[0].X, L = std::abs(xb - xa);
+        const auto sag = [&](const TUserDefPoint& p, double d) {
+            const double a = chords.At(p.Y, xa), b = chords.At(p.Y, xb);
+            return d - (a + (b - a) * (p.X - xa) / (xb - xa));
+        };
         for (qsizetype k = 1; k < spans[s].size(); ++k) {
             const TLine& l = spans[s][k];
-            ratio.Take(V(l, "d2=") / 1000 / L, l.LineGroupTag, l.ExtractPoint(0));
-            ratio.Take(V(l, "d5=") / 1000 / L, l.LineGroupTag, l.ExtractPoint(1));
+            ratio.Take(sag(l.ExtractPoint(0), V(l, "d2=")) / 1000 / L, l.LineGroupTag, l.ExtractPoint(0));
+            ratio.Take(sag(l.ExtractPoint(1), V(l, "d5=")) / 1000 / L, l.LineGroupTag, l.ExtractPoint(1));
         }
     }
     // A truss that does not deflect gets the finite ratio no limit reaches.

@@ -504,6 +504,13 @@ TOLinesSet TGGBeiLeiCalculate::UpdataPMBZ(const TOLines& BLPMOLines, const TOLin
     return out;
 }
 
+const QStringList& TGGBeiLeiCalculate::GGLiZhuKeys()
+{
+    static const QStringList keys{QStringLiteral("GGLZH="), QStringLiteral("GGLZH1="), QStringLiteral("GGLZJCL="),
+                                  QStringLiteral("GGLZJCW="), QStringLiteral("GGLZJCH=")};
+    return keys;
+}
+
 TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const
 {
     TLine prop;
@@ -517,6 +524,9 @@ TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOline
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
         outline[1].lineStr = l.lineStr;
+        for (const QString& key : GGLiZhuKeys())
+            if (GetString(outline[1].lineStr, key).isEmpty())
+                ParseFloat(outline[1].lineStr, key, kPropSeparator, kGGLiZhuDefault, kPropTerminator, 15);
         TOLinesSet parts{TOLines(), outline};
         TOLines markers{TLine()};
         QList<TUserDefPoint> points;

@@ -778,7 +778,7 @@ void TGGBeiLei_Frm::ShowGGLiZhuGrid()
     const QString s = VerOlines.value(ActiveId).lineStr;
     for (auto [edit, key] : {std::pair{Edit2, "GGLZH="}, std::pair{Edit3, "GGLZH1="}, std::pair{Edit9, "GGLZJCL="},
                              std::pair{Edit10, "GGLZJCW="}, std::pair{Edit11, "GGLZJCH="}})
-        edit->setText(Short3(GetDouble(s, QString::fromLatin1(key), 4)));
+        edit->setText(Short3(GetDouble(s, QString::fromLatin1(key), TGGBeiLeiCalculate::kGGLiZhuDefault)));
     GGVerOlines = GGVerOlinesSet.value(ActiveId);
     const int n = int(std::max<qsizetype>(0, GGVerOlines.size() - 1));
     {

@@ -3,6 +3,7 @@
 #include "SupportElevation.h"
 #include "SupportFormParts.h"
 
+#include "falsework/bailey/BeiLeiAllowables.h"
 #include "tempsupport/BeileiProcess.h"
 #include "tempsupport/BoxSectionLoad.h"
 #include "tempsupport/GgblCalation.h"
@@ -56,23 +57,6 @@ struct TNoPoleRowsUnderSection : TarvolaError
     using TarvolaError::TarvolaError;
 };
 } // namespace
-
-TBeiLeiPianCount GetBeiLeiPianCount(double maxM1, double maxQ1, double two, double jiaQiang)
-{
-    if (two > 2)
-        throw TarvolaError(u"贝雷梁排数(Two=)只能为1或2，操作失败！"_s);
-    if (jiaQiang != 0 && jiaQiang != 1)
-        throw TarvolaError(u"贝雷梁加强弦杆(JiaQiang=)只能为0或1，操作失败！"_s);
-    const bool twoRows = two == 2;
-    TBeiLeiPianCount c;
-    c.PermitMaxM = jiaQiang == 1 ? (twoRows ? 3378.0 : 1576.4) : (twoRows ? 1632.7 : 788.2);
-    c.PermitMaxQ = 245.2;
-    c.n1 = int(std::floor(1.2 * std::abs(maxM1) / c.PermitMaxM)) + 1;
-    c.n2 = int(std::floor(1.2 * std::abs(maxQ1) / c.PermitMaxQ)) + 1;
-    c.n = std::max(c.n1, c.n2);
-    c.BlpCount = (c.n + 1) / 2;
-    return c;
-}
 
 TGanGuanBeLeiFm::TGanGuanBeLeiFm(QWidget* parent) : QDialog(parent)
 {

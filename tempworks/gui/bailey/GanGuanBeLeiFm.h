@@ -17,20 +17,6 @@ class QPushButton;
 class QTabWidget;
 class TGgblCalation;
 
-// Bailey panels needed for the largest moment and shear of one beam.
-struct TBeiLeiPianCount
-{
-    double PermitMaxM = 0, PermitMaxQ = 0;
-    int n1 = 0, n2 = 0, n = 0, BlpCount = 0;
-};
-
-// Allowables of one beam by rows ("Two=" 2 two rows, below 2 one) and
-// reinforcing chords ("JiaQiang=" 0 or 1). The shear allowable of each row
-// is the one-row value 245.2 kN in both layouts. n1, n2 count rows with a
-// factor 1.2; a group carries two rows, so BlpCount = ⌈n / 2⌉. Throws
-// TarvolaError for "Two=" above 2 or "JiaQiang=" other than 0 and 1.
-TBeiLeiPianCount GetBeiLeiPianCount(double maxM1, double maxQ1, double two, double jiaQiang);
-
 class TGanGuanBeLeiFm : public QDialog
 {
 public:

@@ -4,6 +4,7 @@
 #include "tendons/GjDotBars.h"
 
 #include "canvas/Canvas.h"
+#include "edit/GjStretch.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -183,6 +184,53 @@ TEST_F(GjDotBars, RelayedLabelLaysTheSameDotsOnThePageAndInAPageSet)
     TOLines flat = mark;
     SetLineValue(flat[1], QStringLiteral("segL="), 0);
     EXPECT_FALSE(Message([&] { ModifyGjSecMarkOlines(flat, 0.1); }).isEmpty());
+}
+
+TEST_F(GjDotBars, TrapezoidLabelRelaysAndRebuildsOverAllItsDots)
+{
+    // Ten dots 1.0 apart under a trapezoid label.
+    TOLines row{TLine()};
+    TOLinesSet page{TOLines()};
+    for (int i = 0; i < 10; ++i) {
+        TLine d = CreateGjDotLine({double(i), 0}, 0.022);
+        SetLineAngleBracketText(d, QStringLiteral("N4"));
+        row.append(d);
+        page.append(Dot(i, 0, QStringLiteral("N4")));
+    }
+    const TOLines mark = CreateGjDotRowMarkOlines(MeasuringCanvas(), row, 1, 90, 0.5, 0.1);
+
+    // Rebuilt with its own count: ten dots over the whole row, 1.0 apart.
+    TGjSecMarkRebuildInput in;
+    in.count = 10;
+    in.height = 0.5;
+    in.angle = 90;
+    in.name = QStringLiteral("N4");
+    in.trapezoid = true;
+    const TGjSecMarkLayout rebuilt = RebuildGjSecMark(mark, page, in, 0.1);
+    EXPECT_EQ(rebuilt.oldDots.size() - 1, 10);
+    EXPECT_EQ(Xs(rebuilt.dots), (QList<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    // Stretched by 1.0 right of 4.5: the dots stand at 0..4 and 6..10, and the
+    // label laid again at its spacing 1.0 holds eleven dots 0..10, none of the
+    // old ones left beside them.
+    page.append(mark);
+    for (qsizetype i = 1; i < page.size(); ++i)
+        StretchGjOlinesInX(page[i], {4.5, 0}, 1.0);
+    const TOLines stretched = page.last();
+    EXPECT_EQ(GetLineValue(stretched[1], QStringLiteral("modified=")), 1);
+    SetMylinesOlinesSet(page);
+    ModifyGjSecMarkOlines(stretched, 0.1);
+    ModifyGjSecMarkOlinesInOlinesSet(stretched, page, 0.1);
+    for (const TOLinesSet& p : {GetMylinesOlinesSet(), page}) {
+        const QList<double> x = Xs(GetOlinesSetOfUseType(kGjDotKind, p));
+        ASSERT_EQ(x.size(), 11);
+        for (int i = 0; i <= 10; ++i)
+            EXPECT_NEAR(x[i], i, 1e-9);
+        const TOLinesSet marks = GetOlinesSetOfUseType(kRebarMarkKind, p);
+        ASSERT_EQ(marks.size(), 2);
+        EXPECT_EQ(GetSecGjMarkDataOfOlines(marks[1]).SecGjCount, 11);
+        EXPECT_NEAR(GetSecGjMarkDataOfOlines(marks[1]).len, 10, 1e-9);
+    }
 }
 
 TEST_F(GjDotBars, RebuiltLabelTakesItsCountSpacingAndAngle)

@@ -717,8 +717,9 @@ TEST_F(GjEditFm, DetailDrawingsOfEachNameInTwoColumns)
 
 namespace {
 
-// A row of n dots named name at spacing 1 from (x0, y), and its label.
-TOLines DotRowWithLabel(const QString& name, int n, double x0, double y)
+// A row of n dots named name at spacing 1 from (x0, y), and its label
+// (plain, or trapezoid for markType 1).
+TOLines DotRowWithLabel(const QString& name, int n, double x0, double y, int markType = 0)
 {
     TOLines dots{TLine()};
     for (int i = 0; i < n; ++i)
@@ -730,7 +731,7 @@ TOLines DotRowWithLabel(const QString& name, int n, double x0, double y)
     SetGjDataOfOlines(dots, data);
     SetOlinesUseTypeExceptTextAndArrow(kGjDotKind, dots);
     AppendOlinesLinesAsOlinesToMylines(dots);
-    const TOLines label = CreateGjDotRowMarkOlines(MeasuringCanvas(), dots, 0, 45, 0.5, 0.12);
+    const TOLines label = CreateGjDotRowMarkOlines(MeasuringCanvas(), dots, markType, 45, 0.5, 0.12);
     AppendOlinesToMylines(label);
     return label;
 }
@@ -800,6 +801,44 @@ TEST_F(GjEditFm, StretchMovesEndsBeyondThePointAndRelaysLabels)
     };
     DrawLine({5, -1}, {8, -3});
     ExpectPoints(Vertices(Bars().last()), {{0, 0.2}, {10.1, 0.2}});
+}
+
+TEST_F(GjEditFm, TrapezoidLabelKeepsEveryDotWhenStretchedAndModified)
+{
+    // Ten dots at 1..10 under a trapezoid label, stretched by 1.0 right of
+    // 5.5: laid again at the stored spacing 1.0 they are eleven, at 1..11.
+    DotRowWithLabel(QStringLiteral("N2"), 10, 1, 0.05, 1);
+    const auto dotXs = [] {
+        QList<double> xs;
+        for (const TOLines& d : GetMylinesOlinesSetOfUseType(kGjDotKind).mid(1))
+            xs.append(GetGjDotCentre(d[1]).X);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Edit23->setText(QStringLiteral("1"));
+        fm.Button19->click();
+    };
+    DrawLine({5.5, -1}, {8, -3});
+    QList<double> xs = dotXs();
+    ASSERT_EQ(xs.size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_NEAR(xs[i], 1 + i, 1e-9);
+
+    // "修改" with ten dots spreads them over the whole base line 1..11.
+    const TOLines label = GetMylinesOlinesSetOfUseType(kRebarMarkKind).value(1);
+    ASSERT_GT(label.size(), 1);
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_TRUE(fm.CheckBox2->isChecked());
+        fm.Edit45->setText(QStringLiteral("10"));
+        fm.Button31->click();
+    };
+    Open(label);
+    xs = dotXs();
+    ASSERT_EQ(xs.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(xs[i], 1 + i * 10 / 9.0, 1e-9);
 }
 
 TEST_F(GjEditFm, RebarMarksEditedAndCountedFromTheirPage)

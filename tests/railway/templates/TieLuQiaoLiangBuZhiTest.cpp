@@ -140,18 +140,25 @@ TEST(TieLuQiaoLiangBuZhi, StraightAxesAreRadialAndOutsideChainagesStop)
 TEST(TieLuQiaoLiangBuZhi, TrialOnACircleIsHalfTheMidOrdinate)
 {
     Pages pages(CircleRoute());
-    const double s = 33;
-    const double c = 2 * kRadius * std::sin(s / (2 * kRadius));
-    const double f = kRadius - std::sqrt(kRadius * kRadius - c * c / 4);
-    // Exact: the radial line meets the chord moved f/2 outwards at R(R - f/2)/(R - f) from the centre.
-    const double exact = kRadius * (f / 2) / (kRadius - f);
-    const TOLines chords =
-        TTLQLBuZhi::CaculateE(Records({{kQLPier, 100}, {kQLPier, 133}, {kQLPier, 166}, {kQLPier, 199}}), 1);
-    ASSERT_EQ(chords.size(), 4);
-    for (int k : {1, 2}) {
-        const double e = GetDouble(chords[k].lineStr, QStringLiteral("CaculateE="), -1);
-        EXPECT_NEAR(e, exact, 2e-6);
-        EXPECT_NEAR(e, f / 2, 1e-4);
+    // Exact: the radial line meets the chord moved f/2 outwards at
+    // R(R - f/2)/(R - f) from the centre. The crossing of the chord's
+    // perpendicular with the route is found to rounding, not to the route's
+    // on-the-line tolerance (which left every value a micron high).
+    const auto midOrdinate = [](double s) {
+        const double c = 2 * kRadius * std::sin(s / (2 * kRadius));
+        return kRadius - std::sqrt(kRadius * kRadius - c * c / 4);
+    };
+    const auto exactE = [&](double s) { return kRadius * (midOrdinate(s) / 2) / (kRadius - midOrdinate(s)); };
+    for (const double s : {20.0, 33.0, 40.0}) {
+        const double f = midOrdinate(s), exact = exactE(s);
+        const TOLines chords = TTLQLBuZhi::CaculateE(
+            Records({{kQLPier, 100}, {kQLPier, 100 + s}, {kQLPier, 100 + 2 * s}, {kQLPier, 100 + 3 * s}}), 1);
+        ASSERT_EQ(chords.size(), 4);
+        for (int k : {1, 2}) {
+            const double e = GetDouble(chords[k].lineStr, QStringLiteral("CaculateE="), -1);
+            EXPECT_NEAR(e, exact, 1e-9) << s;
+            EXPECT_NEAR(e, f / 2, 1e-4) << s;
+        }
     }
     // Main piers show 0; the piers beside them take their own side.
     const TOLines mains = TTLQLBuZhi::CaculateE(
@@ -159,7 +166,7 @@ TEST(TieLuQiaoLiangBuZhi, TrialOnACircleIsHalfTheMidOrdinate)
     ASSERT_EQ(mains.size(), 5);
     EXPECT_EQ(GetString(mains[2].lineStr, QStringLiteral("CaculateE=")), QStringLiteral("0"));
     EXPECT_EQ(GetString(mains[3].lineStr, QStringLiteral("CaculateE=")), QStringLiteral("0"));
-    EXPECT_NEAR(GetDouble(mains[1].lineStr, QStringLiteral("CaculateE="), -1), exact, 2e-6);
+    EXPECT_NEAR(GetDouble(mains[1].lineStr, QStringLiteral("CaculateE="), -1), exactE(33), 1e-9);
 }
 
 TEST(TieLuQiaoLiangBuZhi, PackedSetReadsBackAndDamageIsRefused)

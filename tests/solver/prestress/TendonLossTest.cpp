@@ -71,6 +71,52 @@ TEST(TendonLoss, StraightTendonFrictionAndInfluenceLength)
     EXPECT_EQ(dl.leftLoss2Uniform, 0);
 }
 
+TEST(TendonLoss, DrawInOverAnArcIsIntegratedExactly)
+{
+    // 40 m from the left end, down 1 m over the first 10 m, then level; the
+    // kink gets a fillet of radius 20 whose centre lies above its second
+    // tangent point B. On the arc θ(x) = asin((x − Bx)/r) + α, α = atan(0.1),
+    // so σ(x) = σ0·e^−(μθ(x) + kx) in closed form on every piece.
+    const double r = 20, alpha = std::atan(0.1), d = r * std::tan(alpha / 2);
+    const double ax = 10 - d * std::cos(alpha), bx = 10 + d;
+    const auto theta = [&](double x) { return x <= ax ? 0.0 : x >= bx ? alpha : std::asin((x - bx) / r) + alpha; };
+    const auto sigma = [&](double x) { return kS0 * std::exp(-(kMu * theta(x) + kK * x)); };
+    // ∫₀^l σ: the straights in closed form, the arc by Simpson's rule.
+    const auto straight = [&](double a, double b) { return sigma(a) * (1 - std::exp(-kK * (b - a))) / kK; };
+    const auto arc = [&](double a, double b) {
+        const int n = 20000;
+        const double h = (b - a) / n;
+        double sum = sigma(a) + sigma(b);
+        for (int i = 1; i < n; ++i)
+            sum += (i % 2 ? 4 : 2) * sigma(a + i * h);
+        return sum * h / 3;
+    };
+    const auto integral = [&](double l) {
+        if (l <= ax)
+            return straight(0, l);
+        if (l <= bx)
+            return straight(0, ax) + arc(ax, l);
+        return straight(0, ax) + arc(ax, bx) + straight(bx, l);
+    };
+    double lo = 0, hi = 40;
+    for (int i = 0; i < 100; ++i)
+        (2 * (integral((lo + hi) / 2) - (lo + hi) / 2 * sigma((lo + hi) / 2)) < 0.006 * kEp ? lo : hi) = (lo + hi) / 2;
+    const double lf = lo;
+    ASSERT_GT(lf, bx + 1); // the arc and both tangent points lie within lf
+
+    const TOLines t = Tendon({{0, 0}, {10, -1}, {40, -1}}, 1, 0.006, r);
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_NEAR(GetPsbAnchorageInfluenceLength(t, true, 40, kK, kMu, kEp, 0.006, kS0), lf, 1e-9 * lf);
+    EXPECT_NEAR(Terms(t).leftLoss2MaGuLength, lf, 1e-9 * lf);
+    // Effective stress: 2σ(lf) − σ(x) within lf, σ(x) beyond.
+    const QList<double> s = GetPsbEffectiveStressArray(t, 0.5);
+    ASSERT_EQ(s.size(), 82);
+    for (int i = 0; i <= 80; ++i) {
+        const double x = i * 0.5;
+        EXPECT_NEAR(s[i + 1], x <= lf ? 2 * sigma(lf) - sigma(x) : sigma(x), 1e-9 * kS0) << x;
+    }
+}
+
 TEST(TendonLoss, DrawInNotUsedUpIsSpreadOverTheTendon)
 {
     // 20 m from the left end: lf would be about 24 m; the 1170 MPa·m of

@@ -10,6 +10,7 @@
 #include "sections/SteelSections.h"
 
 #include <QHash>
+#include <QSet>
 #include "BarsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -122,6 +122,68 @@ TEST(EccentricCompression, TeeLeverArmsAboutTheCentroid)
     EXPECT_NEAR(r.Nu, k * x * 1000, 0.05);
 }
 
+// 0.4 x 0.6, C30, HRB335, 8 bars of 25 mm at the top, 2 of 16 mm at the
+// bottom, both at 0.04; 1 m long (η = 1).
+TEccentricInput HeavyTop(double Nd, double e0)
+{
+    TEccentricInput in = Column(Nd, Nd * e0, 1);
+    in.dc = 25;
+    in.nc = 8;
+    in.dt = 16;
+    in.nt = 2;
+    return in;
+}
+
+TEST(EccentricCompression, ForceBetweenTheCentroidsIsCheckedOnTheFarSide)
+{
+    // e0 = 0.02 puts the force between the geometric centroid (0.3 from the
+    // top) and the plastic one (heavy top bars), inside both bar groups.
+    const TOLines s = RectSection(0.4, 0.6);
+    const double b = 0.4, h = 0.6, a = 0.04, h0 = h - a, e0 = 0.02;
+    const double Asp = Bars(8, 25), As = Bars(2, 16);
+    const double plastic =
+        (kFcd * b * h * h / 2 + kFsd * Asp * a + kFsd * As * h0) / (kFcd * b * h + kFsd * (Asp + As));
+    ASSERT_LT(plastic, h / 2 - e0);
+    // The zone would pass the bottom: x = h, σs by strain compatibility there.
+    const double sigma = 0.0033 * kEs * (0.8 * h0 / h - 1);
+    const double Nu = (kFcd * b * h + kFsd * Asp - sigma * As) * 1000;
+    // Moments about the top bars with the whole section at fcd and the
+    // bottom bars at f'sd, e' = h/2 − e0 − a's.
+    const double eFar = h / 2 - e0 - a, hp0 = h - a;
+    const double NuFar = (kFcd * b * h * (hp0 - h / 2) + kFsd * As * (hp0 - a)) * 1000 / eFar;
+    ASSERT_LT(NuFar, Nu);
+    const struct
+    {
+        double design;
+        bool passes;
+    } cases[] = {{NuFar - 10, true}, {NuFar + 10, false}, {Nu + 10, false}};
+    for (const auto& c : cases) {
+        const TEccentricResult r = CheckEccentricCompression(s, Data(s), HeavyTop(c.design, e0));
+        EXPECT_TRUE(r.small);
+        EXPECT_DOUBLE_EQ(r.x, h);
+        EXPECT_NEAR(r.sigma, sigma, 1e-9);
+        EXPECT_NEAR(r.Nu, Nu, 1e-6);
+        ASSERT_TRUE(r.farSide);
+        EXPECT_NEAR(r.NuFar, NuFar, 1e-6);
+        EXPECT_EQ(r.capacity, c.passes) << c.design;
+        const qsizetype at =
+            r.lines.indexOf(QStringLiteral(" 18、截面轴向承载力(kN)：") + FloatToStr(RoundByFormat(Nu, 2)));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(
+            r.lines[at + 1],
+            QStringLiteral(" 18.1、轴向力作用于两侧钢筋合力点之间，远离轴向力一侧混凝土压碎时截面轴向承载力(kN)：") +
+                FloatToStr(RoundByFormat(NuFar, 2)));
+        EXPECT_TRUE(
+            r.lines.last().startsWith(c.passes ? QStringLiteral(" 20、vvvvvvvv") : QStringLiteral(" 20、xxxxxxxxx")));
+    }
+    // A force outside the top bars (e' < 0) and a large eccentricity have no
+    // far-side check.
+    EXPECT_FALSE(CheckEccentricCompression(s, Data(s), HeavyTop(3000, 0.27)).farSide);
+    const TEccentricResult large = CheckEccentricCompression(s, Data(s), Column(500, 250));
+    EXPECT_FALSE(large.small);
+    EXPECT_FALSE(large.farSide);
+}
+
 TEST(EccentricCompression, ShallowZoneTakesMomentsAboutTheCompressionBars)
 {
     // a' = 0.1 and a large eccentricity: x < 2a', Nu·e's = fsd·As·(h0 − a').

@@ -167,6 +167,52 @@ TEST(FlexureCheck, DoublyReinforcedRectangle)
               QStringLiteral("不是双筋布置，操作失败！"));
 }
 
+TEST(FlexureCheck, OverReinforcedSectionsAreCreditedAtTheLimitDepth)
+{
+    // Rectangle 0.3 x 0.6, C30, HRB335 (ξb 0.56), 7 bars of 32 mm at 0.05:
+    // the balancing zone x = fsd·As/(fcd·b) lies below ξb·h0, so the code
+    // allows fcd·b·xb·(h0 − xb/2) (+ f'sd·A's·(h0 − a's) with the 2 x 16 mm
+    // top bars at 0.04), not the moment at x.
+    const double b = 0.3, h0 = 0.55, xb = 0.56 * h0, As = Bars(7, 32) / 1e6, Asp = Bars(2, 16) / 1e6, aS = 0.04;
+    const double concrete = kFcdC30 * b * xb * (h0 - xb / 2) * 1000;
+    const double compression = kFsd335 * Asp * (h0 - aS) * 1000;
+    TSectionData d = Record();
+    SetLayer(d, 1, 32, 7, 0.05, 0);
+    SetLayer(d, 2, 16, 2, aS, 1);
+    const TOLines s = RectSection(b, 0.6);
+    const TFlexureResult one = CheckSinglyReinforcedFlexure(s, d, 2, QStringLiteral("HRB335"), QStringLiteral("C30"));
+    const TFlexureResult two = CheckDoublyReinforcedFlexure(s, d, QStringLiteral("HRB335"));
+    const struct
+    {
+        const TFlexureResult& r;
+        double x, Mu;
+    } cases[] = {
+        // Button7 leaves the top bars out.
+        {one, kFsd335 * As / (kFcdC30 * b), concrete},
+        {two, kFsd335 * (As - Asp) / (kFcdC30 * b), concrete + compression},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(c.x, xb);
+        EXPECT_NEAR(c.r.x, c.x, 1e-6);
+        EXPECT_TRUE(c.r.overReinforced);
+        EXPECT_NEAR(c.r.Mu, c.Mu, 1e-3);
+        EXPECT_EQ(c.r.lines[4], QStringLiteral("截面抗弯力矩(kN.m)：") + N(c.Mu, 1));
+        const QString warning = QStringLiteral("受压区高度x=%1>最大受压区高度xb=%2,超筋截面，截面抗弯力矩按x=xb计算")
+                                    .arg(N(c.x, 3), N(xb, 3));
+        EXPECT_EQ(c.r.lines[12], warning);
+        EXPECT_EQ(c.r.lines[13], QStringLiteral("截面钢筋：HRB335"));
+    }
+    // Just under the limit the section is credited at its own x, without a warning.
+    TSectionData under = Record();
+    SetLayer(under, 1, 32, 5, 0.05, 0);
+    const TFlexureResult r = CheckSinglyReinforcedFlexure(s, under, 2, QString(), QString());
+    const double x = kFsd335 * Bars(5, 32) / 1e6 / (kFcdC30 * b);
+    ASSERT_LT(x, xb);
+    EXPECT_FALSE(r.overReinforced);
+    EXPECT_NEAR(r.Mu, kFcdC30 * b * x * (h0 - x / 2) * 1000, 1e-3);
+    EXPECT_FALSE(r.lines.join(QString()).contains(QStringLiteral("超筋")));
+}
+
 TEST(FlexureCheck, MinimumRatioAndZeroDivisors)
 {
     // 0.45·ftd/fsd, at least 0.2 %.

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -178,6 +179,34 @@ TEST(GjDots, DotRowMarkReadsCountNameGradeAndDiameter)
     SetSecGjMarkDataOfOlines(copy, other);
     EXPECT_EQ(GetLineAngleBracketText(copy[1]), QStringLiteral("12N3φ16"));
     EXPECT_EQ(GetSecGjMarkDataOfOlines(copy).SecGjCount, 12);
+}
+
+TEST(GjDots, PlainAndTrapezoidLabelsSpanTheirWholeRow)
+{
+    // Ten dots 1.0 apart: the leaders stand at the three dots of each end in
+    // row order, and the base line runs from the first dot to the last (9.0).
+    const TOLines row = DotRow(10, 0, 0, 1.0, 0.022);
+    TOLines trapezoid;
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        const TOLines mark = CreateGjDotRowMarkOlines(MeasuringCanvas(), row, type, 90, 0.5, 0.1);
+        QList<double> xs;
+        for (qsizetype i = 2; i < mark.size(); ++i)
+            xs.append(std::round(GetLineStartPoint(mark[i]).X * 1e9) / 1e9);
+        EXPECT_EQ(xs, (QList<double>{0, 1, 2, 7, 8, 9}));
+        const TSecGjMarkData d = GetSecGjMarkDataOfOlines(mark);
+        EXPECT_NEAR(d.len, 9.0, 1e-9);
+        EXPECT_NEAR(GetLineStartPoint(d.baseline).X, 0, 1e-9);
+        EXPECT_NEAR(GetLineEndPoint(d.baseline).X, 9, 1e-9);
+        if (type == 1)
+            trapezoid = mark;
+    }
+    // A trapezoid label kept with its mirrored leaders from the outside in
+    // (its last line on the eighth dot) still spans the whole row.
+    ASSERT_EQ(trapezoid.size(), 8);
+    std::reverse(trapezoid.begin() + 5, trapezoid.end());
+    EXPECT_NEAR(GetLineStartPoint(trapezoid.last()).X, 7, 1e-9);
+    EXPECT_NEAR(GetSecGjMarkDataOfOlines(trapezoid).len, 9.0, 1e-9);
 }
 
 TEST(GjDots, StirrupAroundTwoDots)

@@ -11,6 +11,7 @@
 #include "records/TarvolaError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

@@ -5,7 +5,10 @@
 #include "desktop/DefaultProgram.h"
 #include "formhost/SurveyReport.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -228,6 +233,76 @@ TEST_F(SectionFormChecks, TheSectionFormsCheckButtonsRunTheChecks)
         EXPECT_EQ(reports[2][27], QStringLiteral(" 5.2、受压较大边钢筋根数：4"));
     });
     ASSERT_EQ(reports.size(), 3);
+}
+
+TEST_F(SectionFormChecks, OverReinforcedBendingIsCreditedAtTheLimitDepthAndSaysSo)
+{
+    // 0.3 x 0.6, C30, HRB335: 7 bars of 32 mm at 0.05 from the bottom, 2 of
+    // 16 mm at 0.04 from the top (centre distances). Both balancing zones lie
+    // below ξb·h0 = 0.308, so the report gives the moments at 0.308 by hand:
+    // fcd·b·xb·(h0 − xb/2), plus f'sd·A's·(h0 − a's) for the doubly reinforced check.
+    AppendOlinesToMylines(RectSection(0.3, 0.6));
+    OpenKind(kSectionKind, [this](TBoxSecFm& fm) {
+        QTest::mouseClick(fm.Button14, Qt::LeftButton);
+        fm.SpinEdit1->setValue(2);
+        fm.RadioGroup2->button(1)->click();
+        const QStringList rows[] = {{QStringLiteral("HRB335"), QStringLiteral("32"), QStringLiteral("7"),
+                                     QStringLiteral("0.05"), QStringLiteral("下缘")},
+                                    {QStringLiteral("HRB335"), QStringLiteral("16"), QStringLiteral("2"),
+                                     QStringLiteral("0.04"), QStringLiteral("上缘")}};
+        for (int k = 1; k <= 2; ++k)
+            for (int c = 1; c <= 5; ++c)
+                fm.SetCell(c, k, rows[k - 1][c - 1]);
+        fm.ComboBox1->setCurrentIndex(2);
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+        QTest::mouseClick(fm.Button11, Qt::LeftButton);
+    });
+    ASSERT_EQ(reports.size(), 2);
+    const double xb = 0.56 * 0.55, concrete = 13.8 * 0.3 * xb * (0.55 - xb / 2) * 1000;
+    const double compression = 280 * 2 * std::acos(-1.0) * 16 * 16 / 4 / 1e6 * (0.55 - 0.04) * 1000;
+    const double expected[] = {concrete, concrete + compression};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(reports[k][4], QStringLiteral("截面抗弯力矩(kN.m)：") + FloatToStr(RoundByFormat(expected[k], 1)))
+            << k;
+        EXPECT_TRUE(reports[k][12].contains(QStringLiteral("超筋"))) << reports[k][12].toStdString();
+    }
+}
+
+TEST_F(SectionFormChecks, EccentricForceBetweenTheBarsFailsOnTheFarSide)
+{
+    // 0.4 x 0.6, C30, HRB335, 8 x 25 at the top and 2 x 16 at the bottom,
+    // both 0.04 from their edges, e0 = 0.02: with the whole section at fcd
+    // and the bottom bars at f'sd, moments about the top bars allow
+    // (fcd·b·h·(h'0 − h/2) + f'sd·As·(h'0 − as)) / (h/2 − e0 − a's). A design
+    // force 10 kN above that fails, though the force balance at x = h passes.
+    const double As = 2 * std::acos(-1.0) * 16 * 16 / 4 / 1e6;
+    const double farSide = (13.8 * 0.4 * 0.6 * (0.56 - 0.3) + 280 * As * (0.56 - 0.04)) * 1000 / (0.3 - 0.02 - 0.04);
+    const double design = RoundByFormat(farSide + 10, 0);
+    AppendOlinesToMylines(RectSection(0.4, 0.6));
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        fm.ComboBox1->setCurrentIndex(2);
+        QTest::mouseClick(fm.Button18, Qt::LeftButton);
+        Set(fm, "Edit15", FloatToStr(design));
+        Set(fm, "Edit18", FloatToStr(design * 0.02));
+        Set(fm, "Edit16", QStringLiteral("1"));
+        Field<QComboBox>(fm, "ComboBox17")->setCurrentIndex(2);
+        fm.ComboBox18->setCurrentText(QStringLiteral("25"));
+        fm.SpinEdit3->setValue(8);
+        fm.Edit20->setText(QStringLiteral("0.04"));
+        fm.ComboBox21->setCurrentText(QStringLiteral("16"));
+        fm.SpinEdit4->setValue(2);
+        fm.Edit22->setText(QStringLiteral("0.04"));
+        fm.Button10->click();
+    });
+    ASSERT_EQ(reports.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const QStringList& r = reports[0];
+    EXPECT_TRUE(r.contains(QStringLiteral(" 13、偏心受压构件计算类型：小偏心受压构件")));
+    EXPECT_TRUE(r.contains(QStringLiteral(" 14、受压区高度：0.6")));
+    EXPECT_TRUE(r.contains(
+        QStringLiteral(" 18.1、轴向力作用于两侧钢筋合力点之间，远离轴向力一侧混凝土压碎时截面轴向承载力(kN)：") +
+        FloatToStr(RoundByFormat(farSide, 2))));
+    EXPECT_EQ(r.last(),
+              QStringLiteral(" 20、xxxxxxxxx最后结果xxxxxxxx：截面轴向承载力<轴向压力组合设计值,不满足设计要求"));
 }
 
 TEST_F(SectionFormChecks, CircularPageOfTheSectionForm)

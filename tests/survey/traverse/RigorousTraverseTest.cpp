@@ -60,7 +60,8 @@ struct TReference
 {
     std::vector<double> X, Y;
     double vtpv = 0;
-    std::vector<double> qxx, qyy; // cofactors of the new stations' X and Y
+    std::vector<double> qxx, qyy;     // cofactors of the new stations' X and Y
+    std::vector<double> sideRelative; // S / MS of every side
 };
 
 TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::vector<double> Y,
@@ -86,10 +87,11 @@ TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::
     for (size_t j = 0; j < S.size(); ++j)
         obs.push_back(S[j]), w.push_back(pS[j]);
     TReference ref;
+    std::vector<std::vector<double>> J;
     // The normal matrix and right-hand side at the current stations.
     const auto normals = [&](std::vector<std::vector<double>>& N, std::vector<double>& rhs) {
         const std::vector<double> f0 = observe(X, Y);
-        std::vector<std::vector<double>> J(obs.size(), std::vector<double>(m));
+        J.assign(obs.size(), std::vector<double>(m));
         for (size_t u = 0; u < m; ++u) {
             const double h = 1e-4;
             std::vector<double> xp = X, yp = Y, xm = X, ym = Y;
@@ -133,12 +135,25 @@ TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::
         ref.vtpv += w[o] * d * d;
     }
     ref.X = X, ref.Y = Y;
-    // Cofactors: the diagonal of the dense inverse of the normal matrix.
+    // Cofactors: the dense inverse of the normal matrix.
     normals(N, rhs);
+    std::vector<std::vector<double>> Q;
     for (size_t u = 0; u < m; ++u) {
         std::vector<double> e(m, 0.0);
         e[u] = 1;
-        (u % 2 == 0 ? ref.qxx : ref.qyy).push_back(Solve(N, e)[u]);
+        Q.push_back(Solve(N, e));
+        (u % 2 == 0 ? ref.qxx : ref.qyy).push_back(Q[u][u]);
+    }
+    // A side's error from the cofactor of its length, hᵀQh with h its row
+    // of the Jacobian; its own adjusted length over it.
+    const double sigma0 = std::sqrt(ref.vtpv / 3);
+    for (size_t j = 0; j + 1 < n; ++j) {
+        const std::vector<double>& h = J[n + j];
+        double q = 0;
+        for (size_t a = 0; a < m; ++a)
+            for (size_t b = 0; b < m; ++b)
+                q += h[a] * Q[a][b] * h[b];
+        ref.sideRelative.push_back(std::hypot(X[j + 1] - X[j], Y[j + 1] - Y[j]) / (sigma0 * std::sqrt(q)));
     }
     return ref;
 }
@@ -183,6 +198,16 @@ void ExpectMatchesReference(const TRigorousTraverseInput& in, double a0, double 
         EXPECT_NEAR(r.points[p].MX, 1000 * r.sigma0 * std::sqrt(ref.qxx[p]), 1e-3 * r.points[p].MX) << p;
         EXPECT_NEAR(r.points[p].MY, 1000 * r.sigma0 * std::sqrt(ref.qyy[p]), 1e-3 * r.points[p].MY) << p;
     }
+    // Each side's relative precision is its own length over its own error;
+    // the weakest side has the smallest.
+    ASSERT_EQ(r.sideRelative.size(), n - 1);
+    int weakest = 0;
+    for (int j = 0; j < n - 1; ++j) {
+        EXPECT_NEAR(r.sideRelative[j], ref.sideRelative[j], 1e-3 * ref.sideRelative[j]) << "side " << j + 1;
+        if (ref.sideRelative[j] < ref.sideRelative[weakest])
+            weakest = j;
+    }
+    EXPECT_EQ(r.weakestSide, weakest);
 }
 
 TRigorousTraverseInput AsRightAngles(TRigorousTraverseInput in)
@@ -424,5 +449,27 @@ TEST(RigorousTraverse, RefusesWhatCannotBeAdjusted)
         } catch (const TarvolaError& e) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.what << ": " << e.what();
         }
+    }
+}
+
+TEST(RigorousTraverse, GrossAngleErrorsConvergeOrAreRefused)
+{
+    // 30° wrong at the sixth station of example one: the solution is still
+    // the least-squares one (the huge σ0 shows the error), not the state of
+    // an iteration cut short.
+    TRigorousTraverseInput in = RigorousTraverseExample(0);
+    in.angles[5] = GetDuFenMiaoOfAngleEx(GetRealAngleOfDuFenMiao(in.angles[5]) + 30);
+    const double a0 = Az(312303.586, 499860.308, 311970.966, 499740.297);
+    const double an = Az(303521.015, 497684.195, 303069.052, 497407.154);
+    ExpectMatchesReference(in, a0, an, 1e-4);
+    EXPECT_GT(AdjustRigorousTraverse(in).sigma0, 1e4);
+    // 90° wrong: the corrections never settle, and nothing is adjusted.
+    in = RigorousTraverseExample(0);
+    in.angles[5] = GetDuFenMiaoOfAngleEx(GetRealAngleOfDuFenMiao(in.angles[5]) + 90);
+    try {
+        AdjustRigorousTraverse(in);
+        ADD_FAILURE() << "no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("平差迭代30次仍未收敛"))) << e.what();
     }
 }

@@ -179,3 +179,45 @@ TEST_F(PinChaYanMiFm1Test, CosaFileSavedAndOpenedThroughItsButtons)
     TPinChaYanMiFm1::SaveFileName() = oldSave;
     TPinChaYanMiFm1::OpenFileName() = oldOpen;
 }
+
+TEST_F(PinChaYanMiFm1Test, SidePrecisionIsEachSidesOwnAndAGrossErrorIsRefused)
+{
+    drive = [&](TPinChaYanMiFm1& fm) {
+        // Example one as it opens.
+        QTest::mouseClick(fm.Button2, Qt::LeftButton);
+        // Six stations on, an angle typed 90° wrong: the adjustment cannot
+        // settle, says so and shows no report.
+        const QString angle = GridCell(fm.StringGrid1, 6, 2);
+        SetGridCell(fm.StringGrid1, 6, 2, GetDuFenMiaoOfAngleEx(GetRealAngleOfDuFenMiao(angle) + 90));
+        QTest::mouseClick(fm.Button2, Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("平差迭代30次仍未收敛")))
+        << MessageRecorder::current()->lastText().toStdString();
+
+    // Side rows: from, to, A, MA, S (m), MS (mm), S/MS, E, F, T. S/MS is the
+    // row's own S over its own MS, to the hundred the report rounds to
+    // (MS itself shown to 0.01 mm); the least-squares reference gives 78400
+    // for the first side.
+    const QStringList& r = reports[0];
+    const qsizetype head = r.indexOf(QStringLiteral(
+        "------------------------------网点间边长、方位角及其相对精度--------------------------------------"));
+    ASSERT_GE(head, 0);
+    double least = 1e300;
+    QString weakest;
+    for (int j = 0; j < 18; ++j) {
+        const QStringList f = r[head + 4 + j].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(f.size(), 10) << r[head + 4 + j].toStdString();
+        const double S = f[4].toDouble(), MS = f[5].toDouble() / 1000, shown = f[6].toDouble();
+        EXPECT_NEAR(shown, S / MS, 50 + S / MS * 0.005e-3 / MS) << r[head + 4 + j].toStdString();
+        if (S / MS < least)
+            least = S / MS, weakest = r[head + 4 + j];
+    }
+    EXPECT_TRUE(r[head + 4].contains(QStringLiteral(" 78400 "))) << r[head + 4].toStdString();
+    const qsizetype weak = r.indexOf(QStringLiteral(
+        "-------------------------------------------最弱边及其精度-----------------------------------------"));
+    ASSERT_GE(weak, 0);
+    EXPECT_EQ(r[weak + 4], weakest);
+}

@@ -5,6 +5,8 @@
 // drawn through the page's object dispatch.
 #include "falsework/bailey/GGBeiLeiCalculate.h"
 
+#include "falsework/bailey/BeiLeiAllowables.h"
+
 #include "TempworksInstall.h"
 #include "ThrownMessage.h"
 #include "kernel/CadMirror.h"
@@ -83,6 +85,54 @@ TGGBeiLeiCalculate Calculation(const QString& jiaQiang = QStringLiteral("否"),
 TOlinesLimit Box(const TOLines& o) { return GetOlinesLimit(o); }
 
 } // namespace
+
+TEST(GGBeiLeiTables, LayoutTableAndPanelCountTakeThePublishedAllowables)
+{
+    // One truss row of 321 panels: 788.2 kN·m single storey, 1687.5 kN·m
+    // with reinforcing chords; a double storey is published for two rows
+    // (3265.4 and 6750 kN·m), so one row takes half. Shear 245.2 kN a row.
+    struct
+    {
+        const char16_t *jq, *db;
+        double two, jia, rm;
+    } cases[] = {{u"否", u"否", 1, 0, 788.2},
+                 {u"是", u"否", 1, 1, 1687.5},
+                 {u"否", u"是", 2, 0, 3265.4 / 2},
+                 {u"是", u"是", 2, 1, 6750.0 / 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.rm);
+        TGGBeiLeiCalculate d;
+        d.SetGGBLBZOlines(BaileyTable(QString::fromUtf16(k.jq), QString::fromUtf16(k.db)));
+        const TBeiLeiPianCount n = GetBeiLeiPianCount(0, 0, k.two, k.jia);
+        EXPECT_NEAR(Num(d.GGBLArgLine(), "BeiLeiRM="), k.rm, 1e-9);
+        EXPECT_NEAR(n.PermitMaxM, k.rm, 1e-9);
+        EXPECT_NEAR(Num(d.GGBLArgLine(), "BeiLeiRQ="), 245.2, 1e-9);
+        EXPECT_NEAR(n.PermitMaxQ, 245.2, 1e-9);
+    }
+
+    // Rows for the beam's largest moment and shear with the factor 1.2, two
+    // rows a group. 1350 kN·m on one reinforced row: 1.2 × 1350 = 1620 is
+    // below 1687.5, so one row will do.
+    struct
+    {
+        double m, q, two, jia;
+        int n1, n2, n, groups;
+    } counts[] = {
+        {1350, 0, 1, 1, 1, 1, 1, 1},    {1400, 0, 1, 1, 1, 1, 1, 1},   {1410, 0, 1, 1, 2, 1, 2, 1},
+        {3000, 300, 2, 1, 2, 2, 2, 1},  {0, 0, 1, 0, 1, 1, 1, 1},      {-700, 500, 0, 0, 2, 3, 3, 2},
+        {1000, -700, 1, 1, 1, 4, 4, 2}, {3000, 100, 2, 0, 3, 1, 3, 2}, {14000, 0, 2, 1, 5, 1, 5, 3},
+    };
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.m);
+        const TBeiLeiPianCount r = GetBeiLeiPianCount(c.m, c.q, c.two, c.jia);
+        EXPECT_EQ(r.n1, c.n1);
+        EXPECT_EQ(r.n2, c.n2);
+        EXPECT_EQ(r.n, c.n);
+        EXPECT_EQ(r.BlpCount, c.groups);
+    }
+    EXPECT_THROW(GetBeiLeiPianCount(100, 100, 3, 0), TarvolaError);
+    EXPECT_THROW(GetBeiLeiPianCount(100, 100, 2, 2), TarvolaError);
+}
 
 TEST(GGBeiLeiTables, BaileyTableWritesItsKeysAndAllowables)
 {
@@ -596,6 +646,14 @@ TEST(GGBeiLeiLayouts, PlanColumnsOnTheirBigCrossBeams)
     ASSERT_EQ(parts.size(), 4);
     EXPECT_NEAR(GetOlinesCenterPoint(parts[2]).Y, 6, 1e-9);
     EXPECT_EQ(plan[1][1].LineGroupUseType, kPlanBigCrossBeamKind);
+    // A bare beam line gets the column values the column tab shows (4 m);
+    // values it holds stay.
+    for (const char* key : {"GGLZH=", "GGLZH1=", "GGLZJCL=", "GGLZJCW=", "GGLZJCH="})
+        EXPECT_EQ(Str(plan[1][1], key), "4.000000000000000") << key;
+    TOLines set6 = beam;
+    Parse(set6[1].lineStr, QStringLiteral("GGLZH1="), QStringLiteral("6"));
+    TOLinesSet markers6{TOLines(), markers};
+    EXPECT_EQ(Str(c.UpdataPMBZOfDHLAndGGLZ(set6, markers6)[1][1], "GGLZH1="), "6");
 
     // Initial markers: three per one-line beam, none for a drawn beam.
     const TOLinesSet initial = TGGBeiLeiCalculate::GetInitialDHLOlinesSet({TOLines(), beam, plan[1]});

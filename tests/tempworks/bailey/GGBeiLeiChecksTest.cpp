@@ -117,14 +117,13 @@ TEST(GGBeiLeiChecks, EquivalentBeamFirstGoverningBarAndStrictLimits)
 namespace {
 
 // A two-span truss over supports at 0, 12 and 24: chords, verticals and
-// diagonals with their forces and the vertical end displacements d2, d5 (mm)
-// of bar 2 in the first span.
-TOLinesSet Truss(double d2, double d5 = 0)
+// diagonals with their forces, and the top of the vertical at the middle of
+// the first span sagging by d (mm), the chords resting over the supports.
+TOLinesSet Truss(double d)
 {
     TOLinesSet model{TOLines()};
-    model.append({TLine(), Bar(0, 0, 12, 0, 1, {{"f4=", 100}}),
-                  Bar(0, 1.5, 12, 1.5, 2, {{"f4=", -125.456}, {"d2=", d2}, {"d5=", d5}}),
-                  Bar(12, 0, 24, 0, 3, {{"f4=", 90}}), Bar(6, 0, 6, 1.5, 4, {{"f4=", 30}}),
+    model.append({TLine(), Bar(0, 0, 12, 0, 1, {{"f4=", 100}}), Bar(0, 1.5, 12, 1.5, 2, {{"f4=", -125.456}}),
+                  Bar(12, 0, 24, 0, 3, {{"f4=", 90}}), Bar(6, 0, 6, 1.5, 4, {{"f4=", 30}, {"d5=", d}}),
                   Bar(18, 0, 18, 1.5, 5, {{"f4=", -40}}), Bar(12, 0, 13.5, 1.5, 6, {{"f4=", 300}})});
     model.append(Support(0));
     model.append(Support(12));
@@ -151,13 +150,13 @@ TEST(GGBeiLeiChecks, TrussForcesDeflectionAndMarkers)
     EXPECT_EQ(Str(r, "IsCheckN2="), "0"); // equal to its limit
     EXPECT_DOUBLE_EQ(Num(r, "NMax3="), 300);
     EXPECT_EQ(Str(r, "IsCheckN3="), "0");
-    // d2 -12 mm over the 12 m span: ratio -0.001, VMax -1000, at the limit.
+    // -12 mm over the 12 m span: ratio -0.001, VMax -1000, at the limit.
     EXPECT_NEAR(Num(r, "VMax="), -1000, 1e-9);
-    EXPECT_EQ(Str(r, "IEMaxV="), "2");
+    EXPECT_EQ(Str(r, "IEMaxV="), "4");
     EXPECT_DOUBLE_EQ(Num(r, "RVMax="), 1000); // unreadable: the default
     EXPECT_EQ(Str(r, "IsCheckV="), "0");
     EXPECT_DOUBLE_EQ(Num(r, "VMax1="), -12);
-    EXPECT_EQ(Str(r, "IEMaxV1="), "2");
+    EXPECT_EQ(Str(r, "IEMaxV1="), "4");
     EXPECT_TRUE(r.lineStr.indexOf(QStringLiteral("RVMax=")) < r.lineStr.indexOf(QStringLiteral("IsCheckV=")));
 
     // Four markers, arrow then text, and the table last.
@@ -199,7 +198,7 @@ TEST(GGBeiLeiChecks, SpanToDeflectionLimitAndSpans)
         const char* verdict;
     } cases[] = {{1000.00001, "0"}, {1000.1, "-1"}, {999, "0"}, {1000, "0"}};
     for (const auto& k : cases) {
-        TOLinesSet model = Truss(0, 12000 / k.ratio);
+        TOLinesSet model = Truss(12000 / k.ratio);
         const TLine r = c.Run(false, model);
         EXPECT_NEAR(Num(r, "VMax="), k.ratio, 1e-6) << k.ratio;
         EXPECT_EQ(Str(r, "IsCheckV="), k.verdict) << k.ratio;

@@ -725,3 +725,28 @@ TEST(GGBeiLeiResult, ReadingBackReusesTheAttachmentsInside)
     EXPECT_EQ(store.appended, 0);
     EXPECT_EQ(store.bytes.size(), 1);
 }
+
+TEST(GGBeiLeiMembers, TrussDeflectionIsTheSagOfEachRealSpan)
+{
+    // The truss over big cross beams 6 m apart, and the same with a second
+    // beam 0.1 m beside the first: the added support changes the sag of the
+    // 5.9 m span next to it a little and holds none of its own (its bars sit
+    // on the two supports), so the governing ratio stays that of a real span.
+    const auto ratio = [](std::initializer_list<double> beams) {
+        Support s;
+        TOLines dhl{TLine()};
+        TOLinesSet gg{TOLines()};
+        for (double x : beams) {
+            dhl.append(With(L(x, 0, x, -6), {{"GGLZH1=", QStringLiteral("10.000000000000000")}}));
+            gg.append({TLine(), L(x, -1.5, x + 0.2, -1.5), L(x, -4.5, x + 0.2, -4.5)});
+        }
+        s.SetDHLOlines(dhl);
+        s.SetGGVerOlinesSet(gg);
+        TLine check;
+        s.CalculateZLById(1, check, true, false, false, false, QString());
+        return std::abs(Num(check, "VMax="));
+    };
+    const double plain = ratio({0, 6, 12, 18, 24}), paired = ratio({0, 0.1, 6, 12, 18, 24});
+    EXPECT_GT(plain, 300);
+    EXPECT_NEAR(paired, plain, 0.05 * plain);
+}

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -224,6 +225,26 @@ TEST(BoltGroup, OrdinaryTensionCases)
     r = OrdinaryBoltCheck(Square(), in, nullptr);
     EXPECT_EQ(r.TensionCase, 3);
     EXPECT_DOUBLE_EQ(r.NtMax, 50);
+
+    // Rows at 0, 200 and 300 under a pure moment of 10000: the group turns
+    // about the row on its compressed side and the moment is taken up by
+    // tensions proportional to the distances from that row. About the bottom
+    // row (M > 0): 10000·300/(200² + 300²) = 23.1; about the top row (M < 0):
+    // 10000·300/(300² + 100²) = 30.0.
+    const TOLines rows = Bolts({{0, 0}, {0, 200}, {0, 300}});
+    for (const auto& [m, nt] : {std::pair{10000.0, 23.1}, std::pair{-10000.0, 30.0}}) {
+        SCOPED_TRACE(m);
+        in.M = m;
+        r = OrdinaryBoltCheck(rows, in, nullptr);
+        EXPECT_EQ(r.TensionCase, 3);
+        EXPECT_DOUBLE_EQ(r.NtMax, nt);
+    }
+    // Turned upside down, the group under −M carries what it carried under M.
+    in.M = 10000;
+    const double up = OrdinaryBoltCheck(rows, in, nullptr).NtMax;
+    in.M = -10000;
+    EXPECT_DOUBLE_EQ(OrdinaryBoltCheck(Bolts({{0, 0}, {0, -200}, {0, -300}}), in, nullptr).NtMax, up);
+    in.M = 8000;
 
     // Refusals: bolts on one horizontal line with M, and a compressive N.
     EXPECT_EQ(Message([&] {

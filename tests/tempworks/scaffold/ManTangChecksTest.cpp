@@ -151,16 +151,19 @@ TEST(ManTangRibs, LongitudinalSmallRibIsTheThreeSpanBeamUnderTheLargestTimberLoa
     for (qsizetype i = 1; i < loads.size(); ++i)
         EXPECT_LE(D(loads[i].lineStr, "EvenDistributedLoad="), q + 1e-12);
     EXPECT_EQ(D(loads[id].lineStr, "EvenDistributedLoad="), q);
-    // Continuous beam of three equal spans: -0.1qL² over the inner supports,
-    // reactions 0.4qL at the ends and 1.1qL inside.
-    const double L = 0.9;
-    EXPECT_NEAR(std::abs(MomentAt(model, L)), 0.1 * q * L * L, 2e-3 * q * L * L);
-    EXPECT_NEAR(std::abs(MomentAt(model, 2 * L)), 0.1 * q * L * L, 2e-3 * q * L * L);
+    // Continuous beam of three equal spans under the timber load and the
+    // rib's own weight (10 x 10 cm at 6 kN/m³): -0.1wL² over the inner
+    // supports, reactions 0.4wL at the ends and 1.1wL inside, to the
+    // hundredths the end forces are kept in. (Rounded stage by stage, the
+    // self weight's 0.005 kN·m was lost and the moment came out 0.5 % low.)
+    const double L = 0.9, w = q + 6 * 0.1 * 0.1;
+    EXPECT_NEAR(std::abs(MomentAt(model, L)), 0.1 * w * L * L, 0.005);
+    EXPECT_NEAR(std::abs(MomentAt(model, 2 * L)), 0.1 * w * L * L, 0.005);
     const TOLines r = GetVerticalReactionOlines(model, 1);
     ASSERT_EQ(r.size(), 5);
     const double expected[] = {0.4, 1.1, 1.1, 0.4};
     for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(std::abs(V(r[i + 1], "p=")), expected[i] * q * L, 0.02 * q * L) << i;
+        EXPECT_NEAR(std::abs(V(r[i + 1], "p=")), expected[i] * w * L, 0.01) << i;
 }
 
 TEST(ManTangRibs, MovingReactionsReachHalfTheSpanInWholeSteps)

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace sheetpiletest {
 
@@ -80,6 +81,36 @@ inline TOLinesSet Profile()
         Feature(8, {1, 0}, {3, 0}, {{"q=", 20}}),
         Feature(9, {2, 0}, {4, 0}, {{"q=", 15}, {"L=", 5}}),
     };
+}
+
+// A pit in one sand (c = 0) without water or surcharges: the pile from 0
+// down to L, the pit bottom at H, walings at the given depths.
+inline TOLinesSet UniformSand(double fi, double g, std::initializer_list<double> walings = {2.5, 6}, double H = 10,
+                              double L = 18)
+{
+    TOLinesSet s{TOLines(),
+                 Feature(0, {0, 0}, {0, -L}, {{"TYP=", 1}}),
+                 Feature(3, {0, 0}, {8, 0}),
+                 Feature(4, {-8, -H}, {0, -H}),
+                 Layer(1, -L, fi, 0, g),
+                 Layer(2, -L, fi, 0, g)};
+    for (double w : walings)
+        s.append(Feature(6, {-1, -w}, {1, -w}));
+    return s;
+}
+
+// Sands over the usual range of friction angles and unit weights.
+struct Sand
+{
+    double fi, g;
+};
+inline std::vector<Sand> Sands()
+{
+    std::vector<Sand> v;
+    for (double fi : {26.0, 30.0, 34.0, 38.0})
+        for (double g : {17.0, 18.0, 19.0, 20.0})
+            v.push_back({fi, g});
+    return v;
 }
 
 // A calculation over the objects with its pressures computed.

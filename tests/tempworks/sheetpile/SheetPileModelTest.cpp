@@ -27,6 +27,15 @@ double ReactionAt(const TGBZCalculation& c, double x)
     return 0;
 }
 
+// The reaction at depth x with the sense of its arrow (WalingLoad's sign).
+double SignedReactionAt(const TGBZCalculation& c, double x)
+{
+    for (qsizetype i = 1; i < c.FGbzVerReactionOLines.size(); ++i)
+        if (std::abs(GetLineStartPoint(c.FGbzVerReactionOLines[i]).X - x) < 1e-4)
+            return TGBZCalculation::WalingLoad(c.FGbzVerReactionOLines[i]);
+    return 0;
+}
+
 // A free beam of bending stiffness EI on 0..L under the load q(x), on rigid
 // supports and springs (position, k); returns the support reactions. Euler–
 // Bernoulli elements between the given nodes, linear load per element,
@@ -96,28 +105,90 @@ TEST(SheetPileModels, EquivalentBeamReactionsAgreeWithStatics)
 {
     TOLinesSet s = Profile();
     s.removeAt(kW2); // one waling at 2.5: waling and zero point carry the beam
-    TGBZCalculation c;
-    c.SetO159OlinesSet(s);
-    c.SetModifiedKp(100);
-    c.FMomentZeroPtU = 0.2;
-    c.CalculateAllPresuureOlines();
-    const TOLinesSet model = c.GetGangBanZhuangElementOlines(0.3);
-    ASSERT_GT(model.size(), 2);
-    // y = αh = 0.2 · 7.5 below the pit bottom.
-    const double p = 11.5, xw = 2.5;
-    double M = 0, Q = 0;
-    const double dx = 1e-4;
-    for (double x = dx / 2; x < p; x += dx) {
-        const double q = Total(x) - (x > 10 ? Pp(x) : 0);
-        Q += q * dx;
-        M += q * (p - x) * dx;
+    // y = αh below the pit bottom, h = 7.5. At α = 0.5 the beam ends past the
+    // zero of the net pressure (near 13.3), so its end carries a pull back.
+    for (const double alpha : {0.2, 0.5}) {
+        SCOPED_TRACE(alpha);
+        TGBZCalculation c;
+        c.SetO159OlinesSet(s);
+        c.SetModifiedKp(100);
+        c.FMomentZeroPtU = alpha;
+        c.CalculateAllPresuureOlines();
+        const TOLinesSet model = c.GetGangBanZhuangElementOlines(0.3);
+        ASSERT_GT(model.size(), 2);
+        const double p = 10 + alpha * 7.5, xw = 2.5;
+        double M = 0, Q = 0;
+        const double dx = 1e-4;
+        for (double x = dx / 2; x < p; x += dx) {
+            const double q = Total(x) - (x > 10 ? Pp(x) : 0);
+            Q += q * dx;
+            M += q * (p - x) * dx;
+        }
+        const double Rw = M / (p - xw), Rp = Q - Rw;
+        // The waling's reaction holds the wall back: it gives the sense.
+        const double sense = SignedReactionAt(c, xw) > 0 ? 1 : -1;
+        EXPECT_NEAR(sense * SignedReactionAt(c, xw), Rw, 0.01 * std::abs(Rw));
+        EXPECT_NEAR(sense * SignedReactionAt(c, p), Rp, 0.01 * std::abs(Rp) + 0.05);
+        // The model is the wall per metre: I = W·h of type 1.
+        EXPECT_NEAR(GetLineValue(model[1][1], QStringLiteral("iy=")), 1600e-6 * 0.145, 1e-12);
+        EXPECT_EQ(GetLineValue(model[1][1], QStringLiteral("SW=")), -1);
     }
-    const double Rw = M / (p - xw), Rp = Q - Rw;
-    EXPECT_NEAR(ReactionAt(c, xw), Rw, 0.01 * Rw);
-    EXPECT_NEAR(ReactionAt(c, p), std::abs(Rp), 0.01 * std::abs(Rp));
-    // The model is the wall per metre: I = W·h of type 1.
-    EXPECT_NEAR(GetLineValue(model[1][1], QStringLiteral("iy=")), 1600e-6 * 0.145, 1e-12);
-    EXPECT_EQ(GetLineValue(model[1][1], QStringLiteral("SW=")), -1);
+}
+
+TEST(SheetPileModels, ZeroPointAtAJumpAcrossZeroEndsTheBeamThere)
+{
+    // A stiff clay below 13 (φ 20°, c 30, enlarged 1.6): the passive pressure
+    // jumps there by 2c·√Kp and the net pressure from positive to negative.
+    TOLinesSet s = Profile();
+    s[kP2] = Layer(2, -18, 20, 30, 10, 6000);
+    TGBZCalculation c = Calculated(s);
+    const auto passive = [](double x) {
+        if (x <= 13)
+            return Pp(x);
+        const double k = 1.6 * Kp(20);
+        return (9.5 * 3 + 10 * (x - 13)) * k + 2 * 30 * std::sqrt(k);
+    };
+    const auto net = [&](double x) { return Total(x) - (x > 10 ? passive(x) : 0); };
+    ASSERT_GT(net(13 - 1e-6), 0);
+    ASSERT_LT(net(13 + 1e-6), 0);
+    const TLine z = c.GetGangBanZhuangZeroPointVerLine();
+    ASSERT_FALSE(z.lsDeleted);
+    EXPECT_NEAR(GetLineStartPoint(z).X, 13, 1e-6);
+
+    // The equivalent beam 0..13 on the walings at 2.5 and 6 and the zero
+    // point, against a beam solved here under the same net pressure.
+    c.GetGangBanZhuangElementOlines(0.3);
+    std::vector<double> nodes{0, 1, 2, 2.5, 3, 5, 6, 8, 10, 13};
+    for (double x = 0; x < 13; x += 0.02)
+        nodes.push_back(x);
+    const double EI = 2e8 * 1600e-6 * 0.145;
+    const std::vector<double> r = BeamOnSprings(nodes, EI, net, {2.5, 6, 13}, {});
+    for (int i = 0; i < 3; ++i) {
+        const double x = std::array{2.5, 6.0, 13.0}[i];
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(ReactionAt(c, x), std::abs(r[i]), 0.01 * std::abs(r[i]));
+    }
+}
+
+TEST(SheetPileModels, EquivalentBeamOfEverySandAgreesWithRankine)
+{
+    // Rankine without enlargement: the net pressure γKa·x − γKp·(x − 10)
+    // below the pit bottom vanishes at x0 = 10·Kp/(Kp − Ka), where the beam
+    // on the walings at 2.5 and 6 ends.
+    for (const Sand& sand : Sands()) {
+        SCOPED_TRACE(QStringLiteral("φ %1 γ %2").arg(sand.fi).arg(sand.g).toStdString());
+        TGBZCalculation c = Calculated(UniformSand(sand.fi, sand.g), -100);
+        const double ka = Ka(sand.fi), kp = Kp(sand.fi), x0 = 10 * kp / (kp - ka);
+        EXPECT_NEAR(GetLineStartPoint(c.GetGangBanZhuangZeroPointVerLine()).X, x0, 1e-3);
+        ASSERT_NO_THROW(c.GetGangBanZhuangElementOlines(0.3));
+        const auto net = [&](double x) { return sand.g * ka * x - (x > 10 ? sand.g * kp * (x - 10) : 0); };
+        std::vector<double> nodes{0, 2.5, 6, 10, x0};
+        for (double x = 0; x < x0; x += 0.02)
+            nodes.push_back(x);
+        const std::vector<double> r = BeamOnSprings(nodes, 2e8 * 1600e-6 * 0.145, net, {2.5, 6, x0}, {});
+        EXPECT_NEAR(ReactionAt(c, 2.5), std::abs(r[0]), 0.01 * std::abs(r[0]));
+        EXPECT_NEAR(ReactionAt(c, 6), std::abs(r[1]), 0.01 * std::abs(r[1]));
+    }
 }
 
 TEST(SheetPileModels, ElasticSupportModelAgreesWithABeamOnSprings)

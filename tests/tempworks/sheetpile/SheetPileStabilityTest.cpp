@@ -79,6 +79,26 @@ TEST(SheetPileStability, KickOutCheckOfTheProfile)
                 1e-12);
 }
 
+TEST(SheetPileStability, KickOutOfEverySandAgreesWithRankine)
+{
+    // About the lowest waling w = 6 of a pile 18 long in a pit 10 deep:
+    // passive Ep = γKp·8²/2 at 10 + 2·8/3, active below the waling
+    // Ea = γKa·(18² − 6²)/2 at 2/3·(18³ − 6³)/(18² − 6²).
+    for (const Sand& sand : Sands()) {
+        SCOPED_TRACE(QStringLiteral("φ %1 γ %2").arg(sand.fi).arg(sand.g).toStdString());
+        TGBZCalculation c = Calculated(UniformSand(sand.fi, sand.g), -100);
+        ASSERT_NO_THROW(c.TiJiaoWenDingXingJiSuan());
+        const double Ep = sand.g * Kp(sand.fi) * 64 / 2, hp = 10 + 16.0 / 3 - 6;
+        const double Ea = sand.g * Ka(sand.fi) * (324 - 36) / 2;
+        const double ha = 2.0 / 3 * (5832 - 216) / (324 - 36) - 6;
+        EXPECT_NEAR(c.FEp, Ep, 1e-3 * Ep);
+        EXPECT_NEAR(c.Fhp, hp, 1e-3);
+        EXPECT_NEAR(c.FEa, Ea, 1e-3 * Ea);
+        EXPECT_NEAR(c.Fha, ha, 1e-3);
+        EXPECT_NEAR(c.FK, hp * Ep / (ha * Ea), 2e-3);
+    }
+}
+
 class SheetPileReport : public ::testing::Test
 {
 protected:

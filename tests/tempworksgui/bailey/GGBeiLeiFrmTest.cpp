@@ -478,15 +478,16 @@ TEST_F(BaileyForm, OverallCalculationQueriesAndReport)
     });
     MessageRecorder::current()->clear();
 
-    // The columns' effective length comes from the column tab.
-    OpenKind(kPlanBigCrossBeamKind, [](TGGBeiLei_Frm& fm) {
+    // The default layout is calculated as it stands: its columns take the
+    // effective length the column tab shows, without the tab being saved.
+    QString shownLength;
+    OpenKind(kPlanBigCrossBeamKind, [&](TGGBeiLei_Frm& fm) {
         fm.AdvStringGrid4->setCurrentCell(1, 4);
         fm.Button7->click();
-        fm.Edit3->setText(QStringLiteral("6"));
-        fm.Button1->click();
-        fm.Button1->click();
+        shownLength = fm.Edit3->text();
+        fm.reject();
     });
-    ExpectNoMessage();
+    EXPECT_EQ(shownLength, QStringLiteral("4"));
     int last = 0;
     OpenKind(kPipeBaileyResultTableKind, [&](TGGBeiLei_Frm& fm) {
         last = int(fm.GGBeiLei.XHLOlines().size()) - 1;
@@ -506,6 +507,16 @@ TEST_F(BaileyForm, OverallCalculationQueriesAndReport)
     const QString lastText = QString::number(last);
     OpenKind(kPipeBaileyResultTableKind, [&](TGGBeiLei_Frm& fm) {
         ASSERT_GT(fm.ResultOlinesSetSet.size(), 2);
+        const TOLinesSet& columns = fm.ResultOlinesSetSet.last();
+        ASSERT_GT(columns.size(), 1);
+        ASSERT_GT(columns[1].size(), 1);
+        for (qsizetype i = 1; i < columns[1].size(); ++i) {
+            const TLine& c = columns[1][i];
+            EXPECT_DOUBLE_EQ(GetDouble(c.lineStr, QStringLiteral("L="), 0), shownLength.toDouble());
+            const double r = GetDouble(c.lineStr, QStringLiteral("SecR="), 0);
+            ASSERT_GT(r, 0);
+            EXPECT_NEAR(GetDouble(c.pageName, QStringLiteral("Lmd="), 0), shownLength.toDouble() * 1000 / r, 1e-3);
+        }
         EXPECT_EQ(fm.Edit5->text(), lastText + QStringLiteral(",1"));
         ASSERT_EQ(fm.ComboBox8->count(), 2);
         EXPECT_EQ(fm.ComboBox8->itemText(0), QStringLiteral("1"));

@@ -1,5 +1,5 @@
 // The steel-pipe Bailey support form, opened by the dispatcher on the
-// support elevation: its lists, its input checks and the panel count.
+// support elevation: its lists and its input checks.
 #include "PageKindCount.h"
 #include "bailey/GanGuanBeLeiFm.h"
 #include "formhost/FormRunner.h"
@@ -27,33 +27,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-TEST(BaileyPanelCount, AllowablesRowsAndGroups)
-{
-    struct Case
-    {
-        double m, q, two, jia;
-        double permitM;
-        int n1, n2, n, groups;
-    };
-    // One row of either layout allows 245.2 kN of shear; a group holds two rows.
-    const Case cases[] = {
-        {3000, 300, 2, 1, 3378.0, 2, 2, 2, 1}, {0, 0, 1, 0, 788.2, 1, 1, 1, 1},
-        {-700, 500, 0, 0, 788.2, 2, 3, 3, 2},  {1000, -700, 1, 1, 1576.4, 1, 4, 4, 2},
-        {3000, 100, 2, 0, 1632.7, 3, 1, 3, 2}, {14000, 0, 2, 1, 3378.0, 5, 1, 5, 3},
-    };
-    for (const Case& c : cases) {
-        const TBeiLeiPianCount r = GetBeiLeiPianCount(c.m, c.q, c.two, c.jia);
-        EXPECT_DOUBLE_EQ(r.PermitMaxM, c.permitM) << c.m;
-        EXPECT_DOUBLE_EQ(r.PermitMaxQ, 245.2) << c.m;
-        EXPECT_EQ(r.n1, c.n1) << c.m;
-        EXPECT_EQ(r.n2, c.n2) << c.m;
-        EXPECT_EQ(r.n, c.n) << c.m;
-        EXPECT_EQ(r.BlpCount, c.groups) << c.m;
-    }
-    EXPECT_THROW(GetBeiLeiPianCount(100, 100, 3, 0), TarvolaError);
-    EXPECT_THROW(GetBeiLeiPianCount(100, 100, 2, 2), TarvolaError);
-}
 
 namespace {
 

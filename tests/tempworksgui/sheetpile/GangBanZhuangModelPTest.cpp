@@ -41,11 +41,10 @@ class SheetPileMode : public DispatchedFormTest<TGangBanZhuangFmm>
 {
 protected:
     // The frame, the mode object, the feature lines and two waling rings.
-    void DrawMode(bool withElements = true)
+    void DrawMode(bool withElements = true, const TOLinesSet& s = Profile())
     {
         AppendOlinesToMylines(Box(-30, -25, 30, 10, kRectangleKind));
         AppendOlinesToMylines(Box(-25, 5, -20, 8, kSheetPileCalcKind));
-        const TOLinesSet s = Profile();
         for (qsizetype i = 1; i < s.size(); ++i)
             AppendOlinesToMylines(s[i]);
         if (withElements) {
@@ -122,6 +121,27 @@ TEST_F(SheetPileMode, PileModelsLieHorizontallyAndWalingsGetTheirRings)
     for (qsizetype i = 1; i < rings.size(); ++i)
         elements += rings[i][1].LineGroupUseType == kEleObjectKind;
     EXPECT_EQ(elements, 2);
+}
+
+TEST_F(SheetPileMode, SandPitsAreCalculatedByTheBeamAndKickOutButtons)
+{
+    for (const Sand& sand : Sands()) {
+        for (auto button : {&TGangBanZhuangFmm::Button4, &TGangBanZhuangFmm::Button7}) {
+            SCOPED_TRACE(QStringLiteral("φ %1 γ %2 %3")
+                             .arg(sand.fi)
+                             .arg(sand.g)
+                             .arg(button == &TGangBanZhuangFmm::Button4 ? "beam" : "kick-out")
+                             .toStdString());
+            ClearMylinesStore();
+            MessageRecorder::current()->clear();
+            DrawMode(true, UniformSand(sand.fi, sand.g));
+            const TOLinesSet added = Press(button);
+            EXPECT_TRUE(accepted);
+            EXPECT_GT(added.size(), 2);
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+                << MessageRecorder::current()->lastText().toStdString();
+        }
+    }
 }
 
 TEST_F(SheetPileMode, StabilityChecksAppendTheKickOutText)
