@@ -23,3 +23,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+# Every fuzz target for a few seconds besides the corpus replays above, so
+# that a reader fault that fuzzing finds in seconds fails the run.
+bash scripts/fuzz-ci.sh "$BUILD_DIR" "${TARVOLA_FUZZ_SECONDS:-10}"

@@ -5,6 +5,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
+#include "kernel/LineTests.h"
 #include "lines/OlinesIntersections.h"
 #include "lines/OlinesOrdering.h"
 #include "lines/PolylineEdit.h"
@@ -184,6 +185,70 @@ TOLines GetConcentratedLineOfBarOlines(const TOLines& part, const TOLines& secti
     return {TLine(), load};
 }
 
+namespace {
+
+bool SamePoint(const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    return std::abs(a.X - b.X) < 1e-9 && std::abs(a.Y - b.Y) < 1e-9;
+}
+
+// The segment model of the arch between the crossing points (in order):
+// one segment from each point to the next, its last line closing it
+// (tagD 100), every line of kind 92.
+TOLines SegmentModelOf(const TOLines& axisObject, const QList<TUserDefPoint>& points)
+{
+    TOLines model{TLine()};
+    for (qsizetype k = 0; k + 1 < points.size(); ++k) {
+        TOLines piece = GetOlinesPartBetweenTwoPoints(axisObject, points[k], points[k + 1]);
+        if (piece.size() < 2)
+            continue;
+        // The model runs from the arch start on, whichever way the axis was
+        // drawn: its first line starts at the hinge the segments turn about.
+        const TUserDefPoint from = points[k];
+        const auto gap = [&from](const TUserDefPoint& p) { return std::hypot(p.X - from.X, p.Y - from.Y); };
+        if (gap(GetLineEndPoint(piece.last())) < gap(GetLineStartPoint(piece[1]))) {
+            TOLines reversed{piece[0]};
+            for (qsizetype i = piece.size() - 1; i >= 1; --i)
+                reversed.append(BuildReverseLine(piece[i]));
+            piece = reversed;
+        }
+        piece.last().tagD = 100;
+        model.append(piece.mid(1));
+    }
+    for (qsizetype i = 1; i < model.size(); ++i)
+        model[i].LineGroupUseType = kArchSegmentModelKind;
+    return model;
+}
+
+// A buckle cable of the model: kind 91, from its anchor to the arch, naming
+// with "pt1x=" … "pt2y=" the model line its arch end lies on; a line without
+// a positive "em=" or "a=" gets a steel strand's modulus (kN/m²) and the
+// area of a 63 mm cable.
+TOLines CableOf(TLine cable, const TOLines& model)
+{
+    cable.LineGroupUseType = kArchCableKind;
+    // A cable runs from its anchor to its point on the arch.
+    if (IsPointOnOlines(GetLineStartPoint(cable), model) && !IsPointOnOlines(GetLineEndPoint(cable), model))
+        cable = BuildReverseLine(cable);
+    for (qsizetype i = 1; i < model.size(); ++i) {
+        if (!IsPointOnLineOrArc(GetLineEndPoint(cable), model[i]))
+            continue;
+        const TUserDefPoint a = GetLineStartPoint(model[i]), b = GetLineEndPoint(model[i]);
+        SetLineValue(cable, QStringLiteral("pt1x="), a.X);
+        SetLineValue(cable, QStringLiteral("pt1y="), a.Y);
+        SetLineValue(cable, QStringLiteral("pt2x="), b.X);
+        SetLineValue(cable, QStringLiteral("pt2y="), b.Y);
+        break;
+    }
+    if (!(GetLineValue(cable, QStringLiteral("em=")) > 0))
+        SetLineValue(cable, QStringLiteral("em="), 1.95e8);
+    if (!(GetLineValue(cable, QStringLiteral("a=")) > 0))
+        SetLineValue(cable, QStringLiteral("a="), 0.00314);
+    return {TLine(), cable};
+}
+
+} // namespace
+
 TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& polylines, const TOLines& section,
                                    const TLine& reference, bool fromArchStart, double loadLength, double arrowSize)
 {
@@ -201,30 +266,31 @@ TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& 
     TOLinesSet out{TOLines()};
     TOLines placed{TLine()};
     double refY = GetLineStartPoint(reference).Y;
-    bool haveStart = false;
-    TUserDefPoint archStart;
+    // The crossings from the arch start on, one per boundary crossed once.
+    QList<TUserDefPoint> run;
     for (qsizetype i = 1; i + 1 < ordered.size(); ++i) {
         const TPointsSet left = Crossings(ordered[i], axisObject);
         const TPointsSet right = Crossings(ordered[i + 1], axisObject);
-        if (!haveStart && left.size() == 2) {
-            haveStart = true;
-            archStart = left[1];
-        }
+        if (left.size() == 2 && (run.isEmpty() || !SamePoint(run.last(), left[1])))
+            run.append(left[1]);
         if (left.size() != 2 || right.size() != 2)
             continue;
-        const TUserDefPoint p = fromArchStart ? archStart : left[1];
-        TOLines part = GetOlinesPartBetweenTwoPoints(axisObject, p, right[1]);
+        run.append(right[1]);
+        // Zero displacement: every segment from the arch start; zero moment:
+        // the one segment between the two boundaries.
+        const QList<TUserDefPoint> points = fromArchStart ? run : QList<TUserDefPoint>{left[1], right[1]};
+        TOLines part = SegmentModelOf(axisObject, points);
         if (part.size() < 2)
             continue;
         TOLines load = GetConcentratedLineOfBarOlines(part, section, loadLength, arrowSize);
-        TOLinesSet held;
+        QList<TLine> held;
         for (qsizetype c = 1; c < cables.size(); ++c) {
             const TLine& l = cables[c];
             if (!IsPointOnOlines(GetLineStartPoint(l), part) && !IsPointOnOlines(GetLineEndPoint(l), part))
                 continue;
             if (!fromArchStart)
                 held.clear();
-            held.append(TOLines{TLine(), l});
+            held.append(l);
         }
         const double dy = refY - GetOlinesLimit(part).MinY;
         part = MoveOlinesByOffset(part, 0, dy);
@@ -233,8 +299,8 @@ TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& 
         out.append(part);
         placed.append(load.mid(1));
         placed.append(part.mid(1));
-        for (const TOLines& c : held) {
-            out.append(MoveOlinesByOffset(c, 0, dy));
+        for (const TLine& c : held) {
+            out.append(CableOf(MoveOlinesByOffset(TOLines{TLine(), c}, 0, dy)[1], part));
             placed.append(out.last().mid(1));
         }
         refY = GetOlinesLimit(placed).MaxY;

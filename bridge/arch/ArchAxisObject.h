@@ -60,9 +60,13 @@ TOLines GetConcentratedLineOfBarOlines(const TOLines& part, const TOLines& secti
 // The segment models of an arch axis object between the vertical boundaries
 // of the polyline objects (line 1 of each; a non-vertical line 1 with an end
 // on the axis is a buckle cable). Each model is its load, its part of the
-// axis and its cables, stacked upwards from the reference line. Zero-moment
-// models (fromArchStart false) are the part between two boundaries with its
-// last cable; zero-displacement models run from the arch start with every
-// cable on them. The objects to append, in order (element 0 empty).
+// axis as a hoisting model (kind 92, each segment closed by a line of tagD
+// 100) and its cables (kind 91, naming the model line they hold with
+// "pt1x=" … "pt2y="; "em=" and "a=" of a 63 mm strand unless drawn with
+// them), stacked upwards from the reference line. Zero-moment models
+// (fromArchStart false) are the one segment between two boundaries with its
+// last cable; zero-displacement models run from the arch start, a segment
+// per boundary, with every cable on them. The objects to append, in order
+// (element 0 empty).
 TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& polylines, const TOLines& section,
                                    const TLine& reference, bool fromArchStart, double loadLength, double arrowSize);

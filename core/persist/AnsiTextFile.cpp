@@ -78,18 +78,48 @@ QString FromAnsi(const QByteArray& bytes)
     return dec.decode(bytes);
 }
 
+namespace {
+
+// A surrogate without its partner: UTF-16 that no character gives.
+bool hasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// The text of a file's bytes after its mark; bytes that are no text of the
+// file's encoding (a sequence cut off at the end included) raise, so that
+// nothing is read as a replacement character and written back so.
+QString decodeWhole(const QString& fileName, const QByteArray& body, const QByteArray& bom)
+{
+    const bool utf16 = bom == kUtf16LeBom || bom == kUtf16BeBom;
+    QStringDecoder dec = bom.isEmpty() ? QStringDecoder("GB18030", QStringDecoder::Flag::Stateless)
+                                       : QStringDecoder(encodingOfBom(bom), QStringDecoder::Flag::Stateless);
+    if (!dec.isValid())
+        throw TarvolaError(QStringLiteral("系统缺少GB18030编码支持"));
+    const QString text = dec.decode(body);
+    if (dec.hasError() || (utf16 && (body.size() % 2 != 0 || hasLoneSurrogate(text))))
+        throw TarvolaError(QStringLiteral("文件“%1”含有不是%2文本的字节，未能读取。")
+                               .arg(fileName, bom.isEmpty() ? QStringLiteral("GB18030")
+                                              : utf16       ? QStringLiteral("UTF-16")
+                                                            : QStringLiteral("UTF-8")));
+    return text;
+}
+
+} // namespace
+
 QStringList ReadTextFileLines(const QString& fileName, TTextFileEncoding* encoding)
 {
     const QByteArray data = readAllBytes(fileName);
     TTextFileEncoding enc;
     enc.bom = bomOf(data);
-    QString text;
-    if (enc.bom.isEmpty()) {
-        text = FromAnsi(data);
-    } else {
-        QStringDecoder dec(encodingOfBom(enc.bom));
-        text = dec.decode(data.mid(enc.bom.size()));
-    }
+    QString text = decodeWhole(fileName, data.mid(enc.bom.size()), enc.bom);
     if (encoding)
         *encoding = enc;
     // CR LF, LF and CR all end a line; a final line break adds no empty line.

@@ -11,7 +11,8 @@ struct TTextFileEncoding
     QByteArray bom;
 };
 
-// Raises TarvolaError when the file cannot be read.
+// Raises TarvolaError when the file cannot be read or holds bytes that are
+// no text of its encoding (unpaired UTF-16 surrogates, broken sequences).
 QStringList ReadTextFileLines(const QString& fileName, TTextFileEncoding* encoding = nullptr);
 // Writes every line followed by CR LF, replacing the file in one step; raises
 // TarvolaError when it cannot be written (the old file then stays as it was).

@@ -8,5 +8,14 @@
 // (0 when it reads none).
 qsizetype ReadNumberLength(const QString& t, qsizetype from);
 
+// The numeric text t with key's entry set to the number text, as
+// SetLineValue writes it: the entry of the key's first occurrence p (its
+// number as far as GetLineValue reads it) is taken out and key + number put
+// in front, or key + number appended when p is -1. A blank follows the
+// number where the next character could continue it, and stands where the
+// entry was when the characters on its two sides could run into one number
+// or one key.
+void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number);
+
 // TryStrToFloat on a part of a text, read in place.
 bool TryViewToFloat(QStringView text, double& value);

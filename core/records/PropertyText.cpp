@@ -262,6 +262,60 @@ double ReadLineValue(TLine line, const QString& key) { return GetLineValue(line,
 
 QString GetLineValueStr(const TLine& line, const QString& key) { return FloatToStr(GetLineValue(line, key)); }
 
+namespace {
+
+// A character that can continue a number written before it.
+bool ContinuesNumber(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('E') ||
+           c == QLatin1Char('-');
+}
+
+// Characters that can stand side by side in one key: an entry taken out
+// between them would join the two sides into a key that was not there.
+// (a letter before a letter, a digit, "_", "." or "="; a number or a key's
+// "=" before the gap ends what stood there).
+bool MayJoinKey(QChar a, QChar b)
+{
+    return (a.isLetter() || a == QLatin1Char('_')) &&
+           (b.isLetterOrNumber() || b == QLatin1Char('_') || b == QLatin1Char('.') || b == QLatin1Char('='));
+}
+
+} // namespace
+
+void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number)
+{
+    if (p < 0) {
+        t += key;
+        t += number;
+        return;
+    }
+    // The entry goes as far as the reader reads its number: a character
+    // after it (the "E" of a key that follows, say) is not the entry's.
+    const qsizetype end = p + key.size() + ReadNumberLength(t, p + key.size());
+    const QStringView before = QStringView(t).left(p), after = QStringView(t).mid(end);
+    // Where the text now after the number could continue it, or the two
+    // sides of the gap could run into one number or one key, a blank stands
+    // between: the new value reads as written and every other key as before
+    // (keys that begin with a letter other than "E", end in their only "=",
+    // have no digit before a letter and are not part of one another).
+    const QChar next = !before.isEmpty() ? before.front() : !after.isEmpty() ? after.front() : QChar();
+    const bool blankAfterNumber = ContinuesNumber(next);
+    const bool blankAtGap = !before.isEmpty() && !after.isEmpty() &&
+                            (ContinuesNumber(after.front()) || MayJoinKey(before.back(), after.front()));
+    QString u;
+    u.reserve(t.size() + number.size() + 2);
+    u += key;
+    u += number;
+    if (blankAfterNumber)
+        u += QLatin1Char(' ');
+    u += before;
+    if (blankAtGap)
+        u += QLatin1Char(' ');
+    u += after;
+    t = u;
+}
+
 void SetLineValue(TLine& line, const QString& key, double value)
 {
     if (key.isEmpty())
@@ -272,14 +326,11 @@ void SetLineValue(TLine& line, const QString& key, double value)
     // they stay at the end of lineStr so that nothing is lost.
     const QString beyond = line.lineStr.mid(kNumericTextLimit);
     QString t = NumericText(line);
-    const qsizetype p = t.indexOf(key);
-    if (p >= 0) {
-        const qsizetype from = p + key.size();
-        t.remove(p, key.size() + CountNumberChars(t, from, NumberScan::Write));
-        t.prepend(key + s);
-    } else {
-        t += key + s;
-    }
+    PutNumericEntry(t, key, t.indexOf(key), s);
+    // A shorter numeric text would pull the characters past the 255th into
+    // it: blanks, which end any number, keep them out.
+    if (!beyond.isEmpty() && t.size() < kNumericTextLimit)
+        t += QString(kNumericTextLimit - t.size(), QLatin1Char(' '));
     if (textLine) {
         line.lineStr = t + beyond;
         return;

@@ -26,11 +26,18 @@ TStringGridData::TStringGridData(int colCount, int rowCount)
 void TStringGridData::SetRowCount(int rows)
 {
     rows = std::max(rows, 0);
+    if (rows == m_rows)
+        return;
+    // Only the new rows are sized: the kept ones have every column already,
+    // so a table grown a row at a time takes linear time.
+    const bool shrinks = rows < m_rows;
+    const int kept = std::min(rows, m_rows);
     m_rows = rows;
     m_cells.resize(rows);
-    for (QStringList& r : m_cells)
-        r.resize(m_cols);
-    m_spans.removeIf([rows](const TGridSpan& s) { return s.Row >= rows; });
+    for (int r = kept; r < rows; ++r)
+        m_cells[r].resize(m_cols);
+    if (shrinks)
+        m_spans.removeIf([rows](const TGridSpan& s) { return s.Row >= rows; });
 }
 
 void TStringGridData::SetColCount(int cols)

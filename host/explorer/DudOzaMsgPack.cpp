@@ -145,13 +145,24 @@ void PackStr(Packer& p, const QString& s)
     p.pack_str_body(u.constData(), uint32_t(u.size()));
 }
 
-void PackNode(Packer& p, const TMsgNode& n)
+// A float always as a float 64: the packer's pack_double writes whole values
+// as integers, which reads back as another kind (and above 2^63 as an
+// unsigned integer that no node holds).
+void PackFloat(msgpack::sbuffer& b, double v)
+{
+    char c[9];
+    c[0] = char(0xcb);
+    qToBigEndian(v, c + 1);
+    b.write(c, sizeof c);
+}
+
+void PackNode(Packer& p, msgpack::sbuffer& b, const TMsgNode& n)
 {
     switch (n.kind) {
     case TMsgNode::mkNil: p.pack_nil(); break;
     case TMsgNode::mkBool: n.Bool ? p.pack_true() : p.pack_false(); break;
     case TMsgNode::mkInt: p.pack_int64(n.Int); break;
-    case TMsgNode::mkFloat: p.pack_double(n.Float); break;
+    case TMsgNode::mkFloat: PackFloat(b, n.Float); break;
     case TMsgNode::mkStr: PackStr(p, n.Str); break;
     case TMsgNode::mkBin:
         p.pack_bin(uint32_t(n.Bin.size()));
@@ -160,13 +171,13 @@ void PackNode(Packer& p, const TMsgNode& n)
     case TMsgNode::mkArray:
         p.pack_array(uint32_t(n.Items.size()));
         for (const TMsgNode& i : n.Items)
-            PackNode(p, i);
+            PackNode(p, b, i);
         break;
     case TMsgNode::mkMap:
         p.pack_map(uint32_t(n.Items.size()));
         for (size_t i = 0; i < n.Items.size(); ++i) {
             PackStr(p, n.Keys[i]);
-            PackNode(p, n.Items[i]);
+            PackNode(p, b, n.Items[i]);
         }
         break;
     }
@@ -185,9 +196,14 @@ TMsgNode FromObject(const msgpack::object& o, int depth)
     case msgpack::type::NIL: break;
     case msgpack::type::BOOLEAN: n = TMsgNode::FromBool(o.via.boolean); break;
     case msgpack::type::POSITIVE_INTEGER:
-        if (o.via.u64 > uint64_t(std::numeric_limits<qint64>::max()))
-            BadDocument();
-        n = TMsgNode::FromInt(qint64(o.via.u64));
+        // Above the 64-bit signed range only a float was ever written so
+        // (as a whole number by earlier versions): it reads as that float.
+        if (o.via.u64 > uint64_t(std::numeric_limits<qint64>::max())) {
+            n.kind = TMsgNode::mkFloat;
+            n.Float = double(o.via.u64);
+        } else {
+            n = TMsgNode::FromInt(qint64(o.via.u64));
+        }
         break;
     case msgpack::type::NEGATIVE_INTEGER: n = TMsgNode::FromInt(o.via.i64); break;
     case msgpack::type::FLOAT32:
@@ -223,7 +239,7 @@ QByteArray TMsgNode::Encode() const
 {
     msgpack::sbuffer buffer;
     Packer p(buffer);
-    PackNode(p, *this);
+    PackNode(p, buffer, *this);
     return QByteArray(buffer.data(), qsizetype(buffer.size()));
 }
 
@@ -389,8 +405,10 @@ void LoadGridFromStream(IDudOzaGrid& grid, const QByteArray& bytes)
     if (r.U32() != kGridVersion)
         GridReader::Bad();
     const qint32 cols = r.I32(), rows = r.I32(), fixedCols = r.I32(), fixedRows = r.I32();
-    if (cols < 0 || rows < 0 || qint64(cols) * rows > kMaxGridCells || fixedCols < 0 || fixedCols > cols ||
-        fixedRows < 0 || fixedRows > rows)
+    // Each count on its own as well: with the other one 0 the product says
+    // nothing, yet every row (or column) would still be made.
+    if (cols < 0 || rows < 0 || qint64(std::max(cols, 1)) * std::max(rows, 1) > kMaxGridCells || fixedCols < 0 ||
+        fixedCols > cols || fixedRows < 0 || fixedRows > rows)
         GridReader::Bad();
     // Each cell takes at least its length word.
     if (qint64(cols) * rows * 4 > bytes.size() - r.pos)

@@ -330,7 +330,7 @@ QString FileWhere(const QString& fileName)
 // Attribute text: the five entities, and every control character as
 // "_xHHHH_" (XML 1.0 allows none of them in a document, and a parser turns
 // tabs and line breaks in attributes into blanks); an underscore that would
-// read as such an escape is itself written "_x005F_".
+// read as such an escape in the text written is itself written "_x005F_".
 bool IsEscapeAt(const QString& s, qsizetype i)
 {
     if (i + 6 >= s.size() || s[i] != QLatin1Char('_') || s[i + 1] != QLatin1Char('x') || s[i + 6] != QLatin1Char('_'))
@@ -339,6 +339,19 @@ bool IsEscapeAt(const QString& s, qsizetype i)
         if (!std::isxdigit(static_cast<unsigned char>(s[k].toLatin1())))
             return false;
     return true;
+}
+
+// Whether the underscore at i starts an escape in the text as written: "x"
+// and four hexadecimal digits follow, and then an underscore, or a control
+// character, whose escape begins with one.
+bool WritesAsEscape(const QString& s, qsizetype i)
+{
+    if (i + 6 >= s.size() || s[i + 1] != QLatin1Char('x'))
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k)
+        if (!std::isxdigit(static_cast<unsigned char>(s[k].toLatin1())))
+            return false;
+    return s[i + 6] == QLatin1Char('_') || s[i + 6].unicode() < 0x20;
 }
 
 void XmlAttrText(QString& out, const QString& s)
@@ -356,7 +369,7 @@ void XmlAttrText(QString& out, const QString& s)
                 out += QLatin1String("_x") +
                        QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
                        QLatin1Char('_');
-            else if (IsEscapeAt(s, i))
+            else if (c == QLatin1Char('_') && WritesAsEscape(s, i))
                 out += QLatin1String("_x005F_");
             else
                 out += c;

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace JwChart;
@@ -89,6 +90,35 @@ QString FormatUpTo4(double v)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
+// An enumeration key: its truncated value when it is one of 0..last, the
+// default when the key is missing; any other value is refused.
+int EnumKey(const QString& s, const char* key, int last, const QString& what)
+{
+    const int v = IntKey(s, key, 0);
+    if (v < 0 || v > last)
+        throw TarvolaError(
+            QStringLiteral("图表的%1（%2）“%3”不是可用的值").arg(what, QLatin1String(key), TextKey(s, key, QString())));
+    return v;
+}
+
+// A text the chart stores as a key value: the property text's own
+// separators in it would cut the value and every key after it.
+const QString& StoredText(const QString& text, const QString& what)
+{
+    if (text.contains(kPropSeparator) || text.contains(kPropTerminator))
+        throw TarvolaError(QStringLiteral("图表的%1“%2”含有控制字符，无法保存图表").arg(what, text));
+    return text;
+}
+
+// The line that carries a part's keys when the part draws nothing: kept in
+// the object, marked deleted, so it is not drawn.
+TLine KeyCarrier(const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    TLine l = TLineHelper::GetLineFromTwoPoint(a, b);
+    l.lsDeleted = true;
+    return l;
+}
+
 void CheckIndex(qsizetype index, qsizetype count)
 {
     if (index < 0 || index >= count)
@@ -106,8 +136,8 @@ void TJwChartTitle::LoadFromOlines(const TOLines& olines)
     if (olines.size() < 2)
         return;
     const QString& s = olines[1].lineStr;
+    FPosition = TJwTitlePosition(EnumKey(s, "Position=", tNone, QStringLiteral("标题位置")));
     FCaption = TextKey(s, "Caption=", QString());
-    FPosition = TJwTitlePosition(IntKey(s, "Position=", 0));
     FSize = RealKey(s, "Size=", 1);
     FColor = int(olines[1].LineColor);
 }
@@ -116,16 +146,21 @@ TOLines TJwChartTitle::SaveToOlines(const TUserDefRect& r) const
 {
     TOLines out;
     TLine l;
-    if (FPosition == tTop)
+    if (FPosition == tTop) {
         l = TextLine({r.Left, r.Top}, {r.Right, r.Top}, FCaption, FColor);
-    else if (FPosition == tBottom)
+    } else if (FPosition == tBottom) {
         l = TextLine({r.Left, r.Bottom - FSize}, {r.Right, r.Bottom - FSize}, FCaption, FColor);
-    else
-        return out;
+    } else {
+        // A hidden title keeps its settings on a line that is not drawn,
+        // along the top of the chart, so the chart's box stays as it is.
+        l = KeyCarrier({r.Left, r.Top}, {r.Right, r.Top});
+        l.pageName = FCaption;
+        l.LineColor = TColor(FColor);
+    }
     Key(l, "LineType=", QStringLiteral("1"));
     Key(l, "TextH=", F15(FSize));
     Key(l, "TextAlign=", QStringLiteral("2"));
-    Key(l, "Caption=", FCaption);
+    Key(l, "Caption=", StoredText(FCaption, QStringLiteral("标题")));
     Key(l, "Position=", QString::number(int(FPosition)));
     Key(l, "Size=", F15(FSize));
     TOlinesHelper::AppendLine(out, l);
@@ -174,13 +209,14 @@ void TJwAxis::LoadFromOlines(const TOLines& olines)
         return;
     const QString& s = olines[1].lineStr;
     FCaption = TextKey(s, "Caption=", QString());
+    FDataType = TJwAxisDataType(EnumKey(s, "DataType=", adDateTime, QStringLiteral("坐标轴数据类型")));
+    const TJwAxisPosition position = TJwAxisPosition(EnumKey(s, "Position=", apBottom, QStringLiteral("坐标轴位置")));
     FColor = IntKey(s, "Color=", 0);
-    FDataType = TJwAxisDataType(IntKey(s, "DataType=", 0));
     FDivision = TextKey(s, "Division=", QStringLiteral("1"));
     FDivisionTextColor = IntKey(s, "DivisionTextColor=", 0);
     FDivisionTextSize = RealKey(s, "DivisionTextSize=", 0.3);
     FArrowSize = RealKey(s, "ArrowSize=", 0.3);
-    FPosition = TJwAxisPosition(IntKey(s, "Position=", 0));
+    FPosition = position;
     FScale = RealKey(s, "Scale=", 1);
     FIsShow = BoolKey(s, "IsShow=", true);
     FAutoPositionValue = BoolKey(s, "AutoPositionValue=", true);
@@ -275,10 +311,10 @@ TOLines TJwAxis::SaveToOlines(const TLine& baseLine, const TLine& otherBaseLine,
 
     if (out.size() > 1) {
         TLine& k = out[1];
-        Key(k, "Caption=", FCaption);
+        Key(k, "Caption=", StoredText(FCaption, QStringLiteral("坐标轴名称")));
         Key(k, "Color=", QString::number(FColor));
         Key(k, "DataType=", QString::number(int(FDataType)));
-        Key(k, "Division=", FDivision);
+        Key(k, "Division=", StoredText(FDivision, QStringLiteral("刻度间距")));
         Key(k, "DivisionTextColor=", QString::number(FDivisionTextColor));
         Key(k, "DivisionTextSize=", F15(FDivisionTextSize));
         Key(k, "ArrowSize=", F15(FArrowSize));
@@ -286,7 +322,7 @@ TOLines TJwAxis::SaveToOlines(const TLine& baseLine, const TLine& otherBaseLine,
         Key(k, "Scale=", F15(FScale));
         Key(k, "IsShow=", BoolText(FIsShow));
         Key(k, "AutoPositionValue=", BoolText(FAutoPositionValue));
-        Key(k, "PositionValue=", FPositionValue);
+        Key(k, "PositionValue=", StoredText(FPositionValue, QStringLiteral("坐标轴位置值")));
     }
     return out;
 }
@@ -484,10 +520,15 @@ TOLines TJwSeries::SaveToOlines(TUserDefRect& rect)
         r.Bottom = double(RoundHalfEven(r.Bottom));
     rect = r;
 
-    if (lines.size() > 1) {
+    // A series that draws nothing (no points, or a single point without
+    // symbol) keeps its settings and points on a line that is not drawn,
+    // inside its rectangle.
+    if (lines.size() < 2)
+        TOlinesHelper::AppendLine(lines, KeyCarrier({r.Left, r.Bottom}, {r.Left + 0.01, r.Bottom}));
+    {
         TLine& k = lines[1];
         Key(k, "PointData=", data);
-        Key(k, "Caption=", FCaption);
+        Key(k, "Caption=", StoredText(FCaption, QStringLiteral("系列名称")));
         Key(k, "SeriesColor=", QString::number(FColor));
         Key(k, "SeriesType=", QString::number(int(FSeriesType)));
         Key(k, "PointType=", QString::number(int(FPointType)));
@@ -505,10 +546,10 @@ void TJwSeries::LoadFromOlines(const TOLines& olines)
     if (olines.size() < 2)
         throw TarvolaError(QStringLiteral("图表系列没有图线"));
     const QString& s = olines[1].lineStr;
+    FSeriesType = TJwSeriesType(EnumKey(s, "SeriesType=", stCylinder, QStringLiteral("系列类型")));
+    FPointType = TJwSeriesPointType(EnumKey(s, "PointType=", sptSolidTriangle, QStringLiteral("点类型")));
     FCaption = TextKey(s, "Caption=", QString());
     FColor = IntKey(s, "SeriesColor=", 0);
-    FSeriesType = TJwSeriesType(IntKey(s, "SeriesType=", 0));
-    FPointType = TJwSeriesPointType(IntKey(s, "PointType=", 0));
     FPointSize = RealKey(s, "PointSize=", 0);
     FPointColor = IntKey(s, "PointColor=", 0);
     FIsMark = BoolKey(s, "IsMark=", false);
@@ -588,7 +629,14 @@ std::shared_ptr<IJwSeries> TJwSeriesList::AcitveSeries() const
 void TJwSeriesList::LoadFromOlines(const TOLines& olines)
 {
     Clear();
-    const int n = int(std::max<qsizetype>(1, olines.size() - 1));
+    // Every series has a line of its own, so the ids run to the number of
+    // lines; a chart stored before empty series kept one may skip ids, so
+    // the largest id present counts too (within as many series as a chart
+    // can hold).
+    constexpr int kMaxSeries = 10000;
+    int n = int(std::clamp<qsizetype>(olines.size() - 1, 1, kMaxSeries));
+    for (qsizetype i = 1; i < olines.size(); ++i)
+        n = std::max(n, std::clamp(IntKey(olines[i].lineStr, "SeriesId=", 0), 0, kMaxSeries));
     const TOLinesSet parts = TOlinesHelper::ExtractOlinesSetByLineString(olines, QStringLiteral("SeriesId="), 1, n);
     for (qsizetype i = 1; i < parts.size(); ++i) {
         if (parts[i].size() < 2)
@@ -641,7 +689,9 @@ TOLines TJwChart::SaveToOlines(const TUserDefPoint& basePt)
 {
     TUserDefRect r;
     TOLines series = FSeriesList->SaveToOlines(r);
-    if (series.size() < 2)
+    // Lines that only carry a series' keys draw nothing.
+    if (std::none_of(series.begin() + std::min<qsizetype>(1, series.size()), series.end(),
+                     [](const TLine& l) { return !l.lsDeleted; }))
         throw TarvolaError(QStringLiteral("保存图表数据，数据为空"));
     TUserDefPoint o;
     TOLines axes = FAxisList->SaveToOlines(r, o);

@@ -13,8 +13,12 @@
 //   circle <cx> <cy> <r>
 //   key <name>=<value>                        a delimited entry on the object's first line
 //   value <name>=<number>                     a numeric entry on the object's first line
+//   name <text>                               the object's name, "<text>" on its first line
 //   object ... section=1                      the outline's lines made into a section
 //                                             object (kind 153) by the section builder
+//   object ... profile=1                      the drawn segment ends (vertical lines) and
+//                                             girder lines made into a girder profile
+//                                             object (kind 156) by its conversion
 //   beambody <LTMode>                         the railway beam-body template (member
 //                                             7656) of the design dialog's defaults
 //                                             (1 continuous, 2 simply supported), with
@@ -34,6 +38,15 @@
 //                                             element line, arrows h high
 //   traverse closed                           the adjusted traverse object of the
 //                                             traverse dialog's closed example
+// Live-load diagrams of a steel trestle (longitudinal and transverse, the
+// transverse one moved to its bottom-left corner at tx, ty; "TZX=" 33 and 32):
+//   vehicle <y> <width> <dl> <tx> <ty> <x>:<p> ...   axle loads p at x
+//   crawler <x1> <x2> <y> <length> <weight> <width> <dl> <tx> <ty>
+// A steel-pipe Bailey support under a one-cell box girder (section, profile,
+// its load and control tables, scaffold rows across and along, three Bailey
+// groups in section and plan, four big cross beams, two steel-pipe columns
+// and the support elevation), in the frame (-50, -60) to (250, 140):
+//   ggblsupport
 // A workbook of lookup tables instead of drawings, one statement a line:
 //   sheet <name>                              following rows go to this sheet
 //   row <cell>|<cell>|...                     a row of cells; numbers are number cells
@@ -48,6 +61,7 @@
 #include "loads/LoadObjects.h"
 #include "traverse/PinChaCalc.h"
 #include "excel/ExcelOutput.h"
+#include "featurelines/TrestleLoadDiagrams.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/LineStyleNames.h"
@@ -59,9 +73,13 @@
 #include "records/TarvolaError.h"
 #include "records/ObjectKinds.h"
 #include "sections/ClosedOutlines.h"
+#include "tables/TableProcess.h"
+#include "tempsupport/BeamZDM.h"
+#include "tempsupport/XgProcess.h"
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "workbook/WorkbookWriter.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QFile>
 #include <QMap>
@@ -82,9 +100,11 @@ struct TObjectData
     int Width = 0;
     QStringList Keys;
     QStringList Values;    // numeric entries "name=number"
+    QString Name;          // written as "<name>" after the entries
     bool Numbered = false; // element lines numbered with the default properties
     bool Built = false;    // made whole by a builder: attributes kept as built
     bool Section = false;  // the lines are an outline, made into a section object
+    bool Profile = false;  // the lines are a drawn girder profile, converted
     bool Table = false;    // a drawn table of Rows
     bool Members = false;  // a member table of Rows (one member each)
     TUserDefPoint At;      // top-left corner of a table
@@ -160,6 +180,84 @@ TOLines sectionOf(const QString& where, const TObjectData& d)
     return s;
 }
 
+TOLines loopOf(const QList<TUserDefPoint>& p, int kind)
+{
+    TOLines o{TLine()};
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        TLine l = TLineHelper::GetLineFromTwoPoint(p[i], p[(i + 1) % p.size()]);
+        l.LineGroupUseType = kind;
+        o.append(l);
+    }
+    return o;
+}
+
+TOLines rectOf(double x0, double y0, double x1, double y1, int kind)
+{
+    return loopOf({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, kind);
+}
+
+// The objects of the steel-pipe Bailey support of the "ggblsupport"
+// statement, tables first. Across the girder X runs over the bottom flange
+// [0, 4]; along it the profile runs from -2 to 26, the plan lies at Y -40.
+QList<std::pair<TOLines, bool>> ggblSupportObjects()
+{
+    const QDate date(2017, 1, 1);
+    QList<std::pair<TOLines, bool>> out;
+    out.append({TTableProcess::CreateLoadBasicParameterTableOlines({100, 120}, TLine(), date), true});
+    out.append({TTableProcess::CreateGgblControlTableOlines({150, 120}, TLine(), date), true});
+    const double w = 4, planY = -40;
+    // Bottom flange [0, w], wings 1 m, webs 0.5, slabs 0.25, 2 deep.
+    TOLines sec =
+        loopOf({{-1, 2}, {w + 1, 2}, {w + 1, 1.8}, {w, 1.8}, {w, 0}, {0, 0}, {0, 1.8}, {-1, 1.8}}, kSectionKind);
+    sec.append(
+        loopOf({{0.5, 0.25}, {w - 0.5, 0.25}, {w - 0.5, 1.55}, {w - 1.1, 1.75}, {1.1, 1.75}, {0.5, 1.55}}, kSectionKind)
+            .mid(1));
+    out.append({sec, false});
+    // One profile segment 2 deep from -2 to 26, in the segment-design keys.
+    TOLines profile{TLine()};
+    for (double y : {0.0, 0.25, 1.75, 2.0}) {
+        TLine l = TLineHelper::GetLineFromTwoPoint({-2, y}, {26, y});
+        l.LineGroupUseType = kGirderProfileKind;
+        SetLineValue(l, QStringLiteral("SegXh="), 1);
+        profile.append(l);
+    }
+    for (const auto& [k, v] : {std::pair{"SegL=", 28.0}, {"SegCount=", 1.0}, {"WebW=", 0.5}, {"WebW1=", 0.5}})
+        SetLineValue(profile[1], QString::fromLatin1(k), v);
+    out.append({profile, false});
+    const auto pole = [&out](TUserDefPoint a, TUserDefPoint b, int hor) {
+        TLine l = TLineHelper::GetLineFromTwoPoint(a, b);
+        l.LineGroupUseType = kScaffoldPoleKind;
+        SetLineValue(l, QStringLiteral("Hor="), hor);
+        out.append({TOLines{TLine(), l}, false});
+    };
+    // Poles 0.6 apart across the section, 0.8 apart along the girder.
+    for (int i = 0; - 0.9 + 0.6 * i < w + 1 - 1e-9; ++i)
+        pole({-0.9 + 0.6 * i, 0}, {-0.9 + 0.6 * i, -4}, 1);
+    for (int i = 0; i <= 30; ++i)
+        pole({0.8 * i, 20}, {0.8 * i, -20}, 0);
+    // Three groups of two panels 0.45 apart, equally spaced across the flange.
+    for (double x : {0.0, w / 2, w}) {
+        TOLines symbol = rectOf(x - 0.25, -1.5, x + 0.25, 0, kBeiLeiKind);
+        SetLineValue(symbol[1], QStringLiteral("Hor="), 1);
+        out.append({symbol, false});
+        TOLines plan = rectOf(0, planY + x - 0.225, 24, planY + x + 0.225, kBeiLeiKind);
+        SetLineValue(plan[1], QStringLiteral("Hor="), 0);
+        SetLineValue(plan[1], QStringLiteral("BlpCount="), 8);
+        out.append({plan, false});
+    }
+    TLine xgData = TLineHelper::GetLineFromTwoPoint({0, 0}, {1, 0});
+    for (const auto& [k, v] : {std::pair{"xgLx=", 1.0}, {"xgGg=", 25.0}, {"JianJu=", 0.1}})
+        SetLineValue(xgData, QString::fromLatin1(k), v);
+    for (double x : {1.5, 8.5, 15.5, 22.5})
+        out.append(
+            {TXgProcess::GetXgOlines(TLineHelper::GetLineFromTwoPoint({x, planY - 1}, {x, planY + w + 1}), xgData),
+             false});
+    for (double x : {0.0, w})
+        out.append({rectOf(x - 0.3, -12, x + 0.3, -4, kGangGuanLiZhuKind), false});
+    out.append({rectOf(0, -10, 24, -8.5, kBeiLeiZdmKind), false});
+    return out;
+}
+
 QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& pageNames)
 {
     QFile f(file);
@@ -207,6 +305,8 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                     o.Numbered = number(where, value) != 0;
                 else if (key == QLatin1String("section"))
                     o.Section = number(where, value) != 0;
+                else if (key == QLatin1String("profile"))
+                    o.Profile = number(where, value) != 0;
                 else if (key == QLatin1String("table"))
                     o.Table = number(where, value) != 0;
                 else if (key == QLatin1String("members"))
@@ -245,6 +345,49 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                 fail(where, QStringLiteral("no load on that line"));
             o.Kind = o.Lines[1].LineGroupUseType;
             pages[page].append(o);
+        } else if (w[0] == QLatin1String("vehicle") || w[0] == QLatin1String("crawler")) {
+            const bool vehicle = w[0] == QLatin1String("vehicle");
+            TOLinesSet diagrams;
+            double tx = 0, ty = 0;
+            if (vehicle) {
+                TOLinesSet axles{TOLines()};
+                for (qsizetype i = 6; i < w.size(); ++i) {
+                    const double x = number(where, w[i].section(QLatin1Char(':'), 0, 0));
+                    TLine l = TLineHelper::GetLineFromTwoPoint({x, at(1)}, {x, at(1) - 1});
+                    SetLineValue(l, QStringLiteral("p="), number(where, w[i].section(QLatin1Char(':'), 1)));
+                    axles.append(TOLines{TLine(), l});
+                }
+                diagrams = GetCarOlinesSet(axles, at(2), at(3));
+                tx = at(4);
+                ty = at(5);
+            } else {
+                diagrams = GetTrailerOlinesSet(TLineHelper::GetLineFromTwoPoint({at(1), at(3)}, {at(2), at(3)}), at(4),
+                                               at(5), at(6), at(7));
+                tx = at(8);
+                ty = at(9);
+            }
+            if (diagrams.size() != 3)
+                fail(where, QStringLiteral("no load diagrams"));
+            const TOlinesLimit lim = GetOlinesLimit(diagrams[2]);
+            diagrams[2] = MoveOlinesByOffset(diagrams[2], tx - lim.MinX, ty - lim.MinY);
+            for (qsizetype k = 1; k < diagrams.size(); ++k) {
+                TObjectData o;
+                o.Built = true;
+                o.Lines = diagrams[k];
+                for (qsizetype i = 1; i < o.Lines.size(); ++i)
+                    SetLineValue(o.Lines[i], QStringLiteral("TZX="), vehicle ? 33 : 32);
+                o.Kind = o.Lines[1].LineGroupUseType;
+                pages[page].append(o);
+            }
+        } else if (w[0] == QLatin1String("ggblsupport")) {
+            for (const auto& [lines, table] : ggblSupportObjects()) {
+                TObjectData o;
+                o.Built = true;
+                o.Table = table; // a table's first line holds the table
+                o.Lines = lines;
+                o.Kind = lines[1].LineGroupUseType;
+                pages[page].append(o);
+            }
         } else if (w[0] == QLatin1String("traverse")) {
             if (w.size() != 2 || w[1] != QLatin1String("closed"))
                 fail(where, QStringLiteral("only the closed traverse example is known"));
@@ -286,6 +429,8 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
             o.Lines = tableOf(where, o);
         } else if (w[0] == QLatin1String("key")) {
             current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
+        } else if (w[0] == QLatin1String("name")) {
+            current().Name = w.mid(1).join(QLatin1Char(' '));
         } else if (w[0] == QLatin1String("value")) {
             if (w.size() != 2 || !w[1].contains(QLatin1Char('=')))
                 fail(where, QStringLiteral("value needs one name=number"));
@@ -307,11 +452,14 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
         TOLines o = d.Numbered ? SortAndNumberEleOlines(d.Lines, true) : d.Lines;
         if (d.Section)
             o = sectionOf(QStringLiteral("page %1").arg(page), d);
+        if (d.Profile)
+            o = TBeamZDM::ForceOlinesToBeamZDM(d.Lines);
+        const bool keep = d.Built || d.Section || d.Profile;
         if (o.size() < 2)
             throw TarvolaError(QStringLiteral("object without lines on page %1").arg(page));
-        for (qsizetype i = 1; i < o.size() && (d.Built || d.Section); ++i)
+        for (qsizetype i = 1; i < o.size() && keep; ++i)
             o[i].LineGroupXh = k + 1;
-        for (qsizetype i = 1; i < o.size() && !d.Built && !d.Section; ++i) {
+        for (qsizetype i = 1; i < o.size() && !keep; ++i) {
             o[i].LineGroupXh = k + 1;
             o[i].LineGroupUseType = d.Kind;
             o[i].LineColor = d.Color;
@@ -331,6 +479,8 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
         for (const QString& entry : d.Values)
             SetLineValue(o[1], entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('='),
                          entry.section(QLatin1Char('='), 1).toDouble());
+        if (!d.Name.isEmpty())
+            o[1].lineStr += QLatin1Char('<') + d.Name + QLatin1Char('>');
         set.append(o);
     }
     return set;

@@ -196,10 +196,12 @@ QString TBrokenLink::GetWithBrokenLinkK(const QString& dlhs, const QString& fmt,
     double km, m;
     const bool flag = GetWithBrokenLinkK(km, m, startK, k);
     QString text;
-    if (fmt.isEmpty())
+    int64_t wholeKm = 0;
+    // Kilometres no integer holds are written as a number, not a pattern's integer.
+    if (fmt.isEmpty() || !TryTruncToInt64(km, wholeKm))
         text = QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
     else
-        text = FormatText(fmt, {QVariant::fromValue<qint64>(qint64(km)), m});
+        text = FormatText(fmt, {QVariant::fromValue<qint64>(qint64(wholeKm)), m});
     return flag ? dlhs + text : text;
 }
 

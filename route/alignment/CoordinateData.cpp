@@ -30,6 +30,61 @@ double Num(const TLine& l, const char* key, double def = 0)
     return TryStrToFloat(GetString(l.lineStr, QString::fromLatin1(key), QString()), v) ? v : def;
 }
 
+// The cells of the rows the table reader takes, checked before any is
+// taken: a coordinate or offset must be a number, a chainage a number with
+// an optional mark before it ("#"), an angle a d:m:s angle; an empty cell
+// reads as 0; no cell holds the property text's separators. The first one
+// that does not raises with its row and column.
+void CheckRows(const QStringList& lines, int format)
+{
+    struct Column
+    {
+        int col;
+        char kind; // 'n' number, 'k' chainage, 'a' angle
+    };
+    const QList<Column> columns = format == 1   ? QList<Column>{{1, 'n'}, {2, 'n'}}
+                                  : format == 2 ? QList<Column>{{1, 'k'}, {2, 'n'}}
+                                                : QList<Column>{{1, 'k'}, {2, 'n'}, {3, 'a'}};
+    const int needed = format == 3 ? 4 : 2;
+    for (int r = 0; r < lines.size(); ++r) {
+        if (lines[r].isEmpty())
+            continue;
+        const QStringList cells = lines[r].split(QLatin1Char(','));
+        if (cells.size() < needed)
+            continue;
+        // The cells are kept as property-text values, which these would cut.
+        for (int c = 0; c < cells.size() && c <= columns.last().col; ++c)
+            if (cells[c].contains(kPropSeparator) || cells[c].contains(kPropTerminator))
+                throw TarvolaError(QStringLiteral("坐标数据第%1行第%2列含有控制字符，无法读入").arg(r + 1).arg(c + 1));
+        for (const Column& c : columns) {
+            const QString text = cells.value(c.col).trimmed();
+            if (text.isEmpty())
+                continue;
+            double v = 0;
+            bool ok = true;
+            if (c.kind == 'n') {
+                ok = TryStrToFloat(text, v);
+            } else if (c.kind == 'k') {
+                ok = TryStrToFloat(text, v) || TryStrToFloat(text.mid(1), v);
+            } else {
+                try {
+                    DmsStrToRadian(text);
+                } catch (const TarvolaError&) {
+                    ok = false;
+                }
+            }
+            if (!ok)
+                throw TarvolaError(QStringLiteral("坐标数据第%1行第%2列“%3”不是有效的%4")
+                                       .arg(r + 1)
+                                       .arg(c.col + 1)
+                                       .arg(text)
+                                       .arg(c.kind == 'n'   ? QStringLiteral("数值")
+                                            : c.kind == 'k' ? QStringLiteral("桩号")
+                                                            : QStringLiteral("角度")));
+        }
+    }
+}
+
 TOLines LinesOfType(const TOLines& o, int type)
 {
     TOLines out{TLine()};
@@ -81,6 +136,8 @@ void TCoordinateData::SetDMXData(const QStringList& lines, const TOLines& centre
 
 void TCoordinateData::ReadLines(const QStringList& lines, const TOLines* centreLine)
 {
+    if (FDataFormat >= 1 && FDataFormat <= 3)
+        CheckRows(lines, FDataFormat);
     TOLines points;
     // A template without length would drop every record, so records are
     // always made from a short line.

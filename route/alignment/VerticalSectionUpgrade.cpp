@@ -24,6 +24,8 @@ struct TRow
     QString K;
 };
 
+constexpr double kMaxProfileChainage = 1e15;
+
 // A cell that must hold a number (an empty cell reads as 0); one that does
 // not read stops the conversion with its table, row and column.
 double Number(const QString& text, const QString& table, int row, const char* column)
@@ -57,6 +59,11 @@ QList<TRow> TableRows(const TOLines& o, int table, const TBrokenLink& link)
         } catch (const TarvolaError&) {
             throw TarvolaError(QStringLiteral("纵断面%1第%2行公里“%3”不是可用桩号").arg(name).arg(r).arg(km));
         }
+        // The profile writes and draws its chainages as whole kilometres and
+        // metres of 15 digits at most.
+        if (!(std::fabs(row.L) < kMaxProfileChainage))
+            throw TarvolaError(
+                QStringLiteral("纵断面%1第%2行公里“%3”超出桩号的范围（绝对值须小于1E15米）").arg(name).arg(r).arg(km));
         row.K = link.GetWithBrokenLinkK(0, row.L);
         const QString h = grid.Cells(3, r).trimmed();
         if (h.isEmpty())

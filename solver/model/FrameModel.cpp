@@ -195,17 +195,7 @@ void SetLineValues(TLine& line, const QString* keys, const double* values, int c
             const QString& key = keys[i];
             if (key.isEmpty())
                 continue;
-            const qsizetype p = FindKey(t, QStringView(key));
-            const qsizetype n = p >= 0 ? CountNumberChars(t, p + key.size(), NumberScan::Write) : 0;
-            const QString s = FloatToStr(RoundForStorage(values[i]));
-            if (p >= 0) {
-                t.remove(p, key.size() + n);
-                t.prepend(s);
-                t.prepend(key);
-            } else {
-                t += key;
-                t += s;
-            }
+            PutNumericEntry(t, key, FindKey(t, QStringView(key)), FloatToStr(RoundForStorage(values[i])));
             written = true;
         }
         if (written) {
@@ -224,17 +214,20 @@ void SetLineValues(TLine& line, const QString* keys, const double* values, int c
 // and 'E' only) every '=' ends a key: so a key occurs in such a text only as
 // itself, and not across the end of a text that holds no key and the key
 // written after it. Every prefix of a number FloatToStr writes, completed as
-// the writer completes it, is a number, and a key's first letter extends
-// none: the writer takes a written number exactly. With finite values:
+// the reader completes it, is a number, and a key's first letter extends
+// none: the reader takes a written number exactly. With finite values:
 // - t holds none of the keys: the first write appends each key and its
 //   number (t + S), the second finds each in S, removes it and puts it in
-//   front; the text is the keys in reverse order with the second values, then t.
+//   front; the text is the keys in reverse order with the second values,
+//   then t (R = t below).
 // - t is k_n c_n .. k_1 c_1 R (the keys in that order, each c_j what the
-//   writer takes after k_j) and R is empty or starts with a character that
-//   no number has (a digit, '.', '+', '-', 'E', 'e' or a blank): each write
-//   finds each key at its place in front, and each number it removes ends
-//   at R or at a key, where the writer stops; the text is again the keys
-//   with the second values, then R.
+//   reader takes after k_j): each write finds each key at its place in
+//   front, and each number it removes ends at R or at a key, where the
+//   reader stops; the text is again the keys with the second values, then R.
+// With keys found, R is empty or starts with a character that no number has
+// (a digit, '.', '+', '-', 'E', 'e' or a blank), so no write puts a blank
+// before R or after a number followed by a key's first letter; with none,
+// the blanks that SetLineValue puts around t are put there too.
 // Both writes keep lineStr within the numeric text, as SetLineValues needs
 // for its single text. Any other key reads as before after the first write:
 // it lies in t (or R) with the characters that follow its number, or is
@@ -264,7 +257,7 @@ qsizetype TRepeatedKeyWrite::Rest(const QString& t) const
         if (!QStringView(t).mid(at).startsWith(k))
             return -1;
         at += k.size();
-        at += CountNumberChars(t, at, NumberScan::Write);
+        at += ReadNumberLength(t, at);
     }
     if (at < t.size()) {
         const char16_t c = t[at].unicode();
@@ -288,7 +281,18 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
                 u += m_keys[i];
                 u += FloatToStr(RoundForStorage(second[i]));
             }
+            // Keys appended to t and moved to the front leave the blanks
+            // that SetLineValue writes (see PutNumericEntry): one after the
+            // last number when t starts with what could continue it, one
+            // after t when t ends in a letter that the next key would join.
+            if (rest == 0 && !t.isEmpty()) {
+                const char16_t c = t.front().unicode();
+                if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'E' || c == u'-')
+                    u += QLatin1Char(' ');
+            }
             u += QStringView(t).mid(rest);
+            if (rest == 0 && m_count > 1 && !t.isEmpty() && (t.back().isLetter() || t.back() == u'_'))
+                u += QLatin1Char(' ');
             line.lineStr = u.left(kNumericTextLimit);
             line.pageName = u.mid(kNumericTextLimit);
             return true;

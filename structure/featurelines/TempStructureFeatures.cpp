@@ -1,10 +1,16 @@
 #include "featurelines/TempStructureFeatures.h"
 
+#include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
 #include "lines/OlinesOrdering.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoEquality.h"
 #include "objects/GeoPrimitives.h"
+#include "place/OlinesPlace.h"
+#include "sections/ClosedOutlines.h"
+#include "select/OlinesSelect.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/PropertyText.h"
@@ -140,5 +146,144 @@ void PlaceMemberSections(const TOLinesSet& objects, const TOLines& olines, const
         added.append(o);
     }
     DeleteOlinesSetFromMylines(objects);
+    AddOlinesSetToMylines(added);
+}
+
+namespace {
+
+[[noreturn]] void refuse(const char16_t* m) { throw TarvolaError(QString::fromUtf16(m)); }
+
+bool isSingleLine(const TOLines& o, bool vertical)
+{
+    return o.size() == 2 && (vertical ? IsVerticalLine(o[1]) : IsHorizontalLine(o[1]));
+}
+
+TOLines boxFeature(TOLines o, int code, TColor colour)
+{
+    InitializeOlinesProperty(o);
+    SetOlinesLineColor(colour, o);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].LineGroupUseType = kHangingBoxLineKind;
+    SetLineValue(o[1], kTzx, code);
+    return o;
+}
+
+} // namespace
+
+void ConvertSuspendedBoxFeature(const TOLinesSet& objects, int item)
+{
+    static const TColor colours[kSuspendedBoxFeatureItems] = {16711680, 255, 16711935, 16776960, 65280};
+    if (item < 0 || item >= kSuspendedBoxFeatureItems)
+        throw TarvolaError(QStringLiteral("特征线类型不正确"));
+    const qsizetype n = objects.size() - 1;
+    TOLinesSet added{TOLines()};
+    if (item == 0) {
+        if (n != 1)
+            refuse(u"只能选择一个封闭的图形对象，目前选择了多个图形对象，操作失败！");
+        // The loop search gives the lines chained end to end.
+        const TOLinesSet loops = GetOlinesClosedLoops(objects[1]);
+        if (loops.size() != 2 || loops[1].size() != objects[1].size())
+            refuse(u"选择的图形对象必须是封闭的轮廓线，操作失败！");
+        added.append(boxFeature(loops[1], 1, colours[0]));
+    } else if (item == 1 || item == 4) {
+        if (n != 1 || !isSingleLine(objects[1], item == 1))
+            refuse(item == 1 ? u"转化的对象只能是一条铅直线，操作失败！" : u"转化的对象只能是一条水平线，操作失败！");
+        added.append(boxFeature(objects[1], item + 1, colours[item]));
+    } else {
+        for (qsizetype k = 1; k < objects.size(); ++k)
+            if (!isSingleLine(objects[k], false))
+                refuse(item == 2 ? u"转化为内侧围囹水平位置线的对象应该为一组水平线段，操作失败！"
+                                 : u"转化为外侧围囹水平位置线的对象应该为一组水平线段，操作失败！");
+        if (n < 1)
+            throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
+        for (qsizetype k = 1; k < objects.size(); ++k)
+            added.append(boxFeature(objects[k], item + 1, colours[item]));
+    }
+    DeleteOlinesSetFromMylines(objects);
+    AddOlinesSetToMylines(added);
+}
+
+void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs& in)
+{
+    if (objects.size() < 2 || objects[1].size() < 2)
+        throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
+    const TOLinesSet outlines =
+        FilterOlinesSetByValue(GetOlinesSetOfUseTypeInFrame(objects[1], kHangingBoxLineKind), kTzx, 1);
+    if (outlines.size() != 2)
+        refuse(u"框选对象中应该有一个吊厢轮廓对象，多于或没有不能进行此功能的操作");
+    const TOLines& outline = outlines[1];
+    for (qsizetype k = 1; k < objects.size(); ++k) {
+        if (objects[k].size() < 2)
+            continue;
+        if (IsCircleLine(objects[k][1]))
+            refuse(u"选中的对象有圆，操作失败");
+        if (IsArcLine(objects[k][1]))
+            refuse(u"选中的对象有圆弧，操作失败");
+    }
+    if (in.Type < 0 || in.Type > 2)
+        throw TarvolaError(QStringLiteral("型钢类型不正确"));
+
+    // One section at the start of the first line, its axis first.
+    const TUserDefPoint base = objects[1][1].ExtractPoint(0);
+    TOLines section;
+    if (in.Type == 2) {
+        section = CreateRectangleSecOlines(in.HeightMm / 1000, in.WidthMm / 1000);
+        const TOlinesLimit l = GetOlinesLimit(section);
+        section = MoveOlinesByOffset(section, base.X - l.MinX, base.Y - l.MinY);
+    } else {
+        TSteelSectionInputs s;
+        s.Type = in.Type == 0 ? 0 : 2;
+        s.Index = in.Index;
+        s.Simplified = in.Simplified;
+        section = CreateMemberSectionOlines(base, s);
+    }
+    if (section.size() < 2)
+        throw TarvolaError(QStringLiteral("型钢规格不正确"));
+    const TOlinesLimit box = GetOlinesLimit(section);
+    const double mid = (box.MinX + box.MaxX) / 2;
+    TLine axis = GetLineFromTwoPoint({mid, box.MinY}, {mid, box.MaxY});
+    axis.lineStr = section[1].lineStr;
+    section[1].lineStr.clear();
+    section.insert(1, axis);
+    TLine& h = section[1];
+    const bool hBeam = in.Type == 1;
+    const int code = in.Type == 0 ? sstIBeam : hBeam ? sstHBeam : 502;
+    SetLineValue(h, QStringLiteral("XgSecType="), in.Type + 1);
+    SetLineValue(h, kTzx, in.Role == 0 ? 10 : 11);
+    SetLineValue(h, QStringLiteral("B="), in.Type == 2 ? in.WidthMm / 1000 : 0);
+    SetLineValue(h, QStringLiteral("H="), in.Type == 2 ? in.HeightMm / 1000 : 0);
+    SetLineValue(h, QStringLiteral("nSec="), 1);
+    SetLineValue(h, QStringLiteral("JianJu="), 0);
+    SetLineValue(h, QStringLiteral("xgLx="), code);
+    SetLineValue(h, QStringLiteral("xgGg="), in.Type == 2 ? 0 : in.Index);
+    if (!hBeam)
+        for (const char* k : {"W1=", "H1=", "W2=", "H2="})
+            SetLineValue(h, QString::fromLatin1(k), 0);
+    SetOlinesLineColor(kRed, section);
+    for (qsizetype i = 1; i < section.size(); ++i)
+        section[i].LineGroupUseType = kHangingBoxLineKind;
+
+    TOLinesSet added{TOLines()}, used{TOLines()};
+    for (qsizetype k = 1; k < objects.size(); ++k) {
+        if (objects[k].size() < 2)
+            continue;
+        TLine rib = objects[k][1];
+        if (in.Role == 0) {
+            const TUserDefPoint a = GetLineStartPoint(rib), b = GetLineEndPoint(rib);
+            if (IsPointOnOlines(b, outline))
+                rib = GetLineFromTwoPoint(b, a);
+            else if (!IsPointOnOlines(a, outline))
+                continue;
+        } else {
+            if (!IsHorizontalLine(rib))
+                continue;
+            if (GetLineStartPoint(rib).X > GetLineEndPoint(rib).X)
+                rib = GetLineFromTwoPoint(GetLineEndPoint(rib), GetLineStartPoint(rib));
+        }
+        added.append(MoveOlinesFromLineToLine(section, rib, section[1], 1));
+        used.append(objects[k]);
+    }
+    // Lines that carry no rib stay as drawn.
+    DeleteOlinesSetFromMylines(used);
     AddOlinesSetToMylines(added);
 }

@@ -33,3 +33,31 @@ TOLines CreateMemberSectionOlines(const TUserDefPoint& base, const TSteelSection
 // A copy of the section on the top middle of every selected object, with the
 // section keys and the colour of its role, in place of the selected objects.
 void PlaceMemberSections(const TOLinesSet& objects, const TOLines& olines, const TSteelSectionInputs& in);
+
+// Feature objects of a steel suspended box (kind 7750, "TZX=" item + 1): item
+// 0 the box outline (one closed object, chained), 1 its vertical wall line
+// (one vertical line), 2 and 3 the inner and outer waling lines (single
+// horizontal lines), 4 the water line (one horizontal line). Each replaces its
+// object plain, in the colour of its item. Raises the item's message, the page
+// unchanged, when the selection does not fit.
+inline constexpr int kSuspendedBoxFeatureItems = 5;
+void ConvertSuspendedBoxFeature(const TOLinesSet& objects, int item);
+
+// Rib sections of a suspended box on the drawn rib lines.
+struct TBoxRibInputs
+{
+    int Type = 0;   // 0 I-beam, 1 H-beam, 2 plate
+    int Index = 25; // catalogue number, 1-based
+    bool Simplified = false;
+    double WidthMm = 8;    // plate
+    double HeightMm = 100; // plate
+    int Role = 0;          // 0 vertical ribs ("TZX=" 10), 1 horizontal ribs (11)
+};
+
+// The section (its vertical middle line first, from the bottom up, carrying
+// the keys) laid along every rib: vertical ribs start on the box outline of
+// the frame around the first selected object and run away from it (lines
+// that do not touch it stay on the page), horizontal ribs run left to right
+// (other lines stay). The ribs are replaced by the sections. Raises, the page unchanged,
+// without exactly one box outline in the frame or for an arc or a circle.
+void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs& in);

@@ -24,7 +24,17 @@ constexpr TColor kFuchsia = 16711935;
 constexpr TColor kPlanColor = 12639424;
 constexpr double kSame = 1e-4;
 
-[[noreturn]] void Refuse() { throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则，转换操作失败")); }
+// The refusals name the rule the drawing breaks.
+[[noreturn]] void Refuse()
+{
+    throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败"));
+}
+[[noreturn]] void RefuseJoint(double x)
+{
+    throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则：节段端线（X=%1）应与2至4条梁线相交"
+                                      "（梁底、底板顶面、顶板底面、梁顶），转换操作失败")
+                           .arg(FloatToStr(RoundToDigits(x, 3))));
+}
 
 void PutFixed(TLine& l, const QString& key, double v)
 {
@@ -40,11 +50,11 @@ struct TEnd
     TUserDefPoint Bottom, Top, Soffit, BottomSlab;
 };
 
-TEnd EndOf(const QList<TUserDefPoint>& p)
+TEnd EndOf(const QList<TUserDefPoint>& p, double x)
 {
     const qsizetype n = p.size();
     if (n < 2 || n > 4)
-        Refuse();
+        RefuseJoint(x);
     TEnd e{p.first(), p.last(), {}, {}};
     if (n == 2)
         e.Soffit = e.BottomSlab = {p[0].X, (p[0].Y + p[1].Y) / 2};
@@ -170,8 +180,8 @@ TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
         Refuse();
     TOLines result{TLine()};
     for (qsizetype j = 0; j + 1 < joints.size(); ++j) {
-        const TEnd l = EndOf(GetJointCrossings(profile, joints[j], 1));
-        const TEnd r = EndOf(GetJointCrossings(profile, joints[j + 1], -1));
+        const TEnd l = EndOf(GetJointCrossings(profile, joints[j], 1), joints[j]);
+        const TEnd r = EndOf(GetJointCrossings(profile, joints[j + 1], -1), joints[j + 1]);
         TOLines seg{TLine(),
                     GetLineFromTwoPoint(l.Top, r.Top),
                     GetLineFromTwoPoint(l.Soffit, r.Soffit),

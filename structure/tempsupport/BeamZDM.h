@@ -60,7 +60,9 @@ public:
 
     // The profile object of drawn lines: the vertical lines mark the
     // segment joints, each joint crossed by two to four profile lines.
-    // Throws TarvolaError "不符合主梁纵断面对象规则，转换操作失败".
+    // Throws TarvolaError "不符合主梁纵断面对象规则：…，转换操作失败" naming the
+    // rule broken: two vertical segment ends at least, each crossed by two
+    // to four girder lines.
     static TOLines ForceOlinesToBeamZDM(const TOLines& value);
     // The calculator's state written back as a profile object, the segments
     // drawn from the origin one after another.

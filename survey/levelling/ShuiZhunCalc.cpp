@@ -123,6 +123,15 @@ QString DatField(const QString& line, int start)
     return line.mid(start, std::max(0, m - 1 - start)).trimmed();
 }
 
+// A DAT field that must hold a finite number, as it stands in the file.
+QString DatNumber(const QString& text, const QString& file, int lineNo, const char* what)
+{
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        FileLineError(file, lineNo, QStringLiteral("的%1“%2”不是有效的数值。").arg(QString::fromUtf8(what), text));
+    return text;
+}
+
 double Num(const TStringGridData& g, int col, int row)
 {
     double v = 0;
@@ -225,11 +234,11 @@ void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TSt
                 continue;
             const bool back = tag == QLatin1String("Rb");
             const bool odd = counters.Tcount1 % 2 == 1;
-            const QString reading = DatField(line, c + 3);
+            const QString reading = DatNumber(DatField(line, c + 3), file, i + 1, "读数");
             const int kd = int(line.indexOf(QStringLiteral("KD")));
             const QString point = kd < 0 ? QString() : line.mid(kd + 3, 10).trimmed();
             const int hd = int(line.indexOf(QStringLiteral("HD")));
-            const QString distance = hd < 0 ? QString() : DatField(line, hd + 2);
+            const QString distance = DatNumber(hd < 0 ? QString() : DatField(line, hd + 2), file, i + 1, "视距");
             const int slot = back ? (odd ? rsBack1 : rsBack2) : (odd ? rsFore2 : rsFore1);
             w.Row();
             w.Put(slot, distance, reading, i + 1);

@@ -4,6 +4,10 @@
 // page or onto the active page at a guide point.
 #include "records/PubTypes.h"
 
+// The page of the reference project with the input tables of a steel-pipe
+// Bailey support (its member table holds the members the program ships).
+inline constexpr int kSupportTablesPage = 15;
+
 // Page `page` of the reference project as an object set (element 0 the
 // placeholder). Raises TarvolaError when the reference project, the page
 // or its objects are missing.

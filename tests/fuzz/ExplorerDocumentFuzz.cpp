@@ -1,7 +1,7 @@
 // An explorer object's document, its grids' cells and the explorer
 // configuration come from project files and beside the executable: damaged
 // bytes are refused with an error, anything readable is read without
-// crashing.
+// crashing, and a document or grid saved again reads back as saved.
 #include "FuzzSupport.h"
 
 #include "explorer/DudOzaMsgPack.h"
@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSetUp();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArray saved;
     try {
         TDudOzaMsgPack doc;
         doc.LoadFromBytes(bytes);
@@ -25,13 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             TDudOzaGridData grid(1, 1);
             doc.RestoreGrid(doc.Keys[i].mid(5), &grid, nullptr);
         }
-        doc.Encode();
+        saved = doc.Encode();
     } catch (const TarvolaError&) {}
+    // What is saved reads back as saved.
+    if (!saved.isEmpty()) {
+        TDudOzaMsgPack again;
+        again.LoadFromBytes(saved);
+        FUZZ_CHECK(again.Encode() == saved);
+    }
+    TDudOzaGridData grid(1, 1);
+    bool read = true;
     try {
-        TDudOzaGridData grid(1, 1);
         LoadGridFromStream(grid, bytes);
-        SaveGridToStream(grid);
-    } catch (const TarvolaError&) {}
+    } catch (const TarvolaError&) {
+        read = false;
+    }
+    if (read) {
+        const QByteArray stream = SaveGridToStream(grid);
+        TDudOzaGridData again(1, 1);
+        LoadGridFromStream(again, stream);
+        FUZZ_CHECK(SaveGridToStream(again) == stream);
+    }
     try {
         TDudOzaObjectTypeList list;
         list.LoadFromXmlText(bytes);

@@ -68,3 +68,12 @@ inline bool FuzzWriteFile(const QString& file, const QByteArray& bytes)
             std::abort();                                                                                              \
         }                                                                                                              \
     } while (0)
+
+// As FUZZ_CHECK(a == b) for two texts, printing both when they differ.
+#define FUZZ_CHECK_SAME_TEXT(a, b)                                                                                     \
+    do {                                                                                                               \
+        const QString fuzzA = (a), fuzzB = (b);                                                                        \
+        if (fuzzA != fuzzB)                                                                                            \
+            std::fprintf(stderr, "first:\n%s\nsecond:\n%s\n", qUtf8Printable(fuzzA), qUtf8Printable(fuzzB));           \
+        FUZZ_CHECK(fuzzA == fuzzB);                                                                                    \
+    } while (0)

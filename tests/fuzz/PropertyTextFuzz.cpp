@@ -7,8 +7,10 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <iterator>
+
 namespace {
-const char* const kKeys[] = {"ID=", "Name=", "MBName=", "LineStreamID=", "TextH=", "X=", "FileVer=", "a"};
+const char* const kKeys[] = {"ID=", "Name=", "MBName=", "LineStreamID=", "TextH=", "X=", "FileVer=", "a", "f1=", "Y="};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -30,15 +32,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Parse(copy, key, QStringLiteral("值"));
         DeleteKey(copy, key);
 
-        TLine line;
-        line.lineStr = text;
-        line.pageName = text.mid(text.size() / 2);
-        try {
-            GetLineValue(line, key);
-            GetLineValueStr(line, key);
-            SetLineValue(line, key, 2.5);
-            FUZZ_CHECK(GetLineValue(line, key) == 2.5);
-        } catch (const TarvolaError&) {}
+        // Setting a key reads back as set, and changes what no other key
+        // reads (keys that are not part of one another).
+        for (double value : {2.5, 7.0, -3e-6, 1.5e20}) {
+            TLine line;
+            line.lineStr = text;
+            line.pageName = text.mid(text.size() / 2);
+            try {
+                GetLineValueStr(line, key);
+                double others[std::size(kKeys)];
+                for (size_t j = 0; j < std::size(kKeys); ++j)
+                    others[j] = GetLineValue(line, QString::fromLatin1(kKeys[j]));
+                SetLineValue(line, key, value);
+                FUZZ_CHECK(GetLineValue(line, key) == value);
+                for (size_t j = 0; j < std::size(kKeys); ++j) {
+                    const QString other = QString::fromLatin1(kKeys[j]);
+                    if (!other.contains(key) && !key.contains(other))
+                        FUZZ_CHECK(GetLineValue(line, other) == others[j]);
+                }
+            } catch (const TarvolaError&) {}
+        }
 
         TMyLine my;
         my.LineStr = text;

@@ -301,13 +301,116 @@ TEST_F(KestrinTest, SaveAndLoadKeepEverySetting)
     EXPECT_DOUBLE_EQ(bs->GetItems(0).Pt.X, 2);
     EXPECT_DOUBLE_EQ(bs->GetItems(0).Pt.Y, -3);
     EXPECT_EQ(b->GetSeriesList()->GetItem(0)->GetItems(0).Y, QStringLiteral(" 1.50")); // the text as typed
+}
 
-    // A title at tNone stores nothing; the reloaded chart has the default title.
-    a->GetTitle()->SetPosition(tNone);
-    auto d = NewChart();
-    d->LoadFromOlines(a->SaveToOlines({0, 0}));
-    EXPECT_EQ(d->GetTitle()->GetCaption(), QStringLiteral("图表"));
-    EXPECT_EQ(d->GetTitle()->GetPosition(), tTop);
+// Lines of the line-format text of a saved chart: two saves of one chart
+// compare equal when these do.
+QString ObjectText(const TOLines& o)
+{
+    auto json = GetServiceByPathAndIID<ILineFormat>(PATH_LineFormatJson);
+    EXPECT_TRUE(json);
+    return json ? json->Formater(o) : QString();
+}
+
+// A hidden title came back as the default one on top, a series without
+// points was dropped and a chart whose only drawn series came after such a
+// series loaded without any.
+TEST_F(KestrinTest, SaveLoadSaveGivesTheSameChart)
+{
+    auto a = NewChart();
+    auto t = a->GetTitle();
+    t->SetCaption(QStringLiteral("隐藏的标题"));
+    t->SetColor(9);
+    t->SetSize(1.5);
+    t->SetPosition(tNone);
+    auto list = a->GetSeriesList();
+    for (int i = 0; i < 3; ++i)
+        list->AddNewSeries();
+    list->GetItem(0)->SetCaption(QStringLiteral("空"));
+    list->GetItem(1)->SetPointType(sptNone); // one point, no symbol: draws nothing
+    list->GetItem(1)->AddPointXY(QStringLiteral("2"), QStringLiteral("3"));
+    list->GetItem(2)->AddPointXY(QStringLiteral("1"), QStringLiteral("1"));
+    list->GetItem(2)->AddPointXY(QStringLiteral("4"), QStringLiteral("2"));
+    const TOLines first = a->SaveToOlines({10, 20});
+    // The carriers are not drawn.
+    for (qsizetype i = 1; i < first.size(); ++i)
+        EXPECT_EQ(first[i].lsDeleted, Key(first[i], "LineGroup=") == 1 || Key(first[i], "SeriesId=") == 1 ||
+                                          Key(first[i], "SeriesId=") == 2)
+            << i;
+
+    auto b = NewChart();
+    b->LoadFromOlines(first);
+    EXPECT_EQ(b->GetTitle()->GetCaption(), QStringLiteral("隐藏的标题"));
+    EXPECT_EQ(b->GetTitle()->GetPosition(), tNone);
+    EXPECT_EQ(b->GetTitle()->GetColor(), 9);
+    EXPECT_DOUBLE_EQ(b->GetTitle()->GetSize(), 1.5);
+    ASSERT_EQ(b->GetSeriesList()->GetCount(), 3);
+    EXPECT_EQ(b->GetSeriesList()->GetItem(0)->GetCaption(), QStringLiteral("空"));
+    EXPECT_EQ(b->GetSeriesList()->GetItem(0)->GetPointCount(), 0);
+    EXPECT_EQ(b->GetSeriesList()->GetItem(1)->GetPointCount(), 1);
+    const TOLines second = b->SaveToOlines({10, 20});
+    EXPECT_EQ(ObjectText(second), ObjectText(first));
+
+    // A chart stored with its empty series left out (ids 1 and 2 missing)
+    // still finds the series of id 3.
+    TOLines old;
+    for (qsizetype i = 0; i < first.size(); ++i)
+        if (i == 0 || Key(first[i], "SeriesId=") == -99 || Key(first[i], "SeriesId=") == 3)
+            old.append(first[i]);
+    auto c = NewChart();
+    c->LoadFromOlines(old);
+    ASSERT_EQ(c->GetSeriesList()->GetCount(), 1);
+    EXPECT_EQ(c->GetSeriesList()->GetItem(0)->GetPointCount(), 2);
+    EXPECT_NO_THROW(c->SaveToOlines({0, 0}));
+}
+
+// Keys outside their enumeration were cast as they stood; a text holding
+// the property text's separators would cut the keys after it.
+TEST_F(KestrinTest, UnknownKeysAreRefused)
+{
+    auto a = NewChart();
+    a->GetSeriesList()->AddNewSeries();
+    a->GetSeriesList()->GetItem(0)->AddPointXY(QStringLiteral("1"), QStringLiteral("1"));
+    const TOLines o = a->SaveToOlines({0, 0});
+    const struct
+    {
+        int group;
+        const char* key;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {1, "Position=", "7", "图表的标题位置（Position=）“7”不是可用的值"},
+        {2, "DataType=", "2", "图表的坐标轴数据类型（DataType=）“2”不是可用的值"},
+        {2, "Position=", "-1", "图表的坐标轴位置（Position=）“-1”不是可用的值"},
+    };
+    for (const auto& c : cases) {
+        TOLines bad = o;
+        for (qsizetype i = 1; i < bad.size(); ++i)
+            if (Key(bad[i], "LineGroup=") == c.group) {
+                Parse(bad[i].lineStr, QLatin1String(c.key), QLatin1String(c.value));
+                break;
+            }
+        auto b = NewChart();
+        EXPECT_EQ(ErrorOf([&] { b->LoadFromOlines(bad); }), QString::fromUtf8(c.message));
+    }
+    // A series of an unknown type or symbol is left out, and the user told.
+    for (const char* key : {"SeriesType=", "PointType="}) {
+        TOLines bad = o;
+        for (qsizetype i = 1; i < bad.size(); ++i)
+            if (Key(bad[i], "SeriesId=") == 1) {
+                Parse(bad[i].lineStr, QLatin1String(key), QStringLiteral("9"));
+                break;
+            }
+        TCalcWarnings warnings;
+        auto b = NewChart();
+        b->LoadFromOlines(bad);
+        EXPECT_EQ(b->GetSeriesList()->GetCount(), 0) << key;
+        ASSERT_EQ(warnings.Texts().size(), 1);
+        EXPECT_TRUE(warnings.Texts()[0].contains(QStringLiteral("“9”不是可用的值")))
+            << warnings.Texts()[0].toStdString();
+    }
+    a->GetTitle()->SetCaption(QStringLiteral("a") + kPropTerminator + QStringLiteral("b"));
+    EXPECT_TRUE(ErrorOf([&] { a->SaveToOlines({0, 0}); }).contains(QStringLiteral("含有控制字符")));
 }
 
 TEST_F(KestrinTest, SeriesThatCannotBeReadIsReported)

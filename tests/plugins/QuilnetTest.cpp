@@ -202,7 +202,7 @@ TEST_F(QuilnetTest, BadEntriesKeepTheEditorOpenWithItsEdits)
     EXPECT_TRUE(f->GetSaveOlines().isEmpty());
 }
 
-TEST_F(QuilnetTest, DataPageKeepsRowsAfterABlankRowAndEmptyPairsVanishOnReload)
+TEST_F(QuilnetTest, DataPageKeepsRowsAfterABlankRowAndEmptyPairsOnReload)
 {
     auto f = NewForm();
     f->PageControl1->setCurrentIndex(1);
@@ -235,7 +235,11 @@ TEST_F(QuilnetTest, DataPageKeepsRowsAfterABlankRowAndEmptyPairsVanishOnReload)
     f->GetAddDraw(o, org);
     auto again = NewForm(o);
     EXPECT_FALSE(again->IsNewCreate);
-    ASSERT_EQ(again->Chart()->GetSeriesList()->GetCount(), 1);
+    // The empty pair comes back as the empty series it was.
+    ASSERT_EQ(again->Chart()->GetSeriesList()->GetCount(), 2);
+    EXPECT_EQ(again->Chart()->GetSeriesList()->GetItem(1)->GetCaption(), QStringLiteral("系列2"));
+    EXPECT_EQ(again->Chart()->GetSeriesList()->GetItem(1)->GetPointCount(), 0);
+    EXPECT_EQ(again->seColCount->value(), 2);
     EXPECT_EQ(again->Chart()->GetSeriesList()->GetItem(0)->GetSeriesType(), stCylinder);
     EXPECT_EQ(again->Chart()->GetSeriesList()->GetItem(0)->GetPointType(), sptTriangle);
     EXPECT_EQ(again->seRowCount->value(), 6);

@@ -168,6 +168,30 @@ TEST(VeldmarDts, RefusedFilesLeaveTheRecordAlone)
         EXPECT_FALSE(ErrorOf([&] { LoadDtsDocument(v, c); }).isEmpty()) << c.constData();
         EXPECT_EQ(v.Count(), 3);
     }
+    // A number column holding no number names its row, column and text
+    // (kept, it was left out on saving and read back "-").
+    const std::pair<const char*, const char*> numbers[] = {
+        {"<_x0034_>x</_x0034_>", "第2行第5列“高程”的值“x”"},
+        {"<_x0032_6>NaN</_x0032_6>", "第2行第27列“平面位置”的值“NaN”"},
+        {"<_x0037_> INF </_x0037_>", "第2行第8列“轨距”的值“INF”"},
+    };
+    for (const auto& [cell, message] : numbers) {
+        TVeldmar v = before;
+        const QByteArray doc = QByteArray("<NewDataSet><原始数据><_x0030_>P1</_x0030_></原始数据><原始数据>") + cell +
+                               "</原始数据></NewDataSet>";
+        const QString error = ErrorOf([&] { LoadDtsDocument(v, doc); });
+        EXPECT_TRUE(error.contains(QString::fromUtf8(message))) << error.toStdString();
+        EXPECT_EQ(v.GetLine(1)->LineStr, before.GetLine(1)->LineStr);
+    }
+    // An empty number element is no value, as a missing one, both ways.
+    TVeldmar blank;
+    LoadDtsDocument(blank, QByteArray("<NewDataSet><原始数据><_x0034_> </_x0034_><_x0033_>5</_x0033_></原始数据>"
+                                      "</NewDataSet>"));
+    EXPECT_EQ(blank.Text(4, 1), QStringLiteral("-"));
+    TVeldmar again;
+    LoadDtsDocument(again, DtsDocument(blank));
+    EXPECT_EQ(again.Text(4, 1), QStringLiteral("-"));
+    EXPECT_EQ(again.Text(3, 1), QStringLiteral("5"));
     TVeldmar lacking = before;
     lacking.GetLine(2)->LineStr = TLineString();
     EXPECT_TRUE(ErrorOf([&] { DtsDocument(lacking); }).contains(QStringLiteral("第2行")));

@@ -150,13 +150,11 @@ TEST(VeldmarRead, TrimbleTransfersAndGuideRail)
 {
     TTrolleyFixture f;
     f.Cells[{4, 7}] = QString();                // empty superelevation deviation
-    f.Cells[{4, 3}] = QStringLiteral("abc");    // not a number: 0
     f.Cells[{5, 5}] = QStringLiteral("1.2500"); // shortest text
     TVeldmar v;
     v.GetFormGrid2(GridOf(f.TrimbleLines(), QLatin1Char(','), 2), 2.5, -1);
     ASSERT_EQ(v.Count(), 20);
     EXPECT_EQ(v.Text(6, 4), QStringLiteral("0"));
-    EXPECT_EQ(v.Text(4, 4), QStringLiteral("0"));
     EXPECT_EQ(v.Text(39, 5), QStringLiteral("1.25"));
     EXPECT_EQ(v.Text(15, 1), QStringLiteral("-")); // empty chords
     EXPECT_EQ(v.Text(46, 1), QStringLiteral("-"));
@@ -183,7 +181,9 @@ TEST(VeldmarRead, AFileThatCannotBeReadLeavesTheOpenRecordAsItWas)
         bool Trimble;
     };
     for (const Case c : {Case{7, 3, "K1+000", false}, Case{5, 9, "0.4x", false}, Case{6, 18, "1e999", false},
-                         Case{4, 0, "P4>17<5", false}, Case{7, 2, "abc", true}, Case{3, 14, "zz", true}}) {
+                         Case{4, 0, "P4>17<5", false}, Case{7, 2, "abc", true}, Case{3, 14, "zz", true},
+                         // numeric cells of the Trimble layout are refused as the Amberg layout's are
+                         Case{4, 3, "1O.5", true}, Case{6, 4, "inf", true}, Case{2, 10, "NaN", true}}) {
         TTrolleyFixture bad;
         bad.Cells[{c.Row, c.Col}] = QString::fromUtf8(c.Text);
         const QString error = ErrorOf([&] {

@@ -278,11 +278,28 @@ void LoadDtsDocument(TVeldmar& record, const QByteArray& document)
             const int k = KeyOfElement(QString::fromUtf8(c.name()));
             if (k < 0)
                 continue;
-            const QString text = QString::fromUtf8(c.child_value());
+            QString text = QString::fromUtf8(c.child_value());
+            // A carriage return given as a character reference ends a line
+            // as the parser's own line ends do: written back, it would be
+            // read as one of those.
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
             if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>')))
                 throw TarvolaError(QStringLiteral("dts文件第%1行“%2”的值含有字符“<”或“>”，无法读入。")
                                        .arg(rows)
                                        .arg(DtsColumnCaption(k)));
+            // A number column holds a number; an empty element is no value,
+            // as a missing one is (the writer leaves such a value out).
+            if (DtsColumnIsDecimal(k)) {
+                text = text.trimmed();
+                double v = 0;
+                if (text.isEmpty())
+                    text = QStringLiteral("-");
+                else if (!TryStrToFloat(text, v))
+                    throw TarvolaError(QStringLiteral("dts文件第%1行第%2列“%3”的值“%4”不是有效数值，无法读入。")
+                                           .arg(rows)
+                                           .arg(k + 1)
+                                           .arg(DtsColumnCaption(k), text));
+            }
             values[k] = text;
         }
         for (int k : order)

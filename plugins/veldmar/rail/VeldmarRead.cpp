@@ -121,10 +121,12 @@ void TVeldmar::GetFormGrid2(const TStringGridData& grid, double ddk, int dxg)
     for (int r = 1; r < grid.RowCount(); ++r) {
         TMyLine row;
         auto text = [&](int key, int col) { row.SetLineValue(Key(key), Stored(r, col, grid.Cells(col, r))); };
+        // An empty cell reads as 0; any other text must be a number.
         auto number = [&](int key, int col) {
+            const QString t = grid.Cells(col, r);
             double v = 0;
-            if (!FiniteNumber(grid.Cells(col, r), v))
-                v = 0;
+            if (!t.trimmed().isEmpty() && !FiniteNumber(t, v))
+                BadCell(r, col, t);
             row.SetLineValue(Key(key), FloatToStr(v));
         };
         auto chord = [&](int key, int col) {

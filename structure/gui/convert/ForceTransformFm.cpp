@@ -164,7 +164,8 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
                           TabSheet8, TabSheet10, TabSheet11})
         qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
     // Pages switched off in the design: their tools exist, no tab shows them.
-    for (QWidget* page : {TabSheet2, TabSheet3, TabSheet9, ts1, TabSheet6})
+    // The suspended-box page is shown: its objects (kind 7750) have no other maker.
+    for (QWidget* page : {TabSheet2, TabSheet3, TabSheet9, ts1})
         SetPageShown(page, false);
 
     auto* bottom = new QHBoxLayout;

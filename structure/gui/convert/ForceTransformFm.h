@@ -51,7 +51,7 @@ public:
     QWidget* TabSheet4 = nullptr;   // "转化2"
     QWidget* ts1 = nullptr;         // "转化2" (hidden)
     QWidget* TabSheet5 = nullptr;   // "   支架体系"
-    QWidget* TabSheet6 = nullptr;   // "吊箱结构" (hidden)
+    QWidget* TabSheet6 = nullptr;   // "吊箱结构"
     QWidget* TabSheet7 = nullptr;   // "钢板桩"
     QWidget* TabSheet8 = nullptr;   // "挂篮"
     QWidget* TabSheet10 = nullptr;  // "钢便桥"
@@ -176,6 +176,19 @@ public:
     QLabel* Label10 = nullptr;
     QLineEdit* Edit13 = nullptr; // "钢管壁厚(mm):"
     QPushButton* Button43 = nullptr;
+    // Page "吊箱结构": suspended-box feature lines and rib sections.
+    QComboBox* ComboBox8 = nullptr;
+    QPushButton* Button44 = nullptr; // "转化成特征线(&H)", Tag 100
+    QComboBox* ComboBox9 = nullptr;  // "类型:"
+    QLabel* Label16 = nullptr;
+    QComboBox* ComboBox10 = nullptr;      // "规格:"
+    class QCheckBox* CheckBox3 = nullptr; // "显示为简化截面"
+    QComboBox* ComboBox11 = nullptr;      // "型钢作用："
+    QLabel* Label17 = nullptr;
+    QLineEdit* Edit16 = nullptr; // "截面宽(mm):"
+    QLabel* Label18 = nullptr;
+    QLineEdit* Edit17 = nullptr; // "截面高(mm):"
+    QPushButton* Button45 = nullptr;
     // Page "钢板桩".
     QComboBox* ComboBox1 = nullptr;
     QLabel* Label11 = nullptr;
@@ -241,6 +254,8 @@ public:
     bool Button19Click();
     bool Button42Click();
     bool Button43Click();
+    bool Button44Click();
+    bool Button45Click();
     bool Button24Click();
     bool Button46Click();
     bool Button47Click();
@@ -255,6 +270,7 @@ public:
     void ComboBox1Change();
     void ComboBox3Change();
     void ComboBox7Change();
+    void ComboBox9Change();
     void ComboBox14Change();
     void ComboBox15Change();
 

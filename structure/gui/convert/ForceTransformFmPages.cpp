@@ -153,7 +153,78 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
 
 // Switched off in the design: nothing on them can be reached.
 void TForceTransformFm::BuildTs1(QVBoxLayout*) {}
-void TForceTransformFm::BuildTabSheet6(QVBoxLayout*) {}
+
+// ---- page "吊箱结构" -------------------------------------------------------------------------
+
+void TForceTransformFm::BuildTabSheet6(QVBoxLayout* l)
+{
+    QWidget* p = TabSheet6;
+    TGrid feat(l, QStringLiteral("吊箱特征线转化"));
+    ComboBox8 = feat.Whole(
+        NewCombo(p, "ComboBox8",
+                 {QStringLiteral("吊箱轮廓线"), QStringLiteral("吊箱铅直线"), QStringLiteral("内侧围囹水平位置线"),
+                  QStringLiteral("外侧围囹水平位置线"), QStringLiteral("水位线")}));
+    Button44 = feat.Whole(NewButton(p, "Button44", QStringLiteral("转化成特征线(&H)")));
+    Button44->setProperty("Tag", 100);
+
+    TGrid rib(l, QStringLiteral("吊箱竖肋及横肋型钢截面"));
+    ComboBox9 = rib.Row(NewLabel(p, "Label15", QStringLiteral("类型:")),
+                        NewCombo(p, "ComboBox9",
+                                 {QStringLiteral("热扎普通工字钢（GB50017-2003）"),
+                                  QStringLiteral("热扎H型钢(GB/T11263-2010)"), QStringLiteral("钢板")}));
+    Label16 = NewLabel(p, "Label16", QStringLiteral("规格:"));
+    ComboBox10 = rib.Row(Label16, NewCombo(p, "ComboBox10", {}));
+    CheckBox3 = rib.Whole(new QCheckBox(QStringLiteral("显示为简化截面"), p));
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    ComboBox11 =
+        rib.Row(NewLabel(p, "Label19", QStringLiteral("型钢作用：")),
+                NewCombo(p, "ComboBox11",
+                         {QStringLiteral("吊箱上竖向肋板型钢截面"), QStringLiteral("吊箱上横向肋板型钢截面")}));
+    Label17 = NewLabel(p, "Label17", QStringLiteral("截面宽(mm):"));
+    Edit16 = rib.Row(Label17, NewEdit(p, "Edit16", QStringLiteral("8")));
+    Label18 = NewLabel(p, "Label18", QStringLiteral("截面高(mm):"));
+    Edit17 = rib.Row(Label18, NewEdit(p, "Edit17", QStringLiteral("100")));
+    Button45 = rib.Whole(NewButton(p, "Button45", QStringLiteral("转化成型钢截面(&X)")));
+
+    connect(ComboBox9, &QComboBox::activated, this, [this] { ComboBox9Change(); });
+    connect(Button44, &QPushButton::clicked, this, [this] { Button44Click(); });
+    connect(Button45, &QPushButton::clicked, this, [this] { Button45Click(); });
+}
+
+void TForceTransformFm::ComboBox9Change()
+{
+    const int t = ComboBox9->currentIndex();
+    Show(t == 2, {Label17, Edit16, Label18, Edit17});
+    Show(t != 2, {Label16, ComboBox10});
+    if (t == 0)
+        Fill(ComboBox10, ShapeNames(sstIBeam, kIBeamEntries, false), 24);
+    else if (t == 1)
+        Fill(ComboBox10, ShapeNames(sstHBeam, kHBeamEntries, true), 19);
+}
+
+bool TForceTransformFm::Button44Click()
+{
+    return Run([this] {
+        ConvertSuspendedBoxFeature(OLinesSet, ComboBox8->currentIndex());
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button45Click()
+{
+    return Run([this] {
+        TBoxRibInputs in;
+        in.Type = ComboBox9->currentIndex();
+        in.Index = ComboBox10->currentIndex() + 1;
+        in.Simplified = CheckBox3->isChecked();
+        // The plate sizes are read only for plates, where they are shown.
+        in.WidthMm = in.Type == 2 ? FieldValue(Edit16) : 0;
+        in.HeightMm = in.Type == 2 ? FieldValue(Edit17) : 0;
+        in.Role = ComboBox11->currentIndex();
+        PlaceSuspendedBoxRibSections(OLinesSet, in);
+        return true;
+    });
+}
 
 // ---- page "   支架体系" -------------------------------------------------------------------
 
@@ -685,6 +756,10 @@ void TForceTransformFm::FormCreatePages()
     ComboBox14->setCurrentIndex(1);
     Show(false, {Label25, Label26, Label27, Label28, Edit18, Edit19, Edit20, Edit21});
     ComboBox16->setCurrentIndex(0);
+    ComboBox8->setCurrentIndex(0);
+    ComboBox11->setCurrentIndex(0);
+    ComboBox9->setCurrentIndex(0);
+    ComboBox9Change();
     ComboBox2->setCurrentIndex(0);
     Show(false, {Label22, ComboBox13, Label13, Edit9, Label20, Edit10, Label21, Edit14, Label23, Edit15});
     Show(true, {Label11, ComboBox12});

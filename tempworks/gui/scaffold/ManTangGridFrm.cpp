@@ -1,6 +1,7 @@
 #include "scaffold/ManTangGridFrm.h"
 
 #include "NewTableForm.h"
+#include "falsework/JiSuanMoShi.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormEditorWiring.h"
 #include "forms/JwGridP.h"
@@ -445,7 +446,7 @@ void TManTangGrid_Frm::FormInitialize()
             Mb.SetGJOlines(gj);
             GouJianList = Mb.GouJianGrid().GetGouJianNameList();
         } else {
-            GouJianList.clear();
+            GouJianList = NewTableMemberNames();
         }
     }
     if (FunType == 1) {
@@ -455,6 +456,30 @@ void TManTangGrid_Frm::FormInitialize()
         SetListEditor(5, {QStringLiteral("上纵下横"), QStringLiteral("上横下纵")});
     }
     setWindowTitle(ProjectManager().GetActivePageName());
+}
+
+QStringList TManTangGrid_Frm::NewTableMemberNames()
+{
+    // The member table of the active page when it holds one, else the
+    // members the program ships (the support tables of the reference
+    // project), so that a new table's lists are never empty.
+    TOLinesSet tables = GetMylinesOlinesSetOfUseType(kGouJianGridKind);
+    if (tables.size() != 2) {
+        tables = TOLinesSet{TOLines()};
+        try {
+            const TOLinesSet shipped = LoadCalculationModeTemplate(kSupportTablesPage);
+            for (qsizetype k = 1; k < shipped.size(); ++k)
+                if (shipped[k].size() > 1 && shipped[k][1].LineGroupUseType == kGouJianGridKind)
+                    tables.append(shipped[k]);
+        } catch (const TarvolaError&) {
+            return {};
+        }
+    }
+    if (tables.size() != 2)
+        return {};
+    TManTangCalculate members;
+    members.SetGJOlines(tables[1]);
+    return members.GouJianGrid().GetGouJianNameList();
 }
 
 void TManTangGrid_Frm::CheckBox1Click()

@@ -128,6 +128,8 @@ private:
     QString Cell(QTableWidget* g, int row, int col) const;
     void SetCell(QTableWidget* g, int row, int col, const QString& text);
     void SetListEditor(int row, const QStringList& items);
+    // The member names a new table (no object yet) offers.
+    static QStringList NewTableMemberNames();
     bool IsPoleKind() const { return FunType == 13 || FunType == 14; }
 };
 

@@ -181,6 +181,20 @@ TEST_F(ArchAxisForm, SegmentModelsOfAFramedAxis)
     EXPECT_EQ(page[before][1].LineGroupUseType, kJointLoadKind);
     EXPECT_GT(GetOlinesLimit(page[before + 1]).MinY, 20);
     EXPECT_NEAR(GetOlinesLimit(page[before + 1]).MinX, 10, 1e-9);
+    // The part is a hoisting model of one segment; the cable names the model
+    // line it holds, as the hoisting form looks it up.
+    const TOLines& model = page[before + 1];
+    EXPECT_EQ(model[1].LineGroupUseType, kArchSegmentModelKind);
+    EXPECT_EQ(model.last().tagD, 100);
+    const TLine& cable = page[before + 2][1];
+    EXPECT_EQ(cable.LineGroupUseType, kArchCableKind);
+    const TLine held =
+        GetLineFromTwoPoint({Key(cable, "pt1x="), Key(cable, "pt1y=")}, {Key(cable, "pt2x="), Key(cable, "pt2y=")});
+    bool named = false;
+    for (qsizetype i = 1; i < model.size(); ++i)
+        named |= GetLineStartPoint(held) == GetLineStartPoint(model[i]) &&
+                 GetLineEndPoint(held) == GetLineEndPoint(model[i]);
+    EXPECT_TRUE(named);
 }
 
 // The rib drawn: the axis with the "上缘高" edge 4 above it and the

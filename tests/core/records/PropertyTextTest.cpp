@@ -206,9 +206,12 @@ TEST(NumericText, WorkedExamples)
     EXPECT_EQ(m.lineStr, D("d=3␄org=␃1␄␄a=␃5␄"));
     EXPECT_EQ(GetString(m.lineStr, "a=", ""), "5");
 
+    // The entry found is the tail of "CenX="; "Cen" and "Y=2" are kept apart
+    // so that no key "CenY=" appears.
     TLine x = LineWith("CenX=5Y=2");
     SetLineValue(x, "X=", 1);
-    EXPECT_EQ(x.lineStr, "X=1CenY=2");
+    EXPECT_EQ(x.lineStr, "X=1Cen Y=2");
+    EXPECT_EQ(GetLineValue(x, "Y="), 2);
 }
 
 TEST(NumericText, ReaderProbes)
@@ -228,11 +231,38 @@ TEST(NumericText, ReaderProbes)
     EXPECT_EQ(GetLineValue(LineWith("X=5"), ""), 0);
 }
 
-TEST(NumericText, WriterCutsTrailingE)
+// The new value went in front of the rest of the text, whose leading digit
+// then continued it ("8X=1" read 2.58), and taking the old entry out could
+// join its neighbours into another key's number or another key.
+TEST(NumericText, SettingAKeyChangesNoOtherReading)
 {
-    TLine l = LineWith("X=1.5E=2");
-    SetLineValue(l, "X=", 3);
-    EXPECT_EQ(l.lineStr, "X=3=2");
+    struct Case
+    {
+        const char* text;
+        double value;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"8X=1", 2.5, "X=2.5 8"},       // the rest starts with a digit
+        {"X=1.5E=2", 3, "X=3 E=2"},     // the "E" after the number is not the entry's
+        {"X=1E5E3", 2, "X=2 E3"},       // nor an "E" after an exponent
+        {"Y=X=1.5.7", 2, "X=2Y= .7"},   // ".7" would become Y's number
+        {"NaX=1me=5", 4, "X=4Na me=5"}, // "Na" + "me=5" would make a key
+        {"A=1X=2B=3", 5, "X=5A=1B=3"},  // entries side by side stay as they were
+        {"␄a=␃1␄X=2␄b=␃3␄", 1, "X=1␄a=␃1␄␄b=␃3␄"},
+    };
+    const char* keys[] = {"X=", "Y=", "E=", "A=", "B=", "me=", "Name="};
+    for (const Case& c : cases) {
+        TLine l = LineWith(D(c.text));
+        QList<double> before;
+        for (const char* k : keys)
+            before << GetLineValue(l, k);
+        SetLineValue(l, "X=", c.value);
+        EXPECT_EQ(l.lineStr, D(c.after)) << c.text;
+        EXPECT_EQ(GetLineValue(l, "X="), c.value) << c.text;
+        for (int k = 1; k < int(std::size(keys)); ++k)
+            EXPECT_EQ(GetLineValue(l, keys[k]), before[k]) << c.text << " " << keys[k];
+    }
 }
 
 TEST(NumericText, NumberForms)

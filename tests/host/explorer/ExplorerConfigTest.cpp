@@ -5,6 +5,7 @@
 #include "explorer/JwDudOzaloreInf.h"
 #include "records/TarvolaError.h"
 
+#include <QtEndian>
 #include <QCoreApplication>
 #include <QImage>
 
@@ -194,6 +195,55 @@ TEST(ExplorerDocumentTest, ReadersRefuseDamagedBytes)
     LoadGridFromStream(r, grid);
     EXPECT_EQ(r.ColCount(), 3);
     EXPECT_EQ(r.Cell(2, 1), QStringLiteral("末"));
+}
+
+// A stream of 24 bytes whose product of counts is 0 would still make every
+// row or column of its other count.
+TEST(ExplorerDocumentTest, GridStreamLimitsEachCountOnItsOwn)
+{
+    auto stream = [](quint32 cols, quint32 rows) {
+        QByteArray b("DOZG");
+        for (quint32 v : {1u, cols, rows, 0u, 0u}) {
+            char c[4];
+            qToLittleEndian(v, c);
+            b.append(c, 4);
+        }
+        return b;
+    };
+    TDudOzaGridData r(2, 1);
+    r.SetCell(1, 0, QStringLiteral("keep"));
+    EXPECT_THROW(LoadGridFromStream(r, stream(0, 452984832)), TarvolaError);
+    EXPECT_THROW(LoadGridFromStream(r, stream(721420290, 0)), TarvolaError);
+    EXPECT_EQ(r.Cell(1, 0), QStringLiteral("keep"));
+    LoadGridFromStream(r, stream(0, 3)); // a small empty grid still reads
+    EXPECT_EQ(r.RowCount(), 3);
+    EXPECT_EQ(r.ColCount(), 0);
+}
+
+// Every float comes back as the float it was, whole numbers beyond the
+// 64-bit integers included; documents whose writer stored a whole float
+// above 2^63 as an unsigned integer read it as that float.
+TEST(ExplorerDocumentTest, FloatsReadBackAsWritten)
+{
+    TMsgNode doc = TMsgNode::NewMap();
+    for (double v : {1e19, 2.0, -3.0, 0.5, 18446744073709551616.0, -1e300}) {
+        TMsgNode f;
+        f.kind = TMsgNode::mkFloat;
+        f.Float = v;
+        doc.ForcePath(QStringLiteral("f")).Add(f);
+    }
+    const TMsgNode back = TMsgNode::Decode(TMsgNode::Decode(doc.Encode()).Encode());
+    const std::vector<TMsgNode>& items = *back.ArrayByName(QStringLiteral("f"));
+    ASSERT_EQ(items.size(), 6u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].kind, TMsgNode::mkFloat) << i;
+        EXPECT_EQ(items[i].Float, doc.ArrayByName(QStringLiteral("f"))->at(i).Float) << i;
+    }
+    // {"u": 10000000000000000000} as an unsigned 64-bit integer.
+    const QByteArray old("\x81\xa1u\xcf\x8a\xc7\x23\x04\x89\xe8\x00\x00", 12);
+    const TMsgNode u = TMsgNode::Decode(old);
+    EXPECT_EQ(u.ItemByName(QStringLiteral("u"))->kind, TMsgNode::mkFloat);
+    EXPECT_EQ(u.ItemByName(QStringLiteral("u"))->Float, 1e19);
 }
 } // namespace
 

@@ -90,7 +90,7 @@ TEST(TieLuLiangTiTemplate, ForcedConversionNamesAndGroupsTheTemplate)
             ErrorOf([] {
                 TTieLuLiangTi::CreateTieLuLiangTiMoBan({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})}, BoxSection());
             }),
-            QStringLiteral("不符合主梁纵断面对象规则，转换操作失败"));
+            QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败"));
     }
     ProjectTemplates present({TOLines(), Named(QStringLiteral("梁体模板1")), Named(QStringLiteral("梁体模板3"))});
     const TOLines second = TTieLuLiangTi::CreateTieLuLiangTiMoBan(DrawnProfile(), {TLine()});

@@ -126,7 +126,8 @@ TEST_F(TieLuLiangTiCommand, SeveralSelectedObjectsOrALineThatIsNoProfileAreRefus
     SelectAll();
     Run108();
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
-    EXPECT_EQ(MessageRecorder::current()->entries()[0].text, QStringLiteral("不符合主梁纵断面对象规则，转换操作失败"));
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+              QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败"));
     EXPECT_EQ(GetMylinesOlinesSet().size(), 2);
     EXPECT_EQ(GetMylinesOlinesSet()[1][1].LineGroupUseType, 0);
 }

@@ -76,3 +76,36 @@ TEST(CoordinateData, SkippedUnplacedAndEmptyInput)
     EXPECT_EQ(ErrorOf([&] { d.SetDMXData({QStringLiteral("A,1,1")}, TOLines()); }),
               QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
 }
+
+// Cells that are no numbers were placed at 0 and written back as 0.0000.
+TEST(CoordinateData, CellsThatAreNoNumbersAreRefusedWithTheirRowAndColumn)
+{
+    const TOLines route = NorthStraight(200);
+    const struct
+    {
+        int format;
+        const char* row;
+        const char* message;
+    } cases[] = {
+        {1, "P2,1O0,5", "坐标数据第2行第2列“1O0”不是有效的数值"},
+        {1, "P2,100,nan", "坐标数据第2行第3列“nan”不是有效的数值"},
+        {2, "P2,100,5O", "坐标数据第2行第3列“5O”不是有效的数值"},
+        {2, "P2,K1+200,5", "坐标数据第2行第2列“K1+200”不是有效的桩号"},
+        {3, "P2,100,5,9O:0:0", "坐标数据第2行第4列“9O:0:0”不是有效的角度"},
+    };
+    for (const auto& c : cases) {
+        TCoordinateData d;
+        d.SetDataFormat(c.format);
+        d.SetDMXData({QStringLiteral("P0,10,1,90:0:0")}, route);
+        const QStringList rows{QStringLiteral("P1,20,1,90:0:0"), QString::fromUtf8(c.row)};
+        EXPECT_EQ(ErrorOf([&] { d.SetDMXData(rows, route); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(d.PtCount(), 1) << c.row; // the points read before stay
+    }
+    // Empty cells still read as 0, and a marked chainage reads.
+    TCoordinateData d;
+    d.SetDataFormat(2);
+    d.SetDMXData({QStringLiteral("P1,#100,"), QStringLiteral("P2,, ")}, route);
+    QStringList lines;
+    d.GetFormatData(2, lines);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("P1,#100,0.0000"), QStringLiteral("P2,0,0.0000")}));
+}

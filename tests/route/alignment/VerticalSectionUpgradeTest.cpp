@@ -102,6 +102,16 @@ TEST(VerticalProfileUpgrade, RowsThatDoNotReadKeepTheProfileAndNameTheRow)
         {{{"0", "100", "100", "0"}, {"0", "600", "105", "5OO"}}, kGround, "纵断面变坡点第2行半径“5OO”不是有效数值"},
         {{{"O", "100", "100", "0"}, {"0", "600", "105", "0"}}, kGround, "纵断面变坡点第1行公里“O”不是可用桩号"},
         {kGrade, {{"0", "50", "99"}, {"0", "200", "1O1"}}, "纵断面地面线第2行高程“1O1”不是有效数值"},
+        // Chainages no profile can write or draw (its grid took 1e27 km as a 64-bit integer).
+        {{{"0", "100", "100", "0"}, {"1e27", "600", "105", "0"}},
+         kGround,
+         "纵断面变坡点第2行公里“1e27”超出桩号的范围（绝对值须小于1E15米）"},
+        {{{"-5e30", "100", "100", "0"}, {"0", "600", "105", "0"}},
+         kGround,
+         "纵断面变坡点第1行公里“-5e30”超出桩号的范围（绝对值须小于1E15米）"},
+        {kGrade,
+         {{"0", "50", "99"}, {"1e297", "200", "101"}},
+         "纵断面地面线第2行公里“1e297”超出桩号的范围（绝对值须小于1E15米）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -54,10 +54,15 @@ TEST_F(GirderProfile, SegmentsTakeTheirHeightsAndSlabsFromTheCrossingsAtTheirJoi
 
 TEST_F(GirderProfile, ADrawingThatIsNoProfileIsRefused)
 {
-    const QString message = QStringLiteral("不符合主梁纵断面对象规则，转换操作失败");
-    // One joint only; a joint crossed once.
-    for (const TOLines& drawn : {Obj({Seg({0, 0}, {10, 0}), Seg({0, 1}, {0, -3})}),
-                                 Obj({Seg({0, 0}, {10, 0}), Seg({0, 1}, {0, -3}), Seg({10, 1}, {10, -3})})}) {
+    // One joint only; a joint crossed once: each message names its rule.
+    const QList<std::pair<TOLines, QString>> cases{
+        {Obj({Seg({0, 0}, {10, 0}), Seg({0, 1}, {0, -3})}),
+         QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败")},
+        {Obj({Seg({0, 0}, {10, 0}), Seg({0, 1}, {0, -3}), Seg({10, 1}, {10, -3})}),
+         QStringLiteral(
+             "不符合主梁纵断面对象规则：节段端线（X=0）应与2至4条梁线相交（梁底、底板顶面、顶板底面、梁顶），"
+             "转换操作失败")}};
+    for (const auto& [drawn, message] : cases) {
         ClearMylinesStore();
         AddSelected({drawn});
         EXPECT_EQ(ThrownMessage([&] { PlaceGirderProfileObject(SelectedLines()); }), message);

@@ -35,8 +35,8 @@ TEST_F(TemplateObjects, EachTemplateReplacesTheOutlineCentredOnIt)
         double w, h; // the template's own size
     };
     for (const Case c :
-         {Case{kTrestleTemplatePage, kTrestleCalcKind, 12, 6.8}, Case{kBasketTemplatePage, kBasketCalcKind, 5, 8.5},
-          Case{kSheetPileTemplatePage, kSheetPileCalcKind, 12, 15}}) {
+         {Case{kTrestleTemplatePage, kTrestleCalcKind, 10, 5}, Case{kBasketTemplatePage, kBasketCalcKind, 2, 1},
+          Case{kSheetPileTemplatePage, kSheetPileCalcKind, 5, 3}}) {
         SCOPED_TRACE(c.page);
         ClearMylinesStore();
         const int other = Add(Box(-50, -50, -49, -49)); // not selected: stays

@@ -28,15 +28,15 @@ TEST_F(ForceTransformFm, RibbonCommandOpensTheDialogOnTheSelectedObjects)
         EXPECT_EQ(fm.orgOlines.size(), fm.Olines.size());
         EXPECT_FALSE(fm.isNeedDelete);
         EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet1);
-        // Seven pages are shown; the five switched off in the design never appear.
+        // Eight pages are shown; the four switched off in the design never appear.
         QStringList shownTabs;
         for (int i = 0; i < fm.PageControl1->count(); ++i)
             if (fm.PageControl1->isTabVisible(i))
                 shownTabs << fm.PageControl1->tabText(i);
         EXPECT_EQ(shownTabs,
                   (QStringList{QStringLiteral("转化1  "), QStringLiteral("转化2"), QStringLiteral("   支架体系"),
-                               QStringLiteral("钢板桩"), QStringLiteral("挂篮"), QStringLiteral("钢便桥"),
-                               QStringLiteral("贝雷支架")}));
+                               QStringLiteral("吊箱结构"), QStringLiteral("钢板桩"), QStringLiteral("挂篮"),
+                               QStringLiteral("钢便桥"), QStringLiteral("贝雷支架")}));
         EXPECT_EQ(fm.PageControl1->count(), 12);
         // The support length is 15 screen pixels at the view's scale.
         EXPECT_EQ(fm.Edit8->text(), QStringLiteral("7.5"));

@@ -11,6 +11,7 @@
 #include "featurelines/TrestleBasketFeatures.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoObjects.h"
+#include "plot/PlotLine.h"
 #include "services/HostPaths.h"
 
 #include <QCheckBox>
@@ -255,6 +256,99 @@ TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
     EXPECT_EQ(Key(sections[0][1], "xgGg="), 25);
     EXPECT_EQ(Key(sections[0][1], "nSec="), 2);
     EXPECT_EQ(sections[0].size() - 1, 6);
+}
+
+TEST_F(TemplatePages, SuspendedBoxFeatureLinesAndRibSections)
+{
+    const auto convert = [this](int item) {
+        OpenFromRibbon([item](TForceTransformFm& fm) {
+            EXPECT_TRUE(fm.IsPageShown(fm.TabSheet6));
+            fm.PageControl1->setCurrentWidget(fm.TabSheet6);
+            Pick(fm.ComboBox8, item);
+            fm.Button44->click();
+        });
+    };
+    // An open outline is refused, the page as it was.
+    AddObject({Seg(0, 0, 10, 0), Seg(10, 0, 10, -8), Seg(10, -8, 0, -8)});
+    convert(0);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("选择的图形对象必须是封闭的轮廓线，操作失败！"));
+    EXPECT_TRUE(ObjectsOfKind(kHangingBoxLineKind).isEmpty());
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+
+    // The box outline, drawn out of order, comes back as one chain.
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 10, 0), Seg(0, -8, 10, -8), Seg(10, 0, 10, -8), Seg(0, -8, 0, 0)});
+    convert(0);
+    QList<TOLines> box = ObjectsOfKind(kHangingBoxLineKind);
+    ASSERT_EQ(box.size(), 1);
+    EXPECT_EQ(Key(box[0][1], "TZX="), 1);
+    EXPECT_EQ(box[0][1].LineColor, 16711680);
+    ASSERT_EQ(box[0].size(), 5);
+    for (qsizetype i = 1; i + 1 < box[0].size(); ++i)
+        EXPECT_TRUE(box[0][i].Points[1].GetPoint2D() == box[0][i + 1].Points[0].GetPoint2D() ||
+                    box[0][i].Points[1].GetPoint2D() == box[0][i + 1].Points[1].GetPoint2D() ||
+                    box[0][i].Points[0].GetPoint2D() == box[0][i + 1].Points[0].GetPoint2D() ||
+                    box[0][i].Points[0].GetPoint2D() == box[0][i + 1].Points[1].GetPoint2D())
+            << i;
+
+    // Walings: a set of horizontal lines; a vertical one among them stops all.
+    ResetDrawingModesAndSelection();
+    AddObject({Seg(0, -2, 10, -2)});
+    AddObject({Seg(5, -3, 5, -4)});
+    convert(2);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("转化为内侧围囹水平位置线的对象应该为一组水平线段，操作失败！"));
+    EXPECT_EQ(ObjectsOfKind(kHangingBoxLineKind).size(), 1);
+    ResetDrawingModesAndSelection();
+    AddObject({Seg(0, -5, 10, -5)});
+    SelectMylinesGroup(GetMylinesOlinesSet()[2][1].LineGroupXh);
+    convert(2);
+    ASSERT_EQ(ObjectsOfKind(kHangingBoxLineKind).size(), 3);
+    EXPECT_EQ(Key(ObjectsOfKind(kHangingBoxLineKind)[2][1], "TZX="), 3);
+    EXPECT_EQ(ObjectsOfKind(kHangingBoxLineKind)[2][1].LineColor, 16711935);
+
+    // Ribs need the box outline in the frame around them.
+    ResetDrawingModesAndSelection();
+    AddObject({Seg(3, 1, 3, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        Pick(fm.ComboBox9, 2);
+        EXPECT_FALSE(fm.Edit16->isHidden());
+        EXPECT_TRUE(fm.ComboBox10->isHidden());
+        fm.Button45->click();
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("框选对象中应该有一个吊厢轮廓对象，多于或没有不能进行此功能的操作"));
+    TOLines frame{TLine{}, Seg(-5, -10, 15, -10), Seg(15, -10, 15, 5), Seg(15, 5, -5, 5), Seg(-5, 5, -5, -10)};
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    // A second rib line off the outline stays as drawn.
+    AddObject({Seg(7, 2, 7, 3)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        Pick(fm.ComboBox9, 2);
+        fm.Edit16->setText(QStringLiteral("10"));
+        fm.Edit17->setText(QStringLiteral("200"));
+        fm.Button45->click();
+    });
+    QList<TOLines> ribs;
+    for (const TOLines& o : ObjectsOfKind(kHangingBoxLineKind))
+        if (Key(o[1], "TZX=") == 10)
+            ribs.append(o);
+    ASSERT_EQ(ribs.size(), 1);
+    const TLine& axis = ribs[0][1];
+    // Drawn from its free end, the rib runs away from the outline.
+    EXPECT_NEAR(axis.Points[0].X, 3, 1e-9);
+    EXPECT_NEAR(axis.Points[0].Y, 0, 1e-9);
+    EXPECT_NEAR(axis.Points[1].Y, 0.2, 1e-9);
+    EXPECT_EQ(Key(axis, "xgLx="), 502);
+    EXPECT_EQ(Key(axis, "XgSecType="), 3);
+    EXPECT_NEAR(Key(axis, "B="), 0.01, 1e-12);
+    EXPECT_NEAR(Key(axis, "H="), 0.2, 1e-12);
+    EXPECT_EQ(axis.LineColor, 255);
+    bool kept = false;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        kept |= o.size() == 2 && o[1].LineGroupUseType == 0 && o[1].Points[0].GetPoint2D() == TUserDefPoint{7, 2};
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(TemplatePages, BaileyGroupsAndTheirSpacing)

@@ -8,6 +8,7 @@
 #include "records/TarvolaError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -223,6 +224,48 @@ TEST(LevelRecords, ManualRecordFilesRoundTripAndRefuseCommas)
     EXPECT_TRUE(Message([&] { WriteLuRuFile(f, {{"1", "a,b"}}); }).contains(QStringLiteral("第1测站")));
     EXPECT_EQ(ReadLuRuFile(f), rows); // the refused save left the file alone
     EXPECT_FALSE(Message([&] { ReadLuRuFile(dir.filePath(QStringLiteral("none.dat1"))); }).isEmpty());
+}
+
+// A record file whose bytes are no text of its encoding was read with
+// replacement characters and written back with them.
+TEST(LevelRecords, ManualRecordFilesThatDoNotDecodeAreRefused)
+{
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("r.dat1"));
+    auto utf16 = [](std::initializer_list<char16_t> units) {
+        QByteArray b("\xFF\xFE", 2);
+        for (char16_t u : units)
+            b.append(char(u & 0xFF)).append(char(u >> 8));
+        return b;
+    };
+    const QByteArray cases[] = {
+        utf16({u'1', u',', 0xD800, u',', u'2', u'\r', u'\n'}), // lone high surrogate
+        utf16({u'1', u',', 0xDC00, u'\r', u'\n'}),             // lone low surrogate
+        utf16({u'1', u',', u'2', 0xD83D}),                     // cut after a high surrogate
+        utf16({u'1', u',', u'2'}) + "x",                       // odd byte count
+        QByteArray("1,\xFF,2\r\n"),                            // no GB18030 character
+        QByteArray("1,\xD6"),                                  // cut within a character
+        QByteArray("\xEF\xBB\xBF"
+                   "1,\xED\xA0\x80\r\n"), // a surrogate in UTF-8
+    };
+    for (const QByteArray& c : cases) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c);
+        out.close();
+        EXPECT_TRUE(Message([&] { ReadLuRuFile(f); }).contains(QStringLiteral("未能读取"))) << c.toHex().constData();
+    }
+    // A character beyond the basic plane, as a pair, reads and is written back.
+    QFile out(f);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(utf16({u'1', u',', 0xD83D, 0xDE00, u'\r', u'\n'}));
+    out.close();
+    TTextFileEncoding enc;
+    const QStringList lines = ReadTextFileLines(f, &enc);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], QStringLiteral("1,") + QString::fromUcs4(U"\U0001F600"));
+    WriteTextFileLines(f, lines, enc);
+    EXPECT_EQ(ReadTextFileLines(f), lines);
 }
 
 TEST(StationTable, FirstOrderMeanReadingAndRunningSums)

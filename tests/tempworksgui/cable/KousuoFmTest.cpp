@@ -1,9 +1,18 @@
 // The buckle-cable dialog opened by a double click on a buckle cable or a
 // fixed-support segment model: the keys of line 1 and the computed diameter
 // and angle are shown, a bad modulus puts the old value back, help without a
-// help file says so, and closing leaves the object on the page as it was.
+// help file says so, and closing leaves the object on the page as it was;
+// the cables and models themselves made from a drawn arch axis.
 #include "DispatchedFormFixture.h"
 #include "cable/KousuoFm.h"
+
+#include "BridgeGuiInstall.h"
+#include "arch/ArchAxisFm.h"
+#include "arch/ArchCalculationFm.h"
+#include "arch/ArchHoisting.h"
+#include "bars/BarToolCommands.h"
+#include "kernel/LineConstruct.h"
+#include "records/ObjectKinds.h"
 
 #include "records/PropertyText.h"
 
@@ -110,6 +119,103 @@ TEST_F(KousuoForm, HelpWithoutFileWarns)
     OpenKind(kArchCableKind, [](TkousuoFm& fm) {
         fm.Button3->click();
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        fm.Button2->click();
+    });
+}
+
+namespace {
+
+TOLines OfKind(TOLines o, int kind)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].LineGroupUseType = kind;
+    return o;
+}
+
+TOLines Drawn(TUserDefPoint a, TUserDefPoint b, int kind) { return OfKind({TLine(), GetLineFromTwoPoint(a, b)}, kind); }
+
+} // namespace
+
+// An arch axis from the workbench tool, boundaries and a cable drawn in its
+// frame, the zero-displacement models made by the axis form: each model is a
+// hoisting model the hoisting form calculates, and its cable opens here.
+TEST_F(KousuoForm, CablesAndModelsOfADrawnArchAxis)
+{
+    struct BridgeGui
+    {
+        BridgeGui() { InstallBridgeGui(); }
+        ~BridgeGui() { UninstallBridgeGui(); }
+    } bridgeGui;
+    ASSERT_TRUE(BarToolSeams().ArchAxis);
+    drive = [](QDialog& d) {
+        dynamic_cast<TarchAxisFm&>(d).Button1->click();
+        return d.result();
+    };
+    BarToolSeams().ArchAxis({5, 7}, 60, 100); // springings at x = -25 and 35
+    const TOLines axis = PageObjectOfKind(kArchAxisKind);
+    ASSERT_GT(axis.size(), 10);
+    TOLines section{TLine(), GetLineFromTwoPoint({-29, -9}, {-27, -9}), GetLineFromTwoPoint({-27, -9}, {-27, -8}),
+                    GetLineFromTwoPoint({-27, -8}, {-29, -8}), GetLineFromTwoPoint({-29, -8}, {-29, -9})};
+    section = OfKind(section, kSectionKind);
+    section[1].lineStr = QStringLiteral("area=0.1gG=78.5");
+    AppendOlinesToMylines(
+        OfKind(TOLines{TLine(), GetLineFromTwoPoint({-30, -10}, {40, -10}), GetLineFromTwoPoint({40, -10}, {40, 40}),
+                       GetLineFromTwoPoint({40, 40}, {-30, 40}), GetLineFromTwoPoint({-30, 40}, {-30, -10})},
+               kRectangleKind));
+    AppendOlinesToMylines(section);
+    for (double x : {-20.0, -10.0, 0.0})
+        AppendOlinesToMylines(Drawn({x, -8}, {x, 38}, kPolyLineKind));
+    // The cable ends on the axis between the first two boundaries.
+    TUserDefPoint onArch;
+    for (qsizetype i = 1; i < axis.size(); ++i) {
+        const TUserDefPoint p = GetLineEndPoint(axis[i]);
+        if (p.X > -18 && p.X < -12 && std::abs(p.Y - 7) > 1)
+            onArch = p;
+    }
+    ASSERT_NE(onArch.X, 0);
+    AppendOlinesToMylines(Drawn({-29, 39}, onArch, kPolyLineKind));
+
+    drive = [](QDialog& d) {
+        dynamic_cast<TarchAxisFm&>(d).ZeroDisplacementButton->click();
+        return d.result();
+    };
+    TOLines o = axis;
+    ActiveOlinesForm(o);
+    // Two models, the second of two segments; the cable once per model.
+    QList<TOLines> models;
+    for (const TOLines& m : GetMylinesOlinesSet())
+        if (m.size() > 1 && m[1].LineGroupUseType == kArchSegmentModelKind)
+            models.append(m);
+    ASSERT_EQ(models.size(), 2);
+    EXPECT_EQ(GetSegmentCount(models[0]), 1);
+    EXPECT_EQ(GetSegmentCount(models[1]), 2);
+    EXPECT_EQ(CountOfKind(kArchCableKind), 2);
+
+    bool calculable = false;
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TArchCalculationFm&>(d);
+        calculable = fm.Button1->isEnabled();
+        fm.Button1->click();
+        return int(QDialog::Rejected);
+    };
+    o = models[0];
+    ActiveOlinesForm(o);
+    EXPECT_TRUE(calculable);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    // The calculated model carries its arch-foot reactions.
+    double ry = 0;
+    for (const TOLines& m : GetMylinesOlinesSet())
+        if (m.size() > 1 && m[1].LineGroupUseType == kArchSegmentModelKind &&
+            GetLineValue(m[1], QStringLiteral("*=")) == 1)
+            ry = GetLineValue(m[1], QStringLiteral("Ry="));
+    EXPECT_NE(ry, 0);
+
+    OpenKind(kArchCableKind, [](TkousuoFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("扣索设计"));
+        EXPECT_DOUBLE_EQ(fm.Em(), 1.95e8);
+        EXPECT_EQ(fm.Edit[2]->text(), QStringLiteral("0.00314"));
+        EXPECT_EQ(fm.Edit[3]->text(), QStringLiteral("0.06323"));
         fm.Button2->click();
     });
 }

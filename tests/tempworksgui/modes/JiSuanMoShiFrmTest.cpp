@@ -1,13 +1,20 @@
 // The calculation-mode dialog of command 75: templates copied from the
 // reference project onto a new page or onto the base point of a selected
-// point label or arrow, and a missing template page reported.
+// point label or arrow, a missing template page reported, and every support
+// template calculated from its mode object as placed.
 #include "DispatchedFormFixture.h"
+#include "supports/BridgeTemStrctureFm.h"
+#include "bailey/GanGuanBeLeiFm.h"
+#include "basket/GuaLanCalculateFMM.h"
+#include "sheetpile/GangBanZhuangModelP.h"
+#include "trestle/GangBianQIaoFm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "modes/JiSuanMoShiFrm.h"
 
 #include "ClosedOutlineFixture.h"
 #include "analysis/FrameAnalysis.h"
+#include "bars/StreamText.h"
 #include "falsework/JiSuanMoShi.h"
 #include "falsework/supportmodels/CalculateModel.h"
 #include "kernel/LineConstruct.h"
@@ -20,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -299,5 +308,177 @@ TEST_F(ModeTemplates, SupportModelsOnTheTemplatesCarryWhatIsPutOnThem)
         } catch (const TarvolaError& e) {
             ADD_FAILURE() << qPrintable(e.message());
         }
+    }
+}
+
+TEST_F(ModeTemplates, EverySupportTemplateCalculatesFromItsModeObject)
+{
+    QStringList streamed;
+    struct SinkGuard
+    {
+        TStreamTextSink old;
+        ~SinkGuard() { SetStreamTextSink(old); }
+    } guard{SetStreamTextSink([&](const QStringList& lines, bool) { streamed = lines; })};
+    struct Case
+    {
+        QPushButton* TJiSuanMoShi_Frm::*button;
+        int formPage;    // the page the mode object opens on
+        int calcPage;    // the page whose buttons are clicked
+        QList<int> tags; // tags 8, 9, 10 and 13 write a stream, the others put models on the page
+    };
+    const QList<Case> cases{
+        {&TJiSuanMoShi_Frm::Button9, 0, 0, {1, 2, 3, 4, 9}},       // 梁柱式满堂支架
+        {&TJiSuanMoShi_Frm::Button10, 0, 0, {1, 2, 3, 4, 9}},      // 梁柱式无满堂支架
+        {&TJiSuanMoShi_Frm::Button5, 1, 1, {1, 2, 4, 8}},          // 三角托架满堂
+        {&TJiSuanMoShi_Frm::Button12, 1, 1, {1, 2, 4, 8}},         // 三角托架无满堂
+        {&TJiSuanMoShi_Frm::Button1, 2, 2, {5, 6, 7, 10, 11, 12}}, // 楔形三角托架
+        {&TJiSuanMoShi_Frm::Button1, 2, 3, {5, 6, 7, 13, 11, 12}}, // the same, with wedges on beam columns
+    };
+    for (const Case& c : cases) {
+        for (int tag : c.tags) {
+            SCOPED_TRACE(QStringLiteral("page %1 tag %2").arg(c.calcPage).arg(tag).toStdString());
+            // A fresh template page for every calculation, placed as the user places it.
+            RunCommand([&](TJiSuanMoShi_Frm& fm) { (fm.*c.button)->click(); });
+            const int objects = int(GetMylinesOlinesSet().size());
+            ASSERT_EQ(CountOfKind(kBridgeTemStructureCalcKind), 1);
+            streamed.clear();
+            int openedOn = -1;
+            bool accepted = false;
+            drive = [&](QDialog& dlg) {
+                auto& fm = dynamic_cast<TBridgeTemStrctureFm&>(dlg);
+                EXPECT_EQ(fm.windowTitle(), QStringLiteral("桥梁临时结构模式"));
+                openedOn = fm.PageControl1->currentIndex();
+                fm.PageControl1->setCurrentIndex(c.calcPage);
+                QPushButton* b = fm.CalcButton(c.calcPage, tag);
+                if (b)
+                    b->click();
+                accepted = fm.result() == QDialog::Accepted;
+                return fm.result();
+            };
+            TOLines mode = PageObjectOfKind(kBridgeTemStructureCalcKind);
+            ActiveOlinesForm(mode);
+            EXPECT_EQ(openedOn, c.formPage);
+            EXPECT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+            if (tag == 8 || tag == 9 || tag == 10 || tag == 13)
+                EXPECT_FALSE(streamed.isEmpty());
+            else
+                EXPECT_GT(GetMylinesOlinesSet().size(), objects);
+        }
+    }
+}
+
+TEST_F(ModeTemplates, TheTrestleTemplateCalculatesEveryMemberUnderBothLoads)
+{
+    for (const bool crawler : {false, true})
+        for (QPushButton* TGangBianQIaoFm::*button : {&TGangBianQIaoFm::Button1, &TGangBianQIaoFm::Button2,
+                                                      &TGangBianQIaoFm::Button3, &TGangBianQIaoFm::Button4}) {
+            RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button15->click(); }); // 钢便桥计算模式
+            const qsizetype objects = GetMylinesOlinesSet().size();
+            ASSERT_EQ(CountOfKind(kTrestleCalcKind), 1);
+            bool accepted = false;
+            drive = [&](QDialog& dlg) {
+                auto& fm = dynamic_cast<TGangBianQIaoFm&>(dlg);
+                fm.RadioTrailer->setChecked(crawler);
+                (fm.*button)->click();
+                accepted = fm.result() == QDialog::Accepted;
+                return fm.result();
+            };
+            TOLines mode = PageObjectOfKind(kTrestleCalcKind);
+            ActiveOlinesForm(mode);
+            EXPECT_TRUE(accepted) << crawler << " " << MessageRecorder::current()->lastText().toStdString();
+            EXPECT_GT(GetMylinesOlinesSet().size(), objects);
+        }
+}
+
+TEST_F(ModeTemplates, TheSheetPileTemplateCalculatesItsPressuresAndModels)
+{
+    for (QPushButton* TGangBanZhuangFmm::*button :
+         {&TGangBanZhuangFmm::Button3, &TGangBanZhuangFmm::Button4, &TGangBanZhuangFmm::Button5,
+          &TGangBanZhuangFmm::Button6, &TGangBanZhuangFmm::Button8, &TGangBanZhuangFmm::Button9,
+          &TGangBanZhuangFmm::Button10, &TGangBanZhuangFmm::Button11}) {
+        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button14->click(); }); // 钢板桩计算模式
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        ASSERT_EQ(CountOfKind(kSheetPileCalcKind), 1);
+        bool accepted = false;
+        QString caption;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGangBanZhuangFmm&>(dlg);
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        TOLines mode = PageObjectOfKind(kSheetPileCalcKind);
+        ActiveOlinesForm(mode);
+        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_GT(GetMylinesOlinesSet().size(), objects) << caption.toStdString();
+    }
+}
+
+TEST_F(ModeTemplates, TheBasketTemplateCalculatesEveryMember)
+{
+    for (QPushButton* TGuaLanCalculateFMM::*button :
+         {&TGuaLanCalculateFMM::Button1, &TGuaLanCalculateFMM::Button2, &TGuaLanCalculateFMM::Button3,
+          &TGuaLanCalculateFMM::Button4, &TGuaLanCalculateFMM::Button5, &TGuaLanCalculateFMM::Button6}) {
+        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button6->click(); }); // 挂篮计算模式
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        ASSERT_EQ(CountOfKind(kBasketCalcKind), 1);
+        bool accepted = false;
+        QString caption;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGuaLanCalculateFMM&>(dlg);
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        TOLines mode = PageObjectOfKind(kBasketCalcKind);
+        ActiveOlinesForm(mode);
+        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_GT(GetMylinesOlinesSet().size(), objects) << caption.toStdString();
+    }
+}
+
+// The Bailey support with a scaffold (mode II): its elevation (kind 155), its
+// groups (107), cross beams (106) and columns (112) come with the template,
+// and the support form calculates each member from them.
+TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
+{
+    for (QPushButton* TGanGuanBeLeiFm::*button :
+         {&TGanGuanBeLeiFm::Button15, &TGanGuanBeLeiFm::Button7, &TGanGuanBeLeiFm::Button16, &TGanGuanBeLeiFm::Button17,
+          &TGanGuanBeLeiFm::Button18}) {
+        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); }); // 钢管贝雷满堂支架计算模式II
+        for (int kind : {kBeiLeiKind, kXgMemberKind, kGangGuanLiZhuKind})
+            EXPECT_GE(CountOfKind(kind), 2) << kind;
+        ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+        const int elements = CountOfKind(kEleObjectKind);
+        bool accepted = false;
+        QString caption;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGanGuanBeLeiFm&>(dlg);
+            EXPECT_EQ(fm.windowTitle(), QStringLiteral("钢管贝雷支架"));
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
+        ActiveOlinesForm(elevation);
+        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_GT(CountOfKind(kEleObjectKind), elements) << caption.toStdString();
+    }
+    // The groups, cross beams and columns of the template open their forms.
+    RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); });
+    for (const auto& [kind, title] : {std::pair{kBeiLeiKind, QStringLiteral("贝雷组对象")},
+                                      {kXgMemberKind, QStringLiteral("大横梁型钢对象")},
+                                      {kGangGuanLiZhuKind, QStringLiteral("钢管立柱")}}) {
+        QString shown;
+        drive = [&](QDialog& dlg) {
+            shown = dlg.windowTitle();
+            return int(QDialog::Rejected);
+        };
+        TOLines o = PageObjectOfKind(kind);
+        ActiveOlinesForm(o);
+        EXPECT_EQ(shown, title) << kind;
     }
 }

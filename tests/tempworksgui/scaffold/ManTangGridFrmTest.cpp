@@ -188,6 +188,17 @@ TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
         const bool layout = fm.FunType == 1;
         EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet1)), layout);
         EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet2)), !layout);
+        if (layout) {
+            // The member rows offer the shipped members before any member
+            // table is drawn.
+            for (int row : {1, 4, 6, 7}) {
+                auto* list = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(row, 1));
+                EXPECT_TRUE(list && list->findText(QStringLiteral("Φ48×3.5")) >= 0) << row;
+                EXPECT_TRUE(list && list->findText(QStringLiteral("15×15方木")) >= 0) << row;
+            }
+            auto* pole = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(1, 1));
+            EXPECT_EQ(pole ? pole->currentText() : QString(), QStringLiteral("Φ48×3.5"));
+        }
         fm.Button1->click();
         return fm.result();
     };

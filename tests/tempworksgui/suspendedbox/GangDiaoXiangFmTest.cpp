@@ -1,5 +1,10 @@
-// The suspended-box form, opened by the dispatcher on a feature line.
+// The suspended-box form, opened by the dispatcher on a feature line; the
+// feature lines made from drawn lines by the forced conversion.
 #include "PageKindCount.h"
+#include "StructureGuiInstall.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "convert/ForceTransformFm.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
 #include "suspendedbox/GangDiaoXiang.h"
@@ -14,7 +19,9 @@
 #include "records/PropertyText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -89,4 +96,52 @@ TEST_F(SuspendedBoxForm, SwitchesGoToThePageAndTheInnerOutlineNeedsTheBoxOutline
     Open();
     EXPECT_EQ(MessageRecorder::current()->lastText(), kNotBoxOutlineMessage);
     EXPECT_EQ(CountOfKind(kHangingBoxLineKind), 1);
+}
+
+// A box outline drawn on a new project, converted on the page "吊箱结构" of
+// the forced conversion (command 74), opens this form and gets its inner
+// waling outline.
+TEST_F(SuspendedBoxForm, ABoxOutlineConvertedFromDrawnLinesOpensTheForm)
+{
+    struct StructureGui
+    {
+        StructureGui()
+        {
+            InstallStructureGui();
+            RegisterUIRibbonCommandManger();
+            ReigisterUICommand();
+        }
+        ~StructureGui()
+        {
+            UnregisterUIRibbonCommandManger();
+            UninstallStructureGui();
+        }
+    } structureGui;
+    ClearMylinesStore();
+    TOLines drawn{TLine(), GetLineFromTwoPoint({0, 0}, {10, 0}), GetLineFromTwoPoint({10, 0}, {10, -8}),
+                  GetLineFromTwoPoint({10, -8}, {0, -8}), GetLineFromTwoPoint({0, -8}, {0, 0})};
+    AppendOlinesToMylines(drawn);
+    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+    const TSurveyFormRunner old = SetSurveyFormRunner([](QDialog& d) {
+        auto& fm = dynamic_cast<TForceTransformFm&>(d);
+        fm.PageControl1->setCurrentWidget(fm.TabSheet6);
+        fm.ComboBox8->setCurrentIndex(0); // 吊箱轮廓线
+        fm.Button44->click();
+        return int(QDialog::Rejected);
+    });
+    ExecuteRibbonCommand(74);
+    SetSurveyFormRunner(old);
+    ASSERT_EQ(CountOfKind(kHangingBoxLineKind), 1);
+    TOLines outline;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && GetLineValue(o[1], u"TZX="_s) == kBoxOutlineCode)
+            outline = o;
+    ASSERT_EQ(outline.size(), 5);
+    drive = [](TGangDiaoXiangFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), u"钢吊箱计算对象"_s);
+        fm.Button1->click(); // 内轮廓创建(&N)
+    };
+    ActiveOlinesForm(outline);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 3); // the outline and its waling outline
 }
