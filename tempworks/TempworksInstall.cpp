@@ -5,6 +5,7 @@
 #include "falsework/scaffold/ManTangCalculate.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/LibraryInstalls.h"
+#include "services/ElementServiceP.h"
 
 void InstallTempworks()
 {
@@ -15,6 +16,8 @@ void InstallTempworks()
     RegisterObjectRenderer(QStringLiteral("Show7736Olines"), &TGGBeiLeiCalculate::Show7736Olines);
     RegisterObjectRenderer(QStringLiteral("Show7737OLines"), &TGGBeiLeiCalculate::Show7737OLines);
     SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
+    // The element service's dimensioning of beam models (its operation 6).
+    SetBeamModelDimensioner(&TManTangCalculate::AppendDimVerLineToBeamMode);
     NoteLibraryInstalled(QStringLiteral("tempworks"));
 }
 
@@ -27,5 +30,6 @@ void UninstallTempworks()
     UnregisterObjectRenderer(QStringLiteral("Show7736Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7737OLines"));
     SetBaileySupportMaker({});
+    SetBeamModelDimensioner({});
     NoteLibraryUninstalled(QStringLiteral("tempworks"));
 }

@@ -2,6 +2,7 @@
 
 #include "ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "services/HostPaths.h"
 
 TCharateristicPointsSet& CharateristicPointsSet()
 {
@@ -19,5 +20,6 @@ void GetCurFileName(QString& result) { result = ProjectManager().CurFileName(); 
 
 void GetHelpFileName(QString& result)
 {
-    result = CombinePath(GetExePath(), QStringLiteral("使用说明/平面杆件结构计算.chm"));
+    // The help of the calculation forms ships as a page beside the program.
+    result = FindFileNoCase(HostAppPath(), QStringLiteral("使用说明/平面杆件结构计算.html"));
 }

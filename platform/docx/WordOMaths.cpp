@@ -4,7 +4,6 @@
 #include "records/TarvolaError.h"
 #include "session/Session.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cfenv>
@@ -18,27 +17,11 @@ struct TLastWordReport
 {
     std::shared_ptr<TWordDocument> Document;
     QString Path;
-    // Whether the report has been written to Path.
-    bool Written = false;
 };
 
 TLastWordReport& LastReport() { return SessionSlot<TLastWordReport>(); }
 
 void Remember(const TWordApp& app) { LastReport() = {app.Document, app.Path}; }
-
-// The last report is continued only while it belongs to the export folder
-// now in use and, once written, while its file is still there: a folder
-// deleted since, or a report of another folder, starts a new one.
-bool LastReportContinues()
-{
-    const TLastWordReport& last = LastReport();
-    if (!last.Document || last.Path.isEmpty())
-        return false;
-    const QFileInfo file(last.Path);
-    if (QDir(file.absolutePath()) != QDir(ExportFolder()))
-        return false;
-    return last.Written ? file.isFile() : QDir().mkpath(file.absolutePath());
-}
 
 void NewReport(TWordApp& app, TWordDocument doc)
 {
@@ -57,6 +40,20 @@ TWordDocument& TWordApp::Selection() const
         throw TarvolaError(QStringLiteral("没有打开的Word文档"));
     return *Document;
 }
+
+namespace {
+// The last report can be continued while it would still be saved where the
+// reports go now: a report of another export folder, or of one that is gone,
+// is not taken up again.
+bool LastReportContinues()
+{
+    const TLastWordReport& last = LastReport();
+    if (!last.Document)
+        return false;
+    const QFileInfo folder(QFileInfo(last.Path).absolutePath());
+    return folder.isDir() && folder.absoluteFilePath() == QFileInfo(ExportFolder()).absoluteFilePath();
+}
+} // namespace
 
 void StartWordDocument(TWordApp& wordApp, bool forceNew)
 {
@@ -205,7 +202,5 @@ double RoundToPlaces(int places, double x)
 void ShowWordDocument(const TWordApp& wordApp)
 {
     wordApp.Selection().SaveToFile(wordApp.Path);
-    if (TLastWordReport& last = LastReport(); last.Document == wordApp.Document && last.Path == wordApp.Path)
-        last.Written = true;
     ShowExportedFile(wordApp.Path);
 }

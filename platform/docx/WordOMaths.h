@@ -20,8 +20,8 @@ struct TWordApp
 };
 
 // ForceNew false continues the report started last in this run (never a
-// document the user has open) while its file still stands in the export
-// folder; without one, or with ForceNew true, starts a
+// document the user has open) while the export folder is still the one it
+// is saved in; without one, or with ForceNew true, starts a
 // new document with the report page set-up (margins 2.54 cm top and bottom,
 // 56.68 pt left and right, header 1.5 cm, footer 1.75 cm) and proofing marks
 // off. In both cases formulas get a left margin of 1 cm and are left aligned.

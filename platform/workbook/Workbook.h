@@ -42,11 +42,16 @@ struct TCellStyle
     TVertAlign VertAlign = TVertAlign::Bottom;
     QString NumberFormat; // empty: "General"
     bool WordWrap = false;
-    // Thin borders on the four sides of the cell.
+    // Borders on the four sides of the cell: thin, or medium where the
+    // side's Medium flag is set too.
     bool BorderTop = false;
     bool BorderLeft = false;
     bool BorderBottom = false;
     bool BorderRight = false;
+    bool MediumTop = false;
+    bool MediumLeft = false;
+    bool MediumBottom = false;
+    bool MediumRight = false;
     int32_t BorderColor = kDefaultBorderColor;
 
     bool operator==(const TCellStyle&) const = default;
@@ -89,6 +94,12 @@ struct TPageSetup
     QString CenterFooter;
     int TitleFirstRow = -1; // rows repeated on every printed page; -1: none
     int TitleLastRow = -1;
+    // Margins in points; a negative value keeps the spreadsheet's default.
+    double TopMargin = -1;
+    double BottomMargin = -1;
+    double LeftMargin = -1;
+    double RightMargin = -1;
+    double FooterMargin = -1;
 };
 
 class TWorkSheet

@@ -54,22 +54,22 @@ public:
         const bool coloured = s.BorderColor != kDefaultBorderColor;
         const auto color = lxw_color_t(s.BorderColor);
         if (s.BorderTop) {
-            format_set_top(f, LXW_BORDER_THIN);
+            format_set_top(f, s.MediumTop ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
             if (coloured)
                 format_set_top_color(f, color);
         }
         if (s.BorderBottom) {
-            format_set_bottom(f, LXW_BORDER_THIN);
+            format_set_bottom(f, s.MediumBottom ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
             if (coloured)
                 format_set_bottom_color(f, color);
         }
         if (s.BorderLeft) {
-            format_set_left(f, LXW_BORDER_THIN);
+            format_set_left(f, s.MediumLeft ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
             if (coloured)
                 format_set_left_color(f, color);
         }
         if (s.BorderRight) {
-            format_set_right(f, LXW_BORDER_THIN);
+            format_set_right(f, s.MediumRight ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
             if (coloured)
                 format_set_right_color(f, color);
         }
@@ -262,8 +262,16 @@ void writeSheet(lxw_workbook* book, TFormatCache& formats, const TWorkSheet& she
         worksheet_set_landscape(ws);
     if (!p.CenterHeader.isEmpty())
         worksheet_set_header(ws, (QStringLiteral("&C") + p.CenterHeader).toUtf8().constData());
-    if (!p.CenterFooter.isEmpty())
-        worksheet_set_footer(ws, (QStringLiteral("&C") + p.CenterFooter).toUtf8().constData());
+    if (!p.CenterFooter.isEmpty()) {
+        lxw_header_footer_options footer = {};
+        footer.margin = p.FooterMargin >= 0 ? p.FooterMargin / 72 : 0.3;
+        worksheet_set_footer_opt(ws, (QStringLiteral("&C") + p.CenterFooter).toUtf8().constData(), &footer);
+    }
+    // The library takes inches; -1 keeps its default.
+    const auto inches = [](double points) { return points >= 0 ? points / 72 : -1.0; };
+    if (p.LeftMargin >= 0 || p.RightMargin >= 0 || p.TopMargin >= 0 || p.BottomMargin >= 0)
+        worksheet_set_margins(ws, inches(p.LeftMargin), inches(p.RightMargin), inches(p.TopMargin),
+                              inches(p.BottomMargin));
     if (p.TitleFirstRow >= 0 && p.TitleLastRow >= p.TitleFirstRow)
         worksheet_repeat_rows(ws, lxw_row_t(p.TitleFirstRow), lxw_row_t(p.TitleLastRow));
 }

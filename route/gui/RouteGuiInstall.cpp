@@ -16,6 +16,7 @@
 #include "sections/SectionCommands.h"
 #include "sections/YiBanCrossSectionFrm.h"
 #include "setout/CoordinateTableMode.h"
+#include "setout/StakeBatch.h"
 #include "stakes/ControlStakeFm.h"
 #include "stakes/StakeDistanceFm.h"
 #include "stakes/StakeLineCommands.h"
@@ -48,6 +49,9 @@ TDrawingModesPart RouteDrawingModes()
         modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };
         modes.Forms.SetStakeLineProperties = [](TLine& line) { AttachStakeLineToRoute(line); };
         FillCoordinateTableForms(modes);
+        modes.Forms.ControlStakeSymbol = [](const TUserDefPoint& p, double size) {
+            return CreateControlStakeSymbol(p, size);
+        };
     };
     part.RegisterCommands = [](TDrawingModes& modes) {
         RegisterEarthworkTools(modes);

@@ -81,6 +81,30 @@ void TEditActions::StartMirrorMode() { StartSelectionMode(S.Modes.Modes.isMirror
 void TEditActions::StartTrimMode() { StartSelectionMode(S.Modes.Modes.isTrimObjectMode, true); }
 void TEditActions::StartExtendMode() { StartSelectionMode(S.Modes.Modes.isExtendObjectMode, true); }
 
+void TEditActions::StartControlStakeMode()
+{
+    S.Modes.ResetDrawingModesAndSelection();
+    S.Modes.Modes.isControlStakeMode = true;
+}
+
+void TEditActions::CreateControlStakeEditMouseDown(const TUserDefPoint& u)
+{
+    const auto& symbol = S.Modes.Forms.ControlStakeSymbol;
+    if (!symbol)
+        return;
+    TWindowData* w = S.Manager.GetActiveWindowData();
+    if (w)
+        w->jrSize = S.Window.PixelsToUserLength(8);
+    TOLines stake = symbol(u, 0.2);
+    if (stake.size() < 2)
+        return;
+    SetLineValue(stake[1], QStringLiteral("ShowName="), 1);
+    AppendOlinesToMylines(stake);
+    if (w)
+        w->isCenterPointSnaped = true;
+    S.Window.Redraw();
+}
+
 void TEditActions::AfterZoom(double fontPixels, double arrowPixels, double jrPixels)
 {
     if (TWindowData* w = S.Manager.GetActiveWindowData()) {
@@ -182,6 +206,14 @@ bool TEditActions::PickPhaseClick(const QPointF& pos)
 bool TEditActions::MouseDown(TMouseButton button, TShiftState shift, const QPointF& pos)
 {
     TDrawingModeFlags& m = S.Modes.Modes;
+    if (m.isControlStakeMode) {
+        if (button == TMouseButton::mbLeft && shift == ssLeft) {
+            const TUserDefPoint u = S.Window.SnapPoint(pos, 1.0);
+            if (!std::isnan(u.X) && !std::isnan(u.Y))
+                CreateControlStakeEditMouseDown(u);
+        }
+        return true;
+    }
     const bool selectionMode = m.isMoveObjectMode || m.isCopyObjectMode || m.isRotateObjectMode ||
                                m.isMirrorObjectMode || m.isTrimObjectMode || m.isExtendObjectMode;
     if (!selectionMode && !m.isZoomWindowMode && !m.isPolyLineEditMode)
@@ -516,4 +548,7 @@ void TEditActions::Register()
     RegisterTableCommand(51, [this](quint32) { ArrayCommand(); });
     RegisterTableCommand(53, [this](quint32) { StartExtendMode(); });
     RegisterTableCommand(54, [this](quint32) { StartTrimMode(); });
+    // Control stakes are drawn by the route part; without it there is none.
+    if (S.Modes.Forms.ControlStakeSymbol)
+        RegisterTableCommand(112, [this](quint32) { StartControlStakeMode(); });
 }

@@ -19,6 +19,8 @@ public:
     void StartMirrorMode();
     void StartTrimMode();
     void StartExtendMode();
+    // Command 112: each left click places a named control stake.
+    void StartControlStakeMode();
     // Command 51: the array dialog on the one selected object (none for
     // templates and chain-break tables), then every mode and the selection reset.
     void ArrayCommand();
@@ -62,6 +64,7 @@ public:
 private:
     bool PickPhaseClick(const QPointF& pos);
     void PolyLineEditMouseDown(const TUserDefPoint& u, const QPointF& pos);
+    void CreateControlStakeEditMouseDown(const TUserDefPoint& u);
     int m_vertexGroup = 0; // object whose vertex is dragged (0: none)
     int m_vertexLine = 0;  // line number within the object
     bool m_vertexAtStart = false;

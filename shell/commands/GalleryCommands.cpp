@@ -18,6 +18,8 @@ namespace {
 constexpr quint32 kElementExampleGallery = 79;
 constexpr quint32 kSurveyExampleGallery = 122;
 constexpr quint32 kFunctionTableGallery = 77;
+const QString kReportFormPath = QStringLiteral("/Services/Sondrel/SondrelForm");
+const QString kOutsideProcFormPath = QStringLiteral("/Services/OutSideProc/OutSideProcForm");
 
 std::shared_ptr<TBaseOption> SystemOption()
 {
@@ -83,7 +85,7 @@ void TGalleryCommands::ShowReportForm()
         return;
     }
     const TOLines object = selected.size() == 2 ? selected[1] : TOLines();
-    const bool shown = ShowFormService(QStringLiteral("/Services/Sondrel/SondrelForm"), [&](const TQServicePtr& s) {
+    const bool shown = ShowFormService(kReportFormPath, [&](const TQServicePtr& s) {
         if (const auto init = Supports<ITarvolaFormInit>(s))
             init->InitOlines(object);
     });
@@ -93,9 +95,8 @@ void TGalleryCommands::ShowReportForm()
 
 void TGalleryCommands::ShowOutsideProcForm()
 {
-    const QString path = QStringLiteral("/Services/OutSideProc/OutSideProcForm");
-    if (!ShowFormService(path))
-        SayFormServiceMissing(QStringLiteral("测量外业处理"), path);
+    if (!ShowFormService(kOutsideProcFormPath))
+        SayFormServiceMissing(QStringLiteral("测量外业处理"), kOutsideProcFormPath);
 }
 
 void TGalleryCommands::ShowProjectQueryForm()
@@ -133,8 +134,12 @@ void TGalleryCommands::Register()
     RegisterTableCommand(124, [this](quint32) { OpenHelpFile(kSystemHelpFile); });
     RegisterTableCommand(80, [this](quint32) { OpenVideoPage(); });
     RegisterTableCommand(123, [this](quint32) { OpenVideoPage(); });
-    RegisterTableCommand(76, [this](quint32) { ShowReportForm(); });
-    RegisterTableCommand(120, [this](quint32) { ShowOutsideProcForm(); });
+    // The report and field-survey forms come only from a plug-in that offers
+    // them; without one the ribbon leaves their buttons out.
+    if (GetServiceByPath(kReportFormPath))
+        RegisterTableCommand(76, [this](quint32) { ShowReportForm(); });
+    if (GetServiceByPath(kOutsideProcFormPath))
+        RegisterTableCommand(120, [this](quint32) { ShowOutsideProcForm(); });
     RegisterTableCommand(130, [this](quint32) { ShowProjectQueryForm(); });
     // The function tables: each item's form registers the item in its place
     // when its part is built into the program.

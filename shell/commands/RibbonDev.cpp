@@ -53,6 +53,9 @@ enum Category
 
 const char* const kTagProperty = "Tag";
 const char* const kCategoryProperty = "Category";
+// Items of forms that only a plug-in offers: left out of the ribbon while no
+// command is registered for them.
+const char* const kPluginFormProperty = "PluginForm";
 
 int TagOf(const QAction* a) { return a ? a->property(kTagProperty).toInt() : 0; }
 } // namespace
@@ -379,6 +382,7 @@ void TfrmRibbonDev::BuildRibbon()
         g.Separator();
         for (quint32 id : {69u, 72u, 73u, 74u, 76u})
             g.Small(CreateItem(id, catSafety));
+        ItemOfCommand(76)->setProperty(kPluginFormProperty, true);
         g.Separator();
         g.Small(CreateItem(75, catSafety));
         QAction* gallery = CreateItem(77, catSafety);
@@ -440,6 +444,7 @@ void TfrmRibbonDev::BuildRibbon()
         g.DropDown(tables, menu, QToolButton::InstantPopup);
         for (quint32 id : {119u, 120u})
             g.Small(CreateItem(id, catSurvey));
+        ItemOfCommand(120)->setProperty(kPluginFormProperty, true);
         g.DropDown(CreateItem(118, catSurvey), nullptr, QToolButton::MenuButtonPopup);
     }
     {
@@ -568,6 +573,11 @@ void TfrmRibbonDev::UpdateCommandStates()
         else if (tag == 19)
             enabled = enabled && PageHistory().CanRedo();
         item->setEnabled(enabled);
+        if (item->property(kPluginFormProperty).toBool()) {
+            item->setVisible(enabled);
+            if (button)
+                button->setVisible(enabled);
+        }
     }
 }
 

@@ -114,6 +114,8 @@ struct TDrawingForms
     // The click of the coordinate-table pick (isCoordinateTableMode, which
     // only the part providing this step switches on).
     std::function<void(const TUserDefPoint& p)> CoordinateTableClick;
+    // The control-stake symbol object (kind 55) of the given size at a point.
+    std::function<TOLines(const TUserDefPoint& p, double size)> ControlStakeSymbol;
     // The pile coordinate table of a stake object, placed by the next click.
     std::function<void(const TOLines& stakeObject)> PileTablePlacement;
 };

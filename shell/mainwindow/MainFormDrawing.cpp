@@ -4,8 +4,10 @@
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "canvas/ShiftState.h"
+#include "commands/DimFm.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "forms/TextFm.h"
+#include "kinds/MeasureLines.h"
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
@@ -107,6 +109,12 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
+    // The dimension mode: the kind picker after the second click, the
+    // dimension through the third.
+    Modes.Forms.DimensionForm = [this](TLine&) { return TDimFm::Run(&F); };
+    Modes.Forms.PlaceDimensionAtPoint = [](const TLine& lastLine, const TUserDefPoint& p3) {
+        PlaceDimensionAtPoint(lastLine, p3);
+    };
     // The guide line of command 69 opens the modelling tool window of the
     // structure area (the command is there only when that area installed it).
     if (AreaDrawingForms().LeaderLineForm)

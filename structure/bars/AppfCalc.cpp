@@ -231,6 +231,22 @@ TOLines ApplyAppfDisplay(const TOLines& eleOlines, const TAppfDisplay& display)
 
 TOLines AddTwoResult(const TOLines& a, const TOLines& b) { return AccumulateEleResultOlines(a, b); }
 
+namespace {
+// The end forces and displacements held by the element lines ("f1=".."f6=",
+// "d1=".."d6="), element k of the object as element k of the result.
+TAppfResult ResultOfElementLines(const TOLines& ele)
+{
+    TAppfResult r;
+    r.mnqForce.resize(ele.size());
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        const auto v = [&](const char* key) { return GetLineValue(ele[k], QString::fromLatin1(key)); };
+        r.mnqForce[k] = {v("f1="), v("f2="), v("f3="), v("f4="), v("f5="), v("f6="),
+                         v("d1="), v("d2="), v("d3="), v("d4="), v("d5="), v("d6=")};
+    }
+    return r;
+}
+} // namespace
+
 TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supportOlines, const TOLines& sdbOlines,
                                    const TOLinesSet& page, const TAppfCases& cases, const TAppfDisplay& display)
 {
@@ -261,6 +277,7 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
         solver->InitiallizeAppfData();
         if (cases.selfWeight) {
             solver->BridgeConstructionStageCalculationBySelfWeight(1);
+            out.stage.selfwResult = solver->appfResult;
             ele = AddTwoResult(ele, solver->eleOlines);
             AddSpanMoments(ele, *solver);
         }
@@ -274,6 +291,7 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
                 solver->intialAppfEleOlines();
                 solver->LoadOlinesSet = loads;
                 solver->BridgeConstructionStageCalculationByLoad(1);
+                out.stage.loadResult = solver->appfResult;
                 ele = AddTwoResult(ele, solver->eleOlines);
                 AddSpanMoments(ele, *solver);
                 SetLineValue(ele[1], QStringLiteral("uL="), 1);
@@ -282,14 +300,19 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
         if (cases.temperature) {
             solver->intialAppfEleOlines();
             solver->BridgeConstructionStageCalculationByTemperature(1);
+            out.stage.tempResult = solver->appfResult;
             ele = AddTwoResult(ele, solver->eleOlines);
         }
         if (cases.deflection) {
             solver->intialAppfEleOlines();
             solver->BridgeConstructionStageCalculationByDisplacement(1);
+            out.stage.disResult = solver->appfResult;
             ele = AddTwoResult(ele, solver->eleOlines);
         }
     }
+    out.stage.pageName = QStringLiteral("施工阶段1");
+    out.stage.SumResult = ResultOfElementLines(ele);
+    out.stage.IncrementResult = out.stage.SumResult;
     out.eleOlines = ApplyAppfDisplay(ele, display);
     out.supportOlines = supportOlines;
     MarkJointLoadsOnSupports(out.supportOlines, nodeLines);

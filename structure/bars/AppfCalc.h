@@ -5,6 +5,7 @@
 // stresses, the joint-load marks on the supports and the diagram copies that
 // go below the model. Widget-free: the page is a parameter and every result
 // comes back to the caller, who writes it into the page.
+#include "appf/AppfResult.h"
 #include "records/PubTypes.h"
 
 #include <QStringList>
@@ -68,6 +69,9 @@ struct TAppfCalcResult
     TOLines eleOlines;     // results, display keys and edge stresses; positions kept
     TOLines supportOlines; // the supports with their joint-load marks
     TOLinesSet appended;   // objects to append to the page, in order (slot 0 empty)
+    // The cases solved, as the one construction stage "施工阶段1" of the
+    // stage-result printer: each case's element results and their sum.
+    TStructureInternalForceData stage;
 };
 
 // Solves the model with the loads of the page (kinds 60, 61, 62). Throws

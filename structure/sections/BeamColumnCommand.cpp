@@ -32,11 +32,12 @@ int BeamColumnClassCode(const TOLines& section)
     return h > 0 && w / h > 0.8 ? 1 : 0;
 }
 
-TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamColumnInputs& in)
+TBeamColumnData BeamColumnDataOf(const TOLines& section, const TBeamColumnInputs& in)
 {
     if (section.size() < 2)
         throw TarvolaError(QStringLiteral("没有截面对象！"));
     const double m1 = StrToFloat(in.M1), m2 = StrToFloat(in.M2), n = StrToFloat(in.N), l = StrToFloat(in.L);
+    const double ly = StrToFloat(in.Ly);
     const double gammaX = StrToFloat(in.GammaX);
 
     const TLine& first = section[1];
@@ -52,7 +53,7 @@ TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamCol
     if (!(d.A > 0) || !(d.Ix > 0) || !(d.Iy > 0) || !(d.Y1 > 0) || !(d.Y2 > 0))
         throw TarvolaError(QStringLiteral("截面面积、惯性矩或形心距离为0，无法进行压弯杆件计算！"));
     d.LambdaX = RoundToDigits(l / std::sqrt(d.Iy / d.A), 3);
-    d.LambdaOther = RoundToDigits(l / std::sqrt(d.Ix / d.A), 3);
+    d.LambdaOther = RoundToDigits(ly / std::sqrt(d.Ix / d.A), 3);
     d.W1x = RoundToDigits(d.Iy / d.Y1 * 1e6, 3) / 1e6;
     d.M1 = m1;
     d.M2 = m2;
@@ -60,8 +61,11 @@ TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamCol
     d.Fy = in.Grade == 1 ? 345 : 235;
     d.E = 206000000;
     d.ClassCode = BeamColumnClassCode(section);
+    // Each plane buckles over its own length: phiX over L in the plane of
+    // bending, phiY over Ly out of it.
     double phiOther = 0;
     d.PhiX = GetSecStabilityFactor(section, in.Grade, l, 0, 0, int(d.ClassCode), in.ClassOther, phiOther);
+    GetSecStabilityFactor(section, in.Grade, ly, 0, 0, int(d.ClassCode), in.ClassOther, phiOther);
     d.PhiY = phiOther;
     d.F = GetSteelDesignStrengthOfSec(section, in.Grade);
     d.N = n;
@@ -71,6 +75,13 @@ TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamCol
     d.Unused16 = 0.8;
     d.Unused17 = 0.9;
     d.L = l;
+    return d;
+}
+
+TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamColumnInputs& in)
+{
+    const TBeamColumnData d = BeamColumnDataOf(section, in);
+    const double m1 = d.M1, m2 = d.M2, n = d.N, l = d.L, gammaX = d.GammaX;
 
     StartWordDocument(app, in.NewDocument);
     SetWordParagraphFormat(app, 0, 2.0f, 0, 0, 1.0f, 1);

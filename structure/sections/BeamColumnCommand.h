@@ -4,6 +4,7 @@
 // stores the entered values on line 2 of the object.
 #include "docx/WordOMaths.h"
 #include "records/PubTypes.h"
+#include "sections/report/BeamColumnReport.h"
 
 #include <QString>
 
@@ -12,9 +13,10 @@ struct TBeamColumnInputs
 {
     QString M1 = QStringLiteral("10"); // kN·m, anticlockwise positive
     QString M2 = QStringLiteral("-10");
-    QString N = QStringLiteral("10"); // kN, compression positive
-    QString L = QStringLiteral("10"); // m
-    int Grade = 0;                    // 0 Q235, 1 Q345
+    QString N = QStringLiteral("10");  // kN, compression positive
+    QString L = QStringLiteral("10");  // m
+    QString Ly = QStringLiteral("10"); // m, buckling length about the other axis
+    int Grade = 0;                     // 0 Q235, 1 Q345
     QString GammaX = QStringLiteral("1.05");
     bool NewDocument = true;
     int ClassOther = 1; // class of the axis out of the plane of bending, 0..3 = a..d
@@ -25,6 +27,11 @@ struct TBeamColumnInputs
 // its height, else 0 (a).
 int BeamColumnClassCode(const TOLines& section);
 
+// The quantities of the report: section values, slenderness, the stability
+// factors of the plane of bending (over L) and out of it (over Ly), the
+// design strength. EConvertError on a text that is not a number,
+// TarvolaError as below.
+TBeamColumnData BeamColumnDataOf(const TOLines& section, const TBeamColumnInputs& in);
 // Converts every input (EConvertError on a text that is not a number, before
 // the report is started), writes the report into the document of `app`
 // (new or continued) and returns the object with "V1=" M1, "V2=" M2,

@@ -69,6 +69,18 @@ struct TBook
             st.BorderRight = st.BorderRight || sides;
         });
     }
+    // Medium borders on the chosen sides of every cell of the range.
+    void medium(int r1, int c1, int r2, int c2, bool top, bool left, bool right)
+    {
+        s.ForEachStyle({r1 - 1, c1 - 1, r2 - 1, c2 - 1}, [&](TCellStyle& st) {
+            if (top)
+                st.BorderTop = st.MediumTop = true;
+            if (left)
+                st.BorderLeft = st.MediumLeft = true;
+            if (right)
+                st.BorderRight = st.MediumRight = true;
+        });
+    }
     void title(int row, int c1, int c2, const QString& t)
     {
         text(row, c1, t);
@@ -309,6 +321,9 @@ TWorkSheet SanSiDengRecordBook(const TStringGridData& g, int n, const TRecordBoo
     }
     TWorkSheet s(QStringLiteral("三、四等水准记录手簿"));
     PageOfBook(s, head.Today);
+    // 2 cm at the footer and the sides, 3 cm at top and bottom.
+    s.Page.FooterMargin = s.Page.LeftMargin = s.Page.RightMargin = 2 / 0.035;
+    s.Page.TopMargin = s.Page.BottomMargin = 3 / 0.035;
     for (int c = 0; c < 8; ++c)
         s.ColumnWidths[c] = 10;
     TBook b{s};
@@ -343,6 +358,11 @@ TWorkSheet SanSiDengRecordBook(const TStringGridData& g, int n, const TRecordBoo
     b.frame(4, 2, 7, 3, true, false);
     b.frame(6, 5, 6, 6, true, false);
     b.frame(4, 1, 4, 8, true, false);
+    // The table's outline is medium: its top, the left side of the station
+    // column and the right side of the remarks column.
+    b.medium(4, 1, 4, 8, true, false, false);
+    b.medium(4, 1, 7, 1, false, true, false);
+    b.medium(4, 8, 7, 8, false, false, true);
     auto num = [&](int row, int col) { return b.at(row, col).Number; };
     for (int k = 1; k <= n; ++k) {
         const int h = 4 * k + 4;
@@ -378,8 +398,12 @@ TWorkSheet SanSiDengRecordBook(const TStringGridData& g, int n, const TRecordBoo
         b.at(h, 8).Style.WordWrap = true;
         b.centre(h, 1, h + 3, 8);
         b.frame(h, 1, h + 3, 8, true, true);
+        // Each station opens with a medium line; the outline stays medium.
+        b.medium(h, 1, h, 8, true, false, false);
+        b.medium(h, 1, h + 3, 1, false, true, false);
+        b.medium(h, 8, h + 3, 8, false, false, true);
     }
-    b.frame(4 * (n + 1) + 4, 1, 4 * (n + 1) + 4, 8, true, false);
+    b.medium(4 * (n + 1) + 4, 1, 4 * (n + 1) + 4, 8, true, false, false);
     return s;
 }
 

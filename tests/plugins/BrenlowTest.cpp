@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QAction>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "DudOzaFixtures.h"
@@ -166,6 +168,13 @@ TEST_F(BrenlowView, BriefOfTheClickedObjectShowsUserTextAsText)
     form.FormInitialize();
     EXPECT_EQ(CurrentQueryForm(), &form);
     EXPECT_EQ(form.StatusCount->text(), QStringLiteral("0"));
+    // The summary page is there with its own view, its tab hidden.
+    const int summary = form.PageControl1->indexOf(form.WebBrowser2);
+    ASSERT_GE(summary, 0);
+    EXPECT_EQ(form.PageControl1->tabText(summary), QStringLiteral("全部汇总"));
+    EXPECT_FALSE(form.PageControl1->isTabVisible(summary));
+    EXPECT_TRUE(form.actions().contains(form.actZoomRect));
+    EXPECT_EQ(form.actModelRestore->text(), QStringLiteral("模型恢复"));
     form.OlinesSet = TOLinesSet{TOLines(), ProjectObject(QStringLiteral("<b>x</b>"), QString())};
     form.RestoreDisplay();
     form.resize(800, 600);

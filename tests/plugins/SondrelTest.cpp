@@ -12,9 +12,11 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -533,6 +535,38 @@ TEST_F(SondrelTest, MissingServiceOrTemplateStopsBeforeAnyDocument)
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_TRUE(m_graphics->Sizes.isEmpty());
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A template kept under another name is taken by what it holds; a document
+// that is neither template is refused with its name.
+TEST(SondrelTemplates, TemplateUnderAnotherNameIsTakenByItsBody)
+{
+    QTemporaryDir dir;
+    const auto body = [](const TWordDocument& d) {
+        return ReadZipPart(d.ToDocx(), QStringLiteral("word/document.xml"));
+    };
+    const QString copy = dir.filePath(QStringLiteral("我的支架计算书.docx"));
+    BuildGGBeiLeiTemplate().SaveToFile(copy);
+    EXPECT_EQ(body(OpenReportTemplate(copy)), body(BuildGGBeiLeiTemplate()));
+    EXPECT_NE(body(OpenReportTemplate(copy)), body(BuildManTangTemplate()));
+
+    TWordDocument other;
+    other.TypeText(QStringLiteral("别的文档"));
+    const QString foreign = dir.filePath(QStringLiteral("别的.docx"));
+    other.SaveToFile(foreign);
+    const QString text = dir.filePath(QStringLiteral("文本.docx"));
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a package");
+    f.close();
+    for (const QString& path : {foreign, text}) {
+        try {
+            OpenReportTemplate(path);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("“%1”不是系统的报表模板").arg(QFileInfo(path).fileName()));
+        }
+    }
 }
 
 TEST_F(SondrelTest, ReportReadsBackInLibreOffice)

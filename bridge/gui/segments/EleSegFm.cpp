@@ -195,7 +195,9 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     Button8 = new QPushButton(QStringLiteral("创建结构有限元模型(&M)"), p2);
     for (QPushButton* b : {Button6, Button7, Button10, Button8})
         l2->addWidget(b);
-    auto* values = new QGroupBox(QStringLiteral("主梁参数"), p2);
+    // The girder-wide values and the numbered steps that use them.
+    auto* values = new QGroupBox(QStringLiteral("桥梁自动处理"), p2);
+    values->setObjectName(QStringLiteral("GroupBridgeAutomation"));
     auto* vf = new QFormLayout(values);
     for (auto [edit, label, text] :
          {std::tuple{&Edit57, u"挂篮重量(kN)：", "600"}, std::tuple{&Edit58, u"挂篮力矩(kNm)：", "600"},
@@ -205,14 +207,14 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         vf->addRow(QString::fromUtf16(label), *edit);
     }
     l2->addWidget(values);
-    Button53 = new QPushButton(QStringLiteral("4、钢束编码唯一性处理(&W)"), p2);
-    Button49 = new QPushButton(QStringLiteral("6、约束定义自动化(&B)"), p2);
-    Button51 = new QPushButton(QStringLiteral("7、桥梁施工阶段规划对象(&H)"), p2);
-    Button31 = new QPushButton(QStringLiteral("2、单元、节点编码自动化(&G)"), p2);
-    Button20 = new QPushButton(QStringLiteral("3、 全桥钢束布置自动化(&Y)"), p2);
-    Button33 = new QPushButton(QStringLiteral("5、钢束张拉序号自动化(&I)"), p2);
+    Button53 = new QPushButton(QStringLiteral("4、钢束编码唯一性处理(&W)"), values);
+    Button49 = new QPushButton(QStringLiteral("6、约束定义自动化(&B)"), values);
+    Button51 = new QPushButton(QStringLiteral("7、桥梁施工阶段规划对象(&H)"), values);
+    Button31 = new QPushButton(QStringLiteral("2、单元、节点编码自动化(&G)"), values);
+    Button20 = new QPushButton(QStringLiteral("3、 全桥钢束布置自动化(&Y)"), values);
+    Button33 = new QPushButton(QStringLiteral("5、钢束张拉序号自动化(&I)"), values);
     for (QPushButton* b : {Button31, Button20, Button53, Button33, Button49, Button51})
-        l2->addWidget(b);
+        vf->addRow(b);
     auto* diagrams = new QGroupBox(QStringLiteral("批量生成施工阶段结构图"), p2);
     auto* df = new QFormLayout(diagrams);
     SpinEdit9 = new QSpinBox(diagrams);

@@ -373,7 +373,9 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         for (const auto& [key, name] : fp.keys) {
             auto* e = new QLineEdit(StartText(fp.typ, key), page);
             e->setObjectName(QString::fromLatin1(name));
-            f->addRow(QString::fromLatin1(key).chopped(1) + QStringLiteral(":"), e);
+            // The family's symbols label their fields; the base point has a name.
+            const QString k = QString::fromLatin1(key);
+            f->addRow(k == QStringLiteral("jdX=") ? QStringLiteral("基点X：") : k.chopped(1) + QStringLiteral(":"), e);
             FamilyEdits[fp.typ][QString::fromLatin1(key)] = e;
         }
         l->addLayout(f);
@@ -625,8 +627,11 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         Button5 = new QPushButton(QStringLiteral("曲线要素(&Q）"), page);
         Button24->setObjectName(QStringLiteral("Button24"));
         Button5->setObjectName(QStringLiteral("Button5"));
+        Button48 = new QPushButton(QStringLiteral("钢束属性(&S)"), page);
+        Button48->setObjectName(QStringLiteral("Button48"));
         l->addWidget(Button24);
         l->addWidget(Button5);
+        l->addWidget(Button48);
         CheckBox2 = new QCheckBox(QStringLiteral("仅对当前钢束"), page);
         Button7 = new QPushButton(QStringLiteral("钢束尺寸标注1(&I)"), page);
         Button13 = new QPushButton(QStringLiteral("钢束尺寸标注2(&Z)"), page);
@@ -668,6 +673,7 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         l->addStretch();
         connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
         connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+        connect(Button48, &QPushButton::clicked, this, [this] { Button48Click(); });
         connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
         connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
         connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
@@ -1881,6 +1887,13 @@ void TLeaderLineYylFm::Button5Click()
 {
     QStringList lines;
     psbQuxianYaosuShow(lines, copyPsbOlines);
+    ShowTextReport(lines, this);
+}
+
+void TLeaderLineYylFm::Button48Click()
+{
+    QStringList lines;
+    PsbPropertyShow(lines, copyPsbOlines, 0, 0);
     ShowTextReport(lines, this);
 }
 

@@ -107,7 +107,8 @@ public:
     QPushButton* Button23 = nullptr;     // 创建或修改(&J)
     QPushButton* Button9 = nullptr;      // 属性查询(&J)
     TOLines GjOlines, copyGjOlines;
-    QPushButton* Button5 = nullptr; // 功能 1: 曲线要素
+    QPushButton* Button5 = nullptr;  // 功能 1: 曲线要素
+    QPushButton* Button48 = nullptr; // 功能 1: 钢束属性 (data, crossed elements, elongations)
     // Drawings of the tendons: dimensions (功能 1), the coordinate diagram
     // and the spread (功能2).
     QCheckBox* CheckBox2 = nullptr;       // 仅对当前钢束
@@ -262,6 +263,7 @@ public:
     void Button23Click();
     void Button9Click();
     void Button5Click();
+    void Button48Click();
     void WriteBentTendon(TOLines& chain, const QMap<QString, double>& keys, int typ);
     // The values of a family page by key; throws the conversion error.
     QMap<QString, double> FamilyValues(int family) const;

@@ -28,6 +28,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QAction>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -210,6 +211,14 @@ TfrmBrenlow::TfrmBrenlow(QWidget* parent) : QDialog(parent)
     pl->addWidget(ProgressBar1);
     pl->addStretch();
     PageControl1->addTab(progressTab, QStringLiteral("进度图"));
+    WebBrowser2 = new QTextBrowser(this);
+    WebBrowser2->setOpenLinks(false);
+    PageControl1->setTabVisible(PageControl1->addTab(WebBrowser2, QStringLiteral("全部汇总")), false);
+    actZoomRect = new QAction(QStringLiteral("actZoomRect"), this);
+    actZoomRect->setObjectName(QStringLiteral("actZoomRect"));
+    actModelRestore = new QAction(QStringLiteral("模型恢复"), this);
+    actModelRestore->setObjectName(QStringLiteral("actModelRestore"));
+    addActions({actZoomRect, actModelRestore});
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(JwDraw1);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QDateTimeEdit;
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -54,6 +55,10 @@ public:
     TJwDraw* JwDraw1;
     QTabWidget* PageControl1;
     QTextBrowser* WebBrowser1;
+    // "全部汇总": a second brief view; its tab is hidden.
+    QTextBrowser* WebBrowser2;
+    // The window's actions besides the pop-up menu's; neither does anything.
+    QAction *actZoomRect, *actModelRestore;
     QDateTimeEdit* DateTimePicker1;
     QPushButton *ColorBuild, *ColorFinish, *btnStart, *btnRestore;
     TColor BuildColor = 0x008000, FinishColor = 0xFFFF00;

@@ -1,7 +1,9 @@
 #include "SondrelTemplates.h"
 
 #include "records/TarvolaError.h"
+#include "workbook/WorkbookReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -336,6 +338,18 @@ TWordDocument BuildGGBeiLeiTemplate()
     return d;
 }
 
+namespace {
+// The body of a .docx package; empty for a file that is no such package.
+QByteArray DocumentBody(const QByteArray& docx)
+{
+    try {
+        return ReadZipPart(docx, QStringLiteral("word/document.xml"));
+    } catch (const TarvolaError&) {
+        return {};
+    }
+}
+} // namespace
+
 TWordDocument OpenReportTemplate(const QString& path)
 {
     if (!QFileInfo::exists(path))
@@ -345,5 +359,15 @@ TWordDocument OpenReportTemplate(const QString& path)
         return BuildManTangTemplate();
     if (name.compare(QString::fromUtf8(kGGBeiLeiTemplateName), Qt::CaseInsensitive) == 0)
         return BuildGGBeiLeiTemplate();
+    // A template under another name (a copy the user keeps elsewhere or
+    // renamed) is the system's template whose body it carries.
+    QFile file(path);
+    const QByteArray body = file.open(QIODevice::ReadOnly) ? DocumentBody(file.readAll()) : QByteArray();
+    if (!body.isEmpty())
+        for (TWordDocument (*build)() : {&BuildManTangTemplate, &BuildGGBeiLeiTemplate}) {
+            TWordDocument d = build();
+            if (DocumentBody(d.ToDocx()) == body)
+                return d;
+        }
     throw TarvolaError(QStringLiteral("“%1”不是系统的报表模板").arg(name));
 }

@@ -13,6 +13,7 @@ inline constexpr const char* kGGBeiLeiTemplateName = "钢管贝雷满堂支架�
 
 TWordDocument BuildManTangTemplate();
 TWordDocument BuildGGBeiLeiTemplate();
-// The template of the file: raises "未找到报表模板：<path>" when the file does
-// not exist and "“<name>”不是系统的报表模板" for another file.
+// The template of the file, by its name or, under another name, by its
+// body: raises "未找到报表模板：<path>" when the file does not exist and
+// "“<name>”不是系统的报表模板" for a file that is neither template.
 TWordDocument OpenReportTemplate(const QString& path);

@@ -27,6 +27,7 @@
 #include "tables/OlinesTables.h"
 
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QGuiApplication>
@@ -243,6 +244,7 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         row->addWidget(new QLabel(QStringLiteral("桩号：")));
         EditChainage = new QLineEdit(QStringLiteral("3456"), page);
         row->addWidget(EditChainage);
+        row->addWidget(Button(this, u"其它布板信息查询(&T)", [this] { OtherLayoutInformationQuery(); }));
         row->addWidget(Button(this, u"创建高程断面(&J)", [this] { CreateElevationSection(); }));
         row->addWidget(Button(this, u"创建区段超高表(&B)", [this] { CreateSegmentTable(); }));
         row->addWidget(Button(this, u"保存数据(&S)", [this] { SaveRange(); }));
@@ -268,6 +270,17 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         row->addWidget(Button(this, u"<提取梁孔参数(&E)", [this] { ExtractSpanParameters(); }));
         row->addStretch();
         l->addLayout(row);
+        auto* right = new QHBoxLayout;
+        CheckBoxRightSpan = new QCheckBox(QStringLiteral("右线梁孔"), SpanPage);
+        right->addWidget(CheckBoxRightSpan);
+        right->addWidget(new QLabel(QStringLiteral("线间距:")));
+        EditLineSpacing = new QLineEdit(QStringLiteral("4"), SpanPage);
+        right->addWidget(EditLineSpacing);
+        CheckBoxRightSlabs = new QCheckBox(QStringLiteral("按给定右线与左线间距布置右轨道板"), SpanPage);
+        CheckBoxRightSlabs->setChecked(true);
+        right->addWidget(CheckBoxRightSlabs);
+        right->addStretch();
+        l->addLayout(right);
         auto* grids = new QHBoxLayout;
         QTableWidget* p = makeGrid(SpanPage, 1, Header({u"序号", u"项目", u"数直"}), 9);
         const QStringList items =
@@ -511,7 +524,16 @@ bool TGaoTieBuBanFm::CreateSlabObject()
 
 void TGaoTieBuBanFm::BuBanXinXiTiQu()
 {
-    const int n = int(std::lround(StrToFloat(Grid(1).Cells(2, 1).trimmed())));
+    LoadRangeTablesOfSpan(int(std::lround(StrToFloat(Grid(1).Cells(2, 1).trimmed()))));
+}
+
+bool TGaoTieBuBanFm::OtherLayoutInformationQuery()
+{
+    return RunFormCommand([&] { LoadRangeTablesOfSpan(int(std::lround(StrToFloat(Grid(5).Cells(1, 1).trimmed())))); });
+}
+
+void TGaoTieBuBanFm::LoadRangeTablesOfSpan(int n)
+{
     const TOLinesSet ranges = RouteProject::GetAllPagesOlinesSetOfUseType(1921);
     for (qsizetype i = 1; i < ranges.size(); ++i) {
         const TLine& first = ranges[i][1];

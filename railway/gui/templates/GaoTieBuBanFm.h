@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,10 @@ public:
     QLineEdit* EditChainage = nullptr;   // 桩号：
     QSpinBox* SpinEditSlabs = nullptr;   // 需要布置的板数:
     QSpinBox* SpinEditSpan = nullptr;    // 梁孔序号:
+    // The right line on the single-span page; no command reads them yet.
+    QCheckBox* CheckBoxRightSpan = nullptr;  // 右线梁孔
+    QLineEdit* EditLineSpacing = nullptr;    // 线间距:
+    QCheckBox* CheckBoxRightSlabs = nullptr; // 按给定右线与左线间距布置右轨道板
     QWidget* RangePages[5] = {};
     QWidget* SpanPage = nullptr;
 
@@ -61,6 +66,11 @@ public:
     void RebuildTypeList();
     // Tables of the range object covering the span of the parameter table.
     void BuBanXinXiTiQu();
+    // The same for span n (tables 3, 4, 5, 8 and the catalogue).
+    void LoadRangeTablesOfSpan(int n);
+    // "其它布板信息查询(&T)": the tables of the range object covering the
+    // right line's span (the first of its span table).
+    bool OtherLayoutInformationQuery();
     // "<提取梁孔参数(&E)": the span row of the covering range object into the
     // parameter table.
     bool ExtractSpanParameters();

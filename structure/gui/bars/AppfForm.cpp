@@ -273,7 +273,8 @@ bool TAppfForm::CheckModel(const TOLinesSet& page)
 QStringList TAppfForm::CalculationReport(const TAppfCalcResult& r, const TOLinesSet& page, bool withLoads) const
 {
     // The model and its results, one printer after the other: results,
-    // supports, joints, materials and sections, and the loads solved.
+    // the cases solved, supports, stage assembly, joints, materials and
+    // sections, and the loads solved.
     TOLinesSet loads{TOLines()};
     if (withLoads)
         for (int kind : {kJointLoadKind, kEleLoadKind, kDistributedLoadKind})
@@ -282,7 +283,9 @@ QStringList TAppfForm::CalculationReport(const TAppfCalcResult& r, const TOLines
                     loads.append(page[i]);
     QStringList out;
     ShowStrucrureMechanicsElementCalculationresult(out, r.eleOlines);
+    ShowElementInternalForceAndStress(out, TTotalInternalForceData{TStructureInternalForceData(), r.stage});
     ShowElementRestrainInformation(out, r.eleOlines, r.supportOlines);
+    ShowElementAssembleAndDeleteInformation(out, r.eleOlines);
     showElementCoordinateInformation(out, r.eleOlines);
     showElementInformation(out, r.eleOlines);
     ShowloadInformation(out, r.eleOlines, loads);

@@ -224,28 +224,34 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
 
         auto* member = new QGroupBox(QStringLiteral("压弯杆件计算"), TabSheet12);
         auto* gm = new QGridLayout(member);
-        Edit8 = NewEdit(member, "Edit8", QStringLiteral("0"));
-        Edit9 = NewEdit(member, "Edit9", QStringLiteral("0"));
-        Edit30 = NewEdit(member, "Edit30", QStringLiteral("0"));
-        Edit31 = NewEdit(member, "Edit31", QStringLiteral("3"));
-        Edit33 = NewEdit(member, "Edit33", QStringLiteral("0"));
+        Edit8 = NewEdit(member, "Edit8", QStringLiteral("10"));
+        Edit9 = NewEdit(member, "Edit9", QStringLiteral("-10"));
+        Edit30 = NewEdit(member, "Edit30", QStringLiteral("10"));
+        Edit31 = NewEdit(member, "Edit31", QStringLiteral("10"));
+        Edit33 = NewEdit(member, "Edit33", QStringLiteral("10"));
         Edit32 = NewEdit(member, "Edit32", QStringLiteral("1.05"));
         ComboBox24 = NewCombo(member, "ComboBox24", {QStringLiteral("Q235钢材"), QStringLiteral("Q345钢材")});
         ComboBox25 = NewCombo(member, "ComboBox25", {});
         ComboBox26 = NewCombo(member, "ComboBox26", {});
-        CheckBox1 = new QCheckBox(member);
+        CheckBox1 = new QCheckBox(QStringLiteral("新建文档"), member);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        CheckBox1->setChecked(true);
         Button22 = NewButton(member, "Button22", QStringLiteral("计算(&J)"));
-        AddField(gm, 0, QStringLiteral("左端弯矩(kNm)"), Edit8);
-        AddField(gm, 1, QStringLiteral("右端弯矩(kNm)"), Edit9);
-        AddField(gm, 2, QStringLiteral("杆件轴力(kNm)"), Edit30);
-        AddField(gm, 3, QStringLiteral("杆件长度Lx(m)"), Edit31);
-        AddField(gm, 4, QStringLiteral("Ly(m)"), Edit33);
-        AddField(gm, 5, QStringLiteral("材质"), ComboBox24);
-        AddField(gm, 6, QStringLiteral("缩性发展系数"), Edit32);
-        gm->addWidget(ComboBox25, 7, 0);
-        gm->addWidget(ComboBox26, 7, 1);
-        gm->addWidget(CheckBox1, 8, 0);
-        gm->addWidget(Button22, 8, 1);
+        QLabel* hinted[3] = {};
+        AddField(gm, 0, QStringLiteral("左端弯矩(kNm):"), Edit8, &hinted[0]);
+        AddField(gm, 1, QStringLiteral("右端弯矩(kNm):"), Edit9, &hinted[1]);
+        AddField(gm, 2, QStringLiteral("杆件轴力(kNm):"), Edit30, &hinted[2]);
+        hinted[0]->setToolTip(QStringLiteral("逆时转的杆端弯矩为正"));
+        hinted[1]->setToolTip(QStringLiteral("逆时转的杆端弯矩为正"));
+        hinted[2]->setToolTip(QStringLiteral("压力为正"));
+        AddField(gm, 3, QStringLiteral("杆件长度Lx(m):"), Edit31);
+        AddField(gm, 4, QStringLiteral("杆件长度Ly(m):"), Edit33);
+        AddField(gm, 5, QStringLiteral("材质:"), ComboBox24);
+        AddField(gm, 6, QStringLiteral("缩性发展系数:"), Edit32);
+        AddField(gm, 7, QStringLiteral("绕X-X截面类型："), ComboBox25);
+        AddField(gm, 8, QStringLiteral("绕Y-Y截面类型："), ComboBox26);
+        gm->addWidget(CheckBox1, 9, 0);
+        gm->addWidget(Button22, 9, 1);
         v->addWidget(member);
         auto* skew = new QGroupBox(QStringLiteral("斜交截面"), TabSheet12);
         auto* gs = new QGridLayout(skew);
@@ -465,6 +471,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         in.M2 = Edit9->text();
         in.N = Edit30->text();
         in.L = Edit31->text();
+        in.Ly = Edit33->text();
         in.Grade = ComboBox24->currentIndex();
         in.GammaX = Edit32->text();
         in.NewDocument = CheckBox1->isChecked();
@@ -551,12 +558,18 @@ void TBoxSecFm::FormInitialize()
         c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0);
     };
     item(ComboBox8, GetLineValue(line2, QStringLiteral("d4=")));
-    Edit8->setText(GetLineValueStr(line2, QStringLiteral("V1=")));
-    Edit9->setText(GetLineValueStr(line2, QStringLiteral("V2=")));
-    Edit30->setText(GetLineValueStr(line2, QStringLiteral("V3=")));
-    Edit31->setText(GetLineValueStr(line2, QStringLiteral("V4=")));
+    // Values a check stored; an object never checked keeps the defaults.
+    const QString stored = NumericText(line2);
+    const auto value = [&](QLineEdit* edit, const QString& key) {
+        if (stored.contains(key))
+            edit->setText(GetLineValueStr(line2, key));
+    };
+    value(Edit8, QStringLiteral("V1="));
+    value(Edit9, QStringLiteral("V2="));
+    value(Edit30, QStringLiteral("V3="));
+    value(Edit31, QStringLiteral("V4="));
     item(ComboBox24, GetLineValue(line2, QStringLiteral("V6=")));
-    Edit32->setText(GetLineValueStr(line2, QStringLiteral("V7=")));
+    value(Edit32, QStringLiteral("V7="));
     Edit6->setText(GetLineValueStr(line1, QStringLiteral("OY=")));
     Edit7->setText(GetLineValueStr(line1, QStringLiteral("OZ=")));
     if (copyOlines.size() > 1) {
@@ -567,8 +580,6 @@ void TBoxSecFm::FormInitialize()
     }
     if (Edit32->text() == QStringLiteral("0"))
         Edit32->setText(QStringLiteral("1.05"));
-    if (Edit31->text() == QStringLiteral("0"))
-        Edit31->setText(QStringLiteral("3"));
 
     if (barOlines.size() > 1) {
         // The bar lengths come from the bars.

@@ -163,7 +163,9 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     auto* button11 = new QPushButton(QStringLiteral("数据保存(&S)"));
     Button25 = new QPushButton(QStringLiteral("提取计算截面桩号和高程(&T)"));
     Button10 = new QPushButton(QStringLiteral("创建变形图(&J)"));
-    e->addLayout(ButtonRow({Button25, Button10, button11}));
+    auto* elevationExport = new QPushButton(QStringLiteral("EXCELL表输出(&X)"));
+    elevationExport->setObjectName(QStringLiteral("ButtonElevationExcel"));
+    e->addLayout(ButtonRow({Button25, Button10, elevationExport, button11}));
     PageControl1->addTab(TabElevation, QStringLiteral("高程监测数据"));
 
     // The stress tab.
@@ -183,7 +185,9 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     Button19 = new QPushButton(QStringLiteral("应力应变监测表(&B)"));
     Button27 = new QPushButton(QStringLiteral("应力监测表(&I)"));
     Button28 = new QPushButton(QStringLiteral("应力监测图(&T)"));
-    s->addLayout(ButtonRow({Button19, Button27, Button28, stressSave}));
+    auto* stressExport = new QPushButton(QStringLiteral("原始数据表(&X)"));
+    stressExport->setObjectName(QStringLiteral("ButtonStressExcel"));
+    s->addLayout(ButtonRow({Button19, Button27, Button28, stressExport, stressSave}));
     PageControl1->addTab(TabStress, QStringLiteral("应力监测数据"));
 
     // The notice tab.
@@ -251,6 +255,8 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     connect(ButtonInsert, &QPushButton::clicked, this, [this] { InsertRow(); });
     connect(ButtonDelete, &QPushButton::clicked, this, [this] { DeleteRow(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(elevationExport, &QPushButton::clicked, this, [this] { ExportTable(StringGrid2); });
+    connect(stressExport, &QPushButton::clicked, this, [this] { ExportTable(StringGrid3); });
     connect(button11, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(stressSave, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(button18, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -50,6 +50,7 @@ namespace {
 
 constexpr quint32 kFunctionTableGallery = 77;
 constexpr int kBaileyTableTag = 5;
+constexpr int kBaileyResultTableTag = 6;
 constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kGreen = 0x008000;
 constexpr TColor kRed = 0x0000FF;
@@ -1467,6 +1468,18 @@ void RegisterGGBeiLeiCommands()
     RegisterRibbonCollectionItem(kFunctionTableGallery, QStringLiteral("钢管贝雷布置表"), QString(), kBaileyTableTag,
                                  [](quint32, const QString&, int, const QString&) {
                                      RunNewTableForm<TGGBeiLei_Frm>([](TGGBeiLei_Frm& fm) { fm.FunType = 1; });
+                                 });
+    // An empty result table, without a form: it follows the mouse until a
+    // click places it.
+    RegisterRibbonCollectionItem(kFunctionTableGallery, QStringLiteral("钢管贝雷计算成果表"), QString(),
+                                 kBaileyResultTableTag, [](quint32, const QString&, int, const QString&) {
+                                     ResetDrawingModesAndSelection();
+                                     TGGBeiLeiCalculate calculation;
+                                     const TOLines table = calculation.CreateResultGrid(TOLines(), TOlinesSetSet());
+                                     if (table.size() < 2)
+                                         return;
+                                     TPageDataManagerService pages;
+                                     pages.AppendOlinesToActivePageOfDraw(table, GetLineStartPoint(table[1]));
                                  });
 }
 } // namespace

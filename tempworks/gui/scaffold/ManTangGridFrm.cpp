@@ -196,7 +196,7 @@ TManTangGrid_Frm::TManTangGrid_Frm(QWidget* parent) : QDialog(parent)
     dl->addWidget(
         new QLabel(QStringLiteral("注意：立杆序号以“,”分割，“-”表示连续。如：3,7,10-14      表示 3,7,10,11,12,13,14")));
     l5->addWidget(dense);
-    auto* query = new QGroupBox(QStringLiteral("查询"));
+    auto* query = new QGroupBox(QStringLiteral("满堂支架计算查询"));
     auto* ql = new QVBoxLayout(query);
     cbbQueryModel = new QComboBox;
     for (const char16_t* item : {u"单位长横向线荷载", u"底模", u"小楞", u"大楞", u"立杆", u"Word计算书"})

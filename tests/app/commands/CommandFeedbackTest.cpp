@@ -129,12 +129,9 @@ TEST_F(CommandFeedback, GuideLineToolsOfTheGalleryPromptAndRefuse)
     }
 }
 
-// Plug-in forms that no installed module offers: the user is told which.
-TEST_F(CommandFeedback, MissingPlugInFormsAreNamed)
+// The plug-in forms of the installed modules open from their buttons.
+TEST_F(CommandFeedback, InstalledPlugInFormsOpen)
 {
-    Messages().clear();
-    Exec(120);
-    EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("测量外业处理"))) << Messages().lastText().toStdString();
     // The query view is installed: command 130 opens it over the page.
     Messages().clear();
     QString shown, caption;

@@ -19,7 +19,6 @@ enum class TWay
     Gallery, // an item (`item`) of the ribbon gallery `entry`
     Form,    // the form of the kind `item` makes it (the steps say how)
     Opens,   // no object of the kind is made; its form opens from the form of `item`
-    Pending, // made reachable by the temporary-works work not yet on this branch
     None,    // no user path makes it yet
 };
 
@@ -42,14 +41,14 @@ const TPath kPaths[] = {
     {u"钢板桩特征线", TWay::Ribbon, kConvert, nullptr, u"钢板桩 › 特征线转化(&T)"},
     {u"钢便桥计算模式", TWay::Ribbon, kConvert, nullptr, u"钢便桥 › 转化为钢便桥计算模式(&B)"},
     {u"挂篮计算模式", TWay::Ribbon, kConvert, nullptr, u"挂篮 › 转化为挂篮计算模式(&G)"},
-    {u"吊厢轮廓线对象", TWay::Pending, 0, nullptr, u"吊箱结构 conversion"},
+    {u"吊厢轮廓线对象", TWay::Ribbon, kConvert, nullptr, u"吊箱结构 › 转化成特征线(&H)"},
     {u"线路纵断面", TWay::Ribbon, 93, nullptr, u"创建纵断面: the form's object on OK"},
     {u"钢板桩计算模式", TWay::Ribbon, kConvert, nullptr, u"钢板桩 › 对象转化为钢板桩计算模式(&M)"},
-    {u"桥梁临时结构计算模式", TWay::Pending, 0, nullptr, u"mode template pages"},
-    {u"钢管立柱对象", TWay::Pending, 0, nullptr, u"first Bailey-support objects"},
+    {u"桥梁临时结构计算模式", TWay::Ribbon, 75, nullptr, u"a support template page"},
+    {u"钢管立柱对象", TWay::Ribbon, 75, nullptr, u"the steel-pipe Bailey support template"},
     {u"模板水平荷载", TWay::Ribbon, kConvert, nullptr, u"转化1 › 模板水平荷载(&H)"},
-    {u"贝雷梁对象", TWay::Pending, 0, nullptr, u"first Bailey-support objects"},
-    {u"钢管贝雷支架对象", TWay::Pending, 0, nullptr, u"first Bailey-support objects"},
+    {u"贝雷梁对象", TWay::Ribbon, 75, nullptr, u"the steel-pipe Bailey support template"},
+    {u"钢管贝雷支架对象", TWay::Ribbon, 75, nullptr, u"the steel-pipe Bailey support template"},
     {u"桥梁纵断面计算对象", TWay::Ribbon, kConvert, nullptr, u"转化2 › 一般主梁纵断面对象(&Z)"},
     {u"图片附件", TWay::None, 0, nullptr, u"made only by its own form"},
     {u"资源管理器", TWay::Ribbon, 127, nullptr, u"资源信息: the selected objects, or a picture when none is selected"},
@@ -108,7 +107,7 @@ const TPath kPaths[] = {
     {u"螺栓群对象", TWay::Ribbon, kConvert, nullptr, u"转化1 › 螺栓连接(&Q)"},
     {u"桥墩单元节段", TWay::Ribbon, kConvert, nullptr, u"转化2 › 桥墩单元(&Q)"},
     {u"三维节点约束", TWay::Ribbon, kConvert, nullptr, u"转化1 › 三维节点约束(&S)"},
-    {u"型钢对象", TWay::Pending, 0, nullptr, u"first Bailey-support objects"},
+    {u"型钢对象", TWay::Ribbon, 75, nullptr, u"the cross beams of the steel-pipe Bailey support template"},
     {u"挂蓝对象", TWay::Ribbon, kConvert, nullptr, u"转化2 › 挂蓝计算(&C)"},
     {u"信息管理对象", TWay::None, 0, nullptr, u"no code makes it"},
     {u"空间杆件有限元连接线", TWay::Ribbon, kConvert, nullptr, u"转化1 › 杆元指示线(&G)"},
@@ -156,9 +155,9 @@ const TPath kPaths[] = {
     {u"平面桁架及刚架单元对象", TWay::Ribbon, kConvert, nullptr, u"转化1 › 梁结构计算模型（&B）"},
     {u"一般平面单元单元", TWay::Ribbon, kConvert, nullptr, u"转化1 › 梁结构计算模型（&B）"},
     {u"拱轴线", TWay::Ribbon, kToolWindow, nullptr, u"arch axis"},
-    {u"钢管吊装扣索", TWay::Pending, 0, nullptr, u"hoisting models"},
-    {u"钢管吊装连续段计算模型，支点铰支", TWay::Pending, 0, nullptr, u"hoisting models"},
-    {u"钢管吊装连续段计算模型，支点固定", TWay::Pending, 0, nullptr, u"hoisting models"},
+    {u"钢管吊装扣索", TWay::Form, 0, u"拱轴线", u"its segment models' buckle cables"},
+    {u"钢管吊装连续段计算模型，支点铰支", TWay::Form, 0, u"拱轴线", u"its segment models"},
+    {u"钢管吊装连续段计算模型，支点固定", TWay::None, 0, nullptr, u"no code makes it"},
     {u"尺寸线", TWay::Form, 0, u"箱型截面", u"钢筋布置(&B) dimensions its layout"},
     {u"影响线加载对象", TWay::Form, 0, u"对象选择器", u"an element's influence line"},
 };
@@ -204,38 +203,24 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
         case TWay::Gallery: return Enabled(p->Entry) && galleryHas(p->Entry, Text(p->Item));
         case TWay::Form:
         case TWay::Opens: return reached(Text(p->Item), depth + 1);
-        case TWay::Pending:
         case TWay::None: return false;
         }
         return false;
     };
 
-    QStringList none, pending;
+    QStringList none;
     for (const TPath& p : kPaths) {
         const QString kind = Text(p.Kind);
         if (p.Way == TWay::None) {
             none << kind;
             continue;
         }
-        if (p.Way == TWay::Pending) {
-            pending << kind;
-            continue;
-        }
         EXPECT_TRUE(reached(kind, 0)) << kind.toStdString() << ": " << Text(p.Steps).toStdString();
     }
     // The kinds still without a user path, named here so that a new one fails.
-    const QStringList knownNone{"图片附件",     "平分中矢布置",     "坐标正反算数据库",   "连续梁纵断面模型",
-                                "主梁节段模型", "地铁车站主体结构", "预应力钢束几何对象", "信息管理对象",
-                                "荷载组合对象", "桥台对象",         "基本缓和曲线段"};
+    const QStringList knownNone{"图片附件",           "平分中矢布置",   "坐标正反算数据库",
+                                "连续梁纵断面模型",   "主梁节段模型",   "地铁车站主体结构",
+                                "预应力钢束几何对象", "信息管理对象",   "荷载组合对象",
+                                "桥台对象",           "基本缓和曲线段", "钢管吊装连续段计算模型，支点固定"};
     EXPECT_EQ(none, knownNone);
-    const QStringList knownPending{"吊厢轮廓线对象",
-                                   "桥梁临时结构计算模式",
-                                   "钢管立柱对象",
-                                   "贝雷梁对象",
-                                   "钢管贝雷支架对象",
-                                   "型钢对象",
-                                   "钢管吊装扣索",
-                                   "钢管吊装连续段计算模型，支点铰支",
-                                   "钢管吊装连续段计算模型，支点固定"};
-    EXPECT_EQ(pending, knownPending);
 }

@@ -6,6 +6,7 @@
 #include "../OrvixWindow.h"
 
 #include "bars/AppfForm.h"
+#include "bars/StreamText.h"
 #include "drawings/FrameDisplayState.h"
 #include "formhost/FormRunner.h"
 #include "formhost/SurveyReport.h"
@@ -250,6 +251,32 @@ TEST_F(ExampleProjects, ContinuousBeamMomentsAlongTheSpansAsByHand)
             dark += qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
         }
     EXPECT_GT(dark, 0);
+}
+
+// The calculation's text lists each case solved as the one construction
+// stage of the model, then the stage assembly of its elements.
+TEST_F(ExampleProjects, ContinuousBeamReportListsTheCasesAndTheStageData)
+{
+    QStringList text;
+    const TStreamTextSink before = SetStreamTextSink([&](const QStringList& lines, bool) { text = lines; });
+    const TOLines beam = CalculateContinuousBeam();
+    SetStreamTextSink(before);
+    ASSERT_EQ(beam.size(), 4);
+    ASSERT_TRUE(text.contains(QStringLiteral("  $$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$施工阶段1计算结果"
+                                             "$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  ---------单元安装与拆除阶段信息--------------")));
+    // The end moments of the load case and of the stage sum: M_B = −q·L²/10
+    // at the j end of the first span (the sixth force column).
+    for (const char16_t* banner :
+         {u"  -------------------外荷载效应--------------", u"  ------------------阶段累加效应--------------"}) {
+        const qsizetype at = text.indexOf(QString::fromUtf16(banner));
+        ASSERT_GE(at, 0);
+        ASSERT_GT(text.size(), at + 3);
+        const QStringList row = text[at + 3].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(row.size(), 7) << text[at + 3].toStdString();
+        EXPECT_EQ(row[0], QStringLiteral("1"));
+        EXPECT_NEAR(row[6].toDouble(), -144, 1e-3) << text[at + 3].toStdString();
+    }
 }
 
 TEST_F(ExampleProjects, ExamplePageSnapsToTheJointsAndSymbolsFollowTheView)

@@ -4,8 +4,10 @@
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
 #include "services/HostPaths.h"
 #include "services/QPluginsEx.h"
+#include "services/TarvolaObjectTypeListP.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,29 +90,84 @@ TEST_F(GalleryCommandsTest, HelpPagesOpenWithTheBrowserOrSayThereIsNone)
     EXPECT_EQ(opened.size(), 3);
 }
 
+// The report and field-survey forms are offered by no module of the program:
+// their buttons are left out, so nothing the user can press refuses.
 TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)
 {
+    for (quint32 id : {76u, 120u}) {
+        QAction* item = run.Ribbon->ItemOfCommand(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_FALSE(item->isVisible()) << id;
+        EXPECT_TRUE(run.Ribbon->ButtonOf(item)->isHidden()) << id;
+    }
+    EXPECT_FALSE(run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(75))->isHidden());
+    // The project-query form's module is installed; its service taken away,
+    // the missing module is named.
+    MessageRecorder& rec = *MessageRecorder::current();
+    UnregisterServiceNames(QStringLiteral("/Services/DudOzalore/Brenlow"), {QStringLiteral("ProjectQuery")});
+    rec.clear();
+    Exec(130);
+    ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_TRUE(rec.entries()[0].text.contains(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery")));
+}
+
+// A module that offers the report form: the button is there, refuses a
+// selection of two objects and hands the form the one selected object.
+class ReportFormPluginTest : public GalleryCommandsTest
+{
+protected:
+    class TReportForm : public TQService, public IQFormService, public ITarvolaFormInit
+    {
+    public:
+        TReportForm() : TQService(QUuid::createUuid(), QStringLiteral("SondrelForm")) {}
+        void* QueryInterface(const QUuid& iid) override
+        {
+            if (void* p = QueryInterfaceOf<IQFormService, ITarvolaFormInit>(this, iid))
+                return p;
+            return TQService::QueryInterface(iid);
+        }
+        int ShowModal() override
+        {
+            ++shown;
+            return 1;
+        }
+        void InitOlines(const TOLines& olines) override { received = olines; }
+        int shown = 0;
+        TOLines received;
+    };
+    void SetUp() override
+    {
+        form = std::make_shared<TReportForm>();
+        RegisterServiceObjects(QStringLiteral("/Services/Sondrel"), {form});
+        GalleryCommandsTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GalleryCommandsTest::TearDown();
+        UnregisterServiceNames(QStringLiteral("/Services/Sondrel"), {QStringLiteral("SondrelForm")});
+    }
+    std::shared_ptr<TReportForm> form;
+};
+
+TEST_F(ReportFormPluginTest, ReportFormGetsTheOneSelectedObject)
+{
+    ASSERT_FALSE(run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(76))->isHidden());
     MessageRecorder& rec = *MessageRecorder::current();
     AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 0}, {10, 0})});
     AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 5}, {10, 5})});
     Exec(21);
-    Exec(76); // two objects: said, and the service is not looked for
+    Exec(76); // two objects: said, and the form is not shown
     ASSERT_FALSE(rec.entries().isEmpty());
     EXPECT_EQ(rec.entries().last().text, QStringLiteral("只能选择一个对象，选择多个对象时无法操作！"));
     EXPECT_EQ(rec.entries().last().caption, QStringLiteral("程序提示"));
+    EXPECT_EQ(form->shown, 0);
 
     Exec(25);
-    Exec(76); // no report module: the failure is shown, the program goes on
-    EXPECT_EQ(rec.lastText(), QStringLiteral("插件载入失败，未找到接口"));
-    // The field-survey and project-query forms: the missing module is named
-    // (the query view's module is installed; its service is taken away).
-    UnregisterServiceNames(QStringLiteral("/Services/DudOzalore/Brenlow"), {QStringLiteral("ProjectQuery")});
-    rec.clear();
-    Exec(120);
-    Exec(130);
-    ASSERT_EQ(rec.entries().size(), 2);
-    EXPECT_TRUE(rec.entries()[0].text.contains(QStringLiteral("/Services/OutSideProc/OutSideProcForm")));
-    EXPECT_TRUE(rec.entries()[1].text.contains(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery")));
+    SelectMylinesGroup(2);
+    Exec(76);
+    EXPECT_EQ(form->shown, 1);
+    ASSERT_EQ(form->received.size(), 2);
+    EXPECT_NEAR(form->received[1].Points[0].Y, 5, 1e-12);
 }
 } // namespace
 
@@ -146,7 +203,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
                {u"构件表", true},
                {u"满堂支架布置表", true},
                {u"钢管贝雷布置表", true},
-               {u"钢管贝雷计算成果表", false}});
+               {u"钢管贝雷计算成果表", true}});
     check(118, {{u"平曲线计算", true},
                 {u"导线近似平差", true},
                 {u"导线严密平差", true},
@@ -157,12 +214,21 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
                 {u"等高线生成横断面地面线", true},
                 {u"横断面高程标注", true},
                 {u"横断面生成边桩", true}});
-    // A held place picked through the manager does nothing and says nothing.
-    MessageRecorder::current()->clear();
-    auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
-    ASSERT_NE(m, nullptr);
-    m->OnCommandCollectionSelect(77, 5);
-    EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty());
+}
+
+// The Bailey result table needs no form: an empty table follows the mouse
+// and a click places it.
+TEST_F(GalleryCommandsTest, BaileyResultTablePlacedByTheNextClick)
+{
+    Pick(77, QStringLiteral("钢管贝雷计算成果表"));
+    ASSERT_TRUE(run.Drawing->Modes.isPlaceObjectMode);
+    Click({300, 300});
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[1][1].LineGroupUseType, kPipeBaileyResultTableKind);
+    const TUserDefPoint at = run.MainForm->GetUserPoint({300, 300});
+    EXPECT_NEAR(page[1][1].Points[0].X, at.X, 1e-6);
+    EXPECT_NEAR(page[1][1].Points[0].Y, at.Y, 1e-6);
 }
 
 // A shipped example opens as a new, unsaved copy: the title names the copy in

@@ -33,6 +33,14 @@
 
 namespace {
 
+// The dialog is acted on once it is shown, however many events the clicks
+// that open it take.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act)
+{
+    WhenModal<Dialog>(std::move(act), 100000);
+}
+
 QString CellText(const QTableWidget* g, int row, int col)
 {
     const QTableWidgetItem* it = g->item(row, col);
@@ -62,7 +70,7 @@ protected:
         Exec(30);
         ASSERT_EQ(CountOfKind(kPointAnnotationKind), 1);
         bool opened = false;
-        WhenModal<TMeasuePtFm>([&](TMeasuePtFm& fm) {
+        WhenShown<TMeasuePtFm>([&](TMeasuePtFm& fm) {
             opened = true;
             press(fm);
         });
@@ -98,12 +106,12 @@ TEST_F(FirstObjects, SettlementCampaignFromTheIndicatorTakesTheLevellingHeights)
 
     QStringList names;
     int heldOver = 0;
-    WhenModal<TShiJianFm>([&](TShiJianFm& fm) {
+    WhenShown<TShiJianFm>([&](TShiJianFm& fm) {
         EXPECT_EQ(fm.windowTitle(), QStringLiteral("沉降观测对象"));
         EXPECT_EQ(fm.SpinEdit1->value(), 1);
         EXPECT_EQ(fm.StringGrid1->rowCount(), 2);
         // The levelling form opened from here offers the hand-over.
-        WhenModal<Tshuizhunfm1>([&](Tshuizhunfm1& lv) {
+        WhenShown<Tshuizhunfm1>([&](Tshuizhunfm1& lv) {
             EXPECT_TRUE(lv.GroupBox1->isEnabled());
             // "算例三": a network run there and back, so it has redundant observations.
             lv.cbbPingChaSuanLi->setCurrentIndex(2);
@@ -141,7 +149,7 @@ TEST_F(FirstObjects, BlastHoleFromTheIndicatorOpensTheBlastHolePage)
     EXPECT_NEAR((Screen(hole[5].ExtractPoint(0)) - centre).manhattanLength(), 8, 1.5);
 
     QStringList tabs;
-    WhenModal<TControlStakeFm>([&](TControlStakeFm& fm) {
+    WhenShown<TControlStakeFm>([&](TControlStakeFm& fm) {
         tabs = Tabs(fm.PageControl);
         fm.RowCount->setValue(2);
         fm.HorizontalButton->click();
@@ -164,7 +172,7 @@ TEST_F(FirstObjects, RightLineDataComeWithTheFirstRailwayTypes)
     const QPoint at = Screen(GetLineMiddlePoint(edge));
 
     QString title;
-    WhenModal<TTieluYouxianFm>([&](TTieluYouxianFm& fm) {
+    WhenShown<TTieluYouxianFm>([&](TTieluYouxianFm& fm) {
         title = fm.windowTitle();
         EXPECT_EQ(fm.SpinEdit1->value(), 1);
         fm.SpinEdit1->setValue(2);
@@ -175,7 +183,7 @@ TEST_F(FirstObjects, RightLineDataComeWithTheFirstRailwayTypes)
     OpenAt(at);
     EXPECT_EQ(title, QStringLiteral("铁路右线资料"));
     QStringList spacing;
-    WhenModal<TTieluYouxianFm>([&](TTieluYouxianFm& fm) {
+    WhenShown<TTieluYouxianFm>([&](TTieluYouxianFm& fm) {
         for (int r = 0; r < fm.StringGrid1->rowCount(); ++r)
             spacing << CellText(fm.StringGrid1, r, 0);
     });
@@ -187,14 +195,14 @@ TEST_F(FirstObjects, RightLineDataComeWithTheFirstRailwayTypes)
 // placed by the next click; its double click opens the parametric page on it.
 TEST_F(FirstObjects, ParametricTunnelContourFromTheTunnelCommand)
 {
-    WhenModal<TTunelSecFrm>([](TTunelSecFrm& fm) { fm.OkButton->click(); });
+    WhenShown<TTunelSecFrm>([](TTunelSecFrm& fm) { fm.OkButton->click(); });
     Exec(99);
     Move({400, 300});
     Click({400, 300});
     ASSERT_EQ(CountOfKind(kTunelParametricKind), 1);
     const TOLines contour = PageObjectOfKind(kTunelParametricKind);
     QString caption;
-    WhenModal<TTunelSecFrm>([&](TTunelSecFrm& fm) { caption = fm.windowTitle(); });
+    WhenShown<TTunelSecFrm>([&](TTunelSecFrm& fm) { caption = fm.windowTitle(); });
     OpenAt(Screen(GetLineMiddlePoint(contour[1])));
     EXPECT_EQ(caption, QStringLiteral("参数法隧道断面"));
 }
@@ -214,8 +222,8 @@ TEST_F(FirstObjects, CompressionMemberCheckOpensOnASectionFromARectangle)
     EXPECT_GT(GetLineValue(section[1], QStringLiteral("area=")), 0);
 
     QString title, length;
-    WhenModal<TBoxSecFm>([&](TBoxSecFm& fm) {
-        WhenModal<TYaGanFm>([&](TYaGanFm& ya) {
+    WhenShown<TBoxSecFm>([&](TBoxSecFm& fm) {
+        WhenShown<TYaGanFm>([&](TYaGanFm& ya) {
             title = ya.windowTitle();
             length = ya.Edit1->text();
             ya.Button3->click();

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QCheckBox>
 
 #include <cmath>
 #include <functional>

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QButtonGroup>
 #include <QTabWidget>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,11 @@ TEST_F(GirderSegmentForm, OpensOnTheSegmentWithItsValues)
         EXPECT_EQ(fm.Edit57->text(), QStringLiteral("600"));
         EXPECT_EQ(fm.Edit58->text(), QStringLiteral("600"));
         EXPECT_EQ(fm.Edit97->text(), QStringLiteral("160"));
+        // The girder-wide values sit with the numbered steps that use them.
+        auto* group = qobject_cast<QGroupBox*>(fm.Edit97->parentWidget());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), QStringLiteral("桥梁自动处理"));
+        EXPECT_EQ(fm.Button31->parentWidget(), group);
         // The framed girder is 19 long.
         EXPECT_EQ(fm.Edit27->text(), QStringLiteral("6")); // round(17/3)
         EXPECT_EQ(fm.Edit66->text(), QStringLiteral("6")); // round(19/3)

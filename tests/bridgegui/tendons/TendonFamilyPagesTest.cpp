@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QMap>
+#include <QFormLayout>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -421,6 +423,15 @@ TEST_F(TendonFamilyPages, NegativeMomentTendonFromTheStartTextsReplacesTheEdited
     OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
         ASSERT_NE(fm.Button4, nullptr);
         EXPECT_EQ(fm.Button4->text(), QStringLiteral("修改(&E)"));
+        // The base point's field carries its name, the others their symbols.
+        QLineEdit* jdX = fm.FamilyEdits[1][QStringLiteral("jdX=")];
+        auto* form = qobject_cast<QFormLayout*>(jdX->parentWidget()->layout()->itemAt(0)->layout());
+        ASSERT_NE(form, nullptr);
+        auto* label = qobject_cast<QLabel*>(form->labelForField(jdX));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("基点X："));
+        EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(fm.FamilyEdits[1][QStringLiteral("Z1=")]))->text(),
+                  QStringLiteral("Z1:"));
         // A leftward run is refused and changes nothing.
         SetStartTexts(fm, 1, {{"Z1=", "1"}, {"X1=", "-2"}, {"X2=", "1"}, {"Z2=", "1"}, {"R1=", "1"}, {"jdX=", "120"}});
         fm.Button4->click();
@@ -572,6 +583,15 @@ TEST_F(TendonFamilyPages, LeadLineTableForTheOutsideBridgeProgram)
         report.clear();
         OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button5->click(); });
         EXPECT_TRUE(report.join(QLatin1Char('\n')).contains(QStringLiteral("30.000"))) << chain;
+        // The tendon's properties: without a stage page of elements only the
+        // elongations at both ends and the length.
+        report.clear();
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button48->click(); });
+        const QString text = report.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(QStringLiteral("  27、钢束左端伸长(cm)："))) << chain;
+        EXPECT_TRUE(text.contains(QStringLiteral("  28、钢束右端伸长(cm)："))) << chain;
+        EXPECT_TRUE(text.contains(QStringLiteral("  29、钢束总长(cm)："))) << chain;
+        EXPECT_FALSE(text.contains(QStringLiteral("钢束编号"))) << chain;
     }
     // A coordinate wider than its field is still set off by a blank.
     const QStringList wide = GetLeadLineTableOfTendon(

@@ -218,6 +218,28 @@ TEST_F(WordOMathsTest, ForceNewFalseContinuesThisRunsReportOnly)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("user's own"));
     EXPECT_EQ(m_opened, (QStringList{first.Path, first.Path}));
+
+    // Reports now go to another folder, or the report's folder is gone: a
+    // new report there, which saves.
+    for (bool removed : {false, true}) {
+        QTemporaryDir elsewhere;
+        SetExportFolder(elsewhere.path());
+        TWordApp before;
+        StartWordDocument(before, false);
+        if (removed)
+            QDir(elsewhere.path()).removeRecursively(); // the export folder deleted since
+        TWordApp moved;
+        StartWordDocument(moved, false);
+        EXPECT_EQ(moved.Document == before.Document, !removed) << removed;
+        if (removed) {
+            EXPECT_NE(moved.Document, after.Document);
+            WordTypeText(moved, QStringLiteral("新报告"));
+            EXPECT_NO_THROW(ShowWordDocument(moved));
+        } else {
+            EXPECT_NE(before.Document, after.Document); // another folder: not the old report
+        }
+    }
+    SetExportFolder(m_dir.path());
 }
 
 TEST_F(WordOMathsTest, ForceNewFalseStartsAfreshWhenTheLastReportsFileIsGone)

@@ -56,6 +56,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {

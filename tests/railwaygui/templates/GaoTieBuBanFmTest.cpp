@@ -24,7 +24,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -120,6 +123,22 @@ TEST_F(GaoTieBuBanForm, RangeObjectOpensInRangeModeAndKeepsItsTables)
         EXPECT_EQ(fm.StringGrid[5]->rowCount(), 2);
         EXPECT_EQ(fm.StringGrid[4]->item(5, 1)->text(), QStringLiteral("2.5"));
         EXPECT_EQ(fm.Catalogue().size(), 2);
+        // "其它布板信息查询(&T)": the tables of the range object covering the
+        // right line's first span come back into the dialog.
+        fm.StringGrid[4]->item(5, 1)->setText(QStringLiteral("0"));
+        fm.StringGrid[5]->setItem(0, 0, new QTableWidgetItem(QStringLiteral("3")));
+        QPushButton* query = nullptr;
+        for (QPushButton* b : fm.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("其它布板信息查询(&T)"))
+                query = b;
+        EXPECT_NE(query, nullptr);
+        if (query)
+            query->click();
+        EXPECT_EQ(fm.StringGrid[4]->item(5, 1)->text(), QStringLiteral("2.5"));
+        // The right-line fields of the single-span page and their start values.
+        EXPECT_FALSE(fm.CheckBoxRightSpan->isChecked());
+        EXPECT_EQ(fm.EditLineSpacing->text(), QStringLiteral("4"));
+        EXPECT_TRUE(fm.CheckBoxRightSlabs->isChecked());
         // An odd number of pasted lines: the odd-line paste takes the last one too.
         fm.SelectedColNumber = 2;
         QApplication::clipboard()->setText(QStringLiteral("K1+100\n1\nK1+132.7\n2\nK1+165.4\n"));

@@ -45,6 +45,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <cmath>

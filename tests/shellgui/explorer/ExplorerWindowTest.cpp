@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QComboBox>
+#include <QPushButton>
 
 namespace {
 const QByteArray kConfig = R"(<DudOzalore-config>

@@ -4,6 +4,10 @@
 // the stops on zero divisors before anything is written.
 #include "sections/report/BeamColumnReport.h"
 
+#include "sections/BeamColumnCommand.h"
+#include "sections/ClosedOutlines.h"
+#include "kernel/LineBasics.h"
+
 #include "LibreOfficeSupport.h"
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"

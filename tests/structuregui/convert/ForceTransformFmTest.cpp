@@ -3,10 +3,12 @@
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
+#include "services/HostPaths.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 using ForceTransformFm = ForceTransformFixture;
@@ -224,7 +226,10 @@ TEST_F(ForceTransformFm, VehicleLiveLoadBecomesOneLoadPerLoadedWheelLine)
 TEST_F(ForceTransformFm, HelpWithoutItsFileSaysSo)
 {
     AddObject({Seg(0, 0, 1, 0)});
+    QTemporaryDir empty;
+    SetHostAppPath(empty.path());
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button3->click(); });
+    SetHostAppPath({});
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
     EXPECT_EQ(GetMylinesGroupCount(), 1);
 }

@@ -92,11 +92,19 @@ TEST_F(BoxSecFmTest, ObjectWithoutKeysOpensWithTheDefaults)
         EXPECT_EQ(VisibleTabs(fm), (QStringList{QStringLiteral("功能1"), QStringLiteral("功能2"),
                                                 QStringLiteral("受弯构件"), QStringLiteral("构件计算")}));
         EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet8);
-        const QList<std::pair<QLineEdit*, const char*>> fields{{fm.Edit8, "0"},  {fm.Edit9, "0"},     {fm.Edit30, "0"},
-                                                               {fm.Edit31, "3"}, {fm.Edit32, "1.05"}, {fm.Edit1, "1"},
-                                                               {fm.Edit2, "26"}, {fm.Edit4, "sec1"}};
+        const QList<std::pair<QLineEdit*, const char*>> fields{
+            {fm.Edit8, "10"},    {fm.Edit9, "-10"}, {fm.Edit30, "10"}, {fm.Edit31, "10"}, {fm.Edit33, "10"},
+            {fm.Edit32, "1.05"}, {fm.Edit1, "1"},   {fm.Edit2, "26"},  {fm.Edit4, "sec1"}};
         for (const auto& [edit, text] : fields)
             EXPECT_EQ(edit->text(), QString::fromLatin1(text)) << edit->objectName().toStdString();
+        // The beam-column group: a new document by default, and every field named.
+        EXPECT_EQ(fm.CheckBox1->text(), QStringLiteral("新建文档"));
+        EXPECT_TRUE(fm.CheckBox1->isChecked());
+        QStringList labels;
+        for (QLabel* l : fm.Button22->parentWidget()->findChildren<QLabel*>())
+            labels << l->text();
+        for (const char16_t* label : {u"杆件长度Ly(m):", u"绕X-X截面类型：", u"绕Y-Y截面类型：", u"左端弯矩(kNm):"})
+            EXPECT_TRUE(labels.contains(QString::fromUtf16(label))) << QString::fromUtf16(label).toStdString();
         EXPECT_EQ(fm.Cell(0, 1), QStringLiteral("   层1"));
         EXPECT_EQ(fm.Cell(5, 0), QStringLiteral("相对部位"));
         EXPECT_DOUBLE_EQ(fm.arrowSize, PixelsToUserLength(6));

@@ -13,7 +13,9 @@
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "formhost/SurveyReport.h"
+#include "frames/BoundFrames.h"
 #include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "project/ProjectManagerEx.h"
@@ -187,18 +189,75 @@ TEST_F(SectionChecks, PropertyTableOfTheCurrentSectionHasTwoRows)
 TEST_F(SectionChecks, CompressionMemberDialogOpensOnTheSection)
 {
     driveMember = [](TYaGanFm& fm) {
-        EXPECT_EQ(fm.ComboBox4->currentIndex(), 1); // the member type chosen on the section form
+        EXPECT_EQ(fm.ComboBox4->currentIndex(), 0); // the member type chosen on the section form
+        EXPECT_EQ(fm.sideSecOlines.size(), 0);
         fm.Button3->click();
     };
     driveSection = [](TBoxSecFm& fm) {
-        fm.ComboBox8->setCurrentIndex(1);
+        fm.ComboBox8->setCurrentIndex(0);
         fm.Button1->click();
         fm.reject();
     };
     Open();
     const TOLines stored = PageObjectOfKind(kSectionKind);
-    EXPECT_EQ(GetLineValue(stored[1], QStringLiteral("YGTYP=")), 1);
+    EXPECT_EQ(GetLineValue(stored[1], QStringLiteral("YGTYP=")), 0);
     EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("BJ=")), 100);
-    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("d4=")), 1);
     EXPECT_EQ(CountOfKind(kSectionKind), 1);
+}
+
+// A lattice member: its main and its lacing section are drawn inside one
+// rectangle; the wider one is the member, the other its lacing, whichever of
+// the two the form was opened on.
+TEST_F(SectionChecks, LatticeMemberTakesTheMainAndTheLacingSectionOfItsFrame)
+{
+    const TOLines main = PageObjectOfKind(kSectionKind);
+    TOLines lacingOutline{TLine()};
+    lacingOutline.append(Loop(0.05, -0.3, 0.1, -0.2));
+    const TOLines lacing = CreateSectionOlinesFromOutline(lacingOutline, true);
+    ASSERT_GT(lacing.size(), 2);
+    const auto pick = [&](int memberType) {
+        driveSection = [memberType](TBoxSecFm& fm) {
+            fm.ComboBox8->setCurrentIndex(memberType);
+            fm.Button1->click();
+            fm.reject();
+        };
+    };
+    int shown = 0;
+    TOLines member, side;
+    driveMember = [&](TYaGanFm& fm) {
+        ++shown;
+        member = fm.Olines;
+        side = fm.sideSecOlines;
+        fm.Button3->click();
+    };
+
+    // No rectangle around the section: said, and no dialog.
+    pick(1);
+    Open();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有绘制框选格构对象主、副截面对象的矩形包容对象，操作失败！"));
+
+    // A rectangle around the section alone: one section is not two.
+    TOLines frame = CreateRectOlines({-0.5, -0.6}, 1.2, 1.5);
+    for (qsizetype k = 1; k < frame.size(); ++k)
+        frame[k].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    Open();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("框选格构对象主、副截面对象总数不是2，应该仅有一副对象（缀件截面对象），操作失败！"));
+
+    // With the lacing section inside: opened on the lacing, the member is
+    // still the main section.
+    AppendOlinesToMylines(lacing);
+    MessageRecorder::current()->clear();
+    TOLines opened = lacing;
+    ActiveOlinesForm(opened);
+    ASSERT_EQ(shown, 1) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_GT(member.size(), 1);
+    ASSERT_GT(side.size(), 1);
+    EXPECT_TRUE(IsGeometricSameLine(member[1], main[1]));
+    EXPECT_TRUE(IsGeometricSameLine(side[1], lacing[1]));
+    EXPECT_EQ(GetLineValue(member[1], QStringLiteral("YGTYP=")), 1);
 }

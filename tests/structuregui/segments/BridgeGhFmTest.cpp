@@ -13,10 +13,12 @@
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "services/HostPaths.h"
 
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,7 +183,10 @@ TEST_F(BridgeStagePlanForm, PastedTableSetsTheStageCount)
         EXPECT_EQ(Cell(fm.StringGrid[1], 2, 3), QStringLiteral("6"));
         EXPECT_EQ(fm.StringGrid[1]->columnCount(), 3);
         EXPECT_EQ(Cell(fm.StringGrid[1], 3, 1), QStringLiteral("7"));
+        QTemporaryDir empty; // an installation without the help page
+        SetHostAppPath(empty.path());
         fm.Button2->click();
+        SetHostAppPath({});
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
         fm.Button1->click();
     });

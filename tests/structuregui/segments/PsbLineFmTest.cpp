@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {

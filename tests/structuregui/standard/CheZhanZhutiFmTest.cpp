@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -334,6 +336,42 @@ void FillRuns(QTableWidget* g, const QList<QStringList>& rows)
         for (int c = 0; c < rows[r].size(); ++c)
             Put(g, r + 1, c, rows[r][c]);
 }
+
+// The border styles of the cells and the page margins of a written sheet.
+class TSheetBorders
+{
+public:
+    TSheetBorders(const QByteArray& styles, const QByteArray& sheet)
+    {
+        m_styles.load_buffer(styles.constData(), size_t(styles.size()));
+        m_sheet.load_buffer(sheet.constData(), size_t(sheet.size()));
+    }
+    // "thin", "medium" or "" for the side ("top", "left", ...) of a cell.
+    std::string Side(const char* cell, const char* side) const
+    {
+        const pugi::xml_node c =
+            m_sheet.select_node((std::string("//*[local-name()='c'][@r='") + cell + "']").c_str()).node();
+        const int xf = c.attribute("s").as_int();
+        const pugi::xml_node xfs = m_styles.select_node("//*[local-name()='cellXfs']").node();
+        int i = 0, borderId = 0;
+        for (pugi::xml_node x : xfs.children())
+            if (i++ == xf)
+                borderId = x.attribute("borderId").as_int();
+        const pugi::xml_node borders = m_styles.select_node("//*[local-name()='borders']").node();
+        i = 0;
+        for (pugi::xml_node b : borders.children())
+            if (i++ == borderId)
+                return b.child(side).attribute("style").as_string();
+        return {};
+    }
+    double Margin(const char* which) const
+    {
+        return m_sheet.select_node("//*[local-name()='pageMargins']").node().attribute(which).as_double();
+    }
+
+private:
+    pugi::xml_document m_styles, m_sheet;
+};
 
 double NumberAt(const TWorkSheet& s, int r, int c)
 {
@@ -658,6 +696,31 @@ TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComp
     EXPECT_DOUBLE_EQ(NumberAt(m, 12, 6), 0);
     EXPECT_NEAR(NumberAt(m, 14, 4), 1.234, 1e-12);
     EXPECT_EQ(m.Text(7, 7), QStringLiteral("K1=4787  K2=4687"));
+    // The outline and the first line of every station are medium, the
+    // lines inside thin; margins of 2 cm (footer, sides) and 3 cm.
+    QFile book(opened[1]);
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    const QByteArray bytes = book.readAll();
+    const TSheetBorders borders(ReadZipPart(bytes, QStringLiteral("xl/styles.xml")),
+                                ReadZipPart(bytes, QStringLiteral("xl/worksheets/sheet1.xml")));
+    struct Edge
+    {
+        const char* cell;
+        const char *top, *left, *right;
+    };
+    for (const Edge& e : {Edge{"A4", "medium", "medium", "thin"}, Edge{"H5", "", "thin", "medium"},
+                          Edge{"A8", "medium", "medium", "thin"}, Edge{"C9", "thin", "thin", "thin"},
+                          Edge{"D12", "medium", "thin", "thin"}, Edge{"H12", "medium", "thin", "medium"},
+                          Edge{"E16", "medium", "", ""}}) {
+        EXPECT_EQ(borders.Side(e.cell, "top"), e.top) << e.cell;
+        EXPECT_EQ(borders.Side(e.cell, "left"), e.left) << e.cell;
+        EXPECT_EQ(borders.Side(e.cell, "right"), e.right) << e.cell;
+    }
+    EXPECT_NEAR(borders.Margin("left"), 2 / 0.035 / 72, 1e-9);
+    EXPECT_NEAR(borders.Margin("right"), 2 / 0.035 / 72, 1e-9);
+    EXPECT_NEAR(borders.Margin("footer"), 2 / 0.035 / 72, 1e-9);
+    EXPECT_NEAR(borders.Margin("top"), 3 / 0.035 / 72, 1e-9);
+    EXPECT_NEAR(borders.Margin("bottom"), 3 / 0.035 / 72, 1e-9);
 
     // A spreadsheet program reads the book as written.
     if (LibreOfficeProgram().isEmpty())

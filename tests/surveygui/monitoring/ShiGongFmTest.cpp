@@ -203,10 +203,24 @@ TEST_F(MonitoringDialog, PastedReadingsBecomeAStressWorkbook)
         EXPECT_EQ(fm.SpinEdit4->value(), 5);
         EXPECT_EQ(Cell(fm.StringGrid3, 3, 0), QStringLiteral("0#+1#块"));
         fm.Button19->click();
+        // The raw table of the stress tab and the elevation table of its tab
+        // go to Excel as they stand.
+        for (const char* name : {"ButtonStressExcel", "ButtonElevationExcel"}) {
+            auto* b = fm.findChild<QPushButton*>(QString::fromLatin1(name));
+            EXPECT_NE(b, nullptr) << name;
+            if (b)
+                b->click();
+        }
         return int(QDialog::Rejected);
     };
     OpenOnly();
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 3);
+    const TWorkSheet raw = ReadWorkbookFile(opened[1]).Sheets.value(0);
+    bool hasPoint = false;
+    for (const auto& [at, cell] : raw.Cells())
+        hasPoint |= cell.Text == QStringLiteral("S2");
+    EXPECT_TRUE(hasPoint);
+    EXPECT_FALSE(ReadWorkbookFile(opened[2]).Sheets.isEmpty());
     const TWorkbook b = ReadWorkbookFile(opened[0]);
     ASSERT_GE(b.Sheets.size(), 1);
     const TWorkSheet& s = b.Sheets[0];

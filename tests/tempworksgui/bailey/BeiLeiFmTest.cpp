@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QComboBox>
 
 #include <algorithm>
 

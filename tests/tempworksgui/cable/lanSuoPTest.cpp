@@ -183,10 +183,10 @@ TEST_F(LanSuoForm, WordReportGetsTheInclinationAndFillsTheResultWindow)
         EXPECT_TRUE(lines.isEmpty());
         fm.N1->trigger();
         fm.N2->trigger();
-        fm.Button2->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        fm.Button2->click(); // the help page beside the program
+        EXPECT_TRUE(opened.last().endsWith(QStringLiteral("平面杆件结构计算.html")));
         fm.Button1->click();
     });
-    ASSERT_EQ(opened.size(), 3);
+    ASSERT_EQ(opened.size(), 4);
     EXPECT_TRUE(opened[1].endsWith(QStringLiteral(".xlsx")));
 }

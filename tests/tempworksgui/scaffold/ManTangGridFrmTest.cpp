@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QJsonArray>
@@ -362,6 +363,9 @@ TEST_F(ScaffoldForm, QueryTreesFollowTheChosenQuery)
     PutScaffold(12);
     OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
         ASSERT_EQ(fm.cbbQueryModel->count(), 6);
+        auto* group = qobject_cast<QGroupBox*>(fm.cbbQueryModel->parentWidget());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), QStringLiteral("满堂支架计算查询"));
         EXPECT_EQ(fm.btnQuery->text(), QStringLiteral("创建线荷载"));
         ASSERT_EQ(fm.QueryTree->NodeList().size(), 5u);
         EXPECT_EQ(Node(fm, 0)->checkState(0), Qt::PartiallyChecked);

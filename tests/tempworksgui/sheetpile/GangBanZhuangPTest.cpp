@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <cmath>
