@@ -4,7 +4,9 @@
 
 #include <Eigen/Dense>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,127 @@ double ExponentialCorrelation(const QList<double>& S, const QList<int>& t, int n
     }
     return Correlation(X, Y);
 }
+
+// The observations grouped by day, for finding equally spaced triples.
+class DayIndex
+{
+public:
+    DayIndex(const QList<double>& S, const QList<int>& t, int n)
+    {
+        std::vector<std::pair<int, int>> byDay;
+        byDay.reserve(size_t(n));
+        for (int i = 1; i <= n; ++i)
+            byDay.emplace_back(t[i], i);
+        std::sort(byDay.begin(), byDay.end());
+        for (size_t j = 0; j < byDay.size(); ++j) {
+            if (j == 0 || byDay[j].first != byDay[j - 1].first) {
+                days_.push_back(byDay[j].first);
+                begin_.push_back(j);
+                last_.push_back(0);
+            }
+            last_.back() = S[byDay[j].second]; // the latest observation of the day counts
+            indices_.push_back(byDay[j].second);
+        }
+        begin_.push_back(byDay.size());
+        sorted_ = std::is_sorted(t.begin() + 1, t.begin() + n + 1);
+        top_ = days_.back();
+    }
+
+    // Settlement of the latest observation on a day that was observed.
+    double lastAt(qint64 day) const { return last_[size_t(find(day))]; }
+
+    // The widest spacing d > 0 for which observations p < q < k on the days
+    // t, t + d, t + 2d exist that `slows` accepts; 0 if there is none.
+    template <typename F>
+    int widestSlowingSpacing(F slows) const
+    {
+        qint64 best = 0;
+        const int m = int(days_.size());
+        for (int a = 0; a < m; ++a) {
+            const qint64 first = days_[a];
+            if ((top_ - first) / 2 <= best)
+                break; // later days only allow narrower spacings
+            // The last middle day whose third day is not beyond the last observation.
+            int b = int(std::partition_point(days_.begin(), days_.end(),
+                                             [&](int u) { return 2 * qint64(u) - first <= top_; }) -
+                        days_.begin()) -
+                    1;
+            for (; b > a; --b) {
+                const qint64 delta = days_[size_t(b)] - first;
+                if (delta <= best)
+                    break;
+                const int c = find(days_[size_t(b)] + delta);
+                if (c < 0 || !inOrder(a, b, c))
+                    continue;
+                double eta = 0, sEnd = 0;
+                if (slows(first, int(delta), eta, sEnd)) {
+                    best = delta;
+                    break;
+                }
+            }
+        }
+        return int(best);
+    }
+
+    // Calls f(p, d, count) for the equally spaced triples (p, q, k) of spacing
+    // d >= least in the order p, q ascending; count is the number of k for
+    // one (p, q).
+    template <typename F>
+    void forEachTriple(const QList<int>& t, int n, int least, F f) const
+    {
+        for (int p = 1; p <= n; ++p) {
+            const qint64 first = t[p];
+            if (sorted_ && (top_ - first) / 2 < least)
+                break;
+            int q = p + 1;
+            if (sorted_)
+                q = int(
+                    std::partition_point(t.begin() + q, t.begin() + n + 1, [&](int u) { return u - first < least; }) -
+                    t.begin());
+            for (; q <= n; ++q) {
+                const qint64 delta = t[q] - first;
+                if (delta < least)
+                    continue;
+                const qint64 third = t[q] + delta;
+                if (sorted_ && third > top_)
+                    break;
+                const int g = find(third);
+                if (g < 0)
+                    continue;
+                const auto from = indices_.begin() + qsizetype(begin_[size_t(g)]);
+                const auto to = indices_.begin() + qsizetype(begin_[size_t(g) + 1]);
+                const qsizetype count = to - std::upper_bound(from, to, q);
+                if (count > 0)
+                    f(p, int(delta), count);
+            }
+        }
+    }
+
+private:
+    int find(qint64 day) const
+    {
+        const auto it = std::lower_bound(days_.begin(), days_.end(), day, [](int u, qint64 v) { return u < v; });
+        return it != days_.end() && *it == day ? int(it - days_.begin()) : -1;
+    }
+
+    // Whether observations p < q < k exist on the days of groups a, b, c.
+    bool inOrder(int a, int b, int c) const
+    {
+        const int p = indices_[begin_[size_t(a)]];
+        const int k = indices_[begin_[size_t(c) + 1] - 1];
+        const auto from = indices_.begin() + qsizetype(begin_[size_t(b)]);
+        const auto to = indices_.begin() + qsizetype(begin_[size_t(b) + 1]);
+        const auto q = std::upper_bound(from, to, p);
+        return q != to && *q < k;
+    }
+
+    std::vector<int> days_;     // the distinct days, ascending
+    std::vector<size_t> begin_; // group g is indices_[begin_[g] .. begin_[g + 1])
+    std::vector<double> last_;  // settlement of the latest observation of each day
+    std::vector<int> indices_;  // observation numbers by day, then number
+    bool sorted_ = false;       // days never decrease with the observation number
+    qint64 top_ = 0;            // the last day
+};
 
 } // namespace
 
@@ -183,46 +306,44 @@ PingGuResult SanDianFa(const QList<double>& S, const QList<int>& t, QList<QPoint
     const QString method = QStringLiteral("三点法");
     const int n = Count(S, t);
     RequireObservations(n, 3, method);
-    struct Triple
-    {
-        int p, q, k, delta;
-    };
-    QList<Triple> triples;
-    for (int p = 1; p <= n; ++p)
-        for (int q = p + 1; q <= n; ++q)
-            for (int k = q + 1; k <= n; ++k)
-                if (t[q] - t[p] == t[k] - t[q])
-                    triples.append({p, q, k, t[q] - t[p]});
-    for (qsizetype i = 0; i + 1 < triples.size(); ++i)
-        for (qsizetype j = i + 1; j < triples.size(); ++j)
-            if (triples[j].delta > triples[i].delta)
-                std::swap(triples[i], triples[j]);
-    const auto lastAtDay = [&](int day) {
-        double v = 0;
-        for (int i = 1; i <= n; ++i)
-            if (t[i] == day)
-                v = S[i];
-        return v;
-    };
-    double eta = 0, sEnd = 0;
-    bool found = false;
-    for (const Triple& tr : triples) {
-        if (tr.delta <= 0)
-            continue;
-        const double S1 = lastAtDay(t[tr.p]), S2 = lastAtDay(t[tr.q]), S3 = lastAtDay(t[tr.k]);
+    // The method takes the equally spaced triple of observations (p < q < k,
+    // t_q - t_p = t_k - t_q) with the widest spacing whose settlement slows
+    // down. Triples of one spacing are tried in the order the exchange sort
+    // of all triples, by spacing descending, has always put them in: in the
+    // order of generation (p, q, k ascending), except that every triple of
+    // a wider spacing generated after some of them turns the ones generated
+    // so far by one place (the first goes last). Only the widest spacing that
+    // has a triple that slows down needs its triples listed.
+    const DayIndex days(S, t, n);
+    const auto slows = [&](qint64 dayP, int delta, double& eta, double& sEnd) {
+        const double S1 = days.lastAt(dayP), S2 = days.lastAt(dayP + delta);
+        const double S3 = days.lastAt(dayP + 2 * qint64(delta));
         const double ratio = (S2 - S1) / (S3 - S2);
         // Only a ratio above 1 describes settlement that slows down; 0, 1 and
         // below 1 would give an infinite rate, a division by zero or a curve
         // that grows without end.
         if (!(ratio > 1) || !std::isfinite(ratio))
-            continue;
-        eta = std::log(ratio) / tr.delta;
+            return false;
+        eta = std::log(ratio) / delta;
         sEnd = ((S2 - S1) * S3 - (S3 - S2) * S2) / ((S2 - S1) - (S3 - S2));
-        found = true;
-        break;
-    }
-    if (!found)
+        return true;
+    };
+    const int widest = days.widestSlowingSpacing(slows);
+    if (widest == 0)
         Fail(method + QStringLiteral("：没有时间间隔相等且沉降速率递减的三次观测，无法预测！"));
+    std::vector<int> order; // day of p of each triple of the widest spacing
+    size_t head = 0;
+    days.forEachTriple(t, n, widest, [&](int p, int delta, qsizetype count) {
+        if (delta == widest)
+            order.insert(order.end(), count, t[p]);
+        else
+            for (qsizetype c = 0; c < count && head < order.size(); ++c)
+                order.push_back(order[head++]);
+    });
+    double eta = 0, sEnd = 0;
+    for (size_t i = head; i < order.size(); ++i)
+        if (slows(order[i], widest, eta, sEnd))
+            break;
     const auto St = [eta, sEnd](double u) { return sEnd * (1 - std::exp(-eta * u)); };
     PingGuResult r;
     r.SEnd = sEnd;
@@ -367,22 +488,82 @@ PingGuResult XingYeFa(const QList<double>& S, const QList<int>& t, QList<QPointF
     const int n = Count(S, t);
     RequireObservations(n, 3, method);
     const double t0 = 0, S0 = 0;
-    QList<double> X, Y;
-    double rho = 0;
-    bool ok = false;
     const int tn = t[n];
-    for (int th = 1; th < tn; ++th) {
+    const auto yOf = [&](int i) { return (t[i] - t0) / ((S[i] - S0) * (S[i] - S0)); };
+    // The pairs (t_i, (t_i - t0) / (S_i - S0)^2) of the observations after day th.
+    const auto pairsAfter = [&](int th, QList<double>& X, QList<double>& Y) {
         X = {0};
         Y = {0};
         for (int i = 1; i <= n; ++i)
             if (t[i] > th) {
-                if (S[i] == S0)
-                    Fail(method + QStringLiteral("：第%1次观测的沉降量为0，无法预测！").arg(i));
                 X.append(t[i]);
-                Y.append((t[i] - t0) / ((S[i] - S0) * (S[i] - S0)));
+                Y.append(yOf(i));
             }
-        if (X.size() < 3)
+    };
+    // The first day th = 1, 2, ... after which the pairs correlate to 0.98 is
+    // taken. The pairs only change on observation days, so only th = 1 and
+    // the observation days after it are tried, the widest set first.
+    std::vector<int> ths{1};
+    if (tn > 1) {
+        for (int i = 1; i <= n; ++i)
+            if (t[i] > 1 && S[i] == S0)
+                Fail(method + QStringLiteral("：第%1次观测的沉降量为0，无法预测！").arg(i));
+        for (int i = 1; i <= n; ++i)
+            if (t[i] > 1 && t[i] < tn)
+                ths.push_back(t[i]);
+        std::sort(ths.begin(), ths.end());
+        ths.erase(std::unique(ths.begin(), ths.end()), ths.end());
+    } else {
+        ths.clear();
+    }
+    // Running moments over the observations from the last day back give
+    // every set's correlation in one sweep; they only rule a set out where
+    // the exact correlation is plainly below 0.98 and defined. Any other set
+    // is computed exactly as it is reported.
+    std::vector<int> byDay(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        byDay[size_t(i)] = i + 1;
+    std::sort(byDay.begin(), byDay.end(), [&](int a, int b) { return t[a] > t[b]; });
+    bool screen = true;
+    for (int i = 1; i <= n && screen; ++i)
+        screen = t[i] <= 1 || std::fabs(yOf(i)) < 1e150;
+    std::vector<int> counts(ths.size());
+    std::vector<char> plainlyBelow(ths.size(), 0);
+    {
+        size_t next = 0;
+        int m = 0;
+        double mx = 0, my = 0, cxx = 0, cyy = 0, cxy = 0;
+        for (size_t j = ths.size(); j-- > 0;) {
+            for (; next < byDay.size() && t[byDay[next]] > ths[j]; ++next) {
+                const int i = byDay[next];
+                const double x = t[i], y = yOf(i);
+                ++m;
+                const double dx = x - mx, dy = y - my;
+                mx += dx / m;
+                my += dy / m;
+                cxx += dx * (x - mx);
+                cyy += dy * (y - my);
+                cxy += dx * (y - my);
+            }
+            counts[j] = m;
+            if (!screen || m < 2)
+                continue;
+            // 1 / condition number squared of each column: far from 0, the
+            // moments and the exact two-pass sums agree to about 1e-8.
+            const double wx = cxx / (cxx + m * mx * mx), wy = cyy / (cyy + m * my * my);
+            const double rho = std::fabs(cxy) / (std::sqrt(cxx) * std::sqrt(cyy));
+            plainlyBelow[j] = wx > 1e-8 && wy > 1e-8 && rho < 0.98 - 1e-6;
+        }
+    }
+    QList<double> X, Y;
+    double rho = 0;
+    bool ok = false;
+    for (size_t j = 0; j < ths.size(); ++j) {
+        if (counts[j] < 2)
             break;
+        if (plainlyBelow[j])
+            continue;
+        pairsAfter(ths[j], X, Y);
         try {
             rho = XiangGuanXiShuDouble(X, Y);
         } catch (const TarvolaError&) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -174,4 +177,194 @@ TEST(SettlementPrediction, CorrelationAndLeastSquaresHelpers)
     EXPECT_NEAR(p[1], 0, 1e-12);
     EXPECT_NEAR(p[2], 0, 1e-9);
     EXPECT_NEAR(p[3], 1, 1e-9);
+}
+
+namespace {
+
+// The three-point selection written out plainly: every equally spaced triple
+// in the order p, q, k ascending, exchange-sorted by spacing descending, and
+// the first whose settlement slows down. Returns false when there is none.
+// `stable` sorts keeping the order of generation among equal spacings.
+bool PlainThreePoint(const Series& s, double& eta, double& sEnd, bool stable = false)
+{
+    const int n = int(s.t.size()) - 1;
+    struct Triple
+    {
+        int p, q, k, delta;
+    };
+    std::vector<Triple> triples;
+    for (int p = 1; p <= n; ++p)
+        for (int q = p + 1; q <= n; ++q)
+            for (int k = q + 1; k <= n; ++k)
+                if (s.t[q] - s.t[p] == s.t[k] - s.t[q])
+                    triples.push_back({p, q, k, s.t[q] - s.t[p]});
+    if (stable)
+        std::stable_sort(triples.begin(), triples.end(),
+                         [](const Triple& a, const Triple& b) { return a.delta > b.delta; });
+    for (size_t i = 0; i + 1 < triples.size() && !stable; ++i)
+        for (size_t j = i + 1; j < triples.size(); ++j)
+            if (triples[j].delta > triples[i].delta)
+                std::swap(triples[i], triples[j]);
+    const auto lastAtDay = [&](int day) {
+        double v = 0;
+        for (int i = 1; i <= n; ++i)
+            if (s.t[i] == day)
+                v = s.S[i];
+        return v;
+    };
+    for (const Triple& tr : triples) {
+        if (tr.delta <= 0)
+            continue;
+        const double S1 = lastAtDay(s.t[tr.p]), S2 = lastAtDay(s.t[tr.q]), S3 = lastAtDay(s.t[tr.k]);
+        const double ratio = (S2 - S1) / (S3 - S2);
+        if (!(ratio > 1) || !std::isfinite(ratio))
+            continue;
+        eta = std::log(ratio) / tr.delta;
+        sEnd = ((S2 - S1) * S3 - (S3 - S2) * S2) / ((S2 - S1) - (S3 - S2));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Random series on daily, gapped, repeated and unordered days, with coarse
+// settlements so that many triples share a spacing and only some of them
+// slow down: the triple taken is the plain selection's, to the last bit.
+TEST(SettlementPrediction, ThreePointTakesThePlainSelectionsTriple)
+{
+    std::mt19937 random(20261229);
+    int compared = 0, refused = 0, notFirstGenerated = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const int n = 3 + int(random() % 34);
+        const int kind = round % 4;
+        Series s;
+        int day = 0;
+        double settled = 0;
+        for (int i = 1; i <= n; ++i) {
+            switch (kind) {
+            case 0: day = i - 1; break;                   // daily
+            case 1: day += 1 + int(random() % 3); break;  // gaps
+            case 2: day += int(random() % 2); break;      // repeated days
+            default: day = int(random() % 16) - 2; break; // unordered
+            }
+            settled -= double(random() % 4); // equal steps are common
+            s.t.append(day);
+            s.S.append(round % 3 == 0 ? -double(random() % 9) : settled);
+        }
+        double eta = 0, sEnd = 0;
+        const bool found = PlainThreePoint(s, eta, sEnd);
+        QList<QPointF> curve;
+        try {
+            const PingGuResult r = SanDianFa(s.S, s.t, &curve);
+            ASSERT_TRUE(found) << "round " << round;
+            EXPECT_EQ(r.SEnd, sEnd) << "round " << round;
+            for (int i = 1; i <= n; ++i)
+                EXPECT_EQ(curve[i - 1].y(), sEnd * (1 - std::exp(-eta * s.t[i]))) << "round " << round;
+            ++compared;
+        } catch (const TarvolaError& e) {
+            // Refused either for want of a triple or for an unusable result.
+            if (e.message().contains(QStringLiteral("没有时间间隔相等"))) {
+                EXPECT_FALSE(found) << "round " << round;
+            }
+            ++refused;
+        }
+        // The series where keeping the order of generation would take another triple.
+        double stableEta = 0, stableEnd = 0;
+        if (found && PlainThreePoint(s, stableEta, stableEnd, true) && (stableEta != eta || stableEnd != sEnd))
+            ++notFirstGenerated;
+    }
+    EXPECT_GT(compared, 500);
+    EXPECT_GT(refused, 50);
+    EXPECT_GT(notFirstGenerated, 20);
+}
+
+namespace {
+
+// Hoshino's method written out plainly: every day th = 1 .. t_n - 1 in turn,
+// the correlation of the pairs after it, the first to reach 0.98 fitted.
+bool PlainHoshino(const Series& s, PingGuResult& r, int& start)
+{
+    const int n = int(s.t.size()) - 1;
+    const int tn = s.t[n];
+    QList<double> X, Y;
+    double rho = 0;
+    bool ok = false;
+    for (int th = 1; th < tn && !ok; ++th) {
+        X = {0};
+        Y = {0};
+        for (int i = 1; i <= n; ++i)
+            if (s.t[i] > th) {
+                X.append(s.t[i]);
+                Y.append(s.t[i] / (s.S[i] * s.S[i]));
+            }
+        if (X.size() < 3)
+            return false;
+        try {
+            rho = XiangGuanXiShuDouble(X, Y);
+        } catch (const TarvolaError&) {
+            return false;
+        }
+        ok = rho >= 0.98;
+        start = th;
+    }
+    if (!ok)
+        return false;
+    QList<QList<double>> B;
+    QList<double> L;
+    for (qsizetype i = 1; i < X.size(); ++i) {
+        B.append({1, X[i]});
+        L.append(Y[i]);
+    }
+    const QList<double> c = SolveLeastSquares(B, L);
+    const double A = -std::sqrt(std::fabs(1 / c[1]));
+    const double K = -std::sqrt(std::fabs(1 / (c[0] * A * A)));
+    r.SEnd = A;
+    r.XiangGuan = rho;
+    r.GongHou = r.SEnd - (-A * K * std::sqrt(double(tn)) / std::sqrt(std::fabs(K * K * tn + 1)));
+    return true;
+}
+
+} // namespace
+
+// Hoshino series whose early readings scatter by varying amounts, on daily,
+// gapped and repeated days, some never reaching 0.98: the day the fit starts
+// after, and so every result, is the plain loop's to the last bit.
+TEST(SettlementPrediction, HoshinoTakesThePlainLoopsStartDay)
+{
+    std::mt19937 random(1229);
+    int compared = 0, refused = 0, laterStart = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int n = 4 + int(random() % 60);
+        const double scatter = 0.1 * double(random() % 40);
+        Series s;
+        int day = 0;
+        for (int i = 1; i <= n; ++i) {
+            day += round % 3 == 0 ? 1 : int(random() % 4);
+            const double law = -60 * 0.5 * std::sqrt(double(day)) / std::sqrt(0.25 * day + 1);
+            // Readings scatter less as the ground settles.
+            s.t.append(day);
+            s.S.append(law - 0.1 + scatter * std::sin(7.0 * i) * n / (i + 2.0));
+        }
+        PingGuResult expected;
+        int start = 0;
+        const bool found = PlainHoshino(s, expected, start);
+        laterStart += found && start > 1;
+        try {
+            const PingGuResult r = XingYeFa(s.S, s.t);
+            ASSERT_TRUE(found) << "round " << round;
+            EXPECT_EQ(r.SEnd, expected.SEnd) << "round " << round;
+            EXPECT_EQ(r.XiangGuan, expected.XiangGuan) << "round " << round;
+            EXPECT_EQ(r.GongHou, expected.GongHou) << "round " << round;
+            ++compared;
+        } catch (const TarvolaError& e) {
+            if (e.message().contains(QStringLiteral("达不到0.98"))) {
+                EXPECT_FALSE(found) << "round " << round;
+            }
+            ++refused;
+        }
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(laterStart, 50);
+    EXPECT_GT(refused, 10);
 }
