@@ -3,6 +3,7 @@
 // basic pressure, OK writes the table back, the report and the shipped
 // coefficient workbook open as files of their own.
 #include "GalleryPick.h"
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -22,6 +23,7 @@
 #include "services/JwExportFuncP.h"
 #include "workbook/WorkbookReader.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -158,6 +160,16 @@ TEST_F(WindForm, ReportAndCoefficientWorkbook)
     const QString body = QString::fromUtf8(ReadZipPart(docx.readAll(), QStringLiteral("word/document.xml")));
     EXPECT_TRUE(body.contains(QStringLiteral("<m:oMath>")));
     EXPECT_TRUE(body.contains(QStringLiteral("30年一遇10min平均最大风速，取30m/s；")));
+    // As LibreOffice reads it: w₀ = 30²/1600 = 0.5625 → 0.562 kN/㎡ and
+    // wk = k₁k₂k₃k₄w₀ = 0.7 × 0.8 × 1.28 × 1 × 0.562 = 0.403 kN/㎡.
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
+    QFile text(txt);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString read = QString::fromUtf8(text.readAll());
+    EXPECT_TRUE(read.contains(QStringLiteral("取30m/s"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("=0.562kN/㎡")));
+    EXPECT_TRUE(read.contains(QStringLiteral("=0.7×0.8×1.28×1×0.562=0.403kN/㎡")));
 
     // The workbook opened is a copy of the shipped one, with its w₀ table.
     EXPECT_TRUE(m_opened[1].startsWith(m_dir.path()));
