@@ -21,3 +21,9 @@ endif()
 if(TARGET test_tempworksgui AND TARGET tarvola_basket_pictures)
   add_dependencies(test_tempworksgui tarvola_basket_pictures)
 endif()
+# The support forms' Word reports are written by the report plug-in's
+# library, from its templates beside the test program.
+if(TARGET test_tempworksgui AND TARGET tarvola_sondrel)
+  target_link_libraries(test_tempworksgui PRIVATE tarvola_sondrel)
+  add_dependencies(test_tempworksgui tarvola_sondrel_template_files)
+endif()

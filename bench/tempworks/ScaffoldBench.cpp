@@ -103,6 +103,17 @@ void BM_ScaffoldWholeTransverseCalculation(benchmark::State& state)
         benchmark::DoNotOptimize(c.CalculateHorAll());
 }
 
+// Every pole checked, the poles spread evenly over the 24 m section.
+void BM_ScaffoldAllPoles(benchmark::State& state)
+{
+    TManTangCalculate c;
+    Setup(c, QStringLiteral("上纵下横"));
+    const int poles = int(state.range(0));
+    c.LGVerOlines = Verticals(12.0 / poles, 24.0 / poles, poles);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(c.CalculateHorAllLiGan());
+}
+
 void BM_ScaffoldMovingSmallRibLoads(benchmark::State& state)
 {
     TManTangCalculate c;
@@ -116,4 +127,5 @@ void BM_ScaffoldMovingSmallRibLoads(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ScaffoldWholeTransverseCalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaffoldAllPoles)->Arg(16)->Arg(160)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaffoldMovingSmallRibLoads)->Unit(benchmark::kMillisecond);

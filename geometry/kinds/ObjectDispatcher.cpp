@@ -305,6 +305,16 @@ QString EditorFormOfKindName(const QString& name)
     return r ? r->Form : QString();
 }
 
+bool HasEditorForOlines(const TOLines& olines)
+{
+    if (olines.size() < 2)
+        return false;
+    if (FindRow(GetOlinesTypeName(olines)))
+        return true;
+    const std::shared_ptr<ITarvolaObjectTypes> types = GetObjectTypesService();
+    return types && types->ByFunType(olines[1].LineGroupUseType);
+}
+
 QStringList EditorKindNames()
 {
     QStringList names;

@@ -93,6 +93,9 @@ const TObjectDispatchHost& ObjectDispatchHost();
 
 // Form class of the editor the table names for a kind name (empty: none).
 QString EditorFormOfKindName(const QString& name);
+// Whether ActiveOlinesForm has an editor for the object: a row of the table
+// or a plug-in kind. A plain line or polyline has none.
+bool HasEditorForOlines(const TOLines& olines);
 // Every kind name the table opens an editor for, in table order.
 QStringList EditorKindNames();
 

@@ -5,6 +5,7 @@
 #include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
+#include "session/Session.h"
 
 #include "kernel/LineMeasure.h"
 #include "records/NumberText.h"
@@ -59,6 +60,13 @@ struct TFrame
 };
 
 const QString kCaption = QStringLiteral("程序提示");
+
+// Whether this run has told the user that there is no AutoCAD to hand the
+// export to.
+struct TNoAcadToldSlot
+{
+    bool Told = false;
+};
 
 QString BoolText(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -435,6 +443,18 @@ bool TExportACAD3D::Execute(const QString& aFileName)
     const QString where = QStringLiteral("导出文件：\n%1\n%2\n%3")
                               .arg(QDir::toNativeSeparators(XmlFileName()), QDir::toNativeSeparators(ScriptFileName()),
                                    QDir::toNativeSeparators(DxfFileName()));
+    if (!RegistryKeyExists(*OpenAcadRegistry(false), QString::fromLatin1(kAcadRootKey))) {
+        // No AutoCAD on this machine: the written files are the export. That
+        // they cannot be handed to a running AutoCAD is said once a run.
+        QString text = QStringLiteral("已写入AutoCAD三维导出文件。\n") + where;
+        if (bool& told = SessionSlot<TNoAcadToldSlot>().Told; !told) {
+            told = true;
+            text += QStringLiteral("\n本机未安装AutoCAD，导出文件不能直接交给运行中的AutoCAD；"
+                                   "可在装有AutoCAD的计算机上运行脚本文件生成三维模型。");
+        }
+        CalcWarning(text, MB_OK | MB_ICONINFORMATION, kCaption);
+        return true;
+    }
     if (!CheckAutoZeltmarsIsUsed()) {
         m_error += QStringLiteral("\n") + where;
         return false;

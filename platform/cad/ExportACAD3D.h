@@ -50,7 +50,10 @@ public:
     // Writes the files, checks AutoCAD's release and the add-in (warnings
     // and the question to install the add-in go through CalcWarning and
     // CalcQuestion) and empties the document whatever happens; true when
-    // the files are written and AutoCAD can run them. LastError holds why not.
+    // the files are written and AutoCAD can run them, or when no AutoCAD is
+    // installed (the files are then the export: the user is told their paths,
+    // and once a run that there is no AutoCAD to hand them to). LastError
+    // holds why not.
     virtual bool Execute(const QString& aFileName) = 0;
 };
 

@@ -329,12 +329,21 @@ void TConversionCommands::ConvertToInformationObjects(const QString& typeName)
         PlaceResourcePicture();
         return;
     }
+    int done = 0;
     for (qsizetype i = 1; i < selected.size(); ++i) {
         const TOLines converted = ConvertToExplorerObject(selected[i], typeName);
-        if (converted.size() > 1)
+        if (converted.size() > 1) {
             ReplaceMylinesOlinesOfLine(selected[i][1], converted);
+            ++done;
+        }
     }
     S.Window.Redraw();
+    // The object looks as before: the user is told what it has become.
+    if (done > 0)
+        ShowMessageBox(QStringLiteral("已把%1个对象转化为“%2”对象；双击对象可查看和编辑其%2。").arg(done).arg(typeName),
+                       MB_OK | MB_ICONINFORMATION);
+    else
+        ShowMessageBox(QStringLiteral("所选对象不能转化为“%1”对象。").arg(typeName), MB_OK | MB_ICONWARNING);
 }
 
 void TConversionCommands::PlaceResourcePicture()

@@ -12,6 +12,7 @@
 #include "services/SystemOptionP.h"
 #include "services/TarvolaObjectTypeListP.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -54,7 +55,12 @@ void TGalleryCommands::OpenHelpFile(const QString& name)
         ShowMessageBox(QStringLiteral("无帮助文件!"));
         return;
     }
-    OpenWithDefaultProgram(file);
+    // No program for the file on this desktop: its place, and its folder on request.
+    if (!OpenWithDefaultProgram(file) &&
+        ShowMessageBox(QStringLiteral("没有能打开帮助文件的默认程序：\n%1\n\n是否打开所在文件夹？")
+                           .arg(QDir::toNativeSeparators(file)),
+                       MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        OpenWithDefaultProgram(QFileInfo(file).absolutePath());
 }
 
 void TGalleryCommands::OpenVideoPage()

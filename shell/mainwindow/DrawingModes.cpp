@@ -3,6 +3,8 @@
 
 #include "canvas/Canvas.h"
 #include "kernel/LineBasics.h"
+#include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectTypeName.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineRelations.h"
@@ -23,6 +25,7 @@
 
 namespace {
 constexpr double kSamePoint = 1e-4;
+const QString kPlaceObjectPrompt = QStringLiteral("放置对象：移动鼠标到要放置的位置，单击放置；Esc 取消");
 const QString kIndicatorLinePrompt =
     QStringLiteral("绘制指示线：从要标注的点起依次点击指示线的各点，双击或按回车结束一条；Esc 退出");
 
@@ -118,11 +121,16 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
             s.Lines[i].lsSelected = false;
         SelectedOlinesSet.clear();
         isPlaceObjectMode = false;
-        isSkipPlaceClick = false;
         TempDrawOlines.clear();
     }
-    W.ShowRubberBand({});
-    SetPrompt(QString());
+    // An object still waiting to be placed keeps its outline and prompt.
+    if (isPlaceObjectMode) {
+        ShowPlacementOutline(W.ScreenToUser(LastMousePos));
+        SetPrompt(kPlaceObjectPrompt);
+    } else {
+        W.ShowRubberBand({});
+        SetPrompt(QString());
+    }
     W.ModesChanged();
 }
 
@@ -279,6 +287,25 @@ void TDrawingModes::PlaceObject(const TOLines& olines, const TUserDefPoint& orgP
     TempDrawOlines = olines;
     TemOrgPt = orgPt;
     isPlaceObjectMode = true;
+    // The outline follows the cursor from the start, and the next click
+    // places the object.
+    ShowPlacementOutline(W.ScreenToUser(LastMousePos));
+    SetPrompt(kPlaceObjectPrompt);
+}
+
+void TDrawingModes::ShowPlacementOutline(const TUserDefPoint& at)
+{
+    const TUserDefRect r = TOlinesHelper::GetLimit(TempDrawOlines);
+    if (TempDrawOlines.size() < 2 || IsNan(at)) {
+        W.ShowRubberBand({});
+        return;
+    }
+    const double dx = at.X - TemOrgPt.X, dy = at.Y - TemOrgPt.Y;
+    TRubberBand band;
+    band.shape = TRubberBand::Rectangle;
+    band.p1 = W.UserToScreen({r.Left + dx, r.Top + dy});
+    band.p2 = W.UserToScreen({r.Right + dx, r.Bottom + dy});
+    W.ShowRubberBand(band);
 }
 
 // ---- building objects -------------------------------------------------------------------
@@ -357,15 +384,13 @@ void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, c
     }
     const bool left = button == TMouseButton::mbLeft;
     if (isPlaceObjectMode && left) {
-        if (isSkipPlaceClick) {
-            isSkipPlaceClick = false;
-        } else {
-            AppendNewObject(MoveOlines(TempDrawOlines, TemOrgPt, u));
-            isPlaceObjectMode = false;
-            TempDrawOlines.clear();
-            W.Redraw();
-            return;
-        }
+        AppendNewObject(MoveOlines(TempDrawOlines, TemOrgPt, u));
+        isPlaceObjectMode = false;
+        TempDrawOlines.clear();
+        W.ShowRubberBand({});
+        SetPrompt(QString());
+        W.Redraw();
+        return;
     }
     if (Modes.isSelectObjectMode)
         RectObjectSnapMouseDown(u, pos, shift);
@@ -727,8 +752,7 @@ void TDrawingModes::MPaintBoxMouseMove(TShiftState, const QPointF& pos)
     }
     W.SetStatusText(QString::asprintf("光标位置: (%12.4f, %12.4f)", u.X, u.Y));
     if (isPlaceObjectMode) {
-        TRubberBand band;
-        W.ShowRubberBand(band);
+        ShowPlacementOutline(u);
         return;
     }
     if (Modes.isPanMode) {
@@ -803,6 +827,14 @@ void TDrawingModes::OpenSelectedObjectEditor()
         return;
     }
     NormalizeSingleLineKind(picked);
+    // Plain geometry has no editor: say so rather than do nothing.
+    if (!HasEditorForOlines(picked)) {
+        ShowMessageBox(QStringLiteral("所选对象是基本图形“%1”，没有对象编辑窗口。要把它作为工程对象编辑，"
+                                      "请先用“对象强制转化”把它转化为相应的对象，再用“对象”打开。")
+                           .arg(GetOlinesTypeName(picked)),
+                       MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (Forms.ActiveOlinesForm)
         Forms.ActiveOlinesForm(picked);
 }

@@ -168,7 +168,6 @@ public:
     QPointF LastMousePos;
     TOLinesSet SelectedOlinesSet;
     bool isPlaceObjectMode = false;
-    bool isSkipPlaceClick = false;
     TOLines TempDrawOlines;
     TUserDefPoint TemOrgPt;
     // The stake object of the pile-table placement (coordinate-table mode 30).
@@ -243,8 +242,10 @@ public:
     // Opens the editor of the one selected object (command 60); warns and
     // resets everything when not exactly one object is selected.
     void OpenSelectedObjectEditor();
-    // Makes Olines the object dropped at the next left click.
+    // Makes Olines the object dropped at the next left click; until then its
+    // outline follows the mouse and the status bar says what to do.
     void PlaceObject(const TOLines& olines, const TUserDefPoint& orgPt);
+    void ShowPlacementOutline(const TUserDefPoint& at);
 
     // Lines of the collected points as one new object of kind 31.
     bool CreatePolyLineOlines();

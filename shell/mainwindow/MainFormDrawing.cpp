@@ -99,7 +99,6 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     host.ResetDrawingModes = [] { ::ResetDrawingModes(); };
     host.BeginPlacement = [this](const TOLines& olines, const TUserDefPoint& orgPt) {
         Modes.PlaceObject(olines, orgPt);
-        Modes.isSkipPlaceClick = true;
     };
     // The pile-table placement of the stake dialog, when its part is built in.
     if (Modes.Forms.PileTablePlacement)

@@ -660,3 +660,16 @@ TOLines PlaceImportOnGirderProfile(const TOLines& importedLines, const TOLines& 
     const TOLines o = z.GetBeamZdmOLines();
     return MoveOlines(o, GetOlinesTopMidPoint(o), GetOlinesTopMidPoint(target));
 }
+
+TOLines OnlyGirderProfileInFrame(const TOLines& frame)
+{
+    const TOLinesSet found = GetOlinesSetOfUseTypeInFrame(frame, kGirderProfileKind);
+    const qsizetype n = found.isEmpty() ? 0 : found.size() - 1;
+    if (n != 1)
+        throw TarvolaError(
+            QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象（找到%1个）。主梁纵断面对象由画好的"
+                           "纵断面轮廓线和节段分界线经“对象强制转化”中的“一般主梁纵断面对象”得到，"
+                           "画计算模式框时把它框在框内。")
+                .arg(n));
+    return found[1];
+}

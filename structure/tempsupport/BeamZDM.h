@@ -199,3 +199,8 @@ void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result);
 // the target's. Throws TarvolaError "框选范围内只能有1个截面对象" unless the
 // target's frame holds exactly one section object.
 TOLines PlaceImportOnGirderProfile(const TOLines& importedLines, const TOLines& target, int choice);
+
+// The one girder profile object (kind 156) in a calculation's frame; throws
+// TarvolaError "框选范围内必须有且只能有1个主梁纵断面对象" with the count found and
+// how such an object is made.
+TOLines OnlyGirderProfileInFrame(const TOLines& frame);

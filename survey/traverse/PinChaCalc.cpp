@@ -762,12 +762,14 @@ QString SelectedGradeLine(int gradeIndex)
     return QStringLiteral("选择导线等级:") + QString::fromUtf8(names[gradeIndex]);
 }
 
+// The misclosures of the summary (jsResult: those of the increments as the
+// tables show them, to 4 decimals), so a report and its workbook give one figure.
 void AddClosureBlock(QStringList& out, const TPinChaResult& r, int d)
 {
     out << QStringLiteral("导线总长L=") + N(R(r.sumL, d)) + QStringLiteral("m") << QString();
-    out << QStringLiteral("导线坐标增量闭合差fx=") + N(R(r.fx, d)) + QStringLiteral("m") << QString();
-    out << QStringLiteral("导线坐标增量闭合差fy=") + N(R(r.fy, d)) + QStringLiteral("m") << QString();
-    out << QStringLiteral("导线全长闭合差fD=") + N(R(r.fD, d)) + QStringLiteral("m") << QString();
+    out << QStringLiteral("导线坐标增量闭合差fx=") + N(R(r.jsResult.value(7), 4)) + QStringLiteral("m") << QString();
+    out << QStringLiteral("导线坐标增量闭合差fy=") + N(R(r.jsResult.value(6), 4)) + QStringLiteral("m") << QString();
+    out << QStringLiteral("导线全长闭合差fD=") + N(R(r.jsResult.value(8), 4)) + QStringLiteral("m") << QString();
     out << RelativeLine(r) << QString();
 }
 

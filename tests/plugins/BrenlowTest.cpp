@@ -192,6 +192,26 @@ TEST_F(BrenlowView, BriefOfTheClickedObjectShowsUserTextAsText)
     EXPECT_TRUE(form.WebBrowser1->toPlainText().contains(QStringLiteral("<b>x</b>")));
     EXPECT_TRUE(form.WebBrowser1->toPlainText().contains(QStringLiteral("基础")));
 
+    // An object without attachments or plan rows: empty tables, no macro
+    // text of the template in the brief.
+    TOLines bare = ProjectObject(QStringLiteral("新工程"), QString());
+    {
+        TBaseDudOzalore e;
+        e.LoadFromOlines(bare, false);
+        e.GetMsgPack()->ForcePath(QStringLiteral("FileList")) = TMsgNode::NewArray();
+        const TDudOzaGridData none = Grid({}, 5);
+        e.GetMsgPack()->SaveGrid(QStringLiteral("{F1181EF4-4640-4866-967B-796B3173E2E5}"), &none);
+        bare = e.SaveToOlines();
+    }
+    form.OlinesSet = TOLinesSet{TOLines(), bare};
+    form.ActiveOlines = form.OlinesSet[1];
+    form.ChangeAcitveOlines();
+    for (const char* raw : {"<%", "%>", "%Id%", "%FileName%", "%ProcName%"})
+        EXPECT_FALSE(form.LastBrief.contains(QString::fromLatin1(raw))) << raw;
+    EXPECT_FALSE(form.WebBrowser1->toPlainText().contains(QStringLiteral("%FileDescribe%")));
+    form.OlinesSet = TOLinesSet{TOLines(), ProjectObject(QStringLiteral("<b>x</b>"), QString())};
+    form.ActiveOlines = form.OlinesSet[1];
+
     // Coloured at a cut-off inside the plan: the outline gets a mark in the
     // build colour; restoring shows the objects as they are.
     form.DateTimePicker1->setDateTime(QDateTime(QDate(2016, 5, 11), QTime(0, 0)));

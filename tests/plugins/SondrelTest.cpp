@@ -864,7 +864,6 @@ TLine Pole(bool densified, double mw)
                                {"K1=", K1},
                                {"K2=", K2},
                                {"Lh=", Lh},
-                               {"L30=", L30},
                                {"LGSecR=", R},
                                {"LGSecW=", W},
                                {"LGK1=", LGK1},
@@ -877,7 +876,8 @@ TLine Pole(bool densified, double mw)
     Parse(l.lineStr, QStringLiteral("LGSPJM="), densified ? "-1" : "0");
     const double Xgm = r(N * 1000 / A, 2), Xgm1 = r(N * 1000 / Fai / A, 2),
                  Xgm2 = r(Nw * 1000 / Fai / A + mw * 1000 / W, 2);
-    for (const auto& [k, v] : {std::pair{"NQ1=", NQ1},
+    for (const auto& [k, v] : {std::pair{"L30=", L30},
+                               {"NQ1=", NQ1},
                                {"NQ2=", NQ2},
                                {"NG1=", NG1},
                                {"NG2=", NG2},

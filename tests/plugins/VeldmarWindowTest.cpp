@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -514,10 +515,13 @@ TEST_F(VeldmarWindow, ImportDialogDefaultsPreviewAndConfirm)
         EXPECT_TRUE(d.rbBlank->isChecked());
         EXPECT_EQ(d.spnStartRow->value(), 3);
         EXPECT_FALSE(d.cmbGuide->isEnabled());
-        // Without a file, "确定" does nothing.
+        // Without a file, "确定" says what is missing and imports nothing.
+        MessageRecorder::current()->clear();
         d.OkClick();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(w.Veldmar->Count(), 0);
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("没有可导入的测量数据，请先用“浏览”选择有数据的文件。"));
         // The comma keeps an empty field between two others.
         TTrolleyFixture::Write(File(QStringLiteral("commas.csv")), {QStringLiteral("1,,3")});
         d.rbComma->setChecked(true);
@@ -565,6 +569,23 @@ TEST_F(VeldmarWindow, ImportDialogDefaultsPreviewAndConfirm)
     w.Action6->trigger();
     EXPECT_EQ(w.Veldmar->Text(16, 3), QStringLiteral("-1"));
     EXPECT_EQ(w.Veldmar->Text(1, 3), QStringLiteral("2003"));
+
+    // An empty file: said with its name; the project keeps its rows.
+    const int rows = w.Veldmar->Count();
+    TTrolleyFixture::Write(File(QStringLiteral("empty.csv")), {});
+    QString said;
+    WhenModal<TVeldmar_frmImport>([&](TVeldmar_frmImport& d) {
+        MessageRecorder::current()->clear();
+        dialogs.Answers.append({File(QStringLiteral("empty.csv")), 1});
+        d.BrowseClick();
+        said = MessageRecorder::current()->lastText();
+        d.OkClick();
+        d.reject();
+    });
+    w.Action6->trigger();
+    EXPECT_EQ(said, QStringLiteral("文件“%1”从第3行起没有测量数据，无法导入。")
+                        .arg(QDir::toNativeSeparators(File(QStringLiteral("empty.csv")))));
+    EXPECT_EQ(w.Veldmar->Count(), rows);
 
     // Closing after an import asks; Cancel keeps the window open.
     MessageRecorder::current()->clear();
@@ -720,6 +741,10 @@ TEST_F(VeldmarWindow, OpenFailuresAndTheConfigurationFile)
     w->actOpenProject->trigger();
     EXPECT_EQ(w->ProjectFileName, TVeldmar_frmMain::DefaultProjectFile());
     EXPECT_EQ(w->Veldmar->Count(), 10);
+    // The new project's file lies in the user's documents, not in a hidden folder.
+    EXPECT_EQ(QFileInfo(TVeldmar_frmMain::DefaultProjectFile()).absolutePath(),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(QStringLiteral("Tarvola轨道精调")));
     // Not a database: the error is shown, name and rows stay.
     const QString text = File(QStringLiteral("text.vdp"));
     {

@@ -27,23 +27,29 @@ inline TOLines MemberSection(int lx, double a1, double a2)
     return TGouJianGrid::GetTypeSection(lx, arg);
 }
 
+// A member as the member-table form keeps it: its material and section
+// keys beside the section outline (kind 4 a tube, 5 a rectangle).
+inline void AddMember(TGouJianGrid& g, const QString& name, const QString& material, double rou, double e,
+                      const QString& arg, int lx, double a1, double a2)
+{
+    TLine l = MemberLine(name, rou, e, arg);
+    Parse(l.lineStr, QStringLiteral("MaterialLX="), material);
+    Parse(l.lineStr, QStringLiteral("SecLX="), lx == 4 ? QStringLiteral("圆环截面") : QStringLiteral("矩形截面"));
+    Parse(l.lineStr, QStringLiteral("SecArg="), FloatToStr(a1) + QLatin1Char(',') + FloatToStr(a2));
+    g.AddGouJian(l, MemberSection(lx, a1, a2));
+}
+
 inline TOLines Members()
 {
     TGouJianGrid g;
-    g.AddGouJian(MemberLine(QStringLiteral("Φ48×3.5"), 78.5, 2.06e8, QStringLiteral("205,125,400")),
-                 MemberSection(4, 48, 3.5));
-    g.AddGouJian(MemberLine(QStringLiteral("10×10方木"), 6, 1e7, QStringLiteral("12,1.3,400")),
-                 MemberSection(5, 100, 100));
-    g.AddGouJian(MemberLine(QStringLiteral("15×15方木"), 6, 1e7, QStringLiteral("12,1.3,400")),
-                 MemberSection(5, 150, 150));
-    g.AddGouJian(MemberLine(QStringLiteral("竹胶板"), 9, 1e7, QStringLiteral("50,1.5,400")),
-                 MemberSection(5, 1000, 15));
-    g.AddGouJian(MemberLine(QStringLiteral("小横梁"), 78.5, 2.06e8, QStringLiteral("145,85,400")),
-                 MemberSection(5, 200, 300));
-    g.AddGouJian(MemberLine(QStringLiteral("大横梁"), 78.5, 2.06e8, QStringLiteral("145,85,400")),
-                 MemberSection(5, 400, 600));
-    g.AddGouJian(MemberLine(QStringLiteral("钢管"), 78.5, 2.06e8, QStringLiteral("215,125,400")),
-                 MemberSection(4, 630, 10));
+    const QString steel = QStringLiteral("钢材"), timber = QStringLiteral("木材");
+    AddMember(g, QStringLiteral("Φ48×3.5"), steel, 78.5, 2.06e8, QStringLiteral("205,125,400"), 4, 48, 3.5);
+    AddMember(g, QStringLiteral("10×10方木"), timber, 6, 1e7, QStringLiteral("12,1.3,400"), 5, 100, 100);
+    AddMember(g, QStringLiteral("15×15方木"), timber, 6, 1e7, QStringLiteral("12,1.3,400"), 5, 150, 150);
+    AddMember(g, QStringLiteral("竹胶板"), QStringLiteral("竹胶板"), 9, 1e7, QStringLiteral("50,1.5,400"), 5, 1000, 15);
+    AddMember(g, QStringLiteral("小横梁"), steel, 78.5, 2.06e8, QStringLiteral("145,85,400"), 5, 200, 300);
+    AddMember(g, QStringLiteral("大横梁"), steel, 78.5, 2.06e8, QStringLiteral("145,85,400"), 5, 400, 600);
+    AddMember(g, QStringLiteral("钢管"), steel, 78.5, 2.06e8, QStringLiteral("215,125,400"), 4, 630, 10);
     return g.GetOlines();
 }
 

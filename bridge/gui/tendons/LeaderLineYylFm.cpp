@@ -811,7 +811,8 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
                              QStringLiteral("（11）实际施工步"), QStringLiteral("（12）初始施工步"),
                              QStringLiteral("（13）一根钢束直径类型")});
         Label7 = new QLabel(QStringLiteral("数值:"), params);
-        Edit7 = new QLineEdit(QStringLiteral("1339.2"), params);
+        // The default control stress of a new tendon (0.75·fpk of its strand).
+        Edit7 = new QLineEdit(QStringLiteral("1290"), params);
         Label28 = new QLabel(QStringLiteral("一根钢束直径类型:"), params);
         ComboBox9 = new QComboBox(params);
         ComboBox9->addItems(StrandDiameterTypeTexts());
@@ -947,7 +948,7 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
     PageControl1->setCurrentIndex(0);
     for (const char16_t* t : {u"导线转折点坐标", u"导线转角", u"跨中底板束"})
         ShowPage(QString::fromUtf16(t), false);
-    AddCloseHelpRow(this, root);
+    connect(AddCloseHelpRow(this, root), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget* TLeaderLineYylFm::Page(const QString& title) const
@@ -1041,6 +1042,9 @@ void TLeaderLineYylFm::psblinesFormInitialize()
         SpinEdit7->setValue(int(d.gN));
         Edit11->setText(Text(d.kDia));
         Edit14->setText(Text(d.kzhiYingLi));
+        // The batch edit offers the control stress the form shows.
+        if (ComboBox7 && ComboBox7->currentIndex() == 0)
+            Edit7->setText(Edit14->text());
         Edit16->setText(Text(d.HuiSuo));
         Edit9->setText(Text(d.sChi));
         if (QAbstractButton* b = RadioGroup2->button(int(d.zlType)))

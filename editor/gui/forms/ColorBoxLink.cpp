@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 // The swatch of a Windows colour value (blue in the high byte).
@@ -15,7 +17,22 @@ QIcon swatch(TColor c)
     return QIcon(p);
 }
 
+const std::pair<const char*, const char16_t*> kCaptions[] = {
+    {"clBlack", u"黑色"},  {"clNavy", u"藏青"},    {"clBlue", u"蓝色"},    {"clMaroon", u"栗色"},  {"clGray", u"灰色"},
+    {"clDkGray", u"深灰"}, {"clOlive", u"橄榄绿"}, {"clFuchsia", u"紫红"}, {"clPurple", u"紫色"},  {"clRed", u"红色"},
+    {"clGreen", u"绿色"},  {"clSilver", u"银灰"},  {"clLtGray", u"浅灰"},  {"clLime", u"亮绿"},    {"clTeal", u"青色"},
+    {"clWhite", u"白色"},  {"clYellow", u"黄色"},  {"clAqua", u"浅青"},    {"clSkyBlue", u"天蓝"},
+};
+
 } // namespace
+
+QString TColorBoxLink::Caption(const QString& name)
+{
+    for (const auto& [n, caption] : kCaptions)
+        if (name == QLatin1String(n))
+            return QString::fromUtf16(caption);
+    return name;
+}
 
 TColorBoxLink::TColorBoxLink(QObject* owner) : QStyledItemDelegate(owner) {}
 
@@ -24,8 +41,13 @@ QWidget* TColorBoxLink::createEditor(QWidget* parent, const QStyleOptionViewItem
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("ColorBox"));
     for (const QString& name : LineColorNames())
-        box->addItem(swatch(StrToLineColor(name)), name);
+        box->addItem(swatch(StrToLineColor(name)), Caption(name), name);
     return box;
+}
+
+QString TColorBoxLink::displayText(const QVariant& value, const QLocale& locale) const
+{
+    return Caption(QStyledItemDelegate::displayText(value, locale));
 }
 
 void TColorBoxLink::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -46,7 +68,7 @@ void TColorBoxLink::updateEditorGeometry(QWidget* editor, const QStyleOptionView
 QString TColorBoxLink::GetEditorValue(const QWidget* editor)
 {
     const auto* box = qobject_cast<const QComboBox*>(editor);
-    return box ? box->currentText() : QString();
+    return box ? box->currentData().toString() : QString();
 }
 
 void TColorBoxLink::SetEditorValue(QWidget* editor, const QString& name)
@@ -54,6 +76,6 @@ void TColorBoxLink::SetEditorValue(QWidget* editor, const QString& name)
     auto* box = qobject_cast<QComboBox*>(editor);
     if (!box)
         return;
-    const int i = box->findText(name.isEmpty() ? QStringLiteral("clBlack") : name);
-    box->setCurrentIndex(i >= 0 ? i : box->findText(QStringLiteral("clBlack")));
+    const int i = box->findData(name.isEmpty() ? QStringLiteral("clBlack") : name);
+    box->setCurrentIndex(i >= 0 ? i : box->findData(QStringLiteral("clBlack")));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The in-place editor of colour cells in the forms' grids: a combo box of the
-// named colours ("clBlack", "clRed", …) with a swatch each. The cell holds the
-// colour's name.
+// named colours with a swatch each, shown by their Chinese names ("黑色",
+// "红色", …). The cell holds the colour's stored name ("clBlack", "clRed").
 #include <QStyledItemDelegate>
 
 class TColorBoxLink : public QStyledItemDelegate
@@ -17,7 +17,12 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
-    // The name the combo box shows as selected.
+    // A cell shows the Chinese name of the colour it holds.
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+
+    // The stored name of the colour the combo box shows as selected.
     static QString GetEditorValue(const QWidget* editor);
     static void SetEditorValue(QWidget* editor, const QString& name);
+    // The Chinese name of a stored colour name; an unknown name as it is.
+    static QString Caption(const QString& name);
 };

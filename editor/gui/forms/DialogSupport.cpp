@@ -1,4 +1,5 @@
 #include "forms/DialogSupport.h"
+#include "forms/ColorBoxLink.h"
 
 #include "desktop/DefaultProgram.h"
 #include "kinds/ObjectDispatcher.h"
@@ -41,7 +42,7 @@ void FillColorBox(QComboBox* box)
         const TColor c = StrToLineColor(name);
         QPixmap swatch(16, 12);
         swatch.fill(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        box->addItem(QIcon(swatch), name, QVariant::fromValue(quint32(c)));
+        box->addItem(QIcon(swatch), TColorBoxLink::Caption(name), QVariant::fromValue(quint32(c)));
     }
 }
 

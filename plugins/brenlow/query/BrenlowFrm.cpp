@@ -355,7 +355,9 @@ void TfrmBrenlow::ShowProjectBrief(bool afterResize)
         if (name == QLatin1String("Rows") || name == QLatin1String("FileTableRows")) {
             TBriefTemplate row;
             row.Compile(param, QStringLiteral("%"), QStringLiteral("%"));
-            QString out;
+            // Not null when there is no row: a null answer would leave the
+            // macro in the brief as written.
+            QString out = QStringLiteral("");
             if (name == QLatin1String("Rows")) {
                 for (const TProcRecord& r : procs)
                     out += row.Replace([&r](const QString& f, const QString&) { return ProcField(r, f); });

@@ -330,9 +330,10 @@ void TManTangWordEx::WritePoleText(TWordApp& app, int pole)
     }
     const QString& in = line.lineStr;
     const QString& out = line.pageName;
+    // The keys the pole check writes into pageName; the others are its inputs.
     static const QStringList kResults{
-        "NQ1=",  "NQ2=", "NG1=",  "NG2=",    "NG3=",   "NG4=", "N0=",  "N=",  "Xgm=", "IsXgm=", "L0=",     "Lmd=",
-        "Fai1=", "Fai=", "Xgm1=", "IsXgm1=", "LGRN1=", "IsN=", "Nw0=", "Nw=", "Mw=",  "Xgm2=",  "IsXgm2=", "Pd="};
+        "NQ1=",  "NQ2=", "NG1=",  "NG2=",    "NG3=",   "NG4=", "N0=",  "L30=", "N=",  "Xgm=",  "IsXgm=",  "L0=", "Lmd=",
+        "Fai1=", "Fai=", "Xgm1=", "IsXgm1=", "LGRN1=", "IsN=", "Nw0=", "Nw=",  "Mw=", "Xgm2=", "IsXgm2=", "Pd="};
     auto src = [&](const QString& key) -> const QString& { return kResults.contains(key) ? out : in; };
     auto v = [&](const char* key, int digits = 3) {
         const QString k = QString::fromUtf8(key);

@@ -99,7 +99,7 @@ TWordDocument BuildManTangTemplate()
     d.AddEmptyParagraphBookmark(QStringLiteral("B26"));
     d.AddHeading(QStringLiteral("2 材料及截面"), 1);
     // Table 1: the girder's unit weight and each member's unit weight and modulus.
-    int t = Table(d, 6, {QStringLiteral("构件"), QStringLiteral("容重(kN/m³)"), QStringLiteral("弹性模量(MPa)")});
+    int t = Table(d, 6, {QStringLiteral("构件"), QStringLiteral("容重(kN/m³)"), QStringLiteral("弹性模量(kN/m²)")});
     Column(d, t,
            {QStringLiteral("梁体混凝土"), QStringLiteral("底模"), QStringLiteral("纵梁"), QStringLiteral("横梁"),
             QStringLiteral("立杆")});

@@ -10,6 +10,7 @@
 #include "records/TarvolaError.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -134,6 +135,14 @@ void TVeldmar_frmImport::LoadFile(const QString& fileName)
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         const TStringGridData data = SplitMeasurementLines(lines, separator, spnStartRow->value());
+        // A file with no row from the start row on: said, and nothing to import.
+        if (data.RowCount() < 2) {
+            ShowMessageBox(QStringLiteral("文件“%1”从第%2行起没有测量数据，无法导入。")
+                               .arg(QDir::toNativeSeparators(fileName))
+                               .arg(spnStartRow->value()),
+                           MB_OK | MB_ICONWARNING);
+            return;
+        }
         edtFile->setText(fileName);
         grdPreview->SetData(data);
     } catch (const TarvolaError& e) {
@@ -151,8 +160,12 @@ void TVeldmar_frmImport::BrowseClick()
 
 void TVeldmar_frmImport::OkClick()
 {
-    if (edtFile->text().isEmpty() || !m_main)
+    if (!m_main)
         return;
+    if (edtFile->text().isEmpty() || grdPreview->Data().RowCount() < 2) {
+        ShowMessageBox(QStringLiteral("没有可导入的测量数据，请先用“浏览”选择有数据的文件。"), MB_OK | MB_ICONWARNING);
+        return;
+    }
     try {
         const double ddk = StrToFloat(edtDDK->text());
         const TStringGridData data = grdPreview->Data();

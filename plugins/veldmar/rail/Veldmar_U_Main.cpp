@@ -156,8 +156,10 @@ TVeldmarFileDialogHook& TVeldmar_frmMain::FileDialog()
 
 QString TVeldmar_frmMain::DefaultProjectFile()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(data).filePath(QStringLiteral("工程文件/新建工程.vdp"));
+    // In the user's documents, where the file dialogs and the file manager
+    // show it (not in a hidden application folder).
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).filePath(QStringLiteral("Tarvola轨道精调/新建工程.vdp"));
 }
 
 TVeldmar_frmMain::TVeldmar_frmMain(QWidget* parent, const QStringList& arguments) : QDialog(parent)

@@ -155,6 +155,8 @@ const QList<TPage>& Pages()
 }
 
 constexpr int kPadPage = 7, kPadRowsMax = 11, kPadVariants = 6;
+// The most piles of one row or column a template is drawn with.
+constexpr int kMaxCount = 100;
 
 // Page of each structure type (-1: none).
 int PageOfType(int type)
@@ -506,13 +508,28 @@ void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
     for (int i = 0; i < p.rows.size(); ++i) {
         const TRow& r = p.rows[i];
         const QString cell = p.columns ? Cell(page, i + 1, 1) : Cell(page, 1, i + 1);
+        if (cell.trimmed().isEmpty())
+            throw TarvolaError(QStringLiteral("请输入“%1”的值！").arg(U(r.label)));
         if (r.kind == 'r') {
             const double v = StrToFloat(cell);
             if (L(r.key) == QStringLiteral("CL=") && !(v > 0))
                 throw TarvolaError(QStringLiteral("锥坡点间距必须大于0，请重新输入！"));
+            // Sizes, slopes and spacings are lengths: above 0; the offsets
+            // a, b and c may be 0.
+            const bool offset = L(r.key) == QStringLiteral("A=") || L(r.key) == QStringLiteral("B=") ||
+                                L(r.key) == QStringLiteral("C=");
+            if (offset ? v < 0 : !(v > 0))
+                throw TarvolaError(
+                    QStringLiteral("“%1”的值“%2”必须%3，请重新输入！")
+                        .arg(U(r.label), cell.trimmed(), offset ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
             Parse(text, L(r.key), FormatFixed(v, 15));
         } else if (r.kind == 'i') {
-            Parse(text, L(r.key), QString::number(StrToInt(cell)));
+            const int64_t n = StrToInt(cell);
+            if (n < 1 || n > kMaxCount)
+                throw TarvolaError(QStringLiteral("“%1”的值“%2”必须是1～%3的整数，请重新输入！")
+                                       .arg(U(r.label), cell.trimmed())
+                                       .arg(kMaxCount));
+            Parse(text, L(r.key), QString::number(n));
         } else {
             Parse(text, L(r.key), cell);
         }

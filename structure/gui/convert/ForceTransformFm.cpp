@@ -28,7 +28,22 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
+
+// The length of the series 1, 2, 5, 10, 20 … nearest to v (in ratio).
+double RoundLength(double v)
+{
+    if (!(v > 0) || !std::isfinite(v))
+        return 1;
+    const double decade = std::pow(10.0, std::floor(std::log10(v)));
+    double best = decade;
+    for (double step : {1.0, 2.0, 5.0, 10.0})
+        if (std::abs(std::log(step * decade / v)) < std::abs(std::log(best / v)))
+            best = step * decade;
+    return best;
+}
 
 QWidget* NewPage(QTabWidget* tabs, const char* name, const QString& caption, QVBoxLayout*& layout)
 {
@@ -222,8 +237,9 @@ void TForceTransformFm::FormCreate()
 {
     FormCreatePages();
     PageControl1->setCurrentWidget(TabSheet1);
-    // The support length: 15 screen pixels at the present zoom.
-    Edit8->setText(FloatToStr(ViewerLengthToUser(15)));
+    // The support length: about 15 screen pixels at the present zoom, shown
+    // as a round length (1, 2 or 5 times a power of ten), not as pixels.
+    Edit8->setText(FloatToStr(RoundLength(ViewerLengthToUser(15))));
 }
 
 void TForceTransformFm::FormInitialLize()

@@ -3,6 +3,7 @@
 #include "sections/BoxSecFm.h"
 
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "formhost/SurveyReport.h"
 #include "records/CalcWarnings.h"
 #include "records/NumberText.h"
@@ -149,9 +150,9 @@ bool TSectionCheckPage::WordButtonClick()
     if (m_report.isEmpty())
         return false;
     return RunShowingMessages([&] {
-        const QString path = SaveSectionCheckDocument(m_title, m_report);
-        if (!OpenWithDefaultProgram(path))
-            throw TarvolaError(QStringLiteral("无法打开WORD文档：") + path);
+        // Shown as every written workbook is: when no program opens it, its
+        // path is given and its folder offered.
+        ShowExportedFile(SaveSectionCheckDocument(m_title, m_report));
     });
 }
 

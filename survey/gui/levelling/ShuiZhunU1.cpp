@@ -456,18 +456,30 @@ bool Tshuizhunfm1::ImportFiles(const QStringList& paths)
 {
     const bool clear = ComboBox7->currentIndex() != 1;
     TStringGridData table = DataOf(StringGrid1);
+    const int rowsBefore = clear ? 1 : table.RowCount();
     TLevelImportCounters c = Counters;
     int known = 0;
     if (!RunFormCommand([&] { known = ImportLevelFiles(paths, clear, c, table); }))
         return false;
-    if (!paths.isEmpty()) {
-        Filename = paths.last();
-        Edit1->setText(paths.last());
-    }
+    QStringList names;
+    for (const QString& p : paths)
+        names << QDir::toNativeSeparators(p);
     if (known == 0) {
-        ShowMessageBox(QStringLiteral("所选文件不是GSI或DAT格式的水准记录，未导入数据。"), MB_OK | MB_ICONWARNING);
+        ShowMessageBox(QStringLiteral("所选文件“%1”不是GSI或DAT格式的水准记录，未导入数据，表格保持不变。")
+                           .arg(names.join(QStringLiteral("”、“"))),
+                       MB_OK | MB_ICONWARNING);
         return false;
     }
+    // A file of the right kind that holds no station: the grid keeps what it
+    // showed, and the user is told which file gave nothing.
+    if (table.RowCount() <= rowsBefore) {
+        ShowMessageBox(QStringLiteral("文件“%1”中没有可读取的水准测站记录，未导入数据，表格保持不变。")
+                           .arg(names.join(QStringLiteral("”、“"))),
+                       MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    Filename = paths.last();
+    Edit1->setText(paths.last());
     StringGrid1->setRowCount(0);
     ShowData(table, StringGrid1);
     Counters = c;
@@ -686,8 +698,23 @@ bool Tshuizhunfm1::LuRuWanBi()
 void Tshuizhunfm1::ShowExtraction(Tshuizhunfm2* dialog, const TStringGridData& station)
 {
     dialog->ListBox2->addItems(StationPointList(station));
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    // Centred on the form, and kept whole on the form's screen (placed once
+    // shown, when the dialog has the size of its contents).
     dialog->show();
+    QRect r = dialog->frameGeometry();
+    r.moveCenter(frameGeometry().center());
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        if (r.width() > avail.width() || r.height() > avail.height()) {
+            dialog->resize(dialog->size().boundedTo(avail.size() - (r.size() - dialog->size())));
+            r.setSize(dialog->frameGeometry().size());
+        }
+        r.moveRight(std::min(r.right(), avail.right()));
+        r.moveBottom(std::min(r.bottom(), avail.bottom()));
+        r.moveLeft(std::max(r.left(), avail.left()));
+        r.moveTop(std::max(r.top(), avail.top()));
+    }
+    dialog->move(r.topLeft());
 }
 
 Tshuizhunfm2* Tshuizhunfm1::Button5Click()

@@ -148,7 +148,8 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     angleRow->addWidget(new QLabel(QStringLiteral("秒  "), sheet));
     grid->addLayout(angleRow, 5, 3, 1, 3);
 
-    auto* sideBox = new QGroupBox(QStringLiteral("测边精度(mm)  (Si单位为m)"), sheet);
+    SideBox = new QGroupBox(QStringLiteral("测边精度(mm)  (Si单位为m)"), sheet);
+    QGroupBox* sideBox = SideBox;
     auto* sideLayout = new QGridLayout(sideBox);
     Label13 = Label(sideBox, 13, QStringLiteral("sqrt(Si)"));
     sideLayout->addWidget(Edit10, 0, 0), sideLayout->addWidget(Label(sideBox, 14, QStringLiteral("+   ")), 0, 1);
@@ -255,6 +256,10 @@ void TPinChaYanMiFm1::SideFormClick()
         Label13->setText(QStringLiteral("sqrt(Si)"));
     else
         Label13->setText(QStringLiteral("sqrt(a*a+b*b*Si*Si)   "));
+    // The unit of Si in the chosen formula: the square-root form takes
+    // metres, the other two kilometres (b in mm per km).
+    SideBox->setTitle(RadioButton6->isChecked() ? QStringLiteral("测边精度(mm)  (Si单位为m)")
+                                                : QStringLiteral("测边精度(mm)  (Si单位为km)"));
 }
 
 TRigorousTraverseInput TPinChaYanMiFm1::Input() const

@@ -1,5 +1,6 @@
 #include "falsework/scaffold/ManTangCalculate.h"
 
+#include "tempsupport/BeamZDM.h"
 #include "analysis/FrameAnalysis.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
@@ -95,8 +96,7 @@ TOLines TManTangCalculate::MemberOf(const QString& nameKey, TLine& propertyLine)
 
 void TManTangCalculate::ExtractInitializeData(const TOLines& olines)
 {
-    SetBeamZdmOlines(OnlyObjectOfKindInFrame(olines, kGirderProfileKind,
-                                             QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
+    SetBeamZdmOlines(OnlyGirderProfileInFrame(olines));
     SetSectionOlines(OnlyObjectOfKindInFrame(
         olines, kSectionKind, QStringLiteral("矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！")));
     const TOLinesSet indicators = GetOlinesSetOfUseTypeInFrame(olines, kMultiIndicatorLineKind);

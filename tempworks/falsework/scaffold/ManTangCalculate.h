@@ -27,6 +27,8 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 // Loads chosen for a line load: the crowd load, the vibration and impact
 // load, the formwork and the ribs' self weight (bits 1, 2, 4, 8).
 enum TLoadCombin
@@ -47,6 +49,18 @@ inline constexpr double kNoDeflectionRatio = 1e9;
 // reference project (page 11, "GOUJIAN=" 7790), 7320/λ² beyond the curve.
 // Throws "λ不能小于0，计算失败" for λ < 0.
 double GetFaiOfLmd(double Lmd);
+
+// The φ–λ curve, read from the reference project on first use: a calculation
+// over many poles opens the project once.
+class TFaiCurve
+{
+public:
+    const TOLines& Curve();
+
+private:
+    std::optional<TOLines> FCurve;
+};
+double GetFaiOfLmd(double Lmd, TFaiCurve& Curve);
 // Offsets k·0.1 of the moving small-rib loads, k = 0, 1, ... while k·0.1
 // does not exceed L2/2 (counted in whole steps).
 QList<double> GetMovingLoadOffsets(double L2);
@@ -174,9 +188,10 @@ public:
     // pageName. Throws a message for a zero pole section value, tributary
     // width, spacing or step and for a stability factor of 0.
     static void CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine);
+    static void CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine, TFaiCurve& Curve);
     // Pole LiGanId (1-based from the left) checked over its tributary part of
     // the section: the pole line, its two bounds and the section parts.
-    TOLinesSet CalculateOneLiGan(int LiGanId, const TLine& LiGanArg);
+    TOLinesSet CalculateOneLiGan(int LiGanId, const TLine& LiGanArg, TFaiCurve& Curve);
     // Every pole as one object ("LineType=" 1 pole, 2, 3 bounds, 4.. parts);
     // line 1 of the first object also "MaxId=", "PdMax=", "LGRN2=", "LGRN3=".
     TOLinesSet CalculateHorAllLiGan();

@@ -48,11 +48,24 @@ TOLines OneLine(const TLine& l) { return {TLine(), l}; }
 
 } // namespace
 
+const TOLines& TFaiCurve::Curve()
+{
+    if (!FCurve)
+        FCurve = LoadGouJianOlinesFromPage(kPhiCurvePage, kPhiCurveMember);
+    return *FCurve;
+}
+
 double GetFaiOfLmd(double Lmd)
+{
+    TFaiCurve curve;
+    return GetFaiOfLmd(Lmd, curve);
+}
+
+double GetFaiOfLmd(double Lmd, TFaiCurve& Curve)
 {
     if (Lmd < 0)
         throw TarvolaError(QStringLiteral("λ不能小于0，计算失败"));
-    const TOLines curve = LoadGouJianOlinesFromPage(kPhiCurvePage, kPhiCurveMember);
+    const TOLines& curve = Curve.Curve();
     const TOlinesLimit lim = GetOlinesLimit(curve);
     const double x = lim.MinX + Lmd;
     const TLine cut = GetLineFromTwoPoint({x, lim.MinY - 100}, {x, lim.MinY + 100});
@@ -63,6 +76,12 @@ double GetFaiOfLmd(double Lmd)
 }
 
 void TManTangCalculate::CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine)
+{
+    TFaiCurve curve;
+    CheckOneLiGan(ArgLine, ResultLine, curve);
+}
+
+void TManTangCalculate::CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine, TFaiCurve& Curve)
 {
     const QString& in = ArgLine.lineStr;
     auto g = [&](const char* key, double def) { return GetDouble(in, QString::fromLatin1(key), def); };
@@ -107,7 +126,7 @@ void TManTangCalculate::CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine)
     PutFloat(out, "L0=", L0);
     const double Lmd = R(L0 * 1000 / r, 2);
     PutFloat(out, "Lmd=", Lmd);
-    const double Fai1 = R(GetFaiOfLmd(Lmd), 3);
+    const double Fai1 = R(GetFaiOfLmd(Lmd, Curve), 3);
     PutFloat(out, "Fai1=", Fai1);
     const double Fai = R(Fai1 * LGK1 * LGK2, 3);
     PutFloat(out, "Fai=", Fai);
@@ -130,7 +149,7 @@ void TManTangCalculate::CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine)
     PutFloat(out, "Pd=", Pd);
 }
 
-TOLinesSet TManTangCalculate::CalculateOneLiGan(int LiGanId, const TLine& LiGanArg)
+TOLinesSet TManTangCalculate::CalculateOneLiGan(int LiGanId, const TLine& LiGanArg, TFaiCurve& Curve)
 {
     TLine left, pole, right;
     try {
@@ -164,7 +183,7 @@ TOLinesSet TManTangCalculate::CalculateOneLiGan(int LiGanId, const TLine& LiGanA
         PutFlag(pole.lineStr, "LGZXJM=", m.value(QStringLiteral("ZX")).toBool());
         PutFlag(pole.lineStr, "LGSPJM=", m.value(QStringLiteral("SP")).toBool());
     }
-    CheckOneLiGan(pole, pole);
+    CheckOneLiGan(pole, pole, Curve);
     TOLinesSet result{TOLines(), OneLine(pole), OneLine(left), OneLine(right)};
     for (qsizetype i = 1; i < parts.size(); ++i) {
         TOLines p = parts[i];
@@ -189,10 +208,11 @@ TOLinesSet TManTangCalculate::CalculateHorAllLiGan()
     AppendLiGanSecArgToLine(arg);
     AppendFangMuArgToLine(arg);
     TOLinesSet result{TOLines()};
+    TFaiCurve curve;
     double maxN = 0, maxPd = 0, rn2 = -1, rn3 = -1;
     int maxId = 0;
     for (int i = 1; i < LGVerOlines.size(); ++i) {
-        const TOLinesSet one = CalculateOneLiGan(i, arg);
+        const TOLinesSet one = CalculateOneLiGan(i, arg, curve);
         const TLine& pole = one[1][1];
         const double N = PageNum(pole, "N="), Pd = PageNum(pole, "Pd="), rn1 = PageNum(pole, "LGRN1=");
         if (N > maxN) {
@@ -228,8 +248,9 @@ TOLinesSet TManTangCalculate::CalculateHorAllLiGanAxisForce()
     AppendLiGanSecArgToLine(arg);
     AppendFangMuArgToLine(arg);
     TOLinesSet result{TOLines()};
+    TFaiCurve curve;
     for (int i = 1; i < LGVerOlines.size(); ++i) {
-        TLine pole = CalculateOneLiGan(i, arg)[1][1];
+        TLine pole = CalculateOneLiGan(i, arg, curve)[1][1];
         SetLineValue(pole, QStringLiteral("p="), PageNum(pole, "N="));
         pole.LineGroupUseType = kJointLoadKind;
         pole.LineColor = 255;
@@ -253,7 +274,8 @@ TOlinesSetSet TManTangCalculate::CalculateHorAll()
     }
     if (LGVerOlines.size() < 2)
         throw TarvolaError(QStringLiteral("基准截面下无碗扣立杆，操作失败！"));
-    TOlinesSetSet result{set1};
+    // Sets are counted from 1 like the objects inside them.
+    TOlinesSetSet result{TOLinesSet(), set1};
     for (const TOLines* lines : {&LGVerOlines, &FZFMVerOlines}) {
         TOLines v = *lines;
         TOLinesSet groups;

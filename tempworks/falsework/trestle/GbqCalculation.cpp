@@ -55,6 +55,20 @@ int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : 0; 
 qsizetype Count(const TOLinesSet& s) { return s.isEmpty() ? 0 : s.size() - 1; }
 qsizetype Count(const TOLines& o) { return o.isEmpty() ? 0 : o.size() - 1; }
 
+// A model that must stand once in the mode's frame: the refusal says how
+// many were found and how a drawn member becomes that model.
+void RequireOneModel(const TOLinesSet& found, const char16_t* message, const char16_t* item, bool mayBeMissing = false)
+{
+    const qsizetype n = Count(found);
+    if (n == 1 || (mayBeMissing && n == 0))
+        return;
+    throw TarvolaError(QString::fromUtf16(message) +
+                       QStringLiteral("计算模式框内有%1个。请选中该构件的杆件有限元对象，用“对象强制转化”›“钢便桥”›"
+                                      "“%2”转化，框内只留一个。")
+                           .arg(n)
+                           .arg(QString::fromUtf16(item)));
+}
+
 TLine Seg(const P& a, const P& b) { return GetLineFromTwoPoint(a, b); }
 
 double Length(const TLine& l) { return GetLineLength(l); }
@@ -225,28 +239,23 @@ void TGbqCalculation::SetEleOlinesSet(const TOLinesSet& s)
 {
     FEleOlinesSet = s;
     const TOLinesSet main = GetOlinesSetOfTZX(21);
-    if (Count(main) != 1)
-        Fail(u"没有或有多个主承重杆件有限元模型，操作失败！");
+    RequireOneModel(main, u"没有或有多个主承重杆件有限元模型，操作失败！", u"1、主承重杆件有限元模型");
     FMainEleOlines = FMainEleOlinesDrawn = main[1];
     const TOLinesSet smallHor = GetOlinesSetOfTZX(22);
-    if (Count(smallHor) != 1)
-        Fail(u"没有或有多个小横梁杆件有限元模型，操作失败！");
+    RequireOneModel(smallHor, u"没有或有多个小横梁杆件有限元模型，操作失败！", u"2、小横梁杆件有限元模型");
     if (Count(smallHor[1]) != 1)
         Fail(u"小横梁杆件有限元只能有一个单元，操作失败！");
     FSmallHorEleOlines = smallHor[1];
     const TOLinesSet bigHor = GetOlinesSetOfTZX(23);
-    if (Count(bigHor) != 1)
-        Fail(u"没有或有多个大横梁杆件有限元模型，操作失败！");
+    RequireOneModel(bigHor, u"没有或有多个大横梁杆件有限元模型，操作失败！", u"3、大横梁杆件有限元模型");
     if (Count(bigHor[1]) != 1)
         Fail(u"大横梁杆件有限元只能有一个单元，操作失败！");
     FBigHorEleOlines = bigHor[1];
     const TOLinesSet smallZong = GetOlinesSetOfTZX(24);
-    if (Count(smallZong) > 1)
-        Fail(u"有多个小纵梁杆件有限元模型，操作失败！");
+    RequireOneModel(smallZong, u"有多个小纵梁杆件有限元模型，操作失败！", u"4、小纵梁杆件有限元模型", true);
     FSmallZongEleOlines = Count(smallZong) == 1 ? smallZong[1] : TOLines();
     const TOLinesSet base = GetOlinesSetOfTZX(25);
-    if (Count(base) != 1)
-        Fail(u"没有或有多个基准钢管立柱杆件有限元模型，操作失败！");
+    RequireOneModel(base, u"没有或有多个基准钢管立柱杆件有限元模型，操作失败！", u"5、基准钢管立柱杆件有限元模型");
     FBaseSteelPipeEleOlines = base[1];
     FSteelPipeEleOlinesSet = GetOlinesSetOfTZX(26);
     FBrakePipeEleOlinesSet = GetOlinesSetOfTZX(27);

@@ -1,5 +1,6 @@
 #include "basket/GuaLanCalculateFMM.h"
 
+#include "tempsupport/BeamZDM.h"
 #include "temporary/GuaLanCalculation.h"
 #include "forms/EditorDialog.h"
 #include "formhost/FormEditorWiring.h"
@@ -41,8 +42,7 @@ TOLines OnlyOne(const TOLines& mode, int kind, const QString& message)
 
 void FeedGuaLanCalculation(TGuaLanCalculation& calc, const TOLines& mode)
 {
-    calc.SetBeamZdmOlines(
-        OnlyOne(mode, kGirderProfileKind, QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
+    calc.SetBeamZdmOlines(OnlyGirderProfileInFrame(mode));
     calc.SetSectionOlines(OnlyOne(mode, kSectionKind, QStringLiteral("矩形框中必须有且只能有1个截面对象，操作失败")));
     const TOLinesSet elements = GetOlinesSetOfUseTypeInFrame(mode, kEleObjectKind);
     if (elements.size() - 1 < 6)

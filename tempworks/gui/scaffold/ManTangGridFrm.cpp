@@ -1,5 +1,6 @@
 #include "scaffold/ManTangGridFrm.h"
 
+#include "tempsupport/BeamZDM.h"
 #include "NewTableForm.h"
 #include "falsework/JiSuanMoShi.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -332,8 +333,7 @@ void TManTangGrid_Frm::FormInitialize()
     }
     if (hasObject && (FunType == 12 || FunType == 13 || FunType == 14)) {
         if (FunType == 14)
-            Mb.SetBeamZdmOlines(OnlyObjectOfKindInFrame(Olines, kGirderProfileKind,
-                                                        QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
+            Mb.SetBeamZdmOlines(OnlyGirderProfileInFrame(Olines));
         const TOLines sec = OnlyObjectOfKindInFrame(Olines, kSectionKind, kSecMessage);
         if (FunType != 14)
             Mb.SetIsEqualSec(true);

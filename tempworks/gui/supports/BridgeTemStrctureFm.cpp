@@ -1,5 +1,6 @@
 #include "supports/BridgeTemStrctureFm.h"
 
+#include "tempsupport/BeamZDM.h"
 #include "falsework/supportmodels/CalculateModel.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -168,10 +169,7 @@ QPushButton* TBridgeTemStrctureFm::CalcButton(int page, int tag) const
 void TBridgeTemStrctureFm::HandOver(TCalculateModel& calc) const
 {
     const auto fail = [](const char16_t* m) { throw TarvolaError(S(m)); };
-    const TOLinesSet zdm = GetOlinesSetOfUseTypeInFrame(Olines, kGirderProfileKind);
-    if (Count(zdm) != 1)
-        fail(u"框选范围内必须有且只能有1个主梁纵断面对象");
-    calc.SetBeamZdmOlines(zdm[1]);
+    calc.SetBeamZdmOlines(OnlyGirderProfileInFrame(Olines));
     const TOLinesSet sec = GetOlinesSetOfUseTypeInFrameByValue(Olines, kSectionKind, QStringLiteral("XgSecType="), 0);
     if (Count(sec) != 1)
         fail(u"矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！");

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -95,22 +96,43 @@ void TFengHeZaiFrm::FormInitialize()
     Edit6->setText(FloatToStr(FengHeZai.Vw()));
 }
 
+namespace {
+// The wind speed typed: a number not below zero whose pressure v²/1600 is a
+// finite number; otherwise the refusal names the text typed.
+double TypedWindSpeed(const QString& text)
+{
+    const double v = StrToFloat(text);
+    if (v < 0)
+        throw TarvolaError(QStringLiteral("风速“%1”不能为负数。").arg(text.trimmed()));
+    if (!std::isfinite(v * v / 1600))
+        throw TarvolaError(
+            QStringLiteral("风速“%1”m/s过大，算出的基本风压值超出数值范围，请输入实际风速。").arg(text.trimmed()));
+    return v;
+}
+} // namespace
+
 void TFengHeZaiFrm::Edit6Change()
 {
+    // A speed that gives no pressure leaves w₀ empty (never "INF"); saving
+    // then says what is wrong with the speed.
     double v = 0;
-    if (TryStrToFloat(Edit6->text(), v))
-        Edit5->setText(FloatToStr(FengHeZai.CalculateW0(v)));
+    if (!TryStrToFloat(Edit6->text(), v))
+        return;
+    if (v < 0 || !std::isfinite(v * v / 1600)) {
+        Edit5->clear();
+        return;
+    }
+    Edit5->setText(FloatToStr(FengHeZai.CalculateW0(v)));
 }
 
 void TFengHeZaiFrm::FormSave()
 {
+    const double v = Edit6->text().trimmed().isEmpty() ? 0 : TypedWindSpeed(Edit6->text());
     const double k1 = StrToFloat(Edit1->text());
     const double k2 = StrToFloat(Edit2->text());
     const double k3 = StrToFloat(Edit3->text());
     const double k4 = StrToFloat(Edit4->text());
     const double w0 = StrToFloat(Edit5->text());
-    double v = 0;
-    TryStrToFloat(Edit6->text(), v);
     FengHeZai.SetK1(k1);
     FengHeZai.SetK2(k2);
     FengHeZai.SetK3(k3);

@@ -21,6 +21,7 @@
 #include "tables/OlinesTables.h"
 #include "mainwindow/DialogTitleFit.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -439,4 +440,58 @@ TEST_F(CommandFeedback, SynthesisElevationSketchIsAMonitoringObjectOfSpans)
     const TOLinesSet rebuilt = GetMylinesOlinesSetOfUseType(kConstructionMonitorKind);
     ASSERT_EQ(rebuilt.size(), 2);
     EXPECT_EQ(chords(rebuilt[1]), 4);
+}
+
+// 桥梁布置方案 from the ribbon: the layout's outline follows the cursor from
+// the start with a prompt, and one click places it there.
+TEST_F(CommandFeedback, PlacementShowsItsOutlineAndOneClickPlaces)
+{
+    // Two moves: a move to where the cursor already is sends no event.
+    Move({290, 290});
+    Move({300, 300});
+    Exec(104);
+    EXPECT_TRUE(Prompt().startsWith(QStringLiteral("放置对象"))) << Prompt().toStdString();
+    const TRubberBand first = run.Drawing->RubberBand();
+    EXPECT_EQ(first.shape, TRubberBand::Rectangle);
+    EXPECT_GT(QRectF(first.p1, first.p2).normalized().width(), 0);
+    EXPECT_EQ(ObjectsOfKind(kRailwayBridgeLayoutKind), 0);
+
+    // The outline moves with the mouse.
+    Move({420, 350});
+    const TRubberBand moved = run.Drawing->RubberBand();
+    EXPECT_EQ(moved.shape, TRubberBand::Rectangle);
+    EXPECT_NEAR(moved.p1.x() - first.p1.x(), 120, 1.5);
+    EXPECT_NEAR(moved.p1.y() - first.p1.y(), 50, 1.5);
+    EXPECT_FALSE(Prompt().isEmpty());
+
+    // One click places the layout where the outline was, and ends the placing.
+    Click({420, 350});
+    EXPECT_EQ(ObjectsOfKind(kRailwayBridgeLayoutKind), 1);
+    EXPECT_TRUE(Prompt().isEmpty());
+    EXPECT_EQ(run.Drawing->RubberBand().shape, TRubberBand::None);
+    TOLines placed;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kRailwayBridgeLayoutKind)
+            placed = o;
+    const TUserDefRect box = TOlinesHelper::GetLimit(placed);
+    const QPointF corner = run.Drawing->UserToScreen({box.Left, box.Top});
+    EXPECT_NEAR(corner.x(), moved.p1.x(), 1.5);
+    EXPECT_NEAR(corner.y(), moved.p1.y(), 1.5);
+    // A second click places nothing more.
+    Click({500, 400});
+    EXPECT_EQ(ObjectsOfKind(kRailwayBridgeLayoutKind), 1);
+}
+
+// 对象 on plain drawn lines (a bent line of two segments): no editor, and the
+// message says how to make it an object that has one.
+TEST_F(CommandFeedback, ObjectCommandOnPlainGeometrySaysWhatToDo)
+{
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0}), GetLineFromTwoPoint({10, 0}, {10, 5})});
+    SelectMylinesGroup(GetMylinesOlinesSet()[1][1].LineGroupXh);
+    Messages().clear();
+    Exec(60);
+    ASSERT_EQ(Messages().entries().size(), 1);
+    const QString text = Messages().lastText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("所选对象是基本图形“"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("“对象强制转化”"))) << text.toStdString();
 }

@@ -158,7 +158,7 @@ const TPath kPaths[] = {
     {u"钢管吊装扣索", TWay::Form, 0, u"拱轴线", u"its segment models' buckle cables"},
     {u"钢管吊装连续段计算模型，支点铰支", TWay::Form, 0, u"拱轴线", u"its segment models"},
     {u"钢管吊装连续段计算模型，支点固定", TWay::None, 0, nullptr, u"no code makes it"},
-    {u"尺寸线", TWay::Form, 0, u"箱型截面", u"钢筋布置(&B) dimensions its layout"},
+    {u"尺寸线", TWay::Ribbon, 41, nullptr, u"the dimension mode"},
     {u"影响线加载对象", TWay::Form, 0, u"对象选择器", u"an element's influence line"},
 };
 // clang-format on

@@ -90,6 +90,35 @@ TEST_F(GalleryCommandsTest, HelpPagesOpenWithTheBrowserOrSayThereIsNone)
     EXPECT_EQ(opened.size(), 3);
 }
 
+// 安全计算帮助 and 安全计算视频 on a desktop where no program opens the file:
+// its path is shown and Yes opens its folder.
+TEST_F(GalleryCommandsTest, HelpFileThatNoProgramOpensShowsItsPathAndOffersTheFolder)
+{
+    MessageRecorder& rec = *MessageRecorder::current();
+    SetDefaultProgramOpener([this](const QString& f) {
+        opened << f;
+        return QFileInfo(f).isDir(); // a file manager, no browser
+    });
+    for (quint32 id : {81u, 80u}) {
+        opened.clear();
+        rec.clear();
+        rec.queueAnswer(IDYES);
+        Exec(id);
+        ASSERT_EQ(rec.entries().size(), 1) << id;
+        const QString text = rec.entries()[0].text;
+        ASSERT_EQ(opened.size(), 2) << id;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("没有能打开帮助文件的默认程序：\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(opened[0]))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("是否打开所在文件夹？")));
+        EXPECT_EQ(opened[1], QFileInfo(opened[0]).absolutePath());
+    }
+    // No: the folder stays closed.
+    opened.clear();
+    rec.queueAnswer(IDNO);
+    Exec(81);
+    EXPECT_EQ(opened.size(), 1);
+}
+
 // The report and field-survey forms are offered by no module of the program:
 // their buttons are left out, so nothing the user can press refuses.
 TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)

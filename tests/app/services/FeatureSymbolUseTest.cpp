@@ -20,7 +20,11 @@ TEST_F(OrvixWindowTest, FeatureSymbolIsPlacedFromTheGalleryAndOpensItsForm)
             item = a;
     ASSERT_NE(item, nullptr);
     item->trigger();
+    // From the pick on, the symbol's outline follows the cursor and the
+    // status bar says to click.
     Move({290, 300});
+    EXPECT_TRUE(Modes().Prompt().startsWith(QStringLiteral("放置对象"))) << Modes().Prompt().toStdString();
+    EXPECT_EQ(run.Drawing->RubberBand().shape, TRubberBand::Rectangle);
     Click({300, 300});
     ASSERT_EQ(GetMylinesGroupCount(), 1);
     const TOLines symbol = GetMylinesOlinesSet()[1];

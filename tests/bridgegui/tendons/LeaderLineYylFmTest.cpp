@@ -501,3 +501,29 @@ TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,0.500,0.560,3.000,1.200,25"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2,0.700,0.360,3.500,1.400,0"))) << lines[2].toStdString();
 }
+
+// 关闭(C) closes the form and keeps the tendon; the batch edit offers the
+// control stress the form shows, not a figure of its own.
+TEST_F(TendonForm, CloseButtonClosesAndTheBatchEditOffersTheShownStress)
+{
+    AppendOlinesToMylines(StoredTendon());
+    const TOLines before = Stored();
+    bool closed = false;
+    QString shown, offered;
+    OpenKind(kTendonKind, [&](TLeaderLineYylFm& fm) {
+        shown = fm.Edit14->text();
+        offered = fm.Edit7->text();
+        QPushButton* close = nullptr;
+        for (QPushButton* b : fm.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("关闭(&C)"))
+                close = b;
+        ASSERT_NE(close, nullptr);
+        fm.show();
+        QTest::mouseClick(close, Qt::LeftButton);
+        closed = !fm.isVisible() && fm.result() == QDialog::Rejected;
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(shown, QStringLiteral("1302.5"));
+    EXPECT_EQ(offered, shown);
+    EXPECT_EQ(Stored().size(), before.size());
+}

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,6 +104,38 @@ TEST_F(BaseGraphicFmTest, RectangleBecomesAParallelogramAndRefusesFlatAngles)
     });
     const TOLines r = GetMylinesOlinesSet()[1];
     EXPECT_NEAR(r[2].Points[0].X, r[2].Points[1].X, 1e-9);
+}
+
+// 基点X/Y emptied with the keyboard: OK names the empty field and keeps the
+// dialog and the rectangle as they were.
+TEST_F(BaseGraphicFmTest, EmptiedBasePointIsRefusedNotReplacedByTheOldValue)
+{
+    AddRectangle();
+    const TOLines before = GetMylinesOlinesSet()[1];
+    QStringList said;
+    QStringList shown;
+    bool stayed = true;
+    Open(1, [&](TBaseGraphicFm& f) {
+        for (QLineEdit* e : {f.RectBaseX, f.RectBaseY}) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Backspace);
+            shown << e->text();
+            MessageRecorder::current()->clear();
+            f.Button1Click();
+            said << LastMessage();
+            stayed = stayed && f.isVisible();
+            e->setText(QStringLiteral("0"));
+        }
+        f.reject();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(shown, (QStringList{QString(), QString()}));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("“基点X:”请输入数值！"), QStringLiteral("“基点Y:”请输入数值！")}));
+    const TOLines after = GetMylinesOlinesSet()[1];
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 1; i < after.size(); ++i)
+        Expect(after[i].ExtractPoint(0), before[i].Points[0].X, before[i].Points[0].Y);
 }
 
 TEST_F(BaseGraphicFmTest, CircleRadiusIsCheckedAndTheCircleReplacesTheObject)

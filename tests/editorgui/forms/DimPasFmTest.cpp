@@ -77,7 +77,7 @@ TEST_F(DimPasFmTest, OneDimensionGetsItsStyleAndExtensionLines)
         f.ScaleDown();
         EXPECT_EQ(f.ScaleEdit->text(), QStringLiteral("0.1"));
         f.PrecisionBox->setCurrentIndex(3);
-        f.ColorBox->setCurrentIndex(f.ColorBox->findText(QStringLiteral("clRed")));
+        f.ColorBox->setCurrentIndex(f.ColorBox->findText(QStringLiteral("红色")));
         f.SelfDefinition->setChecked(true);
         f.SelfText->setText(QStringLiteral("L=10"));
         f.RememberStyle->setChecked(true);

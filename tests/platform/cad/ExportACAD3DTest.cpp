@@ -5,9 +5,11 @@
 
 #include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
+#include "session/Session.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +37,8 @@ class ExportACAD3DTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    // What the run has told the user stays with the test.
+    TSession m_session;
     pugi::xml_node Parse(const TExportACAD3D& e)
     {
         m_text = e.DocumentText().toUtf8();
@@ -219,7 +223,7 @@ TEST_F(ExportACAD3DTest, ExecuteWritesTheScriptAndChecksTheRelease)
         const char* message;
         int starts;
     } cases[] = {
-        {nullptr, IDYES, false, "未找到AutoCAD的注册信息", 0},
+        {nullptr, IDYES, true, "已写入AutoCAD三维导出文件", 0},
         {&old, IDYES, false, "当前AutoCAD版本低于要求版本，请使用AutoCAD 2014及以上版本！", 0},
         {&bad, IDYES, false, "版本“CurVer”缺少或不正确", 0},
         {&noAddIn, IDNO, false, "", 0},
@@ -262,4 +266,29 @@ TEST_F(ExportACAD3DTest, ExecuteWritesTheScriptAndChecksTheRelease)
     }
     SetAcadRegistryFolder(QString());
     TExportACAD3D::SetInstallerStarter(previous);
+}
+
+TEST_F(ExportACAD3DTest, WithoutAutoCadTheFilesAreTheExport)
+{
+    // No AutoCAD keys at all, as on a desktop without AutoCAD: every export
+    // succeeds with the files' paths; that there is no AutoCAD to hand them
+    // to is said on the first only.
+    SetAcadRegistryFolder(m_dir.filePath(QStringLiteral("none")));
+    TCalcWarnings warnings;
+    QStringList shown;
+    for (int k = 0; k < 2; ++k) {
+        TExportACAD3D e(m_dir.path());
+        e.AppendSingleSectionElement(Rectangle(1, 1), 0, 1, QStringLiteral("a"), true);
+        ASSERT_TRUE(e.Execute(QStringLiteral("model%1").arg(k)));
+        EXPECT_TRUE(e.LastError().isEmpty());
+        ASSERT_EQ(warnings.Texts().size(), k + 1);
+        const QString text = warnings.Texts().last();
+        for (const QString& file : {e.XmlFileName(), e.DxfFileName(), e.ScriptFileName()}) {
+            EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("未找到")));
+        EXPECT_EQ(text.contains(QStringLiteral("不能直接交给运行中的AutoCAD")), k == 0) << text.toStdString();
+    }
+    SetAcadRegistryFolder(QString());
 }

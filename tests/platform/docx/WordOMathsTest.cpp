@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -239,6 +240,37 @@ TEST_F(WordOMathsTest, ForceNewFalseContinuesThisRunsReportOnly)
         }
     }
     SetExportFolder(m_dir.path());
+}
+
+TEST_F(WordOMathsTest, ForceNewFalseStartsAfreshWhenTheLastReportsFileIsGone)
+{
+    // The export folder of the last report deleted since: the next report
+    // starts anew and is saved.
+    const QString folder = m_dir.filePath(QStringLiteral("导出"));
+    SetExportFolder(folder);
+    TWordApp first;
+    StartWordDocument(first, true);
+    WordTypeText(first, QStringLiteral("第一部分"));
+    ShowWordDocument(first);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    TWordApp next;
+    StartWordDocument(next, false);
+    EXPECT_NE(next.Document, first.Document);
+    EXPECT_FALSE(next.Selection().PlainText().contains(QStringLiteral("第一部分")));
+    ASSERT_NO_THROW(ShowWordDocument(next));
+    EXPECT_TRUE(QFileInfo(next.Path).isFile());
+
+    // Another export folder (another project's): not continued either.
+    SetExportFolder(m_dir.path());
+    TWordApp other;
+    StartWordDocument(other, false);
+    EXPECT_NE(other.Document, next.Document);
+    EXPECT_EQ(QFileInfo(other.Path).absolutePath(), QDir(m_dir.path()).absolutePath());
+    ASSERT_NO_THROW(ShowWordDocument(other));
+    // Its own file still there: continued.
+    TWordApp again;
+    StartWordDocument(again, false);
+    EXPECT_EQ(again.Document, other.Document);
 }
 
 TEST_F(WordOMathsTest, FormatsVersionBookmarkAndRounding)

@@ -388,6 +388,44 @@ TEST_F(CreateDialog, TemplateCommandsOpenTheirRailwayPageAndPlaceATemplate)
     EXPECT_NEAR(GetDouble(section[1].pageName, QStringLiteral("H="), 0), 4.5, 1e-12);
 }
 
+// 铁路基础模板 from its ribbon command: a size that is no length, an empty cell
+// and a pile count of 0 are refused naming what was typed; nothing is placed.
+TEST_F(CreateDialog, FoundationTemplateRefusesSizesThatAreNoLength)
+{
+    struct Case
+    {
+        int row;
+        const char* text;
+        const char16_t* message;
+        const char* shown; // the default put back
+    };
+    const Case cases[] = {
+        {1, "-14", u"“W”的值“-14”必须大于0，请重新输入！", "14"},
+        {2, "0", u"“H”的值“0”必须大于0，请重新输入！", "9.1"},
+        {3, "-1", u"“a”的值“-1”必须不小于0，请重新输入！", "4"},
+        {1, "", u"请输入“W”的值！", "14"},
+        {1, "1e999", u"“1e999”不是一个有效的数值.", "14"},
+        {6, "0", u"“桩行数”的值“0”必须是1～100的整数，请重新输入！", "3"},
+        {7, "100000", u"“桩列数”的值“100000”必须是1～100的整数，请重新输入！", "3"},
+    };
+    QStringList said;
+    drive = [&](TCreateQiaoHanJieGouWuFrm& fm) {
+        for (const Case& c : cases) {
+            MessageRecorder::current()->clear();
+            fm.SetCell(4, 1, c.row, QString::fromLatin1(c.text));
+            EXPECT_FALSE(fm.Button3Click()) << c.text;
+            said << MessageRecorder::current()->lastText();
+            fm.SetCell(4, 1, c.row, QString::fromLatin1(c.shown));
+        }
+        fm.Button1Click();
+    };
+    Run(105);
+    EXPECT_TRUE(placed.isEmpty());
+    ASSERT_EQ(said.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(said[i], QString::fromUtf16(cases[i].message)) << cases[i].text;
+}
+
 TEST_F(CreateDialog, TemplateCommandsConvertASelectionInPlace)
 {
     TOLines cap = CreateRectOlines({0, 0}, 10, 6);

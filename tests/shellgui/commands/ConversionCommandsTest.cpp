@@ -229,6 +229,9 @@ TEST_F(ConversionCommandsTest, InformationCommandsMakeExplorerObjects)
         SelectGroup(1);
         SelectGroup(2);
         Exec(id);
+        // The objects look as before: the message says what they became.
+        const QString type = id == 127 ? QStringLiteral("资源信息") : QStringLiteral("工程信息");
+        EXPECT_EQ(LastMessage(), QStringLiteral("已把2个对象转化为“%1”对象；双击对象可查看和编辑其%1。").arg(type));
         const TOLinesSet page = Page();
         ASSERT_EQ(page.size(), 3);
         for (qsizetype i = 1; i < page.size(); ++i) {

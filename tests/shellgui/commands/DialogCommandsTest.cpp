@@ -60,6 +60,11 @@ TEST_F(DialogCommandsTest, BasicPropertyScalesAboutTheCentreAndKeepsUntouchedPen
     SelectGroup(2);
     WhenModal<TBasicPropertyForm>([](TBasicPropertyForm& f) {
         EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("psSolid\t"));
+        // Colours by their Chinese names.
+        EXPECT_EQ(f.ColorBox1->itemText(0), QStringLiteral("黑色"));
+        for (int i = 0; i < f.ColorBox1->count(); ++i)
+            EXPECT_FALSE(f.ColorBox1->itemText(i).startsWith(QStringLiteral("cl")))
+                << f.ColorBox1->itemText(i).toStdString();
         EXPECT_TRUE(f.CheckBox1->isChecked());
         f.Edit1->setText(QStringLiteral("2"));
         f.Button1Click();
@@ -95,7 +100,7 @@ TEST_F(DialogCommandsTest, BasicPropertySetsWidthStyleAndColourTheUserChose)
         f.ComboBox1->setFocus();
         QTest::keyClick(f.ComboBox1, Qt::Key_Down); // psDash
         f.CheckBox1->setChecked(false);
-        f.ColorBox1->setCurrentIndex(f.ColorBox1->findText(QStringLiteral("clRed")));
+        f.ColorBox1->setCurrentIndex(f.ColorBox1->findText(QStringLiteral("红色")));
         f.Button1Click();
     });
     Exec(59);

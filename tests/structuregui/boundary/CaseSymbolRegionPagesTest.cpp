@@ -1,5 +1,6 @@
 // The region tools of the boundary-line dialog, used the user's way: a
 // double click on a boundary line opens the dialog, a button runs the tool.
+#include "docx/WordOMaths.h"
 #include "EditingFixture.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -64,6 +65,9 @@ protected:
     void SetUp() override
     {
         EditingFixture::SetUp();
+        // The Word report continues the one opened last: a new one here.
+        TWordApp fresh;
+        StartWordDocument(fresh, true);
         RegisterUIRibbonCommandManger();
         RegisterDrawingModeCommands(modes);
         cmds.InstallDialogs(nullptr);

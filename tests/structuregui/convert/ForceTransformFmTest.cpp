@@ -40,8 +40,9 @@ TEST_F(ForceTransformFm, RibbonCommandOpensTheDialogOnTheSelectedObjects)
                                QStringLiteral("吊箱结构"), QStringLiteral("钢板桩"), QStringLiteral("挂篮"),
                                QStringLiteral("钢便桥"), QStringLiteral("贝雷支架")}));
         EXPECT_EQ(fm.PageControl1->count(), 12);
-        // The support length is 15 screen pixels at the view's scale.
-        EXPECT_EQ(fm.Edit8->text(), QStringLiteral("7.5"));
+        // The support length: 15 screen pixels at the view's scale (7.5), shown
+        // as the round length nearest to it.
+        EXPECT_EQ(fm.Edit8->text(), QStringLiteral("10"));
         EXPECT_EQ(fm.Edit1->text(), QStringLiteral("100"));
     });
     EXPECT_EQ(shown, 1);

@@ -3,6 +3,7 @@
 // values on the object at the end of the page, the property table of the
 // current section has its header and one row, and the compression-member
 // dialog opens on the object with its member type.
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -11,6 +12,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
+#include "docx/WordOMaths.h"
 #include "formhost/SurveyReport.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineBasics.h"
@@ -24,9 +26,11 @@
 #include "sections/ClosedOutlines.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,6 +55,9 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         SetExportFolder(m_dir.path());
+        // The report continues the one opened last: a new one in this folder.
+        TWordApp fresh;
+        StartWordDocument(fresh, true);
         SetDefaultProgramOpener([this](const QString& f) {
             m_opened.append(f);
             return true;
@@ -136,6 +143,24 @@ TEST_F(SectionChecks, BeamColumnReportStoresTheValuesOnTheObject)
     EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V3=")), 100);
     EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V4=")), 4);
     EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V7=")), 1.05);
+
+    // The report as LibreOffice reads it, against the drawn box by hand:
+    // A = 0.2 × 0.4 − 0.176 × 0.376 = 138.24 cm², I = (0.2 × 0.4³ −
+    // 0.176 × 0.376³)/12 = 28702.5 cm⁴ about the axis of bending and
+    // (0.4 × 0.2³ − 0.376 × 0.176³)/12 = 9584.4 cm⁴ across it; strength
+    // N/A + M/(γx W) = (100/0.013824 + 30/1.05/0.00143513)/1000 = 27.1 MPa.
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    // Its text with the formulas' own, blanks left out.
+    const QString fodt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("fodt"), m_dir.path());
+    QFile f(fodt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll())
+                             .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("●截面面积A=138.2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("=28702.5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("=9584.4")));
+    EXPECT_TRUE(text.contains(QStringLiteral("27.1MPa")));
 }
 
 TEST_F(SectionChecks, PropertyTableOfTheCurrentSectionHasTwoRows)

@@ -3,6 +3,7 @@
 #include "../../structure/sections/SectionCheckFixtures.h"
 
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "formhost/SurveyReport.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -92,6 +93,17 @@ TEST_F(SectionCheckPages, BendingButtonsReportAndWriteWord)
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".docx")));
     EXPECT_GT(QFileInfo(opened[0]).size(), 0);
     QFile::remove(opened[0]);
+    // No program for the document: it is told as every written file is, by
+    // its full path (the program offers its folder as well).
+    SetDefaultProgramOpener([this](const QString& f) {
+        opened.append(f);
+        return false;
+    });
+    Click(page.ButtonWord);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), ExportNotOpenedText(opened[1]));
+    QFile::remove(opened[1]);
+    MessageRecorder::current()->clear();
 
     // The design group: defaults refuse 4000 kN·m on this section with an
     // empty caption; 200 kN·m gives its bars.

@@ -2,6 +2,7 @@
 // member: its report button checks the member, writes the Word report and
 // stores the settings on the object, which reopens with them; a coefficient
 // of 0 warns and writes no report.
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -18,6 +19,7 @@
 #include "records/PropertyText.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +114,18 @@ TEST_F(YaGanEditor, ReportButtonChecksReportsAndStoresTheSettings)
     Open();
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(m_opened[0].endsWith(QStringLiteral(".docx")));
+    // The report as LibreOffice reads it: i = √(Iy/A) = √(1e-4/0.01) = 0.1 m
+    // and √(4e-6/0.01) = 0.02 m, so λ = 2/0.1 = 20 and 2/0.02 = 100; the
+    // stress 1000 kN/(0.555 × 0.01 m²) = 180.2 MPa.
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("=20"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("=100")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0.555")));
+    EXPECT_TRUE(text.contains(QStringLiteral("180.2")));
     ASSERT_EQ(CountOfKind(kAxialMemberKind), 1);
     const TOLines stored = PageObjectOfKind(kAxialMemberKind);
     EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("BJ=")), 100);

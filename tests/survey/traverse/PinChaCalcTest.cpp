@@ -1,6 +1,8 @@
 #include "traverse/PinChaCalc.h"
+#include "traverse/TraverseCalcTables.h"
 #include "PrintQString.h"
 
+#include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +367,36 @@ TEST(PinChaCalc, ConnectingReportStatesTheComparisonTruthfully)
     in.gradeIndex = 4; // 图根1:1000 passes everything
     rep = ConnectingTraverseReport(in, AdjustConnectingTraverse(in));
     EXPECT_EQ(rep[17], QStringLiteral("精度评定：满足图根1/1000导线精度要求"));
+}
+
+// The report and the calculation table of one closed traverse give its
+// misclosures as one figure (4 decimals), not 0.011 in one and 0.0104 in the other.
+TEST(PinChaCalc, ClosedReportAndTableShowOneMisclosure)
+{
+    const TPinChaInput in = ClosedTraverseExample().input;
+    const TPinChaResult r = AdjustClosedTraverse(in);
+    const QStringList rep = ClosedTraverseReport(in, r);
+    QString table;
+    for (const TTraverseCheckLine& l : TraverseCheckLines(r.jsResult))
+        if (l.Text.startsWith(QStringLiteral("3、")))
+            table = l.Text;
+    const auto figure = [](const QString& text, const QString& key) {
+        const qsizetype at = text.indexOf(key);
+        if (at < 0)
+            return QString();
+        const QString rest = text.mid(at + key.size());
+        return rest.left(rest.indexOf(QLatin1Char('m')));
+    };
+    for (const char* key : {"fx=", "fy=", "fD="}) {
+        QString reported;
+        for (const QString& line : rep)
+            if (reported.isEmpty())
+                reported = figure(line, QString::fromLatin1(key));
+        EXPECT_FALSE(reported.isEmpty()) << key;
+        EXPECT_EQ(reported, figure(table, QString::fromLatin1(key))) << key;
+    }
+    // The figure of the increments the table shows, to 0.1 mm.
+    EXPECT_NEAR(figure(table, QStringLiteral("fx=")).toDouble(), r.fx, 1e-3);
 }
 
 TEST(PinChaCalc, ClosedAndNonOrientedReports)

@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -314,6 +315,34 @@ TEST_F(LevellingForm, BadElectronicRecordsNeitherImportNorOpenTheExtraction)
         EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
         EXPECT_EQ(fm.StringGrid1->rowCount(), rows);
         EXPECT_EQ(Cell(fm.StringGrid1, 1, 2), QStringLiteral("DBM5045"));
+
+        // Bytes that are no record, picked through "导入数据": the example rows
+        // stay and the message names the file.
+        const QString noise = dir.filePath(QStringLiteral("noise.GSI"));
+        {
+            QFile f(noise);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            QByteArray bytes;
+            quint32 x = 12345;
+            for (int i = 0; i < 4096; ++i) {
+                x = x * 1103515245u + 12345u;
+                bytes.append(char(x >> 24));
+            }
+            f.write(bytes);
+        }
+        const auto previous = Tshuizhunfm1::OpenFileNames();
+        Tshuizhunfm1::OpenFileNames() = [&](QWidget*, const QString&, const QString&) { return QStringList{noise}; };
+        const QString shownFile = fm.Edit1->text();
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnDaoRuShuJuClick());
+        Tshuizhunfm1::OpenFileNames() = previous;
+        EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QDir::toNativeSeparators(noise)))
+            << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_EQ(fm.StringGrid1->rowCount(), rows);
+        EXPECT_EQ(Cell(fm.StringGrid1, 1, 2), QStringLiteral("DBM5045"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 12, 3), QStringLiteral("DBM5042"));
+        EXPECT_EQ(fm.Edit1->text(), shownFile);
 
         fm.StringGrid1->item(3, 5)->setText(QStringLiteral("?"));
         MessageRecorder::current()->clear();
@@ -599,6 +628,30 @@ TEST_F(LevellingForm, AdjustmentRefusesAKnownPointWithTwoHeights)
     EXPECT_EQ(reports.size(), 1);
     EXPECT_EQ(MessageRecorder::current()->lastText(),
               QStringLiteral("已知点“A”有两个不同的高程（100和100.504），请删除其中一个后再平差！"));
+}
+
+// 提取 from a form low on the screen: the extraction dialog opens whole on
+// the screen, not partly below it.
+TEST_F(LevellingForm, ExtractionDialogOpensWholeOnTheScreen)
+{
+    QRect shown, screen;
+    drive = [&](Tshuizhunfm1& fm) {
+        fm.show();
+        screen = fm.screen()->availableGeometry();
+        fm.resize(700, 500);
+        fm.move(screen.left(), screen.bottom() - 200);
+        fm.cbbDaoRuSuanLi->setCurrentIndex(1);
+        fm.cbbDaoRuSuanLiChange(1);
+        if (Tshuizhunfm2* d = fm.Button5Click()) {
+            shown = d->geometry();
+            d->close();
+        }
+        fm.hide();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(screen.contains(shown)) << shown.y() << "+" << shown.height() << " on " << screen.height();
 }
 
 TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComputedChecks)

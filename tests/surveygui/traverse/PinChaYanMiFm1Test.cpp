@@ -12,6 +12,7 @@
 #include "traverse/PinChaYanMiFm1.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,10 +110,15 @@ TEST_F(PinChaYanMiFm1Test, CountNewInputAndSideFormLabels)
         EXPECT_TRUE(fm.Edit9->text().isEmpty());
         QTest::mouseClick(fm.Button2, Qt::LeftButton);
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("角度或距离数据输入不完整！"));
+        // The group names the unit of Si that the chosen formula takes.
         QTest::mouseClick(fm.RadioButton5, Qt::LeftButton);
         EXPECT_EQ(fm.Label13->text(), QStringLiteral("Si   "));
+        EXPECT_EQ(fm.SideBox->title(), QStringLiteral("测边精度(mm)  (Si单位为km)"));
+        QTest::mouseClick(fm.RadioButton9, Qt::LeftButton);
+        EXPECT_EQ(fm.SideBox->title(), QStringLiteral("测边精度(mm)  (Si单位为km)"));
         QTest::mouseClick(fm.RadioButton6, Qt::LeftButton);
         EXPECT_EQ(fm.Label13->text(), QStringLiteral("sqrt(Si)"));
+        EXPECT_EQ(fm.SideBox->title(), QStringLiteral("测边精度(mm)  (Si单位为m)"));
         return int(QDialog::Rejected);
     };
     Pick();

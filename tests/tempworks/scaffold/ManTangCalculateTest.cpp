@@ -619,8 +619,10 @@ TEST(ManTangInput, ObjectsFromTheFrame)
     // A second profile stops the reading before any table is read.
     AppendOlinesToMylines(kind(at(profile, 0, 10), kGirderProfileKind));
     TManTangCalculate t;
-    EXPECT_EQ(ThrownMessage([&] { t.ExtractInitializeData(probe); }),
-              QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象"));
+    EXPECT_EQ(
+        ThrownMessage([&] { t.ExtractInitializeData(probe); }),
+        QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象（找到2个）。主梁纵断面对象由画好的纵断面轮廓线和"
+                       "节段分界线经“对象强制转化”中的“一般主梁纵断面对象”得到，画计算模式框时把它框在框内。"));
     EXPECT_TRUE(Str(t.GeneralArgLine(), "LGName=").isEmpty());
     ClearMylinesStore();
 }

@@ -352,8 +352,10 @@ TEST(ManTangPoles, WholeTransverseCalculation)
     Scaffold s;
     s.SetJiMiLiGan(QStringLiteral(R"({"1":{"LGID":"2","LiGanIds":[2],"ZX":true,"SP":false}})"));
     const TOlinesSetSet all = s.CalculateHorAll();
-    ASSERT_EQ(all.size(), 11);
-    const TOLinesSet& poles = all[10];
+    // Eleven sets from index 1, as the report reads them.
+    ASSERT_EQ(all.size(), 12);
+    EXPECT_TRUE(all[0].isEmpty());
+    const TOLinesSet& poles = all[11];
     ASSERT_EQ(poles.size() - 1, 10);
     const QString& head = poles[1][1].pageName;
     // Pole 2 is densified: half the force of the same pole without.
@@ -365,9 +367,9 @@ TEST(ManTangPoles, WholeTransverseCalculation)
     EXPECT_GT(D(head, "PdMax="), 0);
     EXPECT_EQ(D(head, "LGRN3="), -1);
     EXPECT_GT(D(head, "LGRN2="), 0);
-    for (int set : {5, 7, 9})
+    for (int set : {6, 8, 10})
         EXPECT_FALSE(S(all[set][1][1].lineStr, "IsCheckCigma=").isEmpty()) << set;
-    EXPECT_EQ(D(all[1][1][1].lineStr, "Count="), 10);
+    EXPECT_EQ(D(all[2][1][1].lineStr, "Count="), 10);
 
     Scaffold none;
     none.LGVerOlines.clear();

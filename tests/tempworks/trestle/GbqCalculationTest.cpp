@@ -289,13 +289,22 @@ TEST(TrestleCalculation, LayoutsThatDoNotFitAreRefusedWithTheirMessage)
         s = out;
     };
     const QList<Case> cases = {
-        {[&](TTrestleFixture& t) { dropCode(t.Elements, 21, 0); }, u"没有或有多个主承重杆件有限元模型，操作失败！"},
-        {[](TTrestleFixture& t) { t.Elements.append(t.Elements[1]); }, u"没有或有多个主承重杆件有限元模型，操作失败！"},
+        {[&](TTrestleFixture& t) { dropCode(t.Elements, 21, 0); },
+         u"没有或有多个主承重杆件有限元模型，操作失败！计算模式框内有0个。请选中该构件的杆件有限元对象，用“对象强制转化"
+         u"”›“钢便桥”›"
+         u"“1、主承重杆件有限元模型”转化，框内只留一个。"},
+        {[](TTrestleFixture& t) { t.Elements.append(t.Elements[1]); },
+         u"没有或有多个主承重杆件有限元模型，操作失败！计算模式框内有2个。请选中该构件的杆件有限元对象，用“对象强制转化"
+         u"”›“钢便桥”›"
+         u"“1、主承重杆件有限元模型”转化，框内只留一个。"},
         {[](TTrestleFixture& t) { t.Elements[2].append(t.Elements[2][1]); },
          u"小横梁杆件有限元只能有一个单元，操作失败！"},
         {[](TTrestleFixture& t) { t.Elements[3].append(t.Elements[3][1]); },
          u"大横梁杆件有限元只能有一个单元，操作失败！"},
-        {[](TTrestleFixture& t) { t.Elements.append(t.Elements[4]); }, u"有多个小纵梁杆件有限元模型，操作失败！"},
+        {[](TTrestleFixture& t) { t.Elements.append(t.Elements[4]); },
+         u"有多个小纵梁杆件有限元模型，操作失败！计算模式框内有2个。请选中该构件的杆件有限元对象，用“对象强制转化”›“钢"
+         u"便桥”›"
+         u"“4、小纵梁杆件有限元模型”转化，框内只留一个。"},
         {[](TTrestleFixture& t) { t.Elements[5].resize(2); }, u"基准钢管立柱模型不符合模式规则，操作失败"},
         {[&](TTrestleFixture& t) { dropCode(t.Features, 28, 1); }, u"少于一根主承重梁横向位置特征线，操作失败！"},
         {[&](TTrestleFixture& t) { dropCode(t.Features, 29, 1); }, u"少于一根小纵梁横向位置线(ZH)，操作失败！"},

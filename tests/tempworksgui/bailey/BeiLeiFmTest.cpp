@@ -15,6 +15,8 @@
 #include "tempsupport/BeileiProcess.h"
 #include "tempsupport/GangGuanLiZhuProcess.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>

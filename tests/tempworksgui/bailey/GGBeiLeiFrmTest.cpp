@@ -5,6 +5,7 @@
 #include "BaileyMemberTable.h"
 #include "DispatchedFormFixture.h"
 #include "GalleryPick.h"
+#include "ReportServicesScope.h"
 #include "bailey/GGBeiLeiFrmP.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -672,4 +674,57 @@ TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
         fm.reject();
     });
     ExpectNoMessage();
+}
+
+// The report button after the real overall calculation, with the report
+// service of the plug-in: the document LibreOffice reads shows the drawn
+// support's numbers.
+TEST_F(BaileyForm, WordReportOfTheRealCalculation)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    PutSupport();
+    OpenKind(kPlanBigCrossBeamKind, [](TGGBeiLei_Frm& fm) {
+        fm.AdvStringGrid4->setCurrentCell(1, 4);
+        fm.Button7->click();
+        fm.Edit3->setText(QStringLiteral("6"));
+        fm.Button1->click();
+        fm.Button1->click();
+    });
+    ExpectNoMessage();
+    OpenKind(kPipeBaileyResultTableKind, [&](TGGBeiLei_Frm& fm) {
+        fm.Edit5->setText(QStringLiteral("1"));
+        fm.Button11->click();
+    });
+    MessageRecorder::current()->clear();
+    TReportServicesScope services;
+    OpenKind(kPipeBaileyResultTableKind, [](TGGBeiLei_Frm& fm) {
+        fm.SpinEdit9->setValue(2);
+        fm.Button13->click();
+    });
+    ExpectNoMessage();
+    ASSERT_EQ(services.Opened.size(), 1);
+    const QString text = services.OfficeText(services.Opened[0]);
+    ASSERT_FALSE(text.isEmpty());
+    // The scaffold part: pole 1 at the girder's solid edge, its strip 0.6
+    // wide and 2 deep, 0.9 long: crowd load 1 × 0.6 × 0.9, concrete
+    // 1.2 m² × 0.9 × 26.
+    EXPECT_TRUE(text.contains(QStringLiteral("1×0.6×0.9=0.54"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1.2×0.9×26=28.08")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1.200+2×0.450=2.100m")));
+    // The Φ630 × 10 pipe over the 6 m typed on the column tab:
+    // i = √(630² + 610²)/4 = 219.232 mm, λ = 6000/i = 27.368, and
+    // σ = N/(φA) with A = π/4 (630² − 610²) mm² for the force and factor shown.
+    EXPECT_TRUE(text.contains(QStringLiteral("ix=219.232mm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("λ=27.368")));
+    const QString pipe = text.mid(text.lastIndexOf(QStringLiteral("钢管立柱稳定验算")));
+    const auto number = [&](const QString& pattern) {
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(pipe);
+        return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+    };
+    const double n = number(QStringLiteral("轴力N=([0-9.]+)kN")), phi = number(QStringLiteral("稳定系数φ=([0-9.]+)")),
+                 sigma = number(QStringLiteral("σ=([0-9.]+)MPa <215MPa"));
+    const double area = std::numbers::pi / 4 * (630.0 * 630 - 610.0 * 610);
+    EXPECT_GT(n, 0);
+    EXPECT_NEAR(sigma, n * 1000 / (phi * area), 0.006);
 }

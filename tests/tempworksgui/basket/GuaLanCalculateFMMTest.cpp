@@ -202,7 +202,9 @@ TEST_F(BasketCalculationForm, LayoutsThatDoNotFitAreRefusedWithTheirMessage)
         void (*change)(TBasketLayout&);
         const char16_t* message;
     } cases[] = {
-        {[](TBasketLayout& l) { l.WithProfile = false; }, u"框选范围内必须有且只能有1个主梁纵断面对象"},
+        {[](TBasketLayout& l) { l.WithProfile = false; },
+         u"框选范围内必须有且只能有1个主梁纵断面对象（找到0个）。主梁纵断面对象由画好的纵断面轮廓线和节段分界线经"
+         u"“对象强制转化”中的“一般主梁纵断面对象”得到，画计算模式框时把它框在框内。"},
         {[](TBasketLayout& l) { l.ElementModels = 5; }, u"矩形框中至少有6个杆件有限元对象，没有将不能计算，操作失败！"},
         {[](TBasketLayout& l) { l.StringerLines = 6; }, u"底模纵梁截面位置线太少，操作失败"},
         {[](TBasketLayout& l) { l.BracingCrossedOnce = true; }, u"主构架横联不符合挂篮主构架横联布置规则，操作失败"},

@@ -8,6 +8,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "LibreOfficeSupport.h"
+#include "ReportServicesScope.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "falsework/scaffold/ManTangQuery.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -75,13 +77,22 @@ TOLines MemberSection(int lx, double a1, double a2)
     return TGouJianGrid::GetTypeSection(lx, arg);
 }
 
+// With the section keys the member-table form writes.
+void AddMember(TGouJianGrid& g, const QString& name, const QString& arg, int lx, double a1, double a2)
+{
+    TLine l = Member(name, arg);
+    Parse(l.lineStr, QStringLiteral("SecLX="), lx == 4 ? QStringLiteral("圆环截面") : QStringLiteral("矩形截面"));
+    Parse(l.lineStr, QStringLiteral("SecArg="), FloatToStr(a1) + QLatin1Char(',') + FloatToStr(a2));
+    g.AddGouJian(l, MemberSection(lx, a1, a2));
+}
+
 TOLines Members()
 {
     TGouJianGrid g;
-    g.AddGouJian(Member(QStringLiteral("Φ48×3.5"), QStringLiteral("205,125,400")), MemberSection(4, 48, 3.5));
-    g.AddGouJian(Member(QStringLiteral("10×10方木"), QStringLiteral("12,1.3,400")), MemberSection(5, 100, 100));
-    g.AddGouJian(Member(QStringLiteral("15×15方木"), QStringLiteral("12,1.3,400")), MemberSection(5, 150, 150));
-    g.AddGouJian(Member(QStringLiteral("竹胶板"), QStringLiteral("50,1.5,400")), MemberSection(5, 1000, 15));
+    AddMember(g, QStringLiteral("Φ48×3.5"), QStringLiteral("205,125,400"), 4, 48, 3.5);
+    AddMember(g, QStringLiteral("10×10方木"), QStringLiteral("12,1.3,400"), 5, 100, 100);
+    AddMember(g, QStringLiteral("15×15方木"), QStringLiteral("12,1.3,400"), 5, 150, 150);
+    AddMember(g, QStringLiteral("竹胶板"), QStringLiteral("50,1.5,400"), 5, 1000, 15);
     TOLines o = g.GetOlines();
     return MoveOlinesByOffset(o, 30, 5);
 }
@@ -525,7 +536,7 @@ TEST_F(ScaffoldForm, ReportGetsThePlaceholderAndTheWholePoleNumbers)
     EXPECT_EQ(GetString(keys, QStringLiteral("Ids.2=")), QStringLiteral("3"));
     EXPECT_TRUE(GetString(keys, QStringLiteral("Ids.3=")).isEmpty());
     EXPECT_EQ(GetString(keys, QStringLiteral("IsJiChu=")), QStringLiteral("-1"));
-    EXPECT_EQ(TRecordingManTangWord::ResultCount, 11);
+    EXPECT_EQ(TRecordingManTangWord::ResultCount, 12);
     // The numbers typed are kept with the pole object.
     EXPECT_EQ(GetString(PageObjectOfKind(kTransversePoleKind)[1].lineStr, QStringLiteral("LGCalculateIds=")),
               QStringLiteral("1,a,3"));
@@ -544,4 +555,46 @@ TEST_F(ScaffoldForm, ReportGetsThePlaceholderAndTheWholePoleNumbers)
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 2);
     EXPECT_TRUE(MessageRecorder::current()->entries()[0].text.contains(QStringLiteral("/Services/Sondrel/ManTang")));
     EXPECT_TRUE(MessageRecorder::current()->entries()[1].text.contains(QStringLiteral("/Services/Tools/JwChart")));
+}
+
+// The report button after the real calculation, with the report service of
+// the plug-in: the document LibreOffice reads shows the drawn scaffold's
+// numbers. Pole 3 stands at x = 1.25 of the 6 m wide, 2 m deep girder, in
+// its solid web: its strip is 0.5 wide and the concrete 0.5 × 2 = 1 m².
+TEST_F(ScaffoldForm, WordReportOfTheRealCalculation)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    PutScaffold(12);
+    // Longitudinal timbers 0.3 apart across the girder.
+    TOLinesSet timbers{TOLines()};
+    for (int i = 0; i < 20; ++i) {
+        TLine t = GetLineFromTwoPoint({0.15 + 0.3 * i, 0}, {0.15 + 0.3 * i, -1});
+        t.LineGroupUseType = kLongitudinalTimberKind;
+        Parse(t.lineStr, QStringLiteral("Id="), QString::number(i + 1));
+        timbers.append(TOLines{TLine(), t});
+    }
+    AddOlinesSetToMylines(timbers);
+    TReportServicesScope services;
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        fm.Edit3->setText(QStringLiteral("0.9")); // the longitudinal step L2
+        fm.cbbQueryModel->setCurrentIndex(5);
+        fm.QueryTree->StoreEditedValue(Node(fm, 2), QStringLiteral("3"));
+        fm.btnQuery->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    ASSERT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(services.Opened.size(), 1);
+    const QString text = services.OfficeText(services.Opened[0]);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("立杆3号验算"))) << text.toStdString();
+    // Crowd load P13·L1·L2 = 1 × 0.5 × 0.9 and concrete Area·L2·γ = 1 × 0.9 × 26.
+    EXPECT_TRUE(text.contains(QStringLiteral("1×0.5×0.9=0.45"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1×0.9×26=23.4")));
+    // Effective length h + 2a with the bar step h = 1.2 and a = 0.45.
+    EXPECT_TRUE(text.contains(QStringLiteral("1.200+2×0.450=2.100m")));
+    // The moduli as the member table stores them, in kN/m².
+    EXPECT_TRUE(text.contains(QStringLiteral("弹性模量(kN/m²)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("10000000")));
 }

@@ -4,6 +4,7 @@
 // a zero point, the cantilever span against its closed form with the waling
 // layouts, the Word reports and the overturning factor.
 #include "DispatchedFormFixture.h"
+#include "LibreOfficeSupport.h"
 #include "sheetpile/GangBanZhuangP.h"
 
 #include "canvas/Canvas.h"
@@ -26,10 +27,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -357,6 +360,20 @@ TEST_F(SheetPileButtons, PressureAndEmbedmentReportsAndTheOverturningFactor)
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     });
     EXPECT_EQ(opened.size(), 2);
+    // Both reports in the one document, as LibreOffice reads it (its text
+    // with the formulas' own, blanks left out): the active coefficient at
+    // φ 30°, tan²(45° − 15°) = 0.333, the embedment above,
+    // and the active pressure at the toe, 18 × (5 + 4) × 0.333 = 53.95 kPa.
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    const QString fodt = ConvertWithLibreOffice(opened.last(), QStringLiteral("fodt"), m_dir.path());
+    QFile file(fodt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString read = QString::fromUtf8(file.readAll())
+                             .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(read.contains(QStringLiteral("=0.333"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("=3.63")));
+    EXPECT_TRUE(read.contains(QStringLiteral("=53.95")));
     const TOLines o = PageObjectOfKind(kSheetPileKind);
     ASSERT_GT(o.size(), 1);
     EXPECT_EQ(GetLineValue(o[1], QStringLiteral("d3=")), 18);

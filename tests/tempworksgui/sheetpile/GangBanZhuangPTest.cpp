@@ -14,6 +14,7 @@
 #include "records/PropertyText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>

@@ -135,7 +135,9 @@ TEST_F(TrestleForm, AModeObjectOutsideEveryFrameStopsAtTheFirstSetter)
         Click(button);
         EXPECT_FALSE(accepted);
         EXPECT_EQ(MessageRecorder::current()->lastText(),
-                  QStringLiteral("没有或有多个主承重杆件有限元模型，操作失败！"));
+                  QStringLiteral(
+                      "没有或有多个主承重杆件有限元模型，操作失败！计算模式框内有0个。请选中该构件的杆件有限元对象，"
+                      "用“对象强制转化”›“钢便桥”›“1、主承重杆件有限元模型”转化，框内只留一个。"));
         EXPECT_EQ(GetMylinesOlinesSet().size(), before);
     }
 }

@@ -3,6 +3,7 @@
 // basic pressure, OK writes the table back, the report and the shipped
 // coefficient workbook open as files of their own.
 #include "GalleryPick.h"
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -12,6 +13,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
+#include "docx/WordOMaths.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -21,6 +23,7 @@
 #include "services/JwExportFuncP.h"
 #include "workbook/WorkbookReader.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,6 +42,9 @@ protected:
             m_opened.append(f);
             return true;
         });
+        // The report continues the one opened last: a new one in this folder.
+        TWordApp fresh;
+        StartWordDocument(fresh, true);
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
@@ -154,6 +160,16 @@ TEST_F(WindForm, ReportAndCoefficientWorkbook)
     const QString body = QString::fromUtf8(ReadZipPart(docx.readAll(), QStringLiteral("word/document.xml")));
     EXPECT_TRUE(body.contains(QStringLiteral("<m:oMath>")));
     EXPECT_TRUE(body.contains(QStringLiteral("30年一遇10min平均最大风速，取30m/s；")));
+    // As LibreOffice reads it: w₀ = 30²/1600 = 0.5625 → 0.562 kN/㎡ and
+    // wk = k₁k₂k₃k₄w₀ = 0.7 × 0.8 × 1.28 × 1 × 0.562 = 0.403 kN/㎡.
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
+    QFile text(txt);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString read = QString::fromUtf8(text.readAll());
+    EXPECT_TRUE(read.contains(QStringLiteral("取30m/s"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("=0.562kN/㎡")));
+    EXPECT_TRUE(read.contains(QStringLiteral("=0.7×0.8×1.28×1×0.562=0.403kN/㎡")));
 
     // The workbook opened is a copy of the shipped one, with its w₀ table.
     EXPECT_TRUE(m_opened[1].startsWith(m_dir.path()));
@@ -164,4 +180,46 @@ TEST_F(WindForm, ReportAndCoefficientWorkbook)
     // Row 21: v = 30 m/s, w₀ = 0.5625 → 0.562.
     EXPECT_EQ(speeds.Text(21, 0), QStringLiteral("30"));
     EXPECT_EQ(speeds.Text(21, 1), QStringLiteral("0.562"));
+}
+
+// A speed that gives no pressure: w₀ is left empty, never "INF", and OK and
+// the report refuse it naming the text typed.
+TEST_F(WindForm, BadWindSpeedIsRefusedNamingWhatWasTyped)
+{
+    const struct
+    {
+        const char16_t* typed;
+        const char16_t* message;
+    } cases[] = {
+        {u"1e200", u"风速“1e200”m/s过大，算出的基本风压值超出数值范围，请输入实际风速。"},
+        {u"-5", u"风速“-5”不能为负数。"},
+        {u"abc", u"“abc”不是一个有效的数值."},
+    };
+    QStringList w0Shown, okSaid, reportSaid;
+    bool accepted = false;
+    drive = [&](TFengHeZaiFrm& fm) {
+        for (const auto& c : cases) {
+            fm.Edit6->setText(QString::fromUtf16(c.typed));
+            w0Shown << fm.Edit5->text();
+            MessageRecorder::current()->clear();
+            fm.Button1->click();
+            okSaid << MessageRecorder::current()->lastText();
+            accepted = accepted || fm.result() == QDialog::Accepted;
+            MessageRecorder::current()->clear();
+            fm.Button8->click();
+            reportSaid << MessageRecorder::current()->lastText();
+        }
+        fm.Button2->click();
+    };
+    PickGalleryItem(77, QStringLiteral("风荷载计算表"), 2);
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(placed.isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty());
+    ASSERT_EQ(okSaid.size(), 3);
+    EXPECT_EQ(w0Shown[0], QString());
+    EXPECT_EQ(w0Shown[1], QString());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(okSaid[i], QString::fromUtf16(cases[i].message));
+        EXPECT_EQ(reportSaid[i], QString::fromUtf16(cases[i].message));
+    }
 }
