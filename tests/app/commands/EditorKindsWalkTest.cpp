@@ -218,8 +218,8 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
         EXPECT_TRUE(reached(kind, 0)) << kind.toStdString() << ": " << Text(p.Steps).toStdString();
     }
     // The kinds still without a user path, named here so that a new one fails.
-    const QStringList knownNone{"图片附件",     "平分中矢布置", "坐标正反算数据库", "主梁节段模型",
-                                "信息管理对象", "荷载组合对象", "桥台对象",         "基本缓和曲线段",
-                                "钢管吊装连续段计算模型，支点固定"};
+    const QStringList knownNone{"图片附件",     "平分中矢布置",   "坐标正反算数据库",
+                                "主梁节段模型", "信息管理对象",   "荷载组合对象",
+                                "桥台对象",     "基本缓和曲线段", "钢管吊装连续段计算模型，支点固定"};
     EXPECT_EQ(none, knownNone);
 }
