@@ -625,7 +625,7 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
     // The screen agrees with the solver's moments far within `near`; rounded
     // to the hundredths, a position more than a hundredth below the largest
     // cannot be the worst. Near a rounding boundary the solver decides.
-    const double near = 1e-8 * std::max(1.0, largest);
+    const double near = 1e-6 * std::max(1.0, largest);
     const TDigitRounder hundredths(2);
     qsizetype worst = -1;
     double worstMoment = -1e20;
