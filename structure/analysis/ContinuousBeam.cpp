@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-TContinuousBeam::TContinuousBeam(std::vector<double> supports)
-    : m_x(std::move(supports))
+TContinuousBeam::TContinuousBeam(std::vector<double> supports) : m_x(std::move(supports))
 {
     if (m_x.size() < 2)
         throw TarvolaError(QStringLiteral("连续梁至少需要两个支座"));
