@@ -90,19 +90,19 @@ const TPath kPaths[] = {
     {u"铁路右线资料", TWay::Form, 0, u"点坐标标注对象", u"铁路曲线桥墩类型(&Q)"},
     {u"坐标正反算数据库", TWay::None, 0, nullptr, u"no code makes it"},
     {u"桥墩立面对象", TWay::Form, 0, u"桥墩立面数据库对象", u"its placing"},
-    {u"连续梁纵断面模型", TWay::None, 0, nullptr, u"no code makes it"},
+    {u"连续梁纵断面模型", TWay::Gallery, kCommonTools, u"线形监测", u"nothing selected: the model workbook, placed by a click"},
     {u"铁路桥墩", TWay::Form, 0, u"点坐标标注对象", u"铁路曲线桥墩类型(&Q)"},
     {u"铁路曲线桥平分中矢法对象", TWay::Form, 0, u"点坐标标注对象", u"铁路曲线桥墩类型(&Q)"},
     {u"铁路曲线平面布置", TWay::Form, 0, u"点坐标标注对象", u"铁路曲线桥墩类型(&Q)"},
     {u"主梁节段模型", TWay::None, 0, nullptr, u"made only by its own form"},
     {u"桥梁施工阶段规划对象", TWay::Form, 0, u"连续梁单元节段", u"its stage planning"},
     {u"铁路模型数据对象", TWay::Form, 0, u"点坐标标注对象", u"铁路模型数据对象(&U)"},
-    {u"地铁车站主体结构", TWay::None, 0, nullptr, u"its conversion button is hidden"},
+    {u"地铁车站主体结构", TWay::Ribbon, kConvert, nullptr, u"转化2 › 地铁车站计算对象(&T)"},
     {u"铁路布板对象", TWay::Form, 0, u"点坐标标注对象", u"线路梁孔(&T) or 梁孔布板(&K)"},
     {u"施工监测对象", TWay::Ribbon, kConvert, nullptr, u"转化2 › 施工监控信息(&S)"},
     {u"沉降观测处理", TWay::Form, 0, u"点坐标标注对象", u"沉降观测对象(&J)"},
     {u"钢板桩对象", TWay::Ribbon, kConvert, nullptr, u"转化2 › 钢板桩对象(&G)"},
-    {u"预应力钢束几何对象", TWay::None, 0, nullptr, u"made only by its own form"},
+    {u"预应力钢束几何对象", TWay::Ribbon, kToolWindow, nullptr, u"创建预应力钢束曲线"},
     {u"缆索吊装计算", TWay::Ribbon, kToolWindow, nullptr, u"cable crane"},
     {u"螺栓群对象", TWay::Ribbon, kConvert, nullptr, u"转化1 › 螺栓连接(&Q)"},
     {u"桥墩单元节段", TWay::Ribbon, kConvert, nullptr, u"转化2 › 桥墩单元(&Q)"},
@@ -218,9 +218,8 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
         EXPECT_TRUE(reached(kind, 0)) << kind.toStdString() << ": " << Text(p.Steps).toStdString();
     }
     // The kinds still without a user path, named here so that a new one fails.
-    const QStringList knownNone{"图片附件",           "平分中矢布置",   "坐标正反算数据库",
-                                "连续梁纵断面模型",   "主梁节段模型",   "地铁车站主体结构",
-                                "预应力钢束几何对象", "信息管理对象",   "荷载组合对象",
-                                "桥台对象",           "基本缓和曲线段", "钢管吊装连续段计算模型，支点固定"};
+    const QStringList knownNone{"图片附件",     "平分中矢布置",   "坐标正反算数据库",
+                                "主梁节段模型", "信息管理对象",   "荷载组合对象",
+                                "桥台对象",     "基本缓和曲线段", "钢管吊装连续段计算模型，支点固定"};
     EXPECT_EQ(none, knownNone);
 }
