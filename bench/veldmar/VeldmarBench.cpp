@@ -98,8 +98,4 @@ static void VeldmarTrackQualityIndex(benchmark::State& state)
         v.StatisticTQI(value);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(VeldmarTrackQualityIndex)
-    ->Arg(16000)
-    ->Arg(160000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(VeldmarTrackQualityIndex)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
