@@ -573,11 +573,18 @@ TEST_F(RouteTableForms, VerticalCurveElementsReadBackInLibreOffice)
             for (int c = 0; c < 3; ++c)
                 g->SetCell(c + 1, i + 1, QString::fromLatin1(rows[i][c]));
         fm.Button7->click();
+        // The design elevations every 100 m.
+        fm.CheckBox1->setChecked(false);
+        fm.Edit7->setText(QStringLiteral("0"));
+        fm.Edit8->setText(QStringLiteral("800"));
+        fm.Edit6->setText(QStringLiteral("100"));
+        fm.CheckBox3->setChecked(true);
+        fm.Button9->click();
         fm.Button2->click();
         return fm.result();
     };
     ExecuteRibbonCommand(93);
-    ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
     const QString csv =
         ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
     ASSERT_FALSE(csv.isEmpty());
@@ -602,6 +609,18 @@ TEST_F(RouteTableForms, VerticalCurveElementsReadBackInLibreOffice)
     EXPECT_TRUE(rows[7].value(9).isEmpty());
     EXPECT_NEAR(num(7, 10), 1.5, 1e-9);
     EXPECT_NEAR(num(7, 12), 800 - crest.end, 5e-4);
+
+    // Column 1 the stake, column 3 the design elevation.
+    const QString heights =
+        ConvertWithLibreOffice(opened[1], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    QMap<int, double> design;
+    for (const QStringList& r : ReadCsvRows(heights))
+        if (r.value(1).startsWith(QLatin1Char('K')))
+            design.insert(std::lround(StakeMetres(r.value(1)) * 1000), r.value(3).toDouble());
+    for (double at : {100.0, 300.0, 400.0, 500.0, 800.0}) {
+        ASSERT_TRUE(design.contains(std::lround(at * 1000))) << at;
+        EXPECT_NEAR(design.value(std::lround(at * 1000)), crest.Height(at), 5e-4) << at;
+    }
 }
 
 // The road profile editor on the crest above with ground points K0+100
