@@ -1,6 +1,6 @@
 #include "mainwindow/MessageBoxWindow.h"
 
-#include "formhost/WindowPlacement.h"
+#include "mainwindow/DialogTitleFit.h"
 #include "records/MessageBox.h"
 
 #include <QApplication>
@@ -42,8 +42,7 @@ QList<QPair<int, int>> SetupMessageBox(QMessageBox& box, const QString& text, un
     // title bar's buttons keeps the box wide enough (added last: setting the
     // icon rebuilds the layout); the caption with the program's name after
     // it, as the title bar shows it.
-    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(TitleAsShown(caption)) +
-                      kTitleBarReserve;
+    const int width = TitleBarWidthNeeded(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QScreen>
 
 #include <algorithm>
@@ -28,26 +27,6 @@ void KeepOnScreen(QWidget& window)
         window.move(frame.topLeft());
 }
 
-QString TitleAsShown(const QString& title)
-{
-    const QString program = QGuiApplication::applicationDisplayName();
-    return program.isEmpty() || title.endsWith(program) ? title : title + QStringLiteral(" — ") + program;
-}
-
-void FitTitle(QWidget& window)
-{
-    if (window.windowTitle().isEmpty())
-        return;
-    int wanted = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                     .horizontalAdvance(TitleAsShown(window.windowTitle())) +
-                 kTitleBarReserve;
-    if (const QScreen* screen = window.screen())
-        wanted = std::min(wanted, screen->availableGeometry().width() -
-                                      (window.frameGeometry().width() - window.width()));
-    if (window.width() < wanted && window.maximumWidth() >= wanted)
-        window.resize(wanted, window.height());
-}
-
 namespace {
 
 // Qt places a dialog on the screen when it places it itself; one that its
@@ -61,10 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
-                FitTitle(*dialog);
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
                 KeepOnScreen(*dialog);
-            }
         return QObject::eventFilter(watched, event);
     }
 };
