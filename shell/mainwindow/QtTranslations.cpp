@@ -50,8 +50,7 @@ protected:
     {
         if (event->type() == QEvent::Show)
             if (auto* dialog = qobject_cast<QFileDialog*>(watched))
-                if (!dynamic_cast<TChineseFileModel*>(dialog->proxyModel())
-                    && dialog->findChild<QFileSystemModel*>())
+                if (!dynamic_cast<TChineseFileModel*>(dialog->proxyModel()) && dialog->findChild<QFileSystemModel*>())
                     dialog->setProxyModel(new TChineseFileModel(dialog));
         return QObject::eventFilter(watched, event);
     }

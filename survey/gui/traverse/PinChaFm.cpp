@@ -656,8 +656,7 @@ void TPinChaFm::LoadObject(int n)
     ComboBox1->setCurrentIndex(TruncToInt(GetLineValue(first, QStringLiteral("DG="))));
     // An object stored without its decimals (0, below the spin's least)
     // keeps the default ones.
-    if (const int decimals = TruncToInt(GetLineValue(first, QStringLiteral("SE4=")));
-        decimals >= SpinEdit4->minimum())
+    if (const int decimals = TruncToInt(GetLineValue(first, QStringLiteral("SE4="))); decimals >= SpinEdit4->minimum())
         SpinEdit4->setValue(decimals);
 
     const TabControls t = Tab(kind);

@@ -384,7 +384,8 @@ TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
                     return r;
             return -1;
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return row(QStringLiteral("图纸")) >= 0 && row(QStringLiteral("桥梁.zeri")) >= 0; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return row(QStringLiteral("图纸")) >= 0 && row(QStringLiteral("桥梁.zeri")) >= 0; }));
         const auto text = [&](const QString& name, int column) {
             return model->index(row(name), column, view->rootIndex()).data().toString();
         };
