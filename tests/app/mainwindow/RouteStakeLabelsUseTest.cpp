@@ -63,6 +63,23 @@ protected:
     }
     int shown = 0;
 
+    // 交点法: four clicks and Return draw the polyline; selected by a click,
+    // 对象 opens its editor, whose 创建或修改 builds the route.
+    void BuildRoute()
+    {
+        Exec(85);
+        for (const QPoint& p : QList<QPoint>{{100, 500}, {350, 150}, {650, 450}, {900, 120}})
+            Click(p);
+        Exec(23);
+        const QList<TOLines> polylines = ObjectsOfKind(31);
+        if (polylines.isEmpty())
+            return;
+        const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
+        Move(px);
+        Click(px);
+        Exec(60);
+    }
+
 private:
     TSurveyFormRunner m_old;
 };
@@ -70,18 +87,8 @@ private:
 TEST_F(RouteStakeLabels, StakesOfAnIntersectionPointRouteAreDrawnWithTheirChainages)
 {
     MessageRecorder::current()->clear();
-    Exec(85); // 交点法
-    const QList<QPoint> clicks{{100, 500}, {350, 150}, {650, 450}, {900, 120}};
-    for (const QPoint& p : clicks)
-        Click(p);
-    Exec(23); // Return ends the polyline
-    const QList<TOLines> polylines = ObjectsOfKind(31);
-    ASSERT_EQ(polylines.size(), 1);
-    // Selected by a click, 对象 opens its editor: 创建或修改 builds the route.
-    const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
-    Move(px);
-    Click(px);
-    Exec(60);
+    BuildRoute();
+    ASSERT_EQ(ObjectsOfKind(31).size(), 1);
     ASSERT_EQ(shown, 1);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
@@ -143,16 +150,8 @@ bool IsTextInk(QRgb c) { return qGray(c) < 140 && !(qRed(c) > 150 && qGreen(c) <
 // each text stands inside its cell, clear of the cell's lines.
 TEST_F(RouteStakeLabels, TheCentreStakeTableKeepsItsTextsInsideTheirCells)
 {
-    Exec(85);
-    for (const QPoint& p : QList<QPoint>{{100, 500}, {350, 150}, {650, 450}, {900, 120}})
-        Click(p);
-    Exec(23);
-    const QList<TOLines> polylines = ObjectsOfKind(31);
-    ASSERT_EQ(polylines.size(), 1);
-    const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
-    Move(px);
-    Click(px);
-    Exec(60);
+    BuildRoute();
+    ASSERT_EQ(shown, 1);
     const TOLinesSet page = GetMylinesOlinesSet();
     int selected = 0;
     for (qsizetype i = 1; i < page.size() && selected < 8; ++i)
