@@ -197,9 +197,12 @@ void TLineKeyIndex::Replaced(const QString& text, qsizetype p, qsizetype delta) 
         m_data.reset();
         return;
     }
-    for (auto& entry : m_data->Entries)
-        if (entry.first > p)
-            entry.first += int32_t(delta);
+    // The entries are in text order: those behind p move.
+    auto& entries = m_data->Entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), p,
+                               [](qsizetype q, const std::pair<int32_t, int32_t>& e) { return q < e.first; });
+    for (; it != entries.end(); ++it)
+        it->first += int32_t(delta);
     m_data->Text = text;
 }
 
