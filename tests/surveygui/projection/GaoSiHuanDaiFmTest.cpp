@@ -144,6 +144,14 @@ TEST_F(GaussDialog, ForwardMatchesAnIndependentSeriesAndInverseAndZoneChangeGive
         EXPECT_NEAR(PackedDmsToDegree(StrToFloat(Cell(fm.StringGrid[4], 1, 1))), 112.5, 1e-4 / 3600);
         EXPECT_NEAR(PackedDmsToDegree(StrToFloat(Cell(fm.StringGrid[4], 1, 2))), 30.5, 1e-4 / 3600);
         EXPECT_EQ(Cell(fm.StringGrid[4], 1, 1).section(QLatin1Char('.'), 1).size(), 9);
+        // The results show whole in their columns ("112.300000000", not "112.3000…").
+        fm.show();
+        for (int c = 1; c < 3; ++c) {
+            const QTableWidget* g = fm.StringGrid[4];
+            EXPECT_GE(g->columnWidth(c), static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(c)) << c;
+            EXPECT_GT(g->columnWidth(c), g->fontMetrics().horizontalAdvance(Cell(g, 1, c))) << c;
+        }
+        fm.hide();
 
         // Zone change onto the same meridian gives the input back; onto 112°30' the easting is the constant.
         fm.PageControl1->setCurrentIndex(2);
