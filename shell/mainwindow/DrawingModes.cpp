@@ -369,6 +369,9 @@ bool TDrawingModes::CreatePolyLineOlinesEx() { return CreatePolyLineOlinesOf(tru
 
 void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, const QPointF& pos)
 {
+    // The press is where the mouse is, whether or not a move reported it
+    // (a press comes without a move when the pointer stood still or jumped).
+    LastMousePos = pos;
     const TUserDefPoint u = W.SnapPoint(pos, 1.0);
     if (IsNan(u)) {
         W.ClearCharacteristicPoints();
