@@ -444,7 +444,8 @@ void TtcParameterFm::Button10Click(int tag)
             int rows = 0;
             const TStrTable table =
                 CalculateCoordinateTableWithoutZhandian(list.Lines, kind, EnglishMark->isChecked(), decimals, rows);
-            ShowStrArrayInExcel(table, rows, 4);
+            // Every column of the heading row, the azimuth too.
+            ShowStrArrayInExcel(table, rows, int(table[1].size()));
         }
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
@@ -469,7 +470,8 @@ void TtcParameterFm::Button24Click(int tag)
     try {
         const TStakeTable t =
             ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
+        // Every column of the heading row, the remark of a failed row too.
+        ShowStrArrayInExcel(t, int(t.size()) - 1, int(t[1].size()));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }
@@ -480,7 +482,7 @@ void TtcParameterFm::Button11Click()
     try {
         const TStakeTable t = InverseStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')),
                                                 std::max(PointFormat->checkedId(), 0));
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
+        ShowStrArrayInExcel(t, int(t.size()) - 1, int(t[1].size()));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

@@ -48,6 +48,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1007,6 +1008,29 @@ bool ReadChainage(const QString& text, double& value, bool& hashed)
 }
 
 } // namespace
+
+void TTunelSecFrm::AtTypedChainage(const std::function<void()>& f)
+{
+    TTunelSecSingle& s = TunelSecSingle;
+    const QString oldK = s.K();
+    const double oldH = s.DesignH();
+    double k = 0;
+    bool hashed = false;
+    if (ReadChainage(KEdit->text(), k, hashed)) {
+        s.SetK(KEdit->text().trimmed());
+        try {
+            s.CalculateDesignH();
+        } catch (const TarvolaError&) {
+            s.SetK(oldK);
+            s.SetDesignH(oldH);
+        }
+    }
+    const auto restore = qScopeGuard([&] {
+        s.SetK(oldK);
+        s.SetDesignH(oldH);
+    });
+    f();
+}
 
 TOLines TTunelSecFrm::SaveRange()
 {

@@ -1,12 +1,15 @@
 // The bar FE form opened by a double click on an element object, driven
 // through its buttons: display, static calculation and the Midas stream.
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "bars/AppfForm.h"
+#include "bars/PropertySelFm.h"
 #include "mainwindow/MainUnit.h"
 
 #include "bars/AppfCalc.h"
 #include "bars/StreamText.h"
 #include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "services/HostPaths.h"
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
@@ -81,6 +84,10 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
+            if (auto* sel = dynamic_cast<TpropertySelFm*>(&d); sel && driveSelector) {
+                driveSelector(*sel);
+                return sel->result();
+            }
             auto* fm = dynamic_cast<TAppfForm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -116,6 +123,7 @@ protected:
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};
     std::function<void(TAppfForm&)> drive;
+    std::function<void(TpropertySelFm&)> driveSelector;
     QStringList shown;
     bool copied = false;
 
@@ -359,4 +367,67 @@ TEST_F(AppfFormTest, AnsysButtonRefusesASecondMainStructureInTheFrame)
         << MessageRecorder::current()->lastText().toStdString();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.contains(QStringLiteral("k,1,3,0,0")));
+}
+
+// The beam solved through the form, then its element tables taken to a
+// workbook through the element selector and read by a spreadsheet program.
+// By hand, 10 kN at the middle of a 4 m simple beam: shear P/2 = 5 kN,
+// moment PL/4 = 10 kN·m under the load, zero at the supports; deflection
+// PL³/48EI = 10·4³/(48·2.06e8·1e-4) m = 0.64725 mm at the middle.
+TEST_F(AppfFormTest, SolvedForcesAndDisplacementsReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const TOLines model = Model();
+    drive = [](TAppfForm& fm) { fm.Button5->click(); };
+    Open(model);
+    ASSERT_EQ(CountOfKind(kEleObjectKind), 2);
+
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    // A selector around the solved beam (its moment copy lies elsewhere).
+    TOLines selector{TLine()};
+    const TUserDefPoint c[4] = {{-1, -0.5}, {5, -0.5}, {5, 0.5}, {-1, 0.5}};
+    for (int i = 0; i < 4; ++i)
+        selector.append(Seg(c[i], c[(i + 1) % 4], kObjectSelectorKind));
+    SetLineValue(selector[1], QStringLiteral("selectObjectType="), 1);
+    AppendOlinesToMylines(selector);
+    driveSelector = [](TpropertySelFm& fm) {
+        fm.Button4->click(); // forces
+        fm.Button6->click(); // displacements
+    };
+    Open(selector);
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
+
+    auto rows = [&](const QString& file) {
+        return ReadCsvRows(
+            ConvertWithLibreOffice(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path()));
+    };
+    const QList<QStringList> forces = rows(opened[0]);
+    ASSERT_GE(forces.size(), 3);
+    EXPECT_EQ(forces[0].value(7).trimmed(), QStringLiteral("Mj(kN.m)"));
+    for (int r = 1; r <= 2; ++r) {
+        const QStringList& f = forces[r];
+        const bool first = f.value(1) == QStringLiteral("1");
+        EXPECT_NEAR(f.value(2).toDouble(), 0, 1e-6);                        // Ni
+        EXPECT_NEAR(std::abs(f.value(3).toDouble()), 5, 5e-4);              // Qi
+        EXPECT_NEAR(std::abs(f.value(4).toDouble()), first ? 0 : 10, 5e-4); // Mi
+        EXPECT_NEAR(std::abs(f.value(6).toDouble()), 5, 5e-4);              // Qj
+        EXPECT_NEAR(std::abs(f.value(7).toDouble()), first ? 10 : 0, 5e-4); // Mj
+    }
+    const QList<QStringList> moves = rows(opened[1]);
+    ASSERT_GE(moves.size(), 3);
+    for (int r = 1; r <= 2; ++r) {
+        const bool first = moves[r].value(1) == QStringLiteral("1");
+        // The middle node: element 1's j end, element 2's i end, in mm.
+        EXPECT_NEAR(std::abs(moves[r].value(first ? 6 : 3).toDouble()), 0.64725, 5e-4);
+        EXPECT_NEAR(moves[r].value(first ? 3 : 6).toDouble(), 0, 5e-4);
+    }
 }
