@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -54,6 +55,48 @@ QString LineWith(const QString& text, const QString& what)
         if (l.contains(what))
             return l;
     return QString();
+}
+
+// The number after `label` on its line, NaN when there is none.
+double NumberAfter(const QString& text, const QString& label)
+{
+    const QString line = LineWith(text, label);
+    bool ok = false;
+    const double v = line.mid(line.indexOf(label) + label.size()).trimmed().toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+// The elongation (m) of the tendon below tensioned at its left end, from
+// the loss laws themselves: σ(x) = σcon·e^−(μθ(x) + kx) at the horizontal
+// distance x, θ(x) the angle turned on the arc (centre (10, 2 − R·√1.04),
+// from x = 10 − 60/√104 to 10 + 60/√104) up to x; the draw-in ΔL reaches
+// lf where 2∫₀^lf (σ − σ(lf)) dx = ΔL·Ep (bisection), and within lf the
+// stress is lowered by 2(σ(x) − σ(lf)); the elongation is ∫₀^L σ_eff/Ep dx.
+double LeftEndElongation(double sigmaCon, double mu, double k, double dL, double ep)
+{
+    const double R = 30, L = 20, half = std::atan(0.2), a = 10 - 60 / std::sqrt(104.0);
+    const auto theta = [&](double x) {
+        if (x <= a)
+            return 0.0;
+        if (x >= 20 - a)
+            return 2 * half;
+        return std::asin((x - 10) / R) + half;
+    };
+    const auto sigma = [&](double x) { return sigmaCon * std::exp(-(mu * theta(x) + k * x)); };
+    const auto integral = [&](const std::function<double(double)>& f, double b) {
+        const int n = 20000;
+        double sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += (f(b * i / n) + f(b * (i + 1) / n)) / 2 * (b / n);
+        return sum;
+    };
+    double lo = 0, hi = L;
+    for (int i = 0; i < 50; ++i) {
+        const double l = (lo + hi) / 2;
+        (2 * (integral(sigma, l) - l * sigma(l)) < dL * ep ? lo : hi) = l;
+    }
+    const double lf = (lo + hi) / 2;
+    return integral([&](double x) { return x < lf ? 2 * sigma(lf) - sigma(x) : sigma(x); }, L) / ep;
 }
 
 } // namespace
@@ -122,6 +165,9 @@ TEST_F(TendonReports, PropertiesAndCurveElementsOfATendonWorkedByHand)
     EXPECT_TRUE(properties.contains(QStringLiteral("  16、张拉类型：左端张拉")));
     EXPECT_TRUE(properties.contains(QStringLiteral("  20、弹性模量(MPa)：195000")));
     EXPECT_TRUE(properties.contains(QStringLiteral("  24、通过单元总数：4"))) << properties.toStdString();
+    // 12.83 cm: the draw-in of 6 mm reaches 10.13 m into the tendon.
+    EXPECT_NEAR(NumberAfter(properties, QStringLiteral("  27、钢束左端伸长(cm)：")),
+                LeftEndElongation(1395, 0.25, 0.0015, 0.006, 195000) * 100, 0.051);
     EXPECT_TRUE(properties.contains(QStringLiteral("  28、钢束右端伸长(cm)：0\n")));
     EXPECT_TRUE(properties.contains(QStringLiteral("  29、钢束总长(cm)：2024")));
 

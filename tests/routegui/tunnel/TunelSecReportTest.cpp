@@ -45,7 +45,9 @@ protected:
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+        // The objects of the shown page from the page store, as the program
+        // installs it (and left so: other tests may have cleared it).
+        SetShownPageObjectsSource(&GetMylinesOlinesSetOfUseType);
         m_runner = SetSurveyFormRunner([this](QDialog& d) {
             if (auto* fm = dynamic_cast<TTunelSecFrm*>(&d); fm && drive)
                 drive(*fm);
@@ -60,7 +62,6 @@ protected:
     {
         SetDefaultProgramOpener(m_opener);
         SetSurveyFormRunner(m_runner);
-        SetShownPageObjectsSource({});
         RouteProject::SetPagesProvider({});
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
