@@ -56,11 +56,11 @@ protected:
             const int buttons = flags & 0x0F;
             return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
         });
-        m_status = QObject::connect(run.MainForm->StatusBar1(), &QStatusBar::messageChanged,
-                                    [this](const QString& text) {
-                                        if (!text.isEmpty())
-                                            said.append({m_command, text});
-                                    });
+        m_status =
+            QObject::connect(run.MainForm->StatusBar1(), &QStatusBar::messageChanged, [this](const QString& text) {
+                if (!text.isEmpty())
+                    said.append({m_command, text});
+            });
         for (QWidget* w : QApplication::topLevelWidgets())
             m_before.insert(w);
         closer.setInterval(1);
@@ -134,7 +134,8 @@ protected:
         }
         for (QToolBar* bar : w->findChildren<QToolBar*>())
             for (QAction* a : bar->actions()) {
-                if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->text().contains(QStringLiteral("帮助")))
+                if (a->isSeparator() || !a->isVisible() || !a->isEnabled() ||
+                    a->text().contains(QStringLiteral("帮助")))
                     continue;
                 names << a->text();
                 buttons << [a = QPointer<QAction>(a)] {
