@@ -818,6 +818,78 @@ TEST_F(SectionTables, EarthworkOfTheSectionAndCoordinateTables)
     EXPECT_EQ(g.GetCells(4, 7), QStringLiteral("102.5000"));
 }
 
+TEST_F(SectionTables, EarthworkTableOfADrawnSectionOnATypedGround)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    RouteAndProfileOnPage();
+    // A roadbed 10 wide at the base point (0, 0) with a fill slope 1:1 drawn
+    // down to (-8, -3) and a cut slope 1:1.5 drawn up to (8, 2), both shorter
+    // than needed, so the capping lengthens them to the ground.
+    TOLines o = TCrossSection::ForceOlinesToCrossSectionOlines(
+        Of({Seg(-8, -3, -5, 0), Seg(-5, 0, 5, 0), Seg(5, 0, 8, 2)}, 0), {}, false);
+    Parse(o[1].lineStr, QStringLiteral("K="), QStringLiteral("250"));
+    // At K0+250 the grade gives the design height 102.5; the ground typed as
+    // offset and elevation is y = 0.5 x - 1 about the base point, surveyed
+    // from -30 to 30.
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Button34->click();
+        ASSERT_TRUE(fm.IsDataPageShown());
+        fm.ComboBox1->setCurrentIndex(1);
+        fm.MemoFrame1->SetLines({QStringLiteral("-30,86.5"), QStringLiteral("0,101.5"), QStringLiteral("30,116.5")});
+        fm.Button1Click();
+        ASSERT_FALSE(fm.IsDataPageShown());
+        fm.Button20->click();
+        fm.Button15Click();
+    };
+    Open(o);
+    ASSERT_EQ(opened.size(), 1) << messages().lastText().toStdString();
+    const QList<QStringList> rows = ReadBackOutputWorkbook(dir.path());
+    const QStringList head = RowWith(rows, QStringLiteral("名称"));
+    const QStringList row = RowWith(rows, QStringLiteral("地面线1"));
+    ASSERT_FALSE(head.isEmpty());
+    ASSERT_EQ(row.size(), head.size());
+    const auto cell = [&](const QString& name, int nth = 0) {
+        qsizetype at = -1;
+        for (int i = 0; i <= nth; ++i)
+            at = head.indexOf(name, at + 1);
+        return at < 0 ? std::nan("") : row[at].toDouble();
+    };
+    // Shoelace area of a polygon.
+    const auto area = [](const QList<QPointF>& p) {
+        double twice = 0;
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const QPointF& a = p[i];
+            const QPointF& b = p[(i + 1) % p.size()];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        return std::fabs(twice) / 2;
+    };
+    // Fill slope y = x + 5 meets the ground at x = -12 (y = -7); the ground
+    // crosses the roadbed at x = 2; the cut slope y = 2 (x - 5) / 3 meets it
+    // at x = 14 (y = 6).
+    const double fill = area({{-12, -7}, {-5, 0}, {2, 0}});
+    const double cut = area({{2, 0}, {5, 0}, {14, 6}});
+    EXPECT_DOUBLE_EQ(fill, 24.5);
+    EXPECT_DOUBLE_EQ(cut, 9);
+    EXPECT_NEAR(cell(QStringLiteral("填方")), fill, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("挖方")), cut, 1e-6);
+    // The centre ground is 1 below the base point.
+    EXPECT_NEAR(cell(QStringLiteral("中桩高程")), 101.5, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("填挖高度")), 1, 1e-6);
+    // Slope foot 12 left at 102.5 - 7, slope top 14 right at 102.5 + 6.
+    EXPECT_NEAR(cell(QStringLiteral("左坡口(脚)距离")), 12, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("右坡口(脚)距离")), 14, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("高程H"), 0), 95.5, 1e-4);
+    EXPECT_NEAR(cell(QStringLiteral("高程H"), 1), 108.5, 1e-4);
+    // On the route running north at K0+250: 坐标X is the northing, the left
+    // slope end lies west of the centre line, the right one east.
+    EXPECT_NEAR(cell(QStringLiteral("坐标X"), 0), 250, 1e-4);
+    EXPECT_NEAR(cell(QStringLiteral("坐标Y"), 0), -12, 1e-4);
+    EXPECT_NEAR(cell(QStringLiteral("坐标X"), 1), 250, 1e-4);
+    EXPECT_NEAR(cell(QStringLiteral("坐标Y"), 1), 14, 1e-4);
+}
+
 TEST_F(SectionTables, QuantityTablesOverThePageSections)
 {
     // The section opened (the first on the page) lies between the two others.
