@@ -1168,6 +1168,7 @@ TEST_F(SectionTables, SheetsToANewPageAndToDxf)
     EXPECT_EQ(midH, FormatFixed(0.4, 15));
 
     drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.ComboBox4->setCurrentIndex(2); // the sheet in millimetres
         EXPECT_TRUE(fm.Button29Click(100));
         dxf = fm.LastDxfFile;
     };
@@ -1183,5 +1184,26 @@ TEST_F(SectionTables, SheetsToANewPageAndToDxf)
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("图号: SV-4"))) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_GT(lines, 10);
+    // The lines of the file read from its group codes: one A3 sheet (the
+    // form's default), 420 mm x 297 mm from the origin.
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    bool inLine = false;
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2) {
+        const int code = rows[i].trimmed().toInt();
+        if (code == 0)
+            inLine = rows[i + 1].trimmed() == "LINE";
+        else if (inLine && (code == 10 || code == 11 || code == 20 || code == 21)) {
+            const int axis = code / 10 - 1;
+            lo[axis] = std::min(lo[axis], rows[i + 1].toDouble());
+            hi[axis] = std::max(hi[axis], rows[i + 1].toDouble());
+        }
+    }
+    EXPECT_NEAR(lo[0], 0, 1e-6);
+    EXPECT_NEAR(hi[0], 420, 1e-6);
+    EXPECT_NEAR(lo[1], 0, 1e-6);
+    EXPECT_NEAR(hi[1], 297, 1e-6);
     EXPECT_EQ(pm.PageCount(), pages + 1); // no page this time
 }
