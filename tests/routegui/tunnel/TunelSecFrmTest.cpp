@@ -523,6 +523,27 @@ TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
     SetDefaultProgramOpener(oldOpener);
 }
 
+namespace {
+
+// The route running north from (0, 0) and a horseshoe range on it from
+// K0+100 to the end given, as the page holds it.
+TOLines HorseshoeRangeOnThePage(const QString& endK)
+{
+    PutRouteOnPage();
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(endK);
+    AppendOlinesToMylines(r.SaveToOlines());
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            range = o;
+    return range;
+}
+
+} // namespace
+
 TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
 {
     QTemporaryDir dir;
@@ -532,16 +553,7 @@ TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
         openedFiles << f;
         return true;
     });
-    PutRouteOnPage();
-    TTunelSecRange r(tunnel_test::Horseshoe(), {});
-    r.SetBasePt({0, 0});
-    r.SetStartK(QStringLiteral("100"));
-    r.SetEndK(QStringLiteral("112"));
-    AppendOlinesToMylines(r.SaveToOlines());
-    TOLines range;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
-            range = o;
+    TOLines range = HorseshoeRangeOnThePage(QStringLiteral("112"));
     int points = 0;
     TObjectDispatchHost host = ObjectDispatchHost();
     const auto previous = host.BeginPlacement;
@@ -1369,16 +1381,7 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
         openedFiles << f;
         return true;
     });
-    PutRouteOnPage();
-    TTunelSecRange r(tunnel_test::Horseshoe(), {});
-    r.SetBasePt({0, 0});
-    r.SetStartK(QStringLiteral("100"));
-    r.SetEndK(QStringLiteral("149"));
-    AppendOlinesToMylines(r.SaveToOlines());
-    TOLines range;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
-            range = o;
+    TOLines range = HorseshoeRangeOnThePage(QStringLiteral("149"));
     int points = 0;
     drive = [&](TTunelSecFrm& fm) {
         fm.AppendContourPoints();
