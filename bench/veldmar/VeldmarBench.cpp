@@ -89,11 +89,13 @@ static void VeldmarStatistics(benchmark::State& state)
 }
 BENCHMARK(VeldmarStatistics)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The track quality index of every 200 m section.
+// The track quality index of every 200 m section (the twist before, which
+// the first call writes, already there).
 static void VeldmarTrackQualityIndex(benchmark::State& state)
 {
     TVeldmar v = Record(int(state.range(0)));
     TMyOLines value;
+    v.StatisticTQI(value);
     for (auto _ : state)
         v.StatisticTQI(value);
     state.SetComplexityN(state.range(0));

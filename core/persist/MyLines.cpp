@@ -58,7 +58,20 @@ qsizetype findEntry(const QString& text, const QString& name, QChar chr1, QChar 
     return p;
 }
 
-bool hasDelimiter(QStringView s) { return s.contains(QChar('<')) || s.contains(QChar('>')); }
+bool hasDelimiter(QStringView s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c == QChar('<') || c == QChar('>'); });
+}
+
+// The first c in t at or after `from`, or -1 (for the short runs of a value).
+qsizetype nextOf(const QString& t, QChar c, qsizetype from)
+{
+    const QChar* d = t.constData();
+    for (qsizetype i = std::max<qsizetype>(from, 0), n = t.size(); i < n; ++i)
+        if (d[i] == c)
+            return i;
+    return -1;
+}
 
 uint32_t keyHash(QStringView name)
 {
@@ -184,9 +197,12 @@ void TLineKeyIndex::Replaced(const QString& text, qsizetype p, qsizetype delta) 
         m_data.reset();
         return;
     }
-    for (auto& entry : m_data->Entries)
-        if (entry.first > p)
-            entry.first += int32_t(delta);
+    // The entries are in text order: those behind p move.
+    auto& entries = m_data->Entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), p,
+                               [](qsizetype q, const std::pair<int32_t, int32_t>& e) { return q < e.first; });
+    for (; it != entries.end(); ++it)
+        it->first += int32_t(delta);
     m_data->Text = text;
 }
 
@@ -367,7 +383,7 @@ void TMyLine::SetLineValue(const QString& name, const QString& value, QChar chr1
         return;
     }
     const qsizetype v0 = p + name.size() + 1;
-    const qsizetype end = LineStr.indexOf(chr2, v0);
+    const qsizetype end = nextOf(LineStr, chr2, v0);
     if (end < 0) {
         LineStr.replace(p, LineStr.size() - p, name + chr1 + value + chr2);
         return;
@@ -409,8 +425,8 @@ bool TMyLine::valueOf(const QString& name, QChar chr1, QChar chr2, QStringView& 
     const qsizetype p = findKey(name, chr1, chr2, true);
     if (p < 0)
         return false;
-    const qsizetype v0 = LineStr.indexOf(chr1, p) + 1;
-    const qsizetype end = LineStr.indexOf(chr2, p);
+    const qsizetype v0 = nextOf(LineStr, chr1, p) + 1;
+    const qsizetype end = nextOf(LineStr, chr2, p);
     // No terminator behind the value: the rest of the text.
     value = end < v0 ? QStringView(LineStr).mid(v0) : QStringView(LineStr).mid(v0, end - v0);
     return true;
@@ -424,9 +440,10 @@ QString TMyLine::GetLineString(const QString& name, const QString& defaultValue,
 
 QString TMyLine::GetLineString(const QString& name, QChar chr1, QChar chr2) const
 {
-    if (findKey(name, chr1, chr2, true) < 0)
+    QStringView v;
+    if (!valueOf(name, chr1, chr2, v))
         throw TarvolaError(QStringLiteral("Not Exitst ") + name);
-    return GetLineString(name, QString(), chr1, chr2);
+    return v.toString();
 }
 
 int TMyLine::GetLineInteger(const QString& name, QChar chr1, QChar chr2) const

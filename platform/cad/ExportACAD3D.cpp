@@ -3,6 +3,7 @@
 #include "desktop/ExportFiles.h"
 
 #include "records/CalcWarnings.h"
+#include "records/TarvolaError.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "session/Session.h"
@@ -44,6 +45,7 @@ struct TFrame
 {
     TUserDefPoint3D Origin;
     double Ux = 1, Uy = 0;
+    bool Plumb = true;
 
     TFrame(const TUserDefPoint3D& origin, const TUserDefPoint3D& from, const TUserDefPoint3D& to) : Origin(origin)
     {
@@ -51,10 +53,17 @@ struct TFrame
         if (len > 1e-12) {
             Ux = dy / len;
             Uy = -dx / len;
+        } else {
+            Plumb = false;
         }
     }
+    // A member with a run in plan has its section upright across the run; a
+    // vertical member (a pier, a column, a layer between two heights) has it
+    // level, in the plane X-Y.
     TUserDefPoint3D At(const TUserDefPoint& p) const
     {
+        if (!Plumb)
+            return {Origin.X + p.X, Origin.Y + p.Y, Origin.Z};
         return {Origin.X + p.X * Ux, Origin.Y + p.X * Uy, Origin.Z + p.Y};
     }
 };
@@ -462,4 +471,21 @@ bool TExportACAD3D::Execute(const QString& aFileName)
     CalcWarning(QStringLiteral("已写入AutoCAD三维导出文件，请在AutoCAD中运行脚本文件生成三维模型。\n") + where,
                 MB_OK | MB_ICONINFORMATION, kCaption);
     return true;
+}
+
+void ExecuteExportACAD3D(IExportACAD3D& exporter, const QString& fileName)
+{
+    bool ok = false;
+    QList<TCalcWarnings::Entry> told;
+    {
+        TCalcWarnings warnings;
+        ok = exporter.Execute(fileName);
+        told = warnings.Entries();
+    }
+    for (const TCalcWarnings::Entry& w : told)
+        CalcWarning(w.text, w.flags, w.caption);
+    if (ok || !told.isEmpty())
+        return;
+    const auto* doc = dynamic_cast<const TExportACAD3D*>(&exporter);
+    throw TarvolaError(doc && !doc->LastError().isEmpty() ? doc->LastError() : QStringLiteral("AutoCAD三维导出失败."));
 }

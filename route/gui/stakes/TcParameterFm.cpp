@@ -444,8 +444,9 @@ void TtcParameterFm::Button10Click(int tag)
             int rows = 0;
             const TStrTable table =
                 CalculateCoordinateTableWithoutZhandian(list.Lines, kind, EnglishMark->isChecked(), decimals, rows);
-            // Every column of the heading row, the azimuth too.
-            ShowStrArrayInExcel(table, rows, int(table[1].size()));
+            // Every row (the table's own count with row 0, so a block of 50
+            // rows is not cut short) and every column, the azimuth too.
+            ShowStrArrayInExcel(table, int(table.size()), int(table[1].size()));
         }
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
@@ -471,7 +472,7 @@ void TtcParameterFm::Button24Click(int tag)
         const TStakeTable t =
             ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
         // Every column of the heading row, the remark of a failed row too.
-        ShowStrArrayInExcel(t, int(t.size()) - 1, int(t[1].size()));
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }
@@ -482,7 +483,7 @@ void TtcParameterFm::Button11Click()
     try {
         const TStakeTable t = InverseStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')),
                                                 std::max(PointFormat->checkedId(), 0));
-        ShowStrArrayInExcel(t, int(t.size()) - 1, int(t[1].size()));
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

@@ -474,7 +474,9 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
         return false;
     const QList<QStringList> t = CoordinateRows(computed);
     if (toExcel)
-        return Run([&] { ShowStrArrayInExcel(t, int(t.size()) - 2, 8); });
+        // The header row and every point row: a count of rows that fills a
+        // block of 50 exactly must not cut the last points off.
+        return Run([&] { ShowStrArrayInExcel(t, int(t.size()), 8); });
     TMyDrawGrid g;
     g.SetColCount(7);
     g.SetRowCount(int(t.size()) - 1);

@@ -168,7 +168,6 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     auto* root = new QVBoxLayout(this);
     PageControl1 = new QTabWidget;
     root->addWidget(PageControl1, 1);
-    const QString later = QStringLiteral("此功能尚未提供");
 
     // Electronic records.
     tsDaoRu = new QWidget;

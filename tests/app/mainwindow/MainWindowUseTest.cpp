@@ -467,7 +467,7 @@ TEST_F(OrvixWindowTest, ReturnEndsAPageRenameInsteadOfTheDrawingMode)
 
 TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
 {
-    // 文件 › 设置 has no dialog yet: disabled, and it says why.
+    // 文件 › 设置 runs no command: disabled, and its tip says where the snap settings are.
     QAction* settings = run.Ribbon->findChild<QAction*>(QStringLiteral("dxbrbtnSettings"));
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->isEnabled());

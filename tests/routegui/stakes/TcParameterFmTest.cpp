@@ -403,6 +403,25 @@ TEST_F(RouteEditor, CoordinateWorkbooksReadBackInLibreOffice)
         }
     }
 
+    // 49 stakes a metre apart: with the heading they fill a block of 50 rows,
+    // and the last stake is still there.
+    opened.clear();
+    drive = [&](TtcParameterFm& fm) -> int {
+        fm.EndM->setText(QStringLiteral("248"));
+        fm.Interval->setText(QStringLiteral("1"));
+        fm.TableKind->setCurrentIndex(2);
+        fm.WorkbookButton->click();
+        fm.reject();
+        return fm.result();
+    };
+    Open(GetMylinesOlinesSet()[1]);
+    ASSERT_EQ(opened.size(), 1);
+    const QList<QStringList> block = ShownCells(opened[0], dir.path());
+    ASSERT_GE(block.size(), 50);
+    EXPECT_EQ(block[49].value(1), QStringLiteral("K1+248.000中"));
+    EXPECT_NEAR(num(block, 49, 2), centre(48).Y, 5e-4);
+    EXPECT_NEAR(num(block, 49, 3), centre(48).X, 5e-4);
+
     // Forward (right of the chainage direction) and inverse tables: every
     // heading column reaches the sheet, the remark of a point off the route too.
     opened.clear();
