@@ -296,8 +296,9 @@ qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode)
 namespace {
 
 // t.indexOf(key). A key that ends in '=' is looked for at the '=' of the
-// text, eight characters compared at a time where the machine has SSE2: the
-// first '=' that ends the key ends its first occurrence.
+// text that follows its last character, eight places compared at a time
+// where the machine has SSE2: the first '=' that ends the key ends its first
+// occurrence.
 template <class Key>
 qsizetype FindKeyIn(QStringView t, Key key)
 {
@@ -307,25 +308,29 @@ qsizetype FindKeyIn(QStringView t, Key key)
     const char16_t* d = t.utf16();
     const qsizetype size = t.size();
     const auto endsKey = [&](qsizetype e) {
-        if (e < n - 1)
-            return false;
         const char16_t* s = d + (e + 1 - n);
-        for (qsizetype i = 0; i + 1 < n; ++i)
+        for (qsizetype i = n - 2; i >= 0; --i)
             if (s[i] != char16_t(key[i].unicode()))
                 return false;
         return true;
     };
-    qsizetype e = 0;
+    // The first place where the key's '=' can stand.
+    qsizetype e = n - 1;
 #ifdef __SSE2__
-    const __m128i eq = _mm_set1_epi16(short(u'='));
-    for (; e + 8 <= size; e += 8) {
-        unsigned m =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e)), eq)));
-        while (m) {
-            const int b = std::countr_zero(m);
-            if (endsKey(e + b / 2))
-                return e + b / 2 + 1 - n;
-            m &= ~(3u << b);
+    if (n >= 2) {
+        const __m128i eq = _mm_set1_epi16(short(u'='));
+        const __m128i last = _mm_set1_epi16(short(key[n - 2].unicode()));
+        for (; e + 8 <= size; e += 8) {
+            const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e - 1));
+            unsigned m = unsigned(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(at, eq), _mm_cmpeq_epi16(before, last))));
+            while (m) {
+                const int b = std::countr_zero(m);
+                if (endsKey(e + b / 2))
+                    return e + b / 2 + 1 - n;
+                m &= ~(3u << b);
+            }
         }
     }
 #endif
