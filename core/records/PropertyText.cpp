@@ -323,8 +323,8 @@ qsizetype FindKeyIn(QStringView t, Key key)
         for (; e + 8 <= size; e += 8) {
             const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e));
             const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e - 1));
-            unsigned m = unsigned(
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(at, eq), _mm_cmpeq_epi16(before, last))));
+            unsigned m =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(at, eq), _mm_cmpeq_epi16(before, last))));
             while (m) {
                 const int b = std::countr_zero(m);
                 if (endsKey(e + b / 2))
@@ -365,7 +365,8 @@ qsizetype NumberLengthAt(QStringView t, qsizetype from)
         a[i] = char(t[from + i].unicode());
     qsizetype n = count;
     // A number cut at its exponent letter is read without it.
-    if (!IsStrictNumberAscii(a.data(), n) && n > 0 && a[n - 1] == 'E' && std::find(a.data(), a.data() + n, 'E') == a.data() + n - 1)
+    if (!IsStrictNumberAscii(a.data(), n) && n > 0 && a[n - 1] == 'E' &&
+        std::find(a.data(), a.data() + n, 'E') == a.data() + n - 1)
         --n;
     return IsStrictNumberAscii(a.data(), n) ? n : 0;
 }
