@@ -216,6 +216,9 @@ protected:
             m_opened.append(f);
             return true;
         });
+        // A service of the same name left by an earlier case would be found
+        // before ours.
+        RemoveHostServices();
         m_graphics = std::make_shared<TGraphicsDouble>();
         RegisterServiceObjects(QStringLiteral("/Services"), {std::make_shared<TCommonDouble>(), m_graphics});
         RegisterServiceObjects(QStringLiteral("/Services/Safe"), {std::make_shared<TElementDouble>()});
@@ -224,11 +227,15 @@ protected:
     void TearDown() override
     {
         UnregisterSondrelServices();
+        RemoveHostServices();
+        SetDefaultProgramOpener({});
+        SetExportFolder(QString());
+    }
+    static void RemoveHostServices()
+    {
         UnregisterServiceNames(QStringLiteral("/Services"),
                                {QStringLiteral("CommonService"), QStringLiteral("GraphicsService")});
         UnregisterServiceNames(QStringLiteral("/Services/Safe"), {QStringLiteral("Element")});
-        SetDefaultProgramOpener({});
-        SetExportFolder(QString());
     }
     // Every picture the report asked for was embedded and its file deleted.
     void ExpectNoPictureLeft() const
