@@ -1,9 +1,7 @@
 // The section-steel plan form, opened by the dispatcher on a cross beam:
 // its data, turning to a skew angle and re-spacing the frame's cross beams.
 #include "SupportFormFixture.h"
-#include "StructureGuiInstall.h"
-#include "commands/RibbonRegisterCommand.h"
-#include "commands/UIRibbonCommandManger.h"
+#include "StructureGuiScope.h"
 #include "convert/ForceTransformFm.h"
 #include "bailey/xgObjectFm.h"
 #include "formhost/FormRunner.h"
@@ -151,20 +149,7 @@ TEST_F(SteelPlanForm, SmallCrossBeamCaption)
 // double click opens this form on them.
 TEST_F(SteelPlanForm, MemberObjectsOfTheConversionDialogOpenTheForm)
 {
-    struct StructureGui
-    {
-        StructureGui()
-        {
-            InstallStructureGui();
-            RegisterUIRibbonCommandManger();
-            ReigisterUICommand();
-        }
-        ~StructureGui()
-        {
-            UnregisterUIRibbonCommandManger();
-            UninstallStructureGui();
-        }
-    } structureGui;
+    const TStructureGuiScope structureGui;
     struct Case
     {
         QPushButton* TForceTransformFm::*button;
