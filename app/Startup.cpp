@@ -30,6 +30,7 @@
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/MessageBoxWindow.h"
 #include "mainwindow/QtTranslations.h"
+#include "formhost/WindowPlacement.h"
 #include "commands/RibbonIcons.h"
 #include "plot/PlotLine.h"
 #include "records/CalcWarnings.h"
@@ -44,6 +45,7 @@ void PrepareOrvixApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Orvix"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TARVOLA 2017"));
     InstallQtTranslations();
+    InstallDialogsOnScreen();
     InstallIconTheme();
     // The program's look: a style sheet "Luna.vsf" beside the executable,
     // when there is one; without it the default look stays.

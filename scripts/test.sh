@@ -12,12 +12,10 @@ bash scripts/check-rules.sh --build "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
 # Every test program once more whole in one process, its cases shuffled, so
-# that state one case leaves to the next fails. CI shuffles with one seed, so
-# a red run is the change's and repeats; test_app and test_structuregui
-# still have cases that depend on the order (the example double clicks, the
-# section tools after the property table) and are left out until mended.
-TARVOLA_SHUFFLE_SEED=${TARVOLA_SHUFFLE_SEED:-4242} \
-  TARVOLA_WHOLE_SKIP=${TARVOLA_WHOLE_SKIP-test_app test_structuregui} bash scripts/whole-programs.sh "$BUILD_DIR"
+# that state one case leaves to the next fails. Each program draws a seed of
+# its own and prints it; a red run repeats with the command printed beside
+# it (TARVOLA_SHUFFLE_SEED=N gives every program that one seed).
+bash scripts/whole-programs.sh "$BUILD_DIR"
 # The whole suite once more under AddressSanitizer and UBSan (skipped with
 # TARVOLA_ASAN=0).
 if [ "${TARVOLA_ASAN:-1}" != 0 ]; then

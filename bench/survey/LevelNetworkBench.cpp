@@ -12,11 +12,12 @@
 
 namespace {
 
-// A 40 × 50 grid of 2,000 points levelled along its rows and columns, held by
-// the four corner benchmarks; heights differences carry ±3 mm of noise.
-QStringList GridNetwork()
+// A grid of rows × cols points levelled along its rows and columns and along
+// every other diagonal, held by the four corner benchmarks; height
+// differences carry ±3 mm of noise. 40 × 50 gives 2,000 points and 4,866
+// observations, 10 × 20 gives 200 points and 456 observations.
+QStringList GridNetwork(int rows, int cols)
 {
-    const int rows = 40, cols = 50;
     std::mt19937 gen(2026);
     std::uniform_real_distribution<double> noise(-0.003, 0.003), len(0.2, 1.5);
     auto name = [&](int r, int c) { return QStringLiteral("P%1_%2").arg(r).arg(c); };
@@ -35,30 +36,41 @@ QStringList GridNetwork()
                 obs(r, c, r, c + 1);
             if (r + 1 < rows)
                 obs(r, c, r + 1, c);
+            if (r + 1 < rows && c + 1 < cols && (r * (cols - 1) + c) % 2 == 0)
+                obs(r, c, r + 1, c + 1);
         }
     return lines;
 }
 
-// The adjustment as the levelling form runs it: dense normal equations,
-// inverted in full (the cofactors give every mean error).
-void LevelNetworkDenseInverse(benchmark::State& state)
+void Network(const benchmark::State& state, TStringGridData& known, TStringGridData& obs)
+{
+    const bool large = state.range(0) == 2000;
+    RichEditToStringGrid(GridNetwork(large ? 40 : 10, large ? 50 : 20), known, obs);
+}
+
+// The adjustment as the levelling form runs it: heights, residuals and the
+// mean errors of every height and every adjusted height difference.
+void LevelNetworkAdjustment(benchmark::State& state)
 {
     TStringGridData known, obs;
-    RichEditToStringGrid(GridNetwork(), known, obs);
+    Network(state, known, obs);
+    int n = 0;
     for (auto _ : state) {
         const TLevelAdjustment a = AdjustLevelNetwork(known, obs);
         benchmark::DoNotOptimize(a.m0);
+        n = a.n();
     }
-    state.counters["points"] = 2000;
+    state.counters["points"] = double(state.range(0));
+    state.counters["observations"] = n;
 }
-BENCHMARK(LevelNetworkDenseInverse)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(LevelNetworkAdjustment)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// The same normal equations (known heights held by 1e20) solved by Eigen's
-// sparse LDLᵀ: heights only, no cofactor matrix.
-void LevelNetworkSparseLdlt(benchmark::State& state)
+// The peer: the same normal equations (known heights held by 1e20) solved
+// by Eigen's sparse LDLᵀ, heights only.
+void LevelNetworkEigenSparseLdlt(benchmark::State& state)
 {
     TStringGridData known, obs;
-    RichEditToStringGrid(GridNetwork(), known, obs);
+    Network(state, known, obs);
     const TLevelAdjustment ref = AdjustLevelNetwork(known, obs);
     const int t = ref.t;
     for (auto _ : state) {
@@ -84,6 +96,6 @@ void LevelNetworkSparseLdlt(benchmark::State& state)
     }
     state.counters["points"] = t;
 }
-BENCHMARK(LevelNetworkSparseLdlt)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelNetworkEigenSparseLdlt)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // The steel trestle's worst vehicle position on a 30 m small longitudinal
 // beam: three spans of 10 m under a vehicle 21 m long moved in 0.1 m steps
-// over the whole beam, every position solved (about 510 solutions of a
-// beam of 300 elements).
+// over the whole beam (about 510 positions of a beam of 300 elements); and
+// the same at a tenth of the size (spans of 1 m under a vehicle 2.1 m long,
+// 51 positions of a beam of 30 elements).
 #include "falsework/trestle/GbqCalculation.h"
 
 #include "TrestleFixture.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-void BM_TrestleWorstVehiclePosition(benchmark::State& state)
+void WorstVehiclePosition(benchmark::State& state, double scale)
 {
     TTrestleFixture f;
-    f.SmallHorXs = {0, 10, 20, 30, 40};
-    f.Axles = {0, 1.4, 21};
+    f.SmallHorXs = {0, 10 * scale, 20 * scale, 30 * scale, 40 * scale};
+    f.Axles = {0, 1.4 * scale, 21 * scale};
     f.Build();
     TGbqCalculation c;
     c.SetEleOlinesSet(f.Elements);
@@ -25,6 +26,10 @@ void BM_TrestleWorstVehiclePosition(benchmark::State& state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinessetUnderCarOlinesSet());
 }
 
+void BM_TrestleWorstVehiclePosition(benchmark::State& state) { WorstVehiclePosition(state, 1); }
+void BM_TrestleWorstVehiclePositionTenth(benchmark::State& state) { WorstVehiclePosition(state, 0.1); }
+
 } // namespace
 
 BENCHMARK(BM_TrestleWorstVehiclePosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrestleWorstVehiclePositionTenth)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// The rail record's full recalculation, one windowed recalculation and the
-// statistics, on records of 25,000 to 200,000 rows.
+// The rail record's full recalculation, one windowed recalculation, the
+// statistics and the track quality index, on records of 16,000 rows (10 km
+// of track) and 160,000 rows (100 km).
 #include "rail/Veldmar.h"
 #include "rail/VeldmarSet.h"
 
@@ -57,11 +58,7 @@ static void VeldmarCalculateAll(benchmark::State& state)
         v.CalculateAll();
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(VeldmarCalculateAll)
-    ->RangeMultiplier(2)
-    ->Range(25000, 200000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(VeldmarCalculateAll)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // One adjustment step in the middle of the record.
 static void VeldmarUpdate(benchmark::State& state)
@@ -76,7 +73,7 @@ static void VeldmarUpdate(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(VeldmarUpdate)->RangeMultiplier(2)->Range(25000, 200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VeldmarUpdate)->Arg(16000)->Arg(160000)->Unit(benchmark::kMicrosecond);
 
 static void VeldmarStatistics(benchmark::State& state)
 {
@@ -87,12 +84,20 @@ static void VeldmarStatistics(benchmark::State& state)
     for (auto _ : state) {
         v.StatisticAdjust(value);
         v.StatisticParameter(value, set);
-        v.StatisticTQI(value);
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(VeldmarStatistics)
-    ->RangeMultiplier(2)
-    ->Range(25000, 200000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(VeldmarStatistics)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The track quality index of every 200 m section (the twist before, which
+// the first call writes, already there).
+static void VeldmarTrackQualityIndex(benchmark::State& state)
+{
+    TVeldmar v = Record(int(state.range(0)));
+    TMyOLines value;
+    v.StatisticTQI(value);
+    for (auto _ : state)
+        v.StatisticTQI(value);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(VeldmarTrackQualityIndex)->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -76,30 +76,86 @@ TOLines InclusionLines(const TOLines& t) { return Key(t, "DBPSB=") == 1 && t.siz
 
 } // namespace
 
+namespace {
+
+int ElementNumber(const TOLines& segment) { return int(RoundHalfEven(Key(segment, "dyh="))); }
+
+// The scan of a tendon's scope over segments in their order: a segment
+// whose box holds xs + 0.1 gives the first element, one holding xe − 0.1
+// the last, until two have been found. `number` reads a segment's element
+// number, only for a segment that holds an end.
+template <typename ElementNumberOf>
+void TakeScope(int& beginE, int& endE, int& hits, const TOlinesLimit& b, double xs, double xe, ElementNumberOf number)
+{
+    const bool begins = b.MinX < xs + 0.1 && xs + 0.1 < b.MaxX, ends = b.MinX < xe - 0.1 && xe - 0.1 < b.MaxX;
+    if (!begins && !ends)
+        return;
+    const int e = number();
+    if (begins) {
+        beginE = e;
+        ++hits;
+    }
+    if (ends) {
+        endE = e;
+        ++hits;
+    }
+}
+
+} // namespace
+
 void GetPsbElementScope(int& beginE, int& endE, const TOLines& psbOlines, const TOLinesSet& eleOlinesSet)
 {
     beginE = endE = 0;
     if (psbOlines.size() < 2)
         return;
     const TOlinesLimit t = GetOlinesLimit(psbOlines);
-    const double xs = t.MinX, xe = t.MaxX;
     int hits = 0;
-    for (qsizetype i = 1; i < eleOlinesSet.size() && hits < 2; ++i) {
-        const TOlinesLimit b = GetOlinesLimit(eleOlinesSet[i]);
-        const bool begins = b.MinX < xs + 0.1 && xs + 0.1 < b.MaxX, ends = b.MinX < xe - 0.1 && xe - 0.1 < b.MaxX;
-        if (!begins && !ends)
-            continue;
-        const int e = int(RoundHalfEven(Key(eleOlinesSet[i], "dyh=")));
-        if (begins) {
-            beginE = e;
-            ++hits;
-        }
-        if (ends) {
-            endE = e;
-            ++hits;
-        }
+    for (qsizetype i = 1; i < eleOlinesSet.size() && hits < 2; ++i)
+        TakeScope(beginE, endE, hits, GetOlinesLimit(eleOlinesSet[i]), t.MinX, t.MaxX,
+                  [&] { return ElementNumber(eleOlinesSet[i]); });
+}
+
+TSegmentScopeIndex::TSegmentScopeIndex(const TOLinesSet& eleOlinesSet) : m_segments(eleOlinesSet)
+{
+    const qsizetype n = eleOlinesSet.size();
+    m_limits.resize(size_t(std::max<qsizetype>(n, 1)));
+    m_numbers.assign(size_t(std::max<qsizetype>(n, 1)), 0);
+    for (qsizetype i = 1; i < n; ++i) {
+        const TOLines& s = eleOlinesSet[i];
+        const TOlinesLimit& b = m_limits[size_t(i)] = GetOlinesLimit(s);
+        m_numbers[size_t(i)] = ElementNumber(s);
+        // A box that is empty or not a number holds no point.
+        if (b.MinX < b.MaxX)
+            m_sweep.Add(b.MinX, 0, b.MaxX, 0, i);
+    }
+    // Backwards, so that the first segment of a number is the one kept.
+    for (qsizetype i = n - 1; i >= 1; --i)
+        if (eleOlinesSet[i].size() > 1)
+            m_positions.insert(m_numbers[size_t(i)], i);
+    m_sweep.Build();
+}
+
+void TSegmentScopeIndex::Scope(int& beginE, int& endE, const TOLines& psbOlines) const
+{
+    beginE = endE = 0;
+    if (psbOlines.size() < 2)
+        return;
+    const TOlinesLimit t = GetOlinesLimit(psbOlines);
+    const double xs = t.MinX + 0.1, xe = t.MaxX - 0.1;
+    // The segments whose closed boxes hold either end, in set order.
+    m_sweep.Query(xs, 0, xs, 0, 0, m_ids);
+    m_sweep.Query(xe, 0, xe, 0, 0, m_more);
+    m_ids.insert(m_ids.end(), m_more.begin(), m_more.end());
+    std::sort(m_ids.begin(), m_ids.end());
+    m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+    int hits = 0;
+    for (size_t k = 0; k < m_ids.size() && hits < 2; ++k) {
+        const qsizetype i = m_ids[k];
+        TakeScope(beginE, endE, hits, m_limits[size_t(i)], t.MinX, t.MaxX, [&] { return m_numbers[size_t(i)]; });
     }
 }
+
+qsizetype TSegmentScopeIndex::Position(int dyh) const { return m_positions.value(dyh, 0); }
 
 TOLinesSet GetPsbOlinesSetOfRealSGB(const TOLinesSet& tendons, const TOLinesSet& stageTendons)
 {

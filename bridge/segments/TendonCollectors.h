@@ -5,14 +5,40 @@
 // parallel segment rows ("PX=") moved onto the main row; each knows the
 // first and last element it runs over (tag1, tag2 of line 1). The tendon
 // nodes go out as record lines mapped onto the route in plan.
+#include "objects/GeoObjects.h"
+#include "records/BoxSweep.h"
 #include "records/PubTypes.h"
 
+#include <QHash>
 #include <QStringList>
+#include <vector>
 
 // The element numbers ("dyh=") of the segments holding xs + 0.1 and
 // xe − 0.1, xs and xe the ends of the top edge of the tendon's bounding
 // box; 0 when not found.
 void GetPsbElementScope(int& beginE, int& endE, const TOLines& psbOlines, const TOLinesSet& eleOlinesSet);
+
+// The segments of a girder indexed once for locating many tendons in it:
+// each segment's box and element number ("dyh=") read once, the segments
+// sorted along the girder. Answers as GetPsbElementScope and
+// GetBridgeElementPosition over the same set, looking only at the segments
+// near the tendon. The set must outlive the index and stay unchanged.
+class TSegmentScopeIndex
+{
+public:
+    explicit TSegmentScopeIndex(const TOLinesSet& eleOlinesSet);
+    void Scope(int& beginE, int& endE, const TOLines& psbOlines) const;
+    // The first segment of element number dyh; 0 when none.
+    qsizetype Position(int dyh) const;
+
+private:
+    const TOLinesSet& m_segments;
+    std::vector<TOlinesLimit> m_limits;
+    std::vector<int> m_numbers;
+    QHash<int, qsizetype> m_positions;
+    TBoxSweep m_sweep;
+    mutable std::vector<qsizetype> m_ids, m_more;
+};
 // Each tendon given the "SGB=" of the first stage-diagram tendon
 // (`IsStageDiagramCopy` among stageTendons) with its "BJ="; unmatched ones
 // keep theirs; empty when stageTendons holds no copy.

@@ -3,6 +3,8 @@
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesIntersections.h"
 #include "objects/GeoObjects.h"
+#include "lines/LineIntersections.h"
+#include "records/BoxSweep.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -58,6 +60,87 @@ QList<TUserDefPoint> Crossings(const TLine& line, const TOLines& o)
     TPointsSet pts;
     GetLineOlinesCrossPoints(line, o, pts);
     return QList<TUserDefPoint>(pts.begin() + (pts.isEmpty() ? 0 : 1), pts.end());
+}
+
+// The box within which an object's lines can be crossed: the union of its
+// lines' boxes, each widened by its margin; not finite (met by every line)
+// when one of them is not.
+TLineBox CrossingBox(const TOLines& o)
+{
+    TLineBox u;
+    u.MinX = u.MinY = HUGE_VAL;
+    u.MaxX = u.MaxY = -HUGE_VAL;
+    u.Finite = true;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLineBox b = GetLineBox(o[i]);
+        u.Finite = u.Finite && b.Finite;
+        u.MinX = std::min(u.MinX, b.MinX - b.Pad);
+        u.MinY = std::min(u.MinY, b.MinY - b.Pad);
+        u.MaxX = std::max(u.MaxX, b.MaxX + b.Pad);
+        u.MaxY = std::max(u.MaxY, b.MaxY + b.Pad);
+    }
+    return u;
+}
+
+// Objects by the boxes of their lines: the objects a line may cross (those
+// with a line whose box comes within the margins of the line's), in set
+// order; an object without lines is never offered.
+class TCrossingIndex
+{
+public:
+    explicit TCrossingIndex(const TOLinesSet& set)
+    {
+        for (qsizetype i = 1; i < set.size(); ++i) {
+            if (set[i].size() < 2)
+                continue;
+            const TLineBox b = CrossingBox(set[i]);
+            if (b.Finite)
+                m_sweep.Add(b.MinX, b.MinY, b.MaxX, b.MaxY, i);
+            else
+                m_sweep.Add(NAN, NAN, NAN, NAN, i); // offered to every line
+        }
+        m_sweep.Build();
+    }
+    const std::vector<qsizetype>& Near(const TLineBox& box) const
+    {
+        if (box.Finite)
+            m_sweep.Query(box.MinX, box.MinY, box.MaxX, box.MaxY, box.Pad, m_ids);
+        else
+            m_sweep.Query(NAN, NAN, NAN, NAN, 0, m_ids);
+        return m_ids;
+    }
+
+private:
+    TBoxSweep m_sweep;
+    mutable std::vector<qsizetype> m_ids;
+};
+
+// The location by the vertical through the middle of the tendon's top
+// edge, crossed with the segments `near` offers for that line (every
+// segment it can cross, in any order).
+template <typename NearSegments>
+int LocationType(const TOLines& tendon, const TOLinesSet& seg, NearSegments near)
+{
+    if (tendon.size() < 2)
+        return -100;
+    const TOlinesLimit b = GetOlinesLimit(tendon);
+    const double x = (b.MinX + b.MaxX) / 2;
+    const TLine vertical = GetLineFromTwoPoint({x, b.MaxY - 100}, {x, b.MaxY + 100});
+    const QList<TUserDefPoint> own = Crossings(vertical, tendon);
+    if (own.isEmpty())
+        return -100;
+    QList<std::pair<double, qsizetype>> hits; // y, segment
+    near(vertical, [&](qsizetype s) {
+        for (const TUserDefPoint& q : Crossings(vertical, seg[s]))
+            hits.append({q.Y, s});
+    });
+    if (hits.isEmpty())
+        return -100;
+    std::sort(hits.begin(), hits.end());
+    const double P = own.first().Y, low = hits.first().first, high = hits.last().first;
+    if (std::abs(P - low) < std::abs(P - high) || TypeOf(seg[hits.first().second]) == 2)
+        return 1;
+    return 0;
 }
 
 } // namespace
@@ -126,25 +209,10 @@ TWholeBridgePieces GetWholeBridgePieces(const TOLinesSet& seg)
 
 int GetPsbOlinesLocationType(const TOLines& tendon, const TOLinesSet& seg)
 {
-    if (tendon.size() < 2)
-        return -100;
-    const TOlinesLimit b = GetOlinesLimit(tendon);
-    const double x = (b.MinX + b.MaxX) / 2;
-    const TLine vertical = GetLineFromTwoPoint({x, b.MaxY - 100}, {x, b.MaxY + 100});
-    const QList<TUserDefPoint> own = Crossings(vertical, tendon);
-    if (own.isEmpty())
-        return -100;
-    QList<std::pair<double, qsizetype>> hits; // y, segment
-    for (qsizetype s = 1; s < seg.size(); ++s)
-        for (const TUserDefPoint& q : Crossings(vertical, seg[s]))
-            hits.append({q.Y, s});
-    if (hits.isEmpty())
-        return -100;
-    std::sort(hits.begin(), hits.end());
-    const double P = own.first().Y, low = hits.first().first, high = hits.last().first;
-    if (std::abs(P - low) < std::abs(P - high) || TypeOf(seg[hits.first().second]) == 2)
-        return 1;
-    return 0;
+    return LocationType(tendon, seg, [&](const TLine&, auto take) {
+        for (qsizetype s = 1; s < seg.size(); ++s)
+            take(s);
+    });
 }
 
 TOLinesSet GetTendonsInTensionOrder(const TOLinesSet& tendons, const TOLinesSet& seg)
@@ -159,32 +227,43 @@ TOLinesSet GetTendonsInTensionOrder(const TOLinesSet& tendons, const TOLinesSet&
         maxSgb = std::max(maxSgb, GetLineValue(seg[i][1], QStringLiteral("sgb=")));
     if (maxSgb < 4)
         throw TarvolaError(kMsgTensionOrderNotNumbered);
-    TOLinesSet closures{TOLines()};
+    // The closures' left edges, each with its pour number.
+    TOLinesSet edges{TOLines()};
+    QList<double> closurePours{0};
     for (qsizetype i = 1; i < seg.size(); ++i)
-        if (TypeOf(seg[i]) == 2)
-            closures.append(seg[i]);
+        if (TypeOf(seg[i]) == 2) {
+            const TOlinesLimit cb = GetOlinesLimit(seg[i]);
+            edges.append(TOLines{TLine(), GetLineFromTwoPoint({cb.MinX, cb.MinY}, {cb.MinX, cb.MaxY})});
+            closurePours.append(GetLineValue(seg[i][1], QStringLiteral("sgb=")));
+        }
+    // Each tendon meets only the segments and closure edges near it.
+    const TSegmentScopeIndex scopes(seg);
+    const TCrossingIndex nearSegments(seg), nearEdges(edges);
+    auto near = [&](const TLine& line, auto take) {
+        for (qsizetype s : nearSegments.Near(GetLineBox(line)))
+            take(s);
+    };
     TOLinesSet out{TOLines()};
     for (qsizetype i = 1; i < tendons.size(); ++i) {
         TOLines t = tendons[i];
         int beginE = 0, endE = 0;
-        GetPsbElementScope(beginE, endE, t, seg);
-        const TOLines at = beginE > 0 ? GetBridgeElementOlines(beginE, seg) : TOLines();
+        scopes.Scope(beginE, endE, t);
+        const qsizetype at = beginE > 0 ? scopes.Position(beginE) : 0;
         // A tendon whose left end lies in no segment has no pour number.
-        if (at.size() < 2)
+        if (at == 0)
             throw TarvolaError(kMsgTensionOrderOutside);
-        SetLineValue(t[1], QStringLiteral("sgb="), GetLineValue(at[1], QStringLiteral("sgb=")));
-        const int location = GetPsbOlinesLocationType(t, seg);
+        SetLineValue(t[1], QStringLiteral("sgb="), GetLineValue(seg[at][1], QStringLiteral("sgb=")));
+        const int location = LocationType(t, seg, near);
         if (location == -100)
             throw TarvolaError(kMsgTensionOrderOutside);
-        if (location == 1)
-            for (qsizetype c = 1; c < closures.size(); ++c) {
-                const TOlinesLimit cb = GetOlinesLimit(closures[c]);
-                const TLine edge = GetLineFromTwoPoint({cb.MinX, cb.MinY}, {cb.MinX, cb.MaxY});
-                if (!Crossings(edge, t).isEmpty()) {
-                    SetLineValue(t[1], QStringLiteral("sgb="), GetLineValue(closures[c][1], QStringLiteral("sgb=")));
+        if (location == 1) {
+            const TLineBox tb = CrossingBox(t);
+            for (qsizetype c : nearEdges.Near(tb))
+                if (!Crossings(edges[c][1], t).isEmpty()) {
+                    SetLineValue(t[1], QStringLiteral("sgb="), closurePours[c]);
                     break;
                 }
-            }
+        }
         out.append(t);
     }
     return out;

@@ -85,6 +85,18 @@ QString RadianToDmsStr(double x)
 
 QString RadianToDmsColonStr(double x) { return DmsText(x, QStringLiteral(":"), QStringLiteral(":"), QString(), false); }
 
+QString RadianToDmsColonPaddedStr(double x)
+{
+    QStringList parts = RadianToDmsColonStr(x).split(QLatin1Char(':'));
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        const qsizetype dot = parts[k].indexOf(QLatin1Char('.'));
+        const qsizetype whole = dot < 0 ? parts[k].size() : dot;
+        if (whole < 2)
+            parts[k].prepend(QString(2 - whole, QLatin1Char('0')));
+    }
+    return parts.join(QLatin1Char(':'));
+}
+
 QString RadianToDmsBlankStr(double x)
 {
     return DmsText(x, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), false);

@@ -5,6 +5,9 @@
 
 QString RadianToDmsStr(double x);      // D°M′S″
 QString RadianToDmsColonStr(double x); // D:M:S
+// D:MM:SS, minutes and whole seconds in two digits ("130:05:28", "90:00:00"),
+// as tables and reports show angles; reads back as the same angle.
+QString RadianToDmsColonPaddedStr(double x);
 QString RadianToDmsBlankStr(double x); // "D M S "
 QString RadianToDmsSpaceStr(double x); // "D M S", small seconds kept
 QString NormalizeDmsStr(const QString& text);

@@ -69,13 +69,10 @@ TOLines CreateTextOlinesAtPoint(TCanvas& canvas, const TUserDefPoint& p, const Q
 {
     if (text.isEmpty())
         return {};
-    double w;
-    {
-        FontGuard guard(canvas);
-        canvas.Font.Height = int(std::trunc(UserLengthToViewer(h)));
-        canvas.Font.Orientation = int(std::trunc(angle * 180 / M_PI * 10));
-        w = ViewerLengthToUser(canvas.TextWidth(text));
-    }
+    // Measured as it is drawn (cell height h), at a size whatever the zoom:
+    // at the window's own pixels a small text would be measured at a font of
+    // one or two pixels, far off its drawn width.
+    const double w = GetTextLength(canvas, text, h);
     const TUserDefPoint e = p + TUserDefPoint(w * std::cos(angle), w * std::sin(angle));
     return TextObject(TextLine(p, e, text, h), h);
 }
@@ -85,13 +82,8 @@ TOLines CreateCenteredTextOlinesAtPoint(TCanvas& canvas, const TUserDefPoint& p,
 {
     if (text.isEmpty())
         return {};
-    double w;
-    {
-        FontGuard guard(canvas);
-        canvas.Font.Height = -int(std::trunc(UserLengthToViewer(h)));
-        canvas.Font.Orientation = int(std::trunc(angle * 180 / M_PI * 10));
-        w = ViewerLengthToUser(canvas.TextWidth(text));
-    }
+    // Measured as it is drawn, so that it stands in the middle whatever the zoom.
+    const double w = GetTextLength(canvas, text, h);
     // The offset from the centre to the upper-left corner turns with the text,
     // so a rotated text is centred on P as well.
     const double c = std::cos(angle), s = std::sin(angle);

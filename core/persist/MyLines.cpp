@@ -1,8 +1,11 @@
 #include "MyLines.h"
 
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,17 +35,192 @@ TMyLine lineBetween(const TMyUserDefPoint& a, const TMyUserDefPoint& b) { return
 
 // Position of the entry `name` in `text`: chr2 + name + chr1 searched in
 // chr2 + text, then (for reading) '>' + name + chr1. Returns the index of the
-// name in `text`, or -1.
+// name in `text`, or -1. The text is searched in place: a match at the front
+// of chr2 + text is text starting with name + chr1.
 qsizetype findEntry(const QString& text, const QString& name, QChar chr1, QChar chr2, bool fallback)
 {
-    const QString hay = QString(chr2) + text;
-    qsizetype p = hay.indexOf(QString(chr2) + name + chr1);
-    if (p < 0 && fallback)
-        p = hay.indexOf(QChar('>') + name + chr1);
-    return p; // the delimiter in `hay` sits where the name starts in `text`
+    const QStringView t(text);
+    auto search = [&](QChar lead) -> qsizetype {
+        QVarLengthArray<QChar, 64> needle;
+        needle.append(lead);
+        needle.append(name.constData(), name.size());
+        needle.append(chr1);
+        const qsizetype q = t.indexOf(QStringView(needle.constData(), needle.size()));
+        return q < 0 ? -1 : q + 1;
+    };
+    if (t.size() > name.size() && t.startsWith(name) && t[name.size()] == chr1)
+        return 0;
+    qsizetype p = search(chr2);
+    // '>' + name + chr1 in chr2 + text: not at the front unless chr2 is '>',
+    // and then it is the search just made.
+    if (p < 0 && fallback && chr2 != QChar('>'))
+        p = search(QChar('>'));
+    return p;
+}
+
+bool hasDelimiter(QStringView s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c == QChar('<') || c == QChar('>'); });
+}
+
+// The first c in t at or after `from`, or -1 (for the short runs of a value).
+qsizetype nextOf(const QString& t, QChar c, qsizetype from)
+{
+    const QChar* d = t.constData();
+    for (qsizetype i = std::max<qsizetype>(from, 0), n = t.size(); i < n; ++i)
+        if (d[i] == c)
+            return i;
+    return -1;
+}
+
+uint32_t keyHash(QStringView name)
+{
+    uint32_t h = uint32_t(name.size());
+    for (QChar c : name)
+        h = h * 31u + c.unicode();
+    return h;
 }
 
 } // namespace
+
+// ---- TLineKeyIndex ----------------------------------------------------------
+
+// The entries in text order (name start and length) and an open-addressed
+// table of the first entry of each name (entry + 1, 0 free).
+struct TLineKeyIndex::TData
+{
+    QString Text;
+    std::vector<std::pair<int32_t, int32_t>> Entries;
+    std::vector<uint16_t> Slots;
+
+    static constexpr size_t kMaxEntries = 30000;
+
+    bool Holds(const QString& text) const
+    {
+        return !Text.isNull() && Text.constData() == text.constData() && Text.size() == text.size();
+    }
+    // Whether the name of entry e is `name`.
+    bool Is(size_t e, QStringView name) const
+    {
+        const auto [start, length] = Entries[e];
+        return length == name.size() && std::equal(name.begin(), name.end(), Text.constData() + start);
+    }
+    // The table slot of name: its entry's or the free one it would take.
+    size_t SlotOf(QStringView name) const
+    {
+        const size_t mask = Slots.size() - 1;
+        size_t i = keyHash(name) & mask;
+        while (Slots[i] != 0 && !Is(Slots[i] - 1u, name))
+            i = (i + 1) & mask;
+        return i;
+    }
+    // Adds entry e to the table unless its name has an earlier entry.
+    void Take(size_t e)
+    {
+        const QStringView name = QStringView(Text).mid(Entries[e].first, Entries[e].second);
+        const size_t i = SlotOf(name);
+        if (Slots[i] == 0)
+            Slots[i] = uint16_t(e + 1);
+    }
+    void Rehash()
+    {
+        size_t size = 16;
+        while (size < Entries.size() * 2)
+            size *= 2;
+        Slots.assign(size, 0);
+        for (size_t e = 0; e < Entries.size(); ++e)
+            Take(e);
+    }
+    // The entries of a text: a name starts at the front and after each '>',
+    // and runs to the next delimiter, which must be '<'. False for a text too
+    // long or with too many entries to index.
+    bool Build(const QString& text)
+    {
+        Text = text;
+        Entries.clear();
+        const qsizetype n = text.size();
+        if (n > INT32_MAX / 2)
+            return false;
+        const QChar* d = text.constData();
+        qsizetype s = 0;
+        for (;;) {
+            qsizetype j = s;
+            while (j < n && d[j] != QChar('<') && d[j] != QChar('>'))
+                ++j;
+            if (j < n && d[j] == QChar('<')) {
+                if (Entries.size() >= kMaxEntries)
+                    return false;
+                Entries.emplace_back(int32_t(s), int32_t(j - s));
+            }
+            const qsizetype next = j < n && d[j] == QChar('>') ? j : QStringView(text).indexOf(QChar('>'), j);
+            if (next < 0)
+                break;
+            s = next + 1;
+        }
+        Rehash();
+        return true;
+    }
+};
+
+TLineKeyIndex::TLineKeyIndex() = default;
+TLineKeyIndex::TLineKeyIndex(const TLineKeyIndex&) {}
+TLineKeyIndex& TLineKeyIndex::operator=(const TLineKeyIndex&)
+{
+    m_data.reset();
+    return *this;
+}
+TLineKeyIndex::~TLineKeyIndex() = default;
+
+qsizetype TLineKeyIndex::Find(const QString& text, QStringView name) const
+{
+    if (!m_data)
+        m_data = std::make_unique<TData>();
+    if (!m_data->Holds(text) && !m_data->Build(text)) {
+        m_data.reset();
+        return findEntry(text, name.toString(), QChar('<'), QChar('>'), false);
+    }
+    const uint16_t e = m_data->Slots[m_data->SlotOf(name)];
+    return e == 0 ? -1 : m_data->Entries[e - 1u].first;
+}
+
+void TLineKeyIndex::Release() const
+{
+    if (m_data)
+        m_data->Text = QString();
+}
+
+void TLineKeyIndex::Replaced(const QString& text, qsizetype p, qsizetype delta) const
+{
+    if (!m_data)
+        return;
+    if (text.size() > INT32_MAX / 2) {
+        m_data.reset();
+        return;
+    }
+    // The entries are in text order: those behind p move.
+    auto& entries = m_data->Entries;
+    auto it = std::upper_bound(entries.begin(), entries.end(), p,
+                               [](qsizetype q, const std::pair<int32_t, int32_t>& e) { return q < e.first; });
+    for (; it != entries.end(); ++it)
+        it->first += int32_t(delta);
+    m_data->Text = text;
+}
+
+void TLineKeyIndex::Appended(const QString& text, qsizetype start, qsizetype nameLength) const
+{
+    if (!m_data)
+        return;
+    if (text.size() > INT32_MAX / 2 || m_data->Entries.size() >= TData::kMaxEntries) {
+        m_data.reset();
+        return;
+    }
+    m_data->Text = text;
+    m_data->Entries.emplace_back(int32_t(start), int32_t(nameLength));
+    if (m_data->Entries.size() * 2 > m_data->Slots.size())
+        m_data->Rehash();
+    else
+        m_data->Take(m_data->Entries.size() - 1);
+}
 
 // ---- TMyUserDefPoint --------------------------------------------------------
 
@@ -179,19 +357,42 @@ void TMyLine::Initialize()
     lsSelected = lsDeleted = lsCopied = false;
 }
 
+qsizetype TMyLine::findKey(const QString& name, QChar chr1, QChar chr2, bool fallback) const
+{
+    // With the usual delimiters the fallback search is the first one again.
+    if (chr1 == QChar('<') && chr2 == QChar('>') && !LineStr.isEmpty() && !hasDelimiter(name))
+        return m_keys.Find(LineStr, name);
+    return findEntry(LineStr, name, chr1, chr2, fallback);
+}
+
 void TMyLine::SetLineValue(const QString& name, const QString& value, QChar chr1, QChar chr2)
 {
     if (name.isEmpty())
         return;
-    const QString entry = name + chr1 + value + chr2;
-    const qsizetype p = findEntry(LineStr, name, chr1, chr2, false);
+    const qsizetype p = findKey(name, chr1, chr2, false);
+    // The index follows a change that leaves the other entries' names as
+    // they were; any other change has it built again when next needed.
+    const bool kept = chr1 == QChar('<') && chr2 == QChar('>') && !hasDelimiter(name) && !value.contains(chr2);
+    m_keys.Release();
     if (p < 0) {
-        LineStr += entry;
+        const qsizetype start = LineStr.size();
+        const bool afterEntry = start == 0 || LineStr.back() == chr2;
+        LineStr.append(name).append(chr1).append(value).append(chr2);
+        if (kept && afterEntry && start > 0)
+            m_keys.Appended(LineStr, start, name.size());
         return;
     }
     const qsizetype v0 = p + name.size() + 1;
-    const qsizetype end = LineStr.indexOf(chr2, v0);
-    LineStr.replace(p, (end < 0 ? LineStr.size() : end + 1) - p, entry);
+    const qsizetype end = nextOf(LineStr, chr2, v0);
+    if (end < 0) {
+        LineStr.replace(p, LineStr.size() - p, name + chr1 + value + chr2);
+        return;
+    }
+    // Only the value changes: the name and the delimiters stay.
+    const qsizetype oldLength = end - v0;
+    LineStr.replace(v0, oldLength, value);
+    if (kept)
+        m_keys.Replaced(LineStr, p, value.size() - oldLength);
 }
 
 void TMyLine::SetLineValue(const QString& name, int value, QChar chr1, QChar chr2)
@@ -219,23 +420,30 @@ void TMyLine::SetLIneValue(const QString& name, const QDateTime& value, QChar ch
     SetLineValue(name, text, chr1, chr2);
 }
 
+bool TMyLine::valueOf(const QString& name, QChar chr1, QChar chr2, QStringView& value) const
+{
+    const qsizetype p = findKey(name, chr1, chr2, true);
+    if (p < 0)
+        return false;
+    const qsizetype v0 = nextOf(LineStr, chr1, p) + 1;
+    const qsizetype end = nextOf(LineStr, chr2, p);
+    // No terminator behind the value: the rest of the text.
+    value = end < v0 ? QStringView(LineStr).mid(v0) : QStringView(LineStr).mid(v0, end - v0);
+    return true;
+}
+
 QString TMyLine::GetLineString(const QString& name, const QString& defaultValue, QChar chr1, QChar chr2) const
 {
-    const qsizetype p = findEntry(LineStr, name, chr1, chr2, true);
-    if (p < 0)
-        return defaultValue;
-    const qsizetype v0 = LineStr.indexOf(chr1, p) + 1;
-    const qsizetype end = LineStr.indexOf(chr2, p);
-    if (end < v0) // no terminator behind the value: the rest of the text
-        return LineStr.mid(v0);
-    return LineStr.mid(v0, end - v0);
+    QStringView v;
+    return valueOf(name, chr1, chr2, v) ? v.toString() : defaultValue;
 }
 
 QString TMyLine::GetLineString(const QString& name, QChar chr1, QChar chr2) const
 {
-    if (findEntry(LineStr, name, chr1, chr2, true) < 0)
+    QStringView v;
+    if (!valueOf(name, chr1, chr2, v))
         throw TarvolaError(QStringLiteral("Not Exitst ") + name);
-    return GetLineString(name, QString(), chr1, chr2);
+    return v.toString();
 }
 
 int TMyLine::GetLineInteger(const QString& name, QChar chr1, QChar chr2) const
@@ -249,6 +457,11 @@ int TMyLine::GetLineInteger(const QString& name, QChar chr1, QChar chr2) const
 
 double TMyLine::GetLineDouble(const QString& name, QChar chr1, QChar chr2) const
 {
+    // Read in place; the text is taken out only to raise the error.
+    QStringView v;
+    double d = 0;
+    if (valueOf(name, chr1, chr2, v) && TryViewToFloat(v, d))
+        return d;
     return StrToFloat(GetLineString(name, chr1, chr2));
 }
 

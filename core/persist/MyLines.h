@@ -45,6 +45,38 @@ public:
     void LoadFromStream(QIODevice* stream);
 };
 
+// Where each entry of a key<value> text with the delimiters '<' and '>'
+// begins, for looking keys up without searching the text: kept only while
+// the text is the one it was built on. It holds a reference to that text, so
+// a change made to the text by any means gives the text new storage and the
+// index is built again on the next look-up. A copy starts without one.
+// Look-ups on one line from several threads at once are not supported.
+class TLineKeyIndex
+{
+public:
+    TLineKeyIndex();
+    TLineKeyIndex(const TLineKeyIndex&);
+    TLineKeyIndex& operator=(const TLineKeyIndex&);
+    ~TLineKeyIndex();
+
+    // The position of the name of the first entry `name` in text (as the
+    // search for '>' + name + '<' in '>' + text finds it), or -1; the name
+    // must hold neither delimiter.
+    qsizetype Find(const QString& text, QStringView name) const;
+    // Lets go of the text before it is changed in place.
+    void Release() const;
+    // After the value of the entry whose name starts at p was replaced,
+    // the entry growing by delta characters (the new value holding no '>').
+    void Replaced(const QString& text, qsizetype p, qsizetype delta) const;
+    // After an entry whose name is nameLength long was appended at `start`
+    // to a text that was empty or ended with '>'.
+    void Appended(const QString& text, qsizetype start, qsizetype nameLength) const;
+
+private:
+    struct TData;
+    mutable std::unique_ptr<TData> m_data;
+};
+
 class TMyLine
 {
 public:
@@ -133,8 +165,13 @@ public:
     void LoadFromStream(QIODevice* stream);
 
 private:
+    qsizetype findKey(const QString& name, QChar chr1, QChar chr2, bool fallback) const;
+    // The value text of the entry in place; false when there is none.
+    bool valueOf(const QString& name, QChar chr1, QChar chr2, QStringView& value) const;
+
     TMyUserDefPoint m_points[2];
     TMyUserDefPoint m_centre;
+    TLineKeyIndex m_keys;
 };
 
 class TMyOLines

@@ -163,7 +163,8 @@ void ParseFloat(QString& s, const QString& key, QChar separator, double value, Q
 
 QString NumericText(const TLine& line)
 {
-    if (line.LineGroupUseType == kTextKind)
+    // Without a continuation the text is lineStr's, shared rather than copied.
+    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
         return line.lineStr.left(kNumericTextLimit);
     return line.lineStr.left(kNumericTextLimit) + line.pageName;
 }
@@ -245,7 +246,7 @@ double GetLineValue(const TLine& line, const QString& key)
         return 0;
     const qsizetype from = p + key.size();
     double v = 0;
-    if (const qsizetype n = ReadNumberLength(t, from); n > 0 && TryStrToFloat(t.mid(from, n), v))
+    if (const qsizetype n = ReadNumberLength(t, from); n > 0 && TryViewToFloat(QStringView(t).mid(from, n), v))
         return v;
     return 0;
 }

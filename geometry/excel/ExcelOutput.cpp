@@ -208,7 +208,9 @@ QString ShowWorkbook(const TWorkbook& book, const QString& name)
 
 QString OutputPageHeader(const QDate& today)
 {
-    return QStringLiteral("工程名称：     日期： ") + QLocale::system().toString(today, QLocale::ShortFormat);
+    // The date as the header's Chinese words write it, whatever the system's language.
+    return QStringLiteral("工程名称：     日期： ") +
+           QLocale(QLocale::Chinese, QLocale::China).toString(today, QLocale::ShortFormat);
 }
 
 QString OutputPageFooter() { return QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页"); }

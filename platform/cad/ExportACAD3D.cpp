@@ -44,6 +44,7 @@ struct TFrame
 {
     TUserDefPoint3D Origin;
     double Ux = 1, Uy = 0;
+    bool Plumb = true;
 
     TFrame(const TUserDefPoint3D& origin, const TUserDefPoint3D& from, const TUserDefPoint3D& to) : Origin(origin)
     {
@@ -51,10 +52,17 @@ struct TFrame
         if (len > 1e-12) {
             Ux = dy / len;
             Uy = -dx / len;
+        } else {
+            Plumb = false;
         }
     }
+    // A member with a run in plan has its section upright across the run; a
+    // vertical member (a pier, a column, a layer between two heights) has it
+    // level, in the plane X-Y.
     TUserDefPoint3D At(const TUserDefPoint& p) const
     {
+        if (!Plumb)
+            return {Origin.X + p.X, Origin.Y + p.Y, Origin.Z};
         return {Origin.X + p.X * Ux, Origin.Y + p.X * Uy, Origin.Z + p.Y};
     }
 };

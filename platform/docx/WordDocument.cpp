@@ -749,25 +749,29 @@ int TWordDocument::AddTable(int rows, int cols)
     for (int r = 0; r < rows; ++r)
         b.Table.Rows.append(QList<TWordTableCell>(cols));
     m_blocks.append(b);
+    m_tableBlocks.append(int(m_blocks.size()) - 1);
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
     return TableCount() - 1;
 }
 
-int TWordDocument::TableCount() const
-{
-    int n = 0;
-    for (const TWordBlock& b : m_blocks)
-        n += b.IsTable;
-    return n;
-}
+int TWordDocument::TableCount() const { return int(m_tableBlocks.size()); }
 
 const TWordTable& TWordDocument::Table(int index) const
 {
-    int n = 0;
-    for (const TWordBlock& b : m_blocks)
-        if (b.IsTable && n++ == index)
-            return b.Table;
-    throw TarvolaError(QStringLiteral("文档中没有第%1个表格").arg(index + 1));
+    if (index < 0 || index >= m_tableBlocks.size())
+        throw TarvolaError(QStringLiteral("文档中没有第%1个表格").arg(index + 1));
+    return m_blocks[m_tableBlocks[index]].Table;
+}
+
+int TWordDocument::TablesBefore(int block) const
+{
+    return int(std::lower_bound(m_tableBlocks.begin(), m_tableBlocks.end(), block) - m_tableBlocks.begin());
+}
+
+void TWordDocument::ShiftTables(int at, int delta)
+{
+    for (int i = TablesBefore(at); i < m_tableBlocks.size(); ++i)
+        m_tableBlocks[i] += delta;
 }
 
 TWordTable& TWordDocument::Table(int index) { return const_cast<TWordTable&>(std::as_const(*this).Table(index)); }
@@ -851,11 +855,7 @@ void TWordDocument::AddBookmark(const QString& name, int firstBlock, int lastBlo
 
 int TWordDocument::BlockOfTable(int table) const
 {
-    int n = 0;
-    for (int i = 0; i < m_blocks.size(); ++i)
-        if (m_blocks[i].IsTable && n++ == table)
-            return i;
-    return -1;
+    return table >= 0 && table < m_tableBlocks.size() ? m_tableBlocks[table] : -1;
 }
 
 int TWordDocument::BookmarkIndex(const QString& name) const
@@ -874,8 +874,11 @@ void TWordDocument::CopyBookmarkToEnd(const QString& name)
     const TWordBookmark b = m_bookmarks[i];
     m_atEnd = true;
     m_sel.Active = false;
-    for (int k = b.FirstBlock; k <= b.LastBlock; ++k)
+    for (int k = b.FirstBlock; k <= b.LastBlock; ++k) {
         m_blocks.append(m_blocks[k]);
+        if (m_blocks.last().IsTable)
+            m_tableBlocks.append(int(m_blocks.size()) - 1);
+    }
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
 }
 
@@ -1209,6 +1212,7 @@ void TWordDocument::BreakParagraph()
     const int b = m_cursor.Block;
     const int at = m_cursor.Offset;
     m_blocks.insert(b + 1, TWordBlock{false, next, {}});
+    ShiftTables(b + 1, 1);
     for (TWordBookmark& m : m_bookmarks) {
         if (m.IsInline() || m.IsCell()) {
             if (m.FirstBlock > b) {
@@ -1533,6 +1537,9 @@ void TWordDocument::RemoveBlocks(int first, int last)
     if (n <= 0)
         return;
     m_blocks.remove(first, n);
+    const int from = TablesBefore(first);
+    m_tableBlocks.remove(from, TablesBefore(last + 1) - from);
+    ShiftTables(first + n, -n);
     for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
         TWordBookmark& m = m_bookmarks[k];
         if (m.FirstBlock >= first && m.LastBlock <= last) {
@@ -1551,6 +1558,11 @@ void TWordDocument::InsertBlocks(int at, const QList<TWordBlock>& blocks)
     const int n = int(blocks.size());
     for (int k = 0; k < n; ++k)
         m_blocks.insert(at + k, blocks[k]);
+    ShiftTables(at, n);
+    int t = TablesBefore(at);
+    for (int k = 0; k < n; ++k)
+        if (blocks[k].IsTable)
+            m_tableBlocks.insert(t++, at + k);
     for (TWordBookmark& m : m_bookmarks) {
         if (m.IsInline() || m.IsCell()) {
             if (m.FirstBlock >= at) {
@@ -1577,9 +1589,7 @@ void TWordDocument::DeleteSelection()
     m_atEnd = false;
     m_cursor = TWordCursor();
     if (r.IsCell()) {
-        int table = 0;
-        for (int b = 0; b < r.FirstBlock; ++b)
-            table += m_blocks[b].IsTable;
+        const int table = TablesBefore(r.FirstBlock);
         if (m_blocks[r.FirstBlock].IsTable)
             SetCellText(table, r.Row, r.Col, QString());
         m_cursor.Block = r.FirstBlock;
@@ -1777,9 +1787,7 @@ std::pair<int, int> TWordDocument::SelectedCell(int* table) const
 {
     if (!m_sel.Active || !m_sel.Range.IsCell())
         throw TarvolaError(QStringLiteral("选中的内容不在表格中"));
-    int t = 0;
-    for (int b = 0; b < m_sel.Range.FirstBlock && b < m_blocks.size(); ++b)
-        t += m_blocks[b].IsTable;
+    const int t = TablesBefore(std::min(m_sel.Range.FirstBlock, int(m_blocks.size())));
     if (table)
         *table = t;
     return {m_sel.Range.Row, m_sel.Range.Col};

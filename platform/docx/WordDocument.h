@@ -378,11 +378,18 @@ private:
     void TypeOverSelection();
     void RemoveBlocks(int first, int last);
     void InsertBlocks(int at, const QList<TWordBlock>& blocks);
+    // Index of the first table at or after block (the number of tables before it).
+    int TablesBefore(int block) const;
+    // Tables from block `at` on moved by delta blocks.
+    void ShiftTables(int at, int delta);
     void RemoveChars(int block, int start, int end);
     void ShiftInlineBookmarks(int block, int from, int delta);
     void AdoptFormatAt(int block, int offset);
 
     QList<TWordBlock> m_blocks;
+    // Block index of every table, in order; every change of m_blocks keeps
+    // it, so that a table is found without walking the blocks.
+    QList<int> m_tableBlocks;
     QList<TWordBookmark> m_bookmarks;
     QList<QByteArray> m_pictures; // PNG bytes
     QList<QSize> m_pictureSizes;

@@ -14,6 +14,7 @@
 #include "ObjRotateFm.h"
 #include "PageActions.h"
 #include "ProjectCommands.h"
+#include "UIRibbonCommandManger.h"
 #include "mainwindow/AreaDrawingForms.h"
 
 class TEditingCommands
@@ -25,10 +26,16 @@ public:
     {
         Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
     }
+    // Their registrations go with them.
+    ~TEditingCommands() { RemoveRibbonCommandsOf(this); }
+    TEditingCommands(const TEditingCommands&) = delete;
+    TEditingCommands& operator=(const TEditingCommands&) = delete;
+
     // Registers every command id these routines own (replacing earlier
     // registrations of the same ids).
     void Register()
     {
+        const TRibbonCommandOwnerScope owner(this);
         Clipboard.Register();
         Edit.Register();
         Project.Register();

@@ -281,9 +281,10 @@ void TfrmRibbonDev::BuildApplicationMenu()
     m_recentEnd = m_appMenu->addSeparator();
     QAction* settings = CreateItem(0, QStringLiteral("设置"), catFile);
     settings->setObjectName(QStringLiteral("dxbrbtnSettings"));
-    // No settings dialog belongs to this item yet: shown, but not offered.
+    // The footer button runs no command; its tip points to the settings the
+    // drawing window does offer.
     settings->setEnabled(false);
-    settings->setToolTip(QStringLiteral("设置：尚未提供"));
+    settings->setToolTip(QStringLiteral("特征点捕捉的设置：在绘图窗口的“捕捉”按钮上按鼠标右键"));
     m_appMenu->addAction(settings);
     m_appMenu->addAction(CreateItem(10, catFile));
     m_appButton->setMenu(m_appMenu);

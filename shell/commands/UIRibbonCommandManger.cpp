@@ -66,8 +66,11 @@ void* TUIRibbonCommandManger::QueryInterface(const QUuid& iid)
 void TUIRibbonCommandManger::RegisterCommandExecute(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute)
 {
     std::lock_guard lock(FLocker);
-    if (!FItems.contains(commandId) && onExecute)
+    if (!FItems.contains(commandId) && onExecute) {
         FItems.insert(commandId, std::move(onExecute));
+        if (const void* owner = TRibbonCommandOwnerScope::Current())
+            FItemOwners.insert(commandId, owner);
+    }
 }
 
 void TUIRibbonCommandManger::RegisterCommandShortCut(quint32 commandId, const QString& shortCut)
@@ -106,7 +109,8 @@ void TUIRibbonCommandManger::RegisterCommandCollectionItem(quint32 commandId, co
     for (const TUIRibbonCommandCollectionItem& item : std::as_const(list))
         if (item.Description == description && item.Unavailable.isEmpty())
             return;
-    TUIRibbonCommandCollectionItem entry{description, tagStr, imageFile, tag, std::move(onExecute), QString()};
+    TUIRibbonCommandCollectionItem entry{
+        description, tagStr, imageFile, tag, std::move(onExecute), QString(), TRibbonCommandOwnerScope::Current()};
     // The item takes the place held for its tag.
     for (TUIRibbonCommandCollectionItem& item : list)
         if (item.Tag == tag && !item.Unavailable.isEmpty()) {
@@ -150,6 +154,7 @@ void TUIRibbonCommandManger::Clear()
 {
     std::lock_guard lock(FLocker);
     FItems.clear();
+    FItemOwners.clear();
     FShortCutList.clear();
     FCommandCollectionList.clear();
     FCollectionOrder.clear();
@@ -216,6 +221,22 @@ bool TUIRibbonCommandManger::IsCommandAvailable(quint32 commandId)
 {
     std::lock_guard lock(FLocker);
     return FItems.contains(commandId) || !FCommandCollectionList.value(commandId).isEmpty();
+}
+
+void TUIRibbonCommandManger::RemoveCommandsOf(const void* owner)
+{
+    if (!owner)
+        return;
+    std::lock_guard lock(FLocker);
+    for (auto it = FItemOwners.begin(); it != FItemOwners.end();)
+        if (it.value() == owner) {
+            FItems.remove(it.key());
+            it = FItemOwners.erase(it);
+        } else {
+            ++it;
+        }
+    for (TUIRibbonCommandCollectionItems& items : FCommandCollectionList)
+        items.removeIf([owner](const TUIRibbonCommandCollectionItem& item) { return item.Owner == owner; });
 }
 
 QKeySequence TUIRibbonCommandManger::ShortCutOf(quint32 commandId)
@@ -288,4 +309,23 @@ void ExecuteRibbonCommand(quint32 commandId)
 {
     if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger())
         m->OnCommandExecute(commandId);
+}
+
+namespace {
+thread_local const void* t_commandOwner = nullptr;
+} // namespace
+
+TRibbonCommandOwnerScope::TRibbonCommandOwnerScope(const void* owner) : m_outer(t_commandOwner)
+{
+    t_commandOwner = owner;
+}
+
+TRibbonCommandOwnerScope::~TRibbonCommandOwnerScope() { t_commandOwner = m_outer; }
+
+const void* TRibbonCommandOwnerScope::Current() { return t_commandOwner; }
+
+void RemoveRibbonCommandsOf(const void* owner)
+{
+    if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger())
+        m->RemoveCommandsOf(owner);
 }

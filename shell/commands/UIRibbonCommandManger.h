@@ -30,6 +30,8 @@ struct TUIRibbonCommandCollectionItem
     // Why the item cannot be picked yet (its form is not built into the
     // program); empty for an item that can. Shown disabled with this tip.
     QString Unavailable;
+    // The object whose handler this is (see TRibbonCommandOwnerScope).
+    const void* Owner = nullptr;
 };
 using TUIRibbonCommandCollectionItems = QList<TUIRibbonCommandCollectionItem>;
 
@@ -114,6 +116,8 @@ public:
     virtual void OnCommandCollectionSelect(quint32 commandId, int index) = 0;
     // Whether the id runs anything: a handler, or gallery items to pick from.
     virtual bool IsCommandAvailable(quint32 commandId) = 0;
+    // Drops the handlers and gallery items registered for Owner.
+    virtual void RemoveCommandsOf(const void* owner) = 0;
 };
 
 class TUIRibbonCommandManger : public TQService, public IUIRibbonCommandManger, public IBaseUIRibbonCommandManger
@@ -140,6 +144,7 @@ public:
     void CreateCommandCollections() override;
     void OnCommandCollectionSelect(quint32 commandId, int index) override;
     bool IsCommandAvailable(quint32 commandId) override;
+    void RemoveCommandsOf(const void* owner) override;
 
     // The registered shortcut of an id (empty when none) and a gallery's items.
     QKeySequence ShortCutOf(quint32 commandId);
@@ -147,6 +152,7 @@ public:
 
 private:
     QHash<quint32, TUIRibbonCommandExecuteEvent> FItems;
+    QHash<quint32, const void*> FItemOwners;           // the handlers registered for an owner
     QList<TUIRibbonCommandShortCutItem> FShortCutList; // in registration order, one per id
     QHash<quint32, TUIRibbonCommandCollectionItems> FCommandCollectionList;
     QList<quint32> FCollectionOrder;
@@ -181,3 +187,23 @@ void RegisterRibbonCollectionPlaceholder(quint32 commandId, const QString& capti
 inline const QString kFormNotInstalled = QStringLiteral("该功能的窗体尚未安装");
 // Runs a command through the manager (nothing when it is missing).
 void ExecuteRibbonCommand(quint32 commandId);
+
+// The handlers and gallery items registered while a scope is open belong to
+// its owner, an object their handlers act on; the owner calls
+// RemoveRibbonCommandsOf when it goes, so that no command runs into an
+// object destroyed before the ribbon (a window closed and opened again in
+// one session). Scopes nest; the inner owner holds.
+class TRibbonCommandOwnerScope
+{
+public:
+    explicit TRibbonCommandOwnerScope(const void* owner);
+    ~TRibbonCommandOwnerScope();
+    TRibbonCommandOwnerScope(const TRibbonCommandOwnerScope&) = delete;
+    TRibbonCommandOwnerScope& operator=(const TRibbonCommandOwnerScope&) = delete;
+    // The owner of the innermost open scope (nullptr: none).
+    static const void* Current();
+
+private:
+    const void* m_outer;
+};
+void RemoveRibbonCommandsOf(const void* owner);

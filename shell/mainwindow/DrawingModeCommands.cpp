@@ -7,14 +7,34 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "services/TarvolaObjectTypeListP.h"
+#include "session/Session.h"
 
 #include "forms/GridFrm.h"
 
 #include <QApplication>
 
+namespace {
+// The drawing modes that the object types' host actions act on.
+struct THostActionsOwner
+{
+    const TDrawingModes* Modes = nullptr;
+};
+} // namespace
+
+void UnregisterDrawingModeCommands(const TDrawingModes& modes)
+{
+    RemoveRibbonCommandsOf(&modes);
+    THostActionsOwner& owner = SessionSlot<THostActionsOwner>();
+    if (owner.Modes == &modes) {
+        SetObjectTypeHostActions({});
+        owner.Modes = nullptr;
+    }
+}
+
 void RegisterDrawingModeCommands(TDrawingModes& modes)
 {
     TDrawingModes* m = &modes;
+    const TRibbonCommandOwnerScope owner(m);
     RegisterTableCommand(21, [m](quint32) { m->SelectAll(); });
     RegisterTableCommand(25, [m](quint32) { m->ResetDrawingModesAndSelection(); });
     RegisterTableCommand(30, [m](quint32) { m->StartSelectMode(); });
@@ -41,6 +61,7 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     actions.PlaceObject = [m](const TOLines& olines, const TUserDefPoint& orgPt) { m->PlaceObject(olines, orgPt); };
     actions.ResetDrawingModes = [m] { m->ResetDrawingModesAndSelection(); };
     SetObjectTypeHostActions(actions);
+    SessionSlot<THostActionsOwner>().Modes = m;
     // A new chart: the editor of the plug-in kind 7691, when a plug-in has
     // registered that kind.
     RegisterTableCommand(45, [m](quint32) {

@@ -4,3 +4,6 @@
 class TDrawingModes;
 
 void RegisterDrawingModeCommands(TDrawingModes& modes);
+// Takes the commands and host actions registered for Modes away again (its
+// destructor does, so none outlives it).
+void UnregisterDrawingModeCommands(const TDrawingModes& modes);

@@ -1,4 +1,6 @@
 #include "DrawingModes.h"
+#include "DrawingModeCommands.h"
+#include "commands/UIRibbonCommandManger.h"
 #include "records/ObjectKinds.h"
 
 #include "canvas/Canvas.h"
@@ -72,6 +74,7 @@ void RemoveDrawingModesPart(const QString& name)
 
 void RegisterDrawingModesPartCommands(TDrawingModes& modes)
 {
+    const TRibbonCommandOwnerScope owner(&modes);
     for (const auto& entry : Parts())
         if (entry.second.RegisterCommands)
             entry.second.RegisterCommands(modes);
@@ -83,6 +86,8 @@ TDrawingModes::TDrawingModes(IDrawingWindow& window) : W(window)
         if (entry.second.FillForms)
             entry.second.FillForms(*this);
 }
+
+TDrawingModes::~TDrawingModes() { UnregisterDrawingModeCommands(*this); }
 
 bool TDrawingModes::AnyDrawingMode() const
 {
@@ -369,6 +374,9 @@ bool TDrawingModes::CreatePolyLineOlinesEx() { return CreatePolyLineOlinesOf(tru
 
 void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, const QPointF& pos)
 {
+    // The press is where the mouse is, whether or not a move reported it
+    // (a press comes without a move when the pointer stood still or jumped).
+    LastMousePos = pos;
     const TUserDefPoint u = W.SnapPoint(pos, 1.0);
     if (IsNan(u)) {
         W.ClearCharacteristicPoints();

@@ -157,6 +157,10 @@ class TDrawingModes
 public:
     // Every drawing-modes part fills in its forms.
     explicit TDrawingModes(IDrawingWindow& window);
+    // Takes the commands registered for it out of the command table.
+    ~TDrawingModes();
+    TDrawingModes(const TDrawingModes&) = delete;
+    TDrawingModes& operator=(const TDrawingModes&) = delete;
 
     TDrawingModeFlags Modes;
     int ModeParameter = 0;

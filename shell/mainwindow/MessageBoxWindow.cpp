@@ -1,16 +1,12 @@
 #include "mainwindow/MessageBoxWindow.h"
 
+#include "mainwindow/DialogTitleFit.h"
 #include "records/MessageBox.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-
-namespace {
-// Room for the title bar's icon and buttons beside the caption.
-constexpr int kTitleBarReserve = 140;
-} // namespace
 
 QList<QPair<int, int>> SetupMessageBox(QMessageBox& box, const QString& text, unsigned short flags,
                                        const QString& caption)
@@ -44,9 +40,9 @@ QList<QPair<int, int>> SetupMessageBox(QMessageBox& box, const QString& text, un
     // A message box sizes itself to its text, so a short text cuts the
     // caption off in the title bar. A spacer as wide as the caption and the
     // title bar's buttons keeps the box wide enough (added last: setting the
-    // icon rebuilds the layout).
-    const int width =
-        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + kTitleBarReserve;
+    // icon rebuilds the layout); the caption with the program's name after
+    // it, as the title bar shows it.
+    const int width = TitleBarWidthNeeded(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());

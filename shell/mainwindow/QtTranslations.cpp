@@ -1,14 +1,78 @@
 #include "mainwindow/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
+
+// The file dialog's model as Chinese Windows shows it: folders "文件夹",
+// files "<后缀> 文件", modification times in the Chinese short format. Qt
+// names the type "Folder" in a context its Chinese translation lacks, and
+// dates the files in the system's locale, which is English on most machines.
+class TChineseFileModel : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole || (index.column() != kTypeColumn && index.column() != kDateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == kDateColumn)
+            return QLocale(QLocale::Chinese, QLocale::China).toString(info.lastModified(), QLocale::ShortFormat);
+        if (info.isDir())
+            return info.isRoot() ? QStringLiteral("驱动器") : QStringLiteral("文件夹");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("文件") : suffix.toUpper() + QStringLiteral(" 文件");
+    }
+};
+
+// Puts the Chinese model under every file dialog of Qt's own as it is
+// shown first; a dialog of the desktop has no views to give it to.
+class TFileDialogTexts : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+                if (!dynamic_cast<TChineseFileModel*>(dialog->proxyModel()) && dialog->findChild<QFileSystemModel*>())
+                    dialog->setProxyModel(new TChineseFileModel(dialog));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void InstallFileDialogTexts(QCoreApplication* app)
+{
+    if (app->findChild<TFileDialogTexts*>(QStringLiteral("FileDialogTexts")))
+        return;
+    auto* texts = new TFileDialogTexts(app);
+    texts->setObjectName(QStringLiteral("FileDialogTexts"));
+    app->installEventFilter(texts);
+}
+
+} // namespace
 
 bool InstallQtTranslations()
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return false;
+    InstallFileDialogTexts(app);
     // Once per application, whatever the system's language.
     if (app->findChild<QTranslator*>(QStringLiteral("QtBaseTranslator")))
         return true;

@@ -351,26 +351,37 @@ int Tappf::GetConcentratedJointNumber(const TlineData& data) const
     return 0;
 }
 
+TSelfWeightLoad SelfWeightLoadOf(const TLine& line, double u, int stage)
+{
+    TSelfWeightLoad w;
+    if (RoundHalfEven(Value(line, "asmNum=")) != stage)
+        return w;
+    const double gravity = 1.5 * std::numbers::pi;
+    const TEleData d = GetEleDataOfLine(line);
+    // The weight follows the section from the i end to the j end, so a
+    // tapered element carries its true load.
+    const double wi = u * d.r * d.Areai, wj = u * d.r * d.Areaj;
+    const double g = gravity - Angle(line);
+    w.mi = RoundToDigits(wi * std::sin(g), 3);
+    w.mj = RoundToDigits(wj * std::sin(g), 3);
+    w.li = RoundToDigits(wi * std::cos(g), 3);
+    w.lj = RoundToDigits(wj * std::cos(g), 3);
+    return w;
+}
+
 void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int stage)
 {
     TEleLoadTable t;
-    const double gravity = 1.5 * std::numbers::pi;
     for (qsizetype k = 1; k < eleOlines.size(); ++k) {
         const TLine& line = eleOlines[k];
         if (RoundHalfEven(Value(line, "asmNum=")) != stage)
             continue;
-        const TEleData d = GetEleDataOfLine(line);
-        // The weight follows the section from the i end to the j end, so a
-        // tapered element carries its true load.
-        const double wi = u * d.r * d.Areai, wj = u * d.r * d.Areaj;
-        const double g = gravity - Angle(line);
-        const double mi = RoundToDigits(wi * std::sin(g), 3), mj = RoundToDigits(wj * std::sin(g), 3);
-        const double li = RoundToDigits(wi * std::cos(g), 3), lj = RoundToDigits(wj * std::cos(g), 3);
+        const TSelfWeightLoad w = SelfWeightLoadOf(line, u, stage);
         const double L = Length(line);
-        if (std::abs(mi) > 0.001 || std::abs(mj) > 0.001)
-            t.append(line.LineGroupTag, 2, mi, mj, 0, L, L);
-        if (std::abs(li) > 0.001 || std::abs(lj) > 0.001)
-            t.append(line.LineGroupTag, 4, li, lj, 0, L, L);
+        if (std::abs(w.mi) > 0.001 || std::abs(w.mj) > 0.001)
+            t.append(line.LineGroupTag, 2, w.mi, w.mj, 0, L, L);
+        if (std::abs(w.li) > 0.001 || std::abs(w.lj) > 0.001)
+            t.append(line.LineGroupTag, 4, w.li, w.lj, 0, L, L);
     }
     Loadxx = t.Loadxx;
     dff = t.dff;

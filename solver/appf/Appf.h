@@ -336,6 +336,15 @@ private:
     double bandAt(int r, int c) const { return ak.Get(r, c); }
 };
 
+// The self weight the solver puts on an element line of stage `stage` at
+// factor u: the loads across (m) and along (l) the element at its i and j
+// ends, rounded as applied; all 0 for an element of another stage.
+struct TSelfWeightLoad
+{
+    double mi = 0, mj = 0, li = 0, lj = 0;
+};
+TSelfWeightLoad SelfWeightLoadOf(const TLine& line, double u, int stage);
+
 // The tendon stresses of the stages of a staged calculation (kept by its
 // driver, TAppfSolve): the object of a tendon ("<name>") on a stage page
 // ("{page}"), and its replacement by a new object of the same tendon and page.

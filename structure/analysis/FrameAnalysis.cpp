@@ -30,6 +30,18 @@ void AppendLines(TOLines& to, const TOLines& from)
 
 const char* const kResultKeys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
 
+// The result keys as texts, made once (f1= .. f6= first).
+const QList<QString>& ResultKeyTexts()
+{
+    static const QList<QString> texts = [] {
+        QList<QString> t;
+        for (const char* key : kResultKeys)
+            t.append(QString::fromLatin1(key));
+        return t;
+    }();
+    return texts;
+}
+
 // Arrow line of a reaction, red, kind 60.
 TLine ReactionArrow(const TUserDefPoint& from, const TUserDefPoint& to, double p)
 {
@@ -171,10 +183,8 @@ TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b)
 {
     TOLines r = a;
     for (qsizetype k = 1; k < r.size() && k < b.size(); ++k)
-        for (const char* key : kResultKeys) {
-            const QString kk = QString::fromLatin1(key);
+        for (const QString& kk : ResultKeyTexts())
             SetLineValue(r[k], kk, GetLineValue(r[k], kk) + GetLineValue(b[k], kk));
-        }
     return r;
 }
 
@@ -331,8 +341,8 @@ void RoundEndForces(TOLines& ele)
 {
     const TDigitRounder hundredths(2);
     for (qsizetype k = 1; k < ele.size(); ++k)
-        for (const char* key : {"f1=", "f2=", "f3=", "f4=", "f5=", "f6="}) {
-            const QString kk = QString::fromLatin1(key);
+        for (qsizetype i = 0; i < 6; ++i) {
+            const QString& kk = ResultKeyTexts()[i];
             SetLineValue(ele[k], kk, hundredths(GetLineValue(ele[k], kk)));
         }
 }
@@ -344,8 +354,8 @@ std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
 {
     ele = parts.ele;
     for (qsizetype k = 1; k < ele.size(); ++k)
-        for (const char* key : kResultKeys)
-            SetLineValue(ele[k], QString::fromLatin1(key), 0);
+        for (const QString& kk : ResultKeyTexts())
+            SetLineValue(ele[k], kk, 0);
     auto solver = std::make_unique<Tappf>();
     solver->roundEndForces = false;
     const double sw = GetLineValue(ele[1], QStringLiteral("SW="));

@@ -58,6 +58,29 @@ bool IsCombinedDefinition(int code, double w1, double h1, double w2, double h2, 
     return w1 + h1 != 0 || w2 + h2 != 0 || (code == 2 && duiQ == 1);
 }
 
+// Applies `write` to every element line, whose result depends on the line's
+// property text alone: a line with the text of the line before it takes that
+// line's result without the keys being written again (the element lines of
+// one member mostly share one text).
+template <class Write>
+void WriteEachText(TOLines& eleOlines, Write&& write)
+{
+    TLine before;
+    qsizetype done = 0;
+    for (qsizetype i = 1; i < eleOlines.size(); ++i) {
+        TLine& l = eleOlines[i];
+        if (done > 0 && l.lineStr == before.lineStr && l.pageName == before.pageName &&
+            l.LineGroupUseType == before.LineGroupUseType) {
+            l.lineStr = eleOlines[done].lineStr;
+            l.pageName = eleOlines[done].pageName;
+            continue;
+        }
+        before = l;
+        write(l);
+        done = i;
+    }
+}
+
 } // namespace
 
 void ApplySecDefinitionToEleOlines(TOLines& eleOlines, const TLine& definition)
@@ -119,8 +142,7 @@ void SetSecPropertyToEleOlines(const TOLines& section, TOLines& eleOlines)
     const TSectionData d = GetSectionDataOfSecOlines(section);
     const TLine& s = section[1];
     const double B = BoxWidth(section);
-    for (qsizetype i = 1; i < eleOlines.size(); ++i) {
-        TLine& l = eleOlines[i];
+    const auto write = [&](TLine& l) {
         WriteSectionValues(l, d, B);
         for (const char* k : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "uQ="})
             Set(l, k, Val(s, k));
@@ -129,7 +151,13 @@ void SetSecPropertyToEleOlines(const TOLines& section, TOLines& eleOlines)
         const int code = int(std::trunc(Val(l, "!=")));
         if (code == 0 || code == 1)
             Set(l, "iy=", 0);
-    }
+    };
+    // A section line among the element lines changes as they are written.
+    if (&section == &eleOlines)
+        for (qsizetype i = 1; i < eleOlines.size(); ++i)
+            write(eleOlines[i]);
+    else
+        WriteEachText(eleOlines, write);
 }
 
 void SetSecPropertyToEleLine(const TOLines& section, TLine& eleLine)
@@ -145,11 +173,18 @@ void CopyEleSecProperty(const TLine& source, TOLines& eleOlines)
         "r=",   "ys=",  "yx=",  "ix=", "iy=",  "a=",    "!=",    "@=",    "u=",  "em=", "H=",  "B=", "a1=",
         "iy1=", "yx1=", "ys1=", "qm=", "top=", "xgLx=", "xgGg=", "nSec=", "H2=", "W2=", "W1=", "H1="};
     const QString name = GetLineAngleBracketText(source);
-    for (qsizetype i = 1; i < eleOlines.size(); ++i) {
+    const auto write = [&](TLine& l) {
         for (const char* k : keys)
-            Set(eleOlines[i], k, Val(source, k));
-        SetLineAngleBracketText(eleOlines[i], name);
-    }
+            Set(l, k, Val(source, k));
+        SetLineAngleBracketText(l, name);
+    };
+    // A source among the element lines changes as they are written.
+    const bool inside = eleOlines.size() > 1 && &source >= &eleOlines[1] && &source <= &eleOlines.last();
+    if (inside)
+        for (qsizetype i = 1; i < eleOlines.size(); ++i)
+            write(eleOlines[i]);
+    else
+        WriteEachText(eleOlines, write);
 }
 
 namespace {

@@ -2,8 +2,12 @@
 
 #include "levelling/ShuiZhunCalc.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
 
+#include <Eigen/SparseCholesky>
+#include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,19 +17,99 @@ const QString kBadData = QStringLiteral("数据有误，请检查！");
 double NumberOrRaise(const QString& text)
 {
     double v = 0;
-    if (!TryStrToFloat(text.trimmed(), v) || !std::isfinite(v))
+    if (!TryViewToFloat(text, v) || !std::isfinite(v))
         throw TarvolaError(kBadData);
     return v;
 }
 
-int IndexOf(QStringList& names, const QString& name)
+// The point number of a name (from 1), the name added when new.
+int IndexOf(QStringList& names, QHash<QString, int>& numbers, const QString& name)
 {
-    const qsizetype i = names.indexOf(name);
-    if (i >= 0)
-        return int(i) + 1;
+    const auto it = numbers.constFind(name);
+    if (it != numbers.cend())
+        return *it;
     names << name;
+    numbers.insert(name, int(names.size()));
     return int(names.size());
 }
+
+// The normal matrix factorised as P N Pᵀ = L D Lᵀ (L sparse, unit lower,
+// fill-reducing order P) and the entries of its inverse (the cofactors)
+// on the pattern of L and the diagonal, found by the recurrence of the
+// selected inverse from the last column back:
+//   Z(i, j) = −Σ_k Z(i, k)·L(k, j),  Z(j, j) = 1/D(j) − Σ_k L(k, j)·Z(k, j)
+// over the rows i, k of column j of L. Every pair of a row and a column
+// the factor has is among them, so the cofactor of any observed pair and of
+// every point is at hand without forming the dense inverse.
+class TCofactors
+{
+public:
+    using TSparse = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+
+    explicit TCofactors(const TSparse& N) : m_ldlt(N)
+    {
+        if (m_ldlt.info() != Eigen::Success)
+            throw TarvolaError(kBadData);
+        const TSparse& L = m_ldlt.matrixL().nestedExpression();
+        const Eigen::VectorXd& D = m_ldlt.vectorD();
+        const int n = int(L.cols());
+        m_Lp = L.outerIndexPtr();
+        m_Li = L.innerIndexPtr();
+        const double* Lx = L.valuePtr();
+        m_Zx.assign(size_t(L.nonZeros()), 0.0);
+        m_Zd.assign(size_t(n), 0.0);
+        std::vector<int> where(size_t(n), -1);
+        for (int j = n - 1; j >= 0; --j) {
+            const int b = m_Lp[j], e = m_Lp[j + 1];
+            for (int p = b; p < e; ++p)
+                where[size_t(m_Li[p])] = p;
+            for (int p = b; p < e; ++p) {
+                const int k = m_Li[p];
+                const double lk = Lx[p];
+                m_Zx[size_t(p)] -= m_Zd[size_t(k)] * lk;
+                for (int q = m_Lp[k]; q < m_Lp[k + 1]; ++q) {
+                    const int w = where[size_t(m_Li[q])];
+                    if (w < 0)
+                        continue;
+                    m_Zx[size_t(w)] -= m_Zx[size_t(q)] * lk;
+                    m_Zx[size_t(p)] -= m_Zx[size_t(q)] * Lx[w];
+                }
+            }
+            double d = 1.0 / D[j];
+            for (int p = b; p < e; ++p) {
+                d -= Lx[p] * m_Zx[size_t(p)];
+                where[size_t(m_Li[p])] = -1;
+            }
+            m_Zd[size_t(j)] = d;
+        }
+    }
+
+    Eigen::VectorXd Solve(const Eigen::VectorXd& w) const { return m_ldlt.solve(w); }
+
+    // The cofactor of points a and b (from 0); a pair the factor lacks has
+    // none to give, which the normal matrix of the observations never asks.
+    double At(int a, int b) const
+    {
+        const int* perm = m_ldlt.permutationP().indices().data();
+        int i = perm[a], j = perm[b];
+        if (i == j)
+            return m_Zd[size_t(i)];
+        if (i > j)
+            std::swap(i, j);
+        const int* first = m_Li + m_Lp[i];
+        const int* last = m_Li + m_Lp[i + 1];
+        const int* it = std::lower_bound(first, last, j);
+        if (it == last || *it != j)
+            throw TarvolaError(kBadData);
+        return m_Zx[size_t(it - m_Li)];
+    }
+
+private:
+    Eigen::SimplicialLDLT<TSparse, Eigen::Lower> m_ldlt;
+    const int* m_Lp = nullptr;
+    const int* m_Li = nullptr;
+    std::vector<double> m_Zx, m_Zd;
+};
 
 } // namespace
 
@@ -66,12 +150,13 @@ void ReduceSolvingInverseMatrix(std::vector<double>& a, int n)
 TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringGridData& observations)
 {
     TLevelAdjustment a;
+    QHash<QString, int> numbers;
     a.Known.push_back(0);
     for (int r = 1; r < known.RowCount(); ++r) {
         // A point given twice counts once; with two heights it is refused,
         // since either height would silently be the wrong one.
         const double h = NumberOrRaise(known.Cells(1, r));
-        const int seen = int(a.Pname.indexOf(known.Cells(0, r)));
+        const int seen = numbers.value(known.Cells(0, r)) - 1;
         if (seen >= 0) {
             if (a.Known[seen + 1] != h)
                 throw TarvolaError(
@@ -80,6 +165,7 @@ TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringG
             continue;
         }
         a.Pname << known.Cells(0, r);
+        numbers.insert(known.Cells(0, r), int(a.Pname.size()));
         a.Known.push_back(h);
     }
     a.k = int(a.Pname.size());
@@ -91,8 +177,8 @@ TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringG
         TLevelObservation o;
         o.h = NumberOrRaise(observations.Cells(2, r));
         o.L = NumberOrRaise(observations.Cells(3, r));
-        o.From = IndexOf(a.Pname, observations.Cells(0, r));
-        o.To = IndexOf(a.Pname, observations.Cells(1, r));
+        o.From = IndexOf(a.Pname, numbers, observations.Cells(0, r));
+        o.To = IndexOf(a.Pname, numbers, observations.Cells(1, r));
         if (!(o.L > 0))
             throw TarvolaError(QStringLiteral("观测 %1-%2 的距离必须大于0，无法定权！")
                                    .arg(observations.Cells(0, r), observations.Cells(1, r)));
@@ -100,16 +186,25 @@ TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringG
     }
     a.t = int(a.Pname.size());
 
-    // Reverse observations of one section become their weighted mean.
+    // Reverse observations of one section become their weighted mean: each
+    // observation still kept takes in turn every later one of the reverse
+    // direction (those earlier were taken by an observation before it).
+    QHash<std::pair<int, int>, std::vector<size_t>> byDirection;
+    for (size_t i = 0; i < all.size(); ++i)
+        byDirection[{all[i].From, all[i].To}].push_back(i);
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].From == 0)
             continue;
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            if (all[j].From == 0 || all[j].From != all[i].To || all[j].To != all[i].From)
+        const auto it = byDirection.find({all[i].To, all[i].From});
+        if (it == byDirection.end())
+            continue;
+        for (size_t j : *it) {
+            if (j <= i || all[j].From == 0)
                 continue;
             all[i].h -= all[i].L * (all[i].h + all[j].h) / (all[i].L + all[j].L);
             all[j].From = 0;
         }
+        byDirection.erase(it);
     }
     for (const TLevelObservation& o : all)
         if (o.From != 0)
@@ -150,41 +245,43 @@ TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringG
         throw TarvolaError(QStringLiteral("水准网没有多余观测（n + k − t = 0），无法计算单位权中误差！"));
 
     // Normal equations; known heights held by a weight of 1e20.
-    const int w = t + 1;
-    std::vector<double> N(size_t(w) * w, 0.0), W(size_t(w), 0.0);
-    auto at = [&](int r, int c) -> double& { return N[size_t(r) * w + c]; };
+    std::vector<Eigen::Triplet<double, int>> entries;
+    entries.reserve(a.Obs.size() * 4 + size_t(k));
+    Eigen::VectorXd W = Eigen::VectorXd::Zero(t);
     for (TLevelObservation& o : a.Obs) {
         o.p = 1.0 / o.L;
         const double l = o.h - (a.H0[o.To] - a.H0[o.From]);
-        at(o.From, o.From) += o.p;
-        at(o.To, o.To) += o.p;
-        at(o.From, o.To) -= o.p;
-        at(o.To, o.From) -= o.p;
-        W[o.From] -= o.p * l;
-        W[o.To] += o.p * l;
+        entries.emplace_back(o.From - 1, o.From - 1, o.p);
+        entries.emplace_back(o.To - 1, o.To - 1, o.p);
+        entries.emplace_back(o.From - 1, o.To - 1, -o.p);
+        entries.emplace_back(o.To - 1, o.From - 1, -o.p);
+        W[o.From - 1] -= o.p * l;
+        W[o.To - 1] += o.p * l;
         a.TotalL += o.L;
     }
     for (int j = 1; j <= k; ++j)
-        at(j, j) += 1e20;
-    ReduceSolvingInverseMatrix(N, t);
+        entries.emplace_back(j - 1, j - 1, 1e20);
+    TCofactors::TSparse N(t, t);
+    N.setFromTriplets(entries.begin(), entries.end());
+    const TCofactors Q(N);
 
+    const int w = t + 1;
     a.H.assign(size_t(w), 0.0);
     a.mH.assign(size_t(w), 0.0);
-    for (int j = 1; j <= t; ++j) {
-        double x = 0;
-        for (int m = 1; m <= t; ++m)
-            x += at(j, m) * W[m];
-        a.H[j] = a.H0[j] + x;
-    }
+    const Eigen::VectorXd x = Q.Solve(W);
+    for (int j = 1; j <= t; ++j)
+        a.H[j] = a.H0[j] + x[j - 1];
     for (TLevelObservation& o : a.Obs) {
         o.v = a.H[o.To] - a.H[o.From] - o.h;
         a.pvv += o.p * o.v * o.v;
     }
     a.m0 = std::sqrt(a.pvv / (n + k - t));
     for (int j = 1; j <= t; ++j)
-        a.mH[j] = a.m0 * std::sqrt(std::max(0.0, at(j, j)));
-    for (TLevelObservation& o : a.Obs)
-        o.mh = a.m0 * std::sqrt(std::max(0.0, at(o.From, o.From) + at(o.To, o.To) - 2 * at(o.From, o.To)));
+        a.mH[j] = a.m0 * std::sqrt(std::max(0.0, Q.At(j - 1, j - 1)));
+    for (TLevelObservation& o : a.Obs) {
+        const int f = o.From - 1, to = o.To - 1;
+        o.mh = a.m0 * std::sqrt(std::max(0.0, Q.At(f, f) + Q.At(to, to) - 2 * Q.At(f, to)));
+    }
 
     bool finite = std::isfinite(a.m0);
     for (int j = 1; j <= t; ++j)

@@ -691,18 +691,7 @@ TPinChaResult AdjustTraverse(const TPinChaInput& in)
 
 // ---- reports ----------------------------------------------------------------
 
-QString ReportDmsText(double radians)
-{
-    const QString text = RadianToDmsColonStr(radians);
-    QStringList parts = text.split(QLatin1Char(':'));
-    for (qsizetype k = 1; k < parts.size(); ++k) {
-        const qsizetype dot = parts[k].indexOf(QLatin1Char('.'));
-        const qsizetype whole = dot < 0 ? parts[k].size() : dot;
-        if (whole < 2)
-            parts[k].prepend(QString(2 - whole, QLatin1Char('0')));
-    }
-    return parts.join(QLatin1Char(':'));
-}
+QString ReportDmsText(double radians) { return RadianToDmsColonPaddedStr(radians); }
 
 namespace {
 
@@ -936,8 +925,8 @@ TOLines BuildPinChaObject(const TPinChaInput& in, const TPinChaResult& r)
         SetLineValue(first, QStringLiteral("B2="), 1);
     if (in.showAzimuth)
         SetLineValue(first, QStringLiteral("B3="), 1);
-    if (in.kind == pcConnecting)
-        SetLineValue(first, QStringLiteral("SE4="), in.decimals);
+    // Every kind keeps its coordinate decimals, so that it reopens with them.
+    SetLineValue(first, QStringLiteral("SE4="), in.decimals);
     SetLineValue(first, QStringLiteral("isRoad="), 1);
     return o;
 }

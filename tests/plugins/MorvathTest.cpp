@@ -3,6 +3,7 @@
 // doubles of the route, page-data, element and AutoCAD export services.
 #include "KestrinFixture.h"
 #include "cad/ExportACAD3D.h"
+#include "desktop/ExportFiles.h"
 #include "export3d/EleBarEditFrm.h"
 #include "export3d/Export3DForm.h"
 #include "export3d/Export3DP.h"
@@ -17,6 +18,8 @@
 #include "services/KestrinInf.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStringDecoder>
 #include <QImage>
 #include <QJsonObject>
 #include <QPainter>
@@ -243,9 +246,11 @@ protected:
     void SetUp() override
     {
         KestrinTest::SetUp();
-        UnregisterServiceNames(QStringLiteral("Services/Tools/AutoCAD"), {QStringLiteral("ExportACAD3D")});
-        RegisterServiceClass(QStringLiteral("/Services/Tools/AutoCAD"), QStringLiteral("ExportACAD3D"),
-                             JwServiceClass<TRecordingExport>());
+        if (m_recordExport) {
+            UnregisterServiceNames(QStringLiteral("Services/Tools/AutoCAD"), {QStringLiteral("ExportACAD3D")});
+            RegisterServiceClass(QStringLiteral("/Services/Tools/AutoCAD"), QStringLiteral("ExportACAD3D"),
+                                 JwServiceClass<TRecordingExport>());
+        }
         RegisterServiceClass(QStringLiteral("/Services/Survey"), QStringLiteral("CenterLineCalculate"),
                              JwServiceClass<TStraightRoute>());
         RegisterServiceClass(QStringLiteral("/Services/Survey"), QStringLiteral("VerticalSec"),
@@ -266,6 +271,8 @@ protected:
         KestrinTest::TearDown();
     }
     std::unique_ptr<TExport3D> Make() { return std::make_unique<TExport3D>(QUuid::createUuid(), "Morvath"); }
+    // The recording exporter stands in for the tools plug-in's own.
+    bool m_recordExport = true;
 };
 
 } // namespace
@@ -594,6 +601,126 @@ TEST_F(MorvathTest, FormExportsTheFramedSectionsBeforeElements)
     EXPECT_EQ(form.grid->Cell(3, 1), "90");
     EXPECT_NEAR(form.FOffsetList[0].toObject()["Arg3"].toDouble(), M_PI / 2, 1e-12);
     EXPECT_EQ(form.FOffsetList[0].toObject()["Arg1"].toString(), "120");
+}
+
+namespace {
+// The program's own exporter of the tools plug-in left in place: the form
+// writes the .xml, .dxf and .scr files.
+class MorvathFilesTest : public MorvathTest
+{
+protected:
+    MorvathFilesTest() { m_recordExport = false; }
+    void SetUp() override
+    {
+        MorvathTest::SetUp();
+        ASSERT_TRUE(m_out.isValid());
+        SetExportFolder(m_out.path());
+    }
+    void TearDown() override
+    {
+        SetExportFolder({});
+        MorvathTest::TearDown();
+    }
+    QTemporaryDir m_out;
+};
+
+struct TFace
+{
+    QString Layer;
+    std::array<TUserDefPoint3D, 4> P;
+};
+
+// The 3DFACE entities of a DXF file, read from its group codes.
+QList<TFace> ReadFaces(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    auto dec = QStringDecoder("GB18030");
+    const QStringList lines = QString(dec.decode(f.readAll())).split(QLatin1Char('\n'));
+    QList<TFace> faces;
+    bool inFace = false;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        const QString v = lines[i + 1];
+        if (code == 0) {
+            inFace = v == QLatin1String("3DFACE");
+            if (inFace)
+                faces.append(TFace{});
+        } else if (inFace && code == 8)
+            faces.last().Layer = v;
+        else if (inFace && code >= 10 && code <= 33) {
+            TUserDefPoint3D& p = faces.last().P[code % 10];
+            (code < 20 ? p.X : code < 30 ? p.Y : p.Z) = v.toDouble();
+        }
+    }
+    return faces;
+}
+
+TUserDefPoint3D Minus(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+
+// Area of a plane quadrilateral: half the cross product of its diagonals.
+double QuadArea(const TFace& f)
+{
+    const TUserDefPoint3D d1 = Minus(f.P[2], f.P[0]), d2 = Minus(f.P[3], f.P[1]);
+    return std::sqrt(std::pow(d1.Y * d2.Z - d1.Z * d2.Y, 2) + std::pow(d1.Z * d2.X - d1.X * d2.Z, 2) +
+                     std::pow(d1.X * d2.Y - d1.Y * d2.X, 2)) /
+           2;
+}
+} // namespace
+
+// A 2 m square section drawn in the plane X-Y, 3 m high, placed twice 4 m
+// apart: the written DXF holds the four sides of each piece as upright faces
+// of 2 m x 3 m.
+TEST_F(MorvathFilesTest, FormWritesTheFacesOfTheFramedSection)
+{
+    TRecordingPage::Framed()[kSectionKind] = {TOLines{}, Rect(0, 0, 2, 2, kSectionKind)};
+    TfrmExport3D form;
+    form.InitOlines(TExport3D::GenerateOlines({0, 0}, 1, 1, false));
+    form.edSectionLen->setText("3");
+    form.seOffsetCount->setValue(1);
+    form.grid->SetCell(3, 1, "4");
+    ASSERT_TRUE(form.ExportClick()) << MessageRecorder::current()->lastText().toStdString();
+
+    // Success, with the files' paths; no AutoCAD here.
+    const QString told = MessageRecorder::current()->lastText();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("已写入AutoCAD三维导出文件。"))) << told.toStdString();
+    QString dxf;
+    for (const QString& line : told.split(QLatin1Char('\n')))
+        if (line.endsWith(QLatin1String(".dxf")))
+            dxf = QDir::fromNativeSeparators(line);
+    ASSERT_TRUE(dxf.startsWith(m_out.path())) << told.toStdString();
+    const QString base = dxf.chopped(4);
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".xml")));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".scr")));
+
+    const QList<TFace> faces = ReadFaces(dxf);
+    ASSERT_EQ(faces.size(), 8);
+    // The first piece stands on the section as drawn (the symbol's origin at
+    // the page's origin) from Z = 0 to 3.
+    TUserDefPoint3D lo{1e9, 1e9, 1e9}, hi{-1e9, -1e9, -1e9};
+    for (int k = 0; k < 4; ++k)
+        for (const TUserDefPoint3D& p : faces[k].P) {
+            lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y), std::min(lo.Z, p.Z)};
+            hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y), std::max(hi.Z, p.Z)};
+        }
+    ExpectPoint3D(lo, 0, 0, 0);
+    ExpectPoint3D(hi, 2, 2, 3);
+    for (const TFace& f : faces) {
+        EXPECT_EQ(f.Layer, QStringLiteral("截面:1"));
+        EXPECT_NEAR(QuadArea(f), 2.0 * 3.0, 1e-9);
+        const double a = Dist(f.P[0], f.P[1]), b = Dist(f.P[1], f.P[2]);
+        EXPECT_NEAR(std::min(a, b), 2, 1e-9);
+        EXPECT_NEAR(std::max(a, b), 3, 1e-9);
+    }
+    // The second piece is the first moved 4 m up.
+    for (int k = 0; k < 4; ++k)
+        for (int v = 0; v < 4; ++v) {
+            const TUserDefPoint3D d = Minus(faces[k + 4].P[v], faces[k].P[v]);
+            EXPECT_NEAR(d.X, 0, 1e-9);
+            EXPECT_NEAR(d.Y, 0, 1e-9);
+            EXPECT_NEAR(d.Z, 4, 1e-9);
+        }
 }
 
 TEST_F(MorvathTest, FormKeepsItsEditsOnABadNumberAndSaysWhenNothingIsFramed)

@@ -773,3 +773,39 @@ TEST_F(VeldmarWindow, OpenFailuresAndTheConfigurationFile)
     w->actNewProject->trigger();
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 }
+
+TEST(VeldmarImport, RecalculationReportsProgressAndAStopLeavesTheRecordAsItWas)
+{
+    TTrolleyFixture f;
+    f.Rows = 9000;
+    TVeldmar v = AmbergRecord([] {
+        TTrolleyFixture small;
+        small.Rows = 12;
+        return small;
+    }());
+    const QString before = v.GetLine(5)->LineStr;
+    QList<std::pair<int, int>> reports;
+    v.Progress = [&](int done, int total) {
+        reports.append({done, total});
+        return reports.size() < 3;
+    };
+    EXPECT_EQ(ErrorOf([&] { v.GetFormGrid(GridOf(f.AmbergLines(), QLatin1Char(' '), 3), 0); }), kMsgVeldmarCancelled);
+    EXPECT_EQ(v.Count(), 12);
+    EXPECT_EQ(v.GetLine(5)->LineStr, before);
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports[0], std::pair(0, 18000));
+    EXPECT_EQ(reports[1], std::pair(4096, 18000));
+
+    // Let through, the steps run up to their number.
+    reports.clear();
+    v.Progress = [&](int done, int total) {
+        reports.append({done, total});
+        return true;
+    };
+    v.GetFormGrid(GridOf(f.AmbergLines(), QLatin1Char(' '), 3), 0);
+    EXPECT_EQ(v.Count(), 9000);
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), std::pair(18000, 18000));
+    for (qsizetype i = 1; i < reports.size(); ++i)
+        EXPECT_LT(reports[i - 1].first, reports[i].first);
+}

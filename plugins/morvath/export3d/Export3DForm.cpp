@@ -4,6 +4,7 @@
 #include "PluginRegister.h"
 #include "canvas/Canvas.h"
 #include "forms/JwGridP.h"
+#include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -350,6 +351,12 @@ bool TfrmExport3D::ExportClick()
                        MB_OK | MB_ICONINFORMATION, title.isEmpty() ? kAppCaption : title);
         return false;
     }
+    // The exporter's questions go to the user; its notices (the files
+    // written) are shown when it is done.
+    const TCalcQuestions questions([](const QString& text, unsigned short flags, const QString& caption) {
+        return ShowMessageBox(text, flags, caption);
+    });
+    TCalcWarnings warnings;
     try {
         ApplyFields();
         TOLinesSet set = FAssignOlinesSet;
@@ -367,10 +374,16 @@ bool TfrmExport3D::ExportClick()
                 }
         }
         Export3D->ExportACAD(set, FOffsetList, FMode);
+        warnings.Show();
         return true;
     } catch (const TarvolaError& e) {
-        ShowMessageBox(e.what() ? QString::fromUtf8(e.what()) : QString(), MB_OK | MB_ICONERROR,
-                       title.isEmpty() ? kAppCaption : title);
+        // A failure the exporter told is shown once, in the error that adds
+        // the files written.
+        const QString text = e.what() ? QString::fromUtf8(e.what()) : QString();
+        for (const TCalcWarnings::Entry& w : warnings.Entries())
+            if (!text.startsWith(w.text))
+                ShowMessageBox(w.text, w.flags, w.caption);
+        ShowMessageBox(text, MB_OK | MB_ICONERROR, title.isEmpty() ? kAppCaption : title);
         return false;
     }
 }

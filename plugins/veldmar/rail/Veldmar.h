@@ -13,6 +13,7 @@
 #include "persist/MyLines.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QChart;
@@ -25,6 +26,9 @@ class TVeldmarSet;
 // none: "轨枕ID号", the sleeper identifier (key "1"), which no calculation
 // writes.
 inline constexpr int kSleeperNumberDefaultColumn = 1;
+
+// "已取消。": a full recalculation stopped by its progress report.
+extern const QString kMsgVeldmarCancelled;
 
 class TVeldmar : public TMyOLines
 {
@@ -66,8 +70,13 @@ public:
     void CalcTwistBefore(int i);
 
     // Every after-quantity of every row, the chord partners (Tag1/Tag2 of the
-    // rows, ShortID and LongID) included.
+    // rows, ShortID and LongID) included. Reports to Progress as it goes;
+    // when Progress returns false it stops and raises kMsgVeldmarCancelled
+    // (rows already done keep their new values).
     void CalculateAll();
+    // Told the steps done of a full recalculation and their number; false
+    // stops it. The import hands it on to the record it reads into.
+    std::function<bool(int done, int total)> Progress;
     // The chord partners alone: each row's Tag1/Tag2 from the partner names
     // of keys "8" and "10" (the first later row of that name), ShortID and
     // LongID their largest; no value is recomputed.

@@ -17,6 +17,8 @@
 namespace {
 
 const QString kDash = QStringLiteral("-");
+// Rows between two progress reports of the full recalculation.
+constexpr int kProgressRows = 4096;
 const QString kShortIdKey = QStringLiteral("Tag1=");
 const QString kLongIdKey = QStringLiteral("Tag2=");
 const QString kTopRowKey = QStringLiteral("TopRow=");
@@ -314,11 +316,21 @@ void TVeldmar::FindPartners()
     SetLongID(maxLong);
 }
 
+const QString kMsgVeldmarCancelled = QStringLiteral("已取消。");
+
 void TVeldmar::CalculateAll()
 {
     const int n = Count();
     const TVeldmarValueCache cache(*this);
+    // Two passes over the rows: steps 0..2n.
+    auto report = [&](int done) {
+        if (Progress && !Progress(done, 2 * n))
+            throw TarvolaError(kMsgVeldmarCancelled);
+    };
+    report(0);
     for (int i = 1; i <= n; ++i) {
+        if (i % kProgressRows == 0)
+            report(i);
         CalcGaugeAfter(i);
         CalcElevationAfter(i);
         CalcPlaneAfter(i);
@@ -327,6 +339,8 @@ void TVeldmar::CalculateAll()
     FindPartners();
 
     for (int i = 1; i <= n; ++i) {
+        if (i % kProgressRows == 0)
+            report(n + i);
         CalcGaugeStep(i);
         CalcGaugeRange(i);
         CalcGaugeRate(i);
@@ -342,6 +356,7 @@ void TVeldmar::CalculateAll()
         CalcCrossLevelStep(i);
         CalcCrossLevelRange(i);
     }
+    report(2 * n);
 }
 
 void TVeldmar::ShortBlock(int from, int to)

@@ -79,6 +79,7 @@ TStringGridData SplitMeasurementLines(const QStringList& lines, QChar separator,
 void TVeldmar::GetFormGrid(const TStringGridData& grid, double ddk)
 {
     TVeldmar fresh;
+    fresh.Progress = Progress;
     StartRecord(fresh, grid);
     for (int r = 1; r < grid.RowCount(); ++r) {
         TMyLine row;
@@ -117,6 +118,7 @@ void TVeldmar::GetFormGrid(const TStringGridData& grid, double ddk)
 void TVeldmar::GetFormGrid2(const TStringGridData& grid, double ddk, int dxg)
 {
     TVeldmar fresh;
+    fresh.Progress = Progress;
     StartRecord(fresh, grid);
     for (int r = 1; r < grid.RowCount(); ++r) {
         TMyLine row;

@@ -4,6 +4,7 @@
 #include "rail/VeldmarSet.h"
 
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
 
 #include <QMap>
@@ -21,7 +22,7 @@ void Increment(TMyLine& line, const QString& key)
     line.SetLineValue(key, n + 1);
 }
 
-bool NumberText(const QString& text, double& value) { return TryStrToFloat(text, value); }
+bool NumberText(const QString& text, double& value) { return TryViewToFloat(text, value); }
 
 } // namespace
 
@@ -201,12 +202,13 @@ void TVeldmar::StatisticTQI(TMyOLines& value)
         }
         const QString before = Text(252, i);
         if (before != kDash) {
-            r.V[0][6] = StrToFloat(before);
+            double b = 0;
+            r.V[0][6] = TryViewToFloat(before, b) ? b : StrToFloat(before);
             r.Has[0][6] = true;
         }
         const QString after = GetLine(i)->GetLineString(Key(152), kDash, '<', '>');
         double t = 0;
-        if (after != kDash && TryStrToFloat(after, t)) {
+        if (after != kDash && TryViewToFloat(after, t)) {
             r.V[1][6] = t;
             r.Has[1][6] = true;
         }

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -166,6 +167,16 @@ void TVeldmar_frmImport::OkClick()
         ShowMessageBox(QStringLiteral("没有可导入的测量数据，请先用“浏览”选择有数据的文件。"), MB_OK | MB_ICONWARNING);
         return;
     }
+    // A long record is recalculated under a progress window that can stop it;
+    // the record shown stays as it was then.
+    QProgressDialog progress(QStringLiteral("正在计算..."), QStringLiteral("取消"), 0, 1, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    m_main->Veldmar->Progress = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
     try {
         const double ddk = StrToFloat(edtDDK->text());
         const TStringGridData data = grdPreview->Data();
@@ -174,9 +185,12 @@ void TVeldmar_frmImport::OkClick()
         else
             m_main->Veldmar->GetFormGrid2(data, ddk, cmbGuide->currentIndex() == 0 ? 1 : -1);
     } catch (const TarvolaError& e) {
-        ShowMessageBox(e);
+        m_main->Veldmar->Progress = nullptr;
+        if (!progress.wasCanceled())
+            ShowMessageBox(e);
         return;
     }
+    m_main->Veldmar->Progress = nullptr;
     m_main->ImportDone(edtFile->text());
     accept();
 }

@@ -661,7 +661,7 @@ bool TGaoTieBuBanFm::CreateSegmentTable()
                const double left = SuperelevationSideFlag(superTable.Cells(5, r), r);
                TStrTable t{QStringList()};
                t.append(SegmentSuperelevationTable(TrackSectionDimsFromProject(Grid(4)), h0, h1, left));
-               ShowStrArrayInExcel(t, int(t.size()) - 1, 7);
+               ShowStrArrayInExcel(t, int(t.size()), 7);
            }) &&
            SaveRange();
 }

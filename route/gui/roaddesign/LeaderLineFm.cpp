@@ -223,6 +223,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
             selectedRowNumber = r + 1;
     });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Pages, &QTabWidget::currentChanged, this, [this](int page) { LegPageShown(page); });
     connect(StepButton, &QPushButton::clicked, this, [this] { StepBuildClick(); });
     connect(AngleButton, &QPushButton::clicked, this, [this] { AngleBuildClick(); });
     connect(MoveAllButton, &QPushButton::clicked, this, [this] { MoveAllClick(); });
@@ -351,41 +352,13 @@ bool TLeaderLineForm::FormInitialize()
         fill(i + 1, e, Key(l, "r2="), Key(l, "ls2="), Key(l, "ls22="));
     }
     // The legs as steps and as lengths with turning angles.
-    {
-        const QSignalBlocker b1(StepCount), b2(AngleCount);
-        StepCount->setValue(std::max(1, n));
-        AngleCount->setValue(std::max(1, n));
-    }
-    StepGrid->setRowCount(n);
-    AngleGrid->setRowCount(n);
-    double previous = 0;
-    for (int i = 1; i <= n; ++i) {
-        const TLine& l = Olines[i];
-        const TUserDefPoint s = GetLineStartPoint(l), e = GetLineEndPoint(l);
-        const QString cells[] = {QString::number(i), Short(e.X - s.X), Short(e.Y - s.Y)};
-        for (int c = 0; c < 3; ++c)
-            StepGrid->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
-        const double az = RouteGeo::Azimuth(s, e);
-        double turn = i == 1 ? 0 : az - previous;
-        while (turn > M_PI)
-            turn -= 2 * M_PI;
-        while (turn <= -M_PI)
-            turn += 2 * M_PI;
-        previous = az;
-        const QString angle = (turn < 0 ? QStringLiteral("-") : QString()) + RadianToDmsColonStr(std::fabs(turn));
-        // Lengths to the precision of the step table beside it, not 15 digits.
-        const QString acells[] = {QString::number(i), Short(GetLineLength(l)), angle};
-        for (int c = 0; c < 3; ++c)
-            AngleGrid->setItem(i - 1, c, new QTableWidgetItem(acells[c]));
-        if (i == 1) {
-            const QStringList dms = RadianToDmsColonStr(az).split(QLatin1Char(':'));
-            AzDeg->setText(dms.value(0));
-            AzMin->setText(dms.value(1));
-            AzSec->setText(dms.value(2));
-            BaseN->setText(Short(s.Y));
-            BaseE->setText(Short(s.X));
-        }
-    }
+    QList<TUserDefPoint> points;
+    for (int i = 1; i <= n; ++i)
+        points.append(GetLineStartPoint(Olines[i]));
+    points.append(GetLineEndPoint(Olines[n]));
+    FillLegs(points);
+    for (QTableWidget* t : {leaderLineParaGrid, StepGrid, AngleGrid})
+        t->resizeColumnsToContents();
     MoveLegNumber->setMaximum(std::max(1, n));
     Pages->setTabVisible(1, !Road);
     Pages->setTabVisible(2, Road);
@@ -434,6 +407,72 @@ bool TLeaderLineForm::FormInitialize()
         }
     }
     return true;
+}
+
+void TLeaderLineForm::FillLegs(const QList<TUserDefPoint>& points)
+{
+    FLegPoints = points;
+    const int n = std::max(1, int(points.size()) - 1);
+    {
+        const QSignalBlocker b1(StepCount), b2(AngleCount);
+        StepCount->setValue(n);
+        AngleCount->setValue(n);
+    }
+    StepGrid->setRowCount(n);
+    AngleGrid->setRowCount(n);
+    double previous = 0;
+    for (int i = 1; i < points.size(); ++i) {
+        const TUserDefPoint s = points[i - 1], e = points[i];
+        const QString cells[] = {QString::number(i), Short(e.X - s.X), Short(e.Y - s.Y)};
+        for (int c = 0; c < 3; ++c)
+            StepGrid->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
+        const double az = RouteGeo::Azimuth(s, e);
+        double turn = i == 1 ? 0 : az - previous;
+        while (turn > M_PI)
+            turn -= 2 * M_PI;
+        while (turn <= -M_PI)
+            turn += 2 * M_PI;
+        previous = az;
+        // Lengths to the precision of the step table beside it, not 15 digits.
+        const QString acells[] = {QString::number(i), Short(std::hypot(e.X - s.X, e.Y - s.Y)),
+                                  RadianToDmsColonPaddedStr(turn)};
+        for (int c = 0; c < 3; ++c)
+            AngleGrid->setItem(i - 1, c, new QTableWidgetItem(acells[c]));
+        if (i == 1) {
+            const QStringList dms = RadianToDmsColonStr(az).split(QLatin1Char(':'));
+            AzDeg->setText(dms.value(0));
+            AzMin->setText(dms.value(1));
+            AzSec->setText(dms.value(2));
+            BaseN->setText(Short(s.Y));
+            BaseE->setText(Short(s.X));
+        }
+    }
+    StepGrid->resizeColumnsToContents();
+    AngleGrid->resizeColumnsToContents();
+}
+
+bool TLeaderLineForm::TablePoints(QList<TUserDefPoint>& points) const
+{
+    points.clear();
+    for (int r = 1; r <= leaderLineParaGrid->rowCount(); ++r) {
+        double a = 0, b = 0;
+        if (!TryStrToFloat(Cell(r, 1), a) || !TryStrToFloat(Cell(r, 2), b))
+            return false;
+        points.append(Road ? TUserDefPoint{b, a} : TUserDefPoint{a, b});
+    }
+    return points.size() >= 2;
+}
+
+void TLeaderLineForm::LegPageShown(int page)
+{
+    QList<TUserDefPoint> points;
+    if (page == 0 || !TablePoints(points))
+        return;
+    bool same = points.size() == FLegPoints.size();
+    for (qsizetype i = 0; same && i < points.size(); ++i)
+        same = IsSamePoint(points[i], FLegPoints[i]);
+    if (!same)
+        FillLegs(points);
 }
 
 void TLeaderLineForm::PointCountChange()

@@ -121,6 +121,15 @@ private:
     void ReplacePolyline(const TOLines& polyline);
     // Builds a polyline and puts it in place of the opened one; a message instead on failure.
     bool RewritePolyline(const std::function<TOLines()>& build);
+    // The points of the intersection-point table; false when a cell is no number.
+    bool TablePoints(QList<TUserDefPoint>& points) const;
+    // The legs between `points` into the step and the length-and-angle
+    // tables, the first leg's azimuth and start into their fields.
+    void FillLegs(const QList<TUserDefPoint>& points);
+    // The leg tables follow the intersection-point table as it was edited,
+    // when a leg page is shown.
+    void LegPageShown(int page);
+    QList<TUserDefPoint> FLegPoints; // the points the leg tables show
     int SelectedColNumber = 1;
 };
 

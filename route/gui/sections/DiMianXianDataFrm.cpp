@@ -328,7 +328,7 @@ bool TDiMianXianData_Frm::ExportClick()
     return Run([this] {
         GatherFormData();
         const QList<QStringList> t = ExportTable();
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 6, QStringLiteral("地面线数据"));
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()), QStringLiteral("地面线数据"));
     });
 }
 

@@ -1441,7 +1441,7 @@ bool TYiBanCrossSection_Frm::Button20Click()
         const TOLinesSet ground = SaveDiMianOlinesSet();
         CrossSection->FDesignOLines = design;
         const TStrTable t = CreateSectionEarthworkTable(*CrossSection, ground);
-        ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1), 15);
+        ShowStrArrayInExcel(t, int(t.size()), 15);
         return true;
     });
 }
@@ -1471,7 +1471,7 @@ bool TYiBanCrossSection_Frm::Button21Click(int tag)
         SortOlinesSetByLineStr(points, QStringLiteral("LenDis="), 1, 1);
         if (tag == 100) {
             const TStrTable t = CreatePointCoordinateStrTable(points);
-            ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1), 8);
+            ShowStrArrayInExcel(t, int(t.size()), 8);
             CommitPageChanges();
             accept();
             return true;
@@ -1505,7 +1505,7 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
                 return false;
             }
             const TStrTable t = CreateGroundLineCoordinateTable(points);
-            ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1), 7);
+            ShowStrArrayInExcel(t, int(t.size()), 7);
             CommitPageChanges();
             accept();
             return true;

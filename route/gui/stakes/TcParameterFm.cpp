@@ -444,7 +444,9 @@ void TtcParameterFm::Button10Click(int tag)
             int rows = 0;
             const TStrTable table =
                 CalculateCoordinateTableWithoutZhandian(list.Lines, kind, EnglishMark->isChecked(), decimals, rows);
-            ShowStrArrayInExcel(table, rows, 4);
+            // Every row (the table's own count with row 0, so a block of 50
+            // rows is not cut short) and every column, the azimuth too.
+            ShowStrArrayInExcel(table, int(table.size()), int(table[1].size()));
         }
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
@@ -469,7 +471,8 @@ void TtcParameterFm::Button24Click(int tag)
     try {
         const TStakeTable t =
             ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
+        // Every column of the heading row, the remark of a failed row too.
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }
@@ -480,7 +483,7 @@ void TtcParameterFm::Button11Click()
     try {
         const TStakeTable t = InverseStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')),
                                                 std::max(PointFormat->checkedId(), 0));
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

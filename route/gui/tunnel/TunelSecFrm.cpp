@@ -48,6 +48,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -473,7 +474,9 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
         return false;
     const QList<QStringList> t = CoordinateRows(computed);
     if (toExcel)
-        return Run([&] { ShowStrArrayInExcel(t, int(t.size()) - 2, 8); });
+        // The header row and every point row: a count of rows that fills a
+        // block of 50 exactly must not cut the last points off.
+        return Run([&] { ShowStrArrayInExcel(t, int(t.size()), 8); });
     TMyDrawGrid g;
     g.SetColCount(7);
     g.SetRowCount(int(t.size()) - 1);
@@ -1007,6 +1010,29 @@ bool ReadChainage(const QString& text, double& value, bool& hashed)
 }
 
 } // namespace
+
+void TTunelSecFrm::AtTypedChainage(const std::function<void()>& f)
+{
+    TTunelSecSingle& s = TunelSecSingle;
+    const QString oldK = s.K();
+    const double oldH = s.DesignH();
+    double k = 0;
+    bool hashed = false;
+    if (ReadChainage(KEdit->text(), k, hashed)) {
+        s.SetK(KEdit->text().trimmed());
+        try {
+            s.CalculateDesignH();
+        } catch (const TarvolaError&) {
+            s.SetK(oldK);
+            s.SetDesignH(oldH);
+        }
+    }
+    const auto restore = qScopeGuard([&] {
+        s.SetK(oldK);
+        s.SetDesignH(oldH);
+    });
+    f();
+}
 
 TOLines TTunelSecFrm::SaveRange()
 {

@@ -265,6 +265,10 @@ private:
     void BuildScopeFields();
     void BuildPointCommands();
     void BuildCreateFields();
+    // Runs f with the section at the chainage typed in the form and its design
+    // height, as saving will take them (when the field holds a chainage the
+    // route gives a height for); the section's own ones are put back after.
+    void AtTypedChainage(const std::function<void()>& f);
     // Saves as OK does but keeps the dialog open: Olines := the saved object;
     // empty (after a message) when the save failed.
     TOLines SaveKeepOpen();

@@ -66,7 +66,10 @@ bool TTunelSecFrm::DefineMeasuredContour()
     s.SetActualMeasurement(found[1]);
     QString memo;
     const int fmt = DataFormatBox->currentIndex() == 1 ? kOutlineLH : kOutline3D;
-    if (!Run([&] { memo = s.FormatDiMianXianData(fmt).join(QLatin1Char('\n')); })) {
+    // Saving reads the memo back at the chainage typed in the form: it is
+    // written at that chainage's design height, so a chainage typed before
+    // the polyline is taken does not move the contour away from it.
+    if (!Run([&] { AtTypedChainage([&] { memo = s.FormatDiMianXianData(fmt).join(QLatin1Char('\n')); }); })) {
         s.SetActualMeasurement(old);
         return false;
     }

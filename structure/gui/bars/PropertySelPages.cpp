@@ -154,7 +154,7 @@ QWidget* PageOf(QTabWidget* tabs, const QString& title, int at = -1)
     return page;
 }
 
-void ShowTable(const QList<QStringList>& t) { ShowStrArrayInExcel(t, int(t.size()) - 1, int(t.value(1).size())); }
+void ShowTable(const QList<QStringList>& t) { ShowStrArrayInExcel(t, int(t.size()), int(t.value(1).size())); }
 
 void AppendSet(const TOLinesSet& s)
 {

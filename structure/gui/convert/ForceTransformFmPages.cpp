@@ -130,9 +130,9 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     Button15 = NewButton(p, "Button15", QStringLiteral("挂蓝计算(&C)"));
     Button23 = NewButton(p, "Button23", QStringLiteral("桥墩单元(&Q)"));
     btnForceBeam = NewButton(p, "btnForceBeam", QStringLiteral("由铁路桥梁立面提取主梁模型(&B)"));
-    // Hidden in the design: the station tools edit the rectangle it places.
+    // The rectangle it places is the first station object, which the station
+    // tools then edit; nothing else makes one, so the button is shown.
     Button19 = NewButton(p, "Button19", QStringLiteral("地铁车站计算对象(&T)"));
-    Button19->setVisible(false);
     Button13->setProperty("Tag", 100);
     Button34->setProperty("Tag", 0);
     for (QPushButton* b : {Button31, Button32, Button13, Button34, Button37, Button21, Button12, Button15, Button23,

@@ -845,7 +845,7 @@ void TTypeSecFm::Button46Click(bool all)
         t.append({QString(), name, Num(d.Iyc * 1e8), Num(d.Ixc * 1e8), Num(d.Area * 1e4), Num(d.secYx * 100),
                   Num(d.xc * 100), Num((d.secYx + d.secYs) * 100)});
     }
-    ShowStrArrayInExcel(t, int(t.size()) - 1, int(t[1].size()));
+    ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
 }
 
 namespace {

@@ -628,7 +628,7 @@ bool TStrussModelFm::Button17Click(int tag)
     try {
         if (tag != 100) {
             const QList<QStringList> cells = BaileyMemberTableCells();
-            ShowStrArrayInExcel(cells, int(cells.size()) - 1, int(cells.value(1).size()));
+            ShowStrArrayInExcel(cells, int(cells.size()), int(cells.value(1).size()));
             return true;
         }
         const double h = GetTableTextHeight();

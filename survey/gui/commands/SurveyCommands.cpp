@@ -11,8 +11,10 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "edit/OlinesEdit.h"
+#include "excel/DataXlsReader.h"
 #include "formhost/FormEditorWiring.h"
 #include "monitoring/ShiGongConverter.h"
+#include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -20,6 +22,7 @@
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
+#include "services/JwExportFuncP.h"
 #include "services/QPluginsEx.h"
 #include "services/TarvolaObjectTypeListP.h"
 #include "session/Session.h"
@@ -55,7 +58,13 @@ void RunLineMonitoringTool()
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
     if (selected.size() != 2 || selected[1].size() < 2 ||
         selected[1][1].LineGroupUseType != kRailwayPierElevationKind) {
-        ShowMessageBox(QStringLiteral("请先选择一个已布置的铁路梁体对象！"), MB_OK | MB_ICONWARNING);
+        // No placed girder: the ready-made continuous-girder profile model
+        // follows the mouse until a click places it.
+        ResetDrawingModesAndSelection();
+        TOLinesSet models;
+        LoadOlinesSetFromDataXls(QString::fromUtf16(kContinuousGirderModelWorkbook), models);
+        if (models.size() > 1 && models[1].size() > 1)
+            TPageDataManagerService().AppendOlinesToActivePageOfDraw(models[1], GetOlinesCenterPoint(models[1]));
         return;
     }
     RunFormCommand([&] {

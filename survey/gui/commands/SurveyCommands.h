@@ -14,8 +14,11 @@
 // the selection are reset.
 void RunPinChaTool();
 // The line monitoring tool (gallery 118, item 7): the selected placed girder
-// (kind 7661) becomes a segment elevation monitoring object on a new page.
+// (kind 7661) becomes a segment elevation monitoring object on a new page;
+// without one, the first object of the workbook below is placed by a click.
 void RunLineMonitoringTool();
+// The continuous-girder profile model, in "DataXls".
+inline constexpr char16_t kContinuousGirderModelWorkbook[] = u"连续梁纵断面模型.xls";
 
 // Picks of the survey items of the gallery "常用工具" by item tag.
 void CommonToolsItemClick(int tag);

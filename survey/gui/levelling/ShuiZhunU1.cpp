@@ -8,6 +8,7 @@
 #include "levelling/ShuiZhunWorkbooks.h"
 
 #include "excel/ExcelOutput.h"
+#include "formhost/WindowPlacement.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/SurveyReport.h"
@@ -167,7 +168,6 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     auto* root = new QVBoxLayout(this);
     PageControl1 = new QTabWidget;
     root->addWidget(PageControl1, 1);
-    const QString later = QStringLiteral("此功能尚未提供");
 
     // Electronic records.
     tsDaoRu = new QWidget;
@@ -703,18 +703,8 @@ void Tshuizhunfm1::ShowExtraction(Tshuizhunfm2* dialog, const TStringGridData& s
     dialog->show();
     QRect r = dialog->frameGeometry();
     r.moveCenter(frameGeometry().center());
-    if (const QScreen* s = screen()) {
-        const QRect avail = s->availableGeometry();
-        if (r.width() > avail.width() || r.height() > avail.height()) {
-            dialog->resize(dialog->size().boundedTo(avail.size() - (r.size() - dialog->size())));
-            r.setSize(dialog->frameGeometry().size());
-        }
-        r.moveRight(std::min(r.right(), avail.right()));
-        r.moveBottom(std::min(r.bottom(), avail.bottom()));
-        r.moveLeft(std::max(r.left(), avail.left()));
-        r.moveTop(std::max(r.top(), avail.top()));
-    }
     dialog->move(r.topLeft());
+    KeepOnScreen(*dialog);
 }
 
 Tshuizhunfm2* Tshuizhunfm1::Button5Click()

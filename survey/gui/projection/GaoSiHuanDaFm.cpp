@@ -250,6 +250,8 @@ void TGaoSiHuanDaiFm::Compute(int tab)
             SetCell(out, r, 2, Fixed("%.4f", y + dy));
         }
     }
+    // Nine decimals of an angle do not fit the default width.
+    out->resizeColumnsToContents();
 }
 
 bool TGaoSiHuanDaiFm::Button2Click()

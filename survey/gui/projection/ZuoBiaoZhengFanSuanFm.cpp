@@ -222,7 +222,7 @@ bool TZuoBiaoZhengFanSuanFm::Button8Click()
     return Run([this] {
         FormSave();
         const TStrTable t = ExcelTable();
-        ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1) - 1, 9, QStringLiteral("坐标正反算"));
+        ShowStrArrayInExcel(t, int(t.size()), 9, QStringLiteral("坐标正反算"));
     });
 }
 

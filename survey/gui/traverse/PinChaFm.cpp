@@ -654,7 +654,10 @@ void TPinChaFm::LoadObject(int n)
     if (!Button16->property("NotProvided").toBool())
         Button16->setEnabled(true);
     ComboBox1->setCurrentIndex(TruncToInt(GetLineValue(first, QStringLiteral("DG="))));
-    SpinEdit4->setValue(TruncToInt(GetLineValue(first, QStringLiteral("SE4="))));
+    // An object stored without its decimals (0, below the spin's least)
+    // keeps the default ones.
+    if (const int decimals = TruncToInt(GetLineValue(first, QStringLiteral("SE4="))); decimals >= SpinEdit4->minimum())
+        SpinEdit4->setValue(decimals);
 
     const TabControls t = Tab(kind);
     SetCount(t.count, n);
@@ -692,14 +695,14 @@ void TPinChaFm::LoadObject(int n)
     if (kind == pcConnecting) {
         RadioGroup1->SetItemIndex(azimuth ? 1 : 0);
         if (azimuth) {
-            Edit1->setText(RadianToDmsColonStr(GetLineValue(first, QStringLiteral("A1="))));
-            Edit18->setText(RadianToDmsColonStr(GetLineValue(first, QStringLiteral("A2="))));
+            Edit1->setText(RadianToDmsColonPaddedStr(GetLineValue(first, QStringLiteral("A1="))));
+            Edit18->setText(RadianToDmsColonPaddedStr(GetLineValue(first, QStringLiteral("A2="))));
         }
         RadioGroup1Click();
     } else if (kind == pcClosed) {
         RadioGroup2->SetItemIndex(azimuth ? 1 : 0);
         if (azimuth)
-            Edit6->setText(RadianToDmsColonStr(GetLineValue(first, QStringLiteral("A1="))));
+            Edit6->setText(RadianToDmsColonPaddedStr(GetLineValue(first, QStringLiteral("A1="))));
         RadioGroup2Click();
     }
     const bool right = GetLineValue(first, QStringLiteral("Rot=")) != 0;
@@ -721,7 +724,7 @@ void TPinChaFm::LoadObject(int n)
         else if ((kind == pcOpen || kind == pcNonOriented) && !right)
             alfa = -alfa;
         SetGridCell(t.grid, i, 1, PinChaGeo::AngleBracketText(line));
-        SetGridCell(t.grid, i, 2, RadianToDmsColonStr(alfa));
+        SetGridCell(t.grid, i, 2, RadianToDmsColonPaddedStr(alfa));
         SetGridCell(t.grid, i, 3, FloatToStr(GetLineValue(line, QStringLiteral("len="))));
     }
     if (kind == pcConnecting || kind == pcClosed)

@@ -1,6 +1,8 @@
 #include "falsework/trestle/GbqCalculation.h"
 
+#include "analysis/ContinuousBeam.h"
 #include "analysis/FrameAnalysis.h"
+#include "appf/Appf.h"
 #include "builders/BeamBuilders.h"
 #include "builders/EleNumbering.h"
 #include "drawings/FeatureObjects.h"
@@ -12,6 +14,7 @@
 #include "loads/LoadObjects.h"
 #include "loads/LoadRegions.h"
 #include "model/FrameModel.h"
+#include "records/DigitRounder.h"
 #include "objects/GeoObjects.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -22,6 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -202,6 +208,127 @@ TOLines ColumnTopLines(const TOLines& column, const char16_t* message)
     for (const P& p : tops)
         lines.append(Seg(p, {p.X, p.Y + 1.2}));
     return lines;
+}
+
+// ---- the worst position of a vehicle moving over a continuous beam ------------------------
+
+// The largest end moment of each position of the moving vehicle, without
+// building and solving the plane-frame model of every position: the model
+// the beam builder makes of a position is a continuous beam of one section on
+// rigid supports, joints at the supports, the loads and every element length
+// between, and its end moments are the beam's bending moments at those
+// joints. The support-moment system is factored once for all positions.
+class TMovingLoadScreen
+{
+public:
+    // The first element line of a model of the beam decides whether the
+    // screen applies (a beam element of stiff joints, horizontal) and gives
+    // the self weight.
+    TMovingLoadScreen(const TLine& beamLine, const TOLines& supportLines, double maxLen, const TLine& element)
+        : m_maxLen(maxLen)
+    {
+        const P a = GetLineStartPoint(beamLine), b = GetLineEndPoint(beamLine);
+        m_left = std::min(a.X, b.X);
+        m_right = std::max(a.X, b.X);
+        const TSelfWeightLoad w = SelfWeightLoadOf(element, 1, 1);
+        const bool weighs = std::abs(w.mi) > 0.001 || std::abs(w.mj) > 0.001;
+        const bool along = std::abs(w.li) > 0.001 || std::abs(w.lj) > 0.001;
+        m_q = weighs ? -w.mi : 0;
+        for (qsizetype i = 1; i < supportLines.size(); ++i) {
+            const double x = GetLineStartPoint(supportLines[i]).X;
+            if (Within(x))
+                m_supportXs.push_back(x);
+        }
+        std::stable_sort(m_supportXs.begin(), m_supportXs.end());
+        // The supports at the beam's two ends and well apart, so that the
+        // builder keeps every one.
+        bool apart = m_supportXs.size() >= 2;
+        for (size_t i = 1; apart && i < m_supportXs.size(); ++i)
+            apart = m_supportXs[i] - m_supportXs[i - 1] >= 2 * kJointTolerance;
+        m_usable = apart && a.Y == b.Y && int(std::trunc(Key(element, "!="))) == 2 && Key(element, "SW=") != -1 &&
+                   w.mi == w.mj && !along && std::abs(m_supportXs.front() - m_left) < 1e-9 &&
+                   std::abs(m_supportXs.back() - m_right) < 1e-9;
+        if (m_usable)
+            m_beam.emplace(m_supportXs);
+    }
+
+    bool Usable() const { return m_usable; }
+
+    // The largest |M| at the joints of the model of the placed loads
+    // (unrounded); nullopt where the builder's merging of nearly meeting
+    // points would decide (points closer than a few tolerances, apart).
+    std::optional<double> MaxMoment(const TOLines& placed)
+    {
+        std::vector<double> breaks = m_supportXs;
+        breaks.push_back(m_left);
+        breaks.push_back(m_right);
+        m_loads.clear();
+        std::vector<double> loadXs;
+        for (qsizetype i = 1; i < placed.size(); ++i) {
+            const TLine& l = placed[i];
+            const double x = GetLineStartPoint(l).X;
+            if (!Within(x))
+                continue;
+            loadXs.push_back(x);
+            // The builder's arrow points down unless the load line is drawn
+            // upwards.
+            const double p = RoundToDigits(Key(l, "p="), 2);
+            m_loads.push_back({x, GetLineEndPoint(l).Y > GetLineStartPoint(l).Y ? -p : p});
+        }
+        breaks.insert(breaks.end(), loadXs.begin(), loadXs.end());
+        std::sort(breaks.begin(), breaks.end());
+        for (size_t i = 1; i < breaks.size(); ++i) {
+            const double gap = breaks[i] - breaks[i - 1];
+            if (gap > 1e-9 && gap < 2 * kJointTolerance)
+                return std::nullopt;
+        }
+        const std::vector<double> joints = Joints(breaks);
+        m_beam->Moments(m_loads, m_q, joints, m_moments);
+        double m = 0;
+        for (double v : m_moments)
+            m = std::max(m, std::abs(v));
+        return m;
+    }
+
+private:
+    bool Within(double x) const { return x >= m_left - 1e-9 && x <= m_right + 1e-9; }
+
+    // The joints of breakpoints (from the left): merged where closer than
+    // the joint tolerance, each gap divided into equal elements no longer
+    // than the largest length.
+    std::vector<double> Joints(const std::vector<double>& breaks) const
+    {
+        std::vector<double> kept;
+        for (double x : breaks)
+            if (kept.empty() || x - kept.back() >= kJointTolerance)
+                kept.push_back(x);
+        std::vector<double> joints;
+        if (kept.empty())
+            return joints;
+        joints.push_back(kept.front());
+        for (size_t i = 1; i < kept.size(); ++i) {
+            const double a = kept[i - 1], b = kept[i];
+            const int n = std::max(1, int(std::ceil((b - a) / m_maxLen - 1e-9)));
+            for (int k = 1; k <= n; ++k)
+                joints.push_back(a + (b - a) * k / n);
+        }
+        return joints;
+    }
+
+    double m_maxLen, m_left = 0, m_right = 0, m_q = 0;
+    bool m_usable = false;
+    std::vector<double> m_supportXs;
+    std::optional<TContinuousBeam> m_beam;
+    std::vector<TContinuousBeam::TPointLoad> m_loads;
+    std::vector<double> m_moments;
+};
+
+// A value as a key of a line stores it.
+double Stored(double v)
+{
+    TLine l;
+    SetKey(l, "v=", v);
+    return Key(l, "v=");
 }
 
 } // namespace
@@ -427,29 +554,103 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
     const TOlinesLimit lim = GetOlinesLimit(loads);
     const TOLines start = MoveOlinesByOffset(loads, first.X - lim.MaxX, first.Y - lim.MaxY);
 
-    TOLinesSet kept;
-    double keptMoment = -1e20;
-    // Positions counted in steps, so that no position is lost to the sum of
-    // the steps.
-    const int steps = int(std::ceil((beam.MaxX - GetOlinesLimit(start).MinX) / kMoveStep)) + 1;
-    for (int step = 1;; ++step) {
-        if (Progress)
-            Progress(std::min(step - 1, steps), steps);
-        const TOLines placed = MoveOlinesByOffset(start, step * kMoveStep, 0);
+    // The model of one position, solved.
+    const auto solvedAt = [&](const TOLines& placed) {
         TOLinesSet model = SplitBeamLineByMaxLen(beamLine, placed, supports, kSmallZongEleLength, false);
         SetKey(EleObjectRef(model)[1], "SW=", 1);
         CopySection(model, FSmallZongEleOlines);
-        const TOLinesSet solved = SolvedForDisplay(model);
-        const double m = MaxEndMoment(EleObjectOf(solved));
-        if (m > keptMoment) {
-            keptMoment = m;
-            kept = solved;
-        }
-        if (GetOlinesLimit(placed).MinX > beam.MaxX)
+        return SolvedForDisplay(model);
+    };
+    // Positions counted in steps, so that no position is lost to the sum of
+    // the steps; the last one has left the beam.
+    const int steps = int(std::ceil((beam.MaxX - GetOlinesLimit(start).MinX) / kMoveStep)) + 1;
+    QList<TOLines> positions;
+    for (int step = 1;; ++step) {
+        positions.append(MoveOlinesByOffset(start, step * kMoveStep, 0));
+        if (GetOlinesLimit(positions.last()).MinX > beam.MaxX)
             break;
     }
-    if (Progress)
-        Progress(steps, steps);
+    const auto progress = [&](qsizetype i) {
+        if (Progress)
+            Progress(int(std::min<qsizetype>(i, steps)), steps);
+    };
+
+    // The first position with the largest end moment (as stored, to the
+    // hundredths) is kept.
+    const auto everyPosition = [&] {
+        TOLinesSet kept;
+        double keptMoment = -1e20;
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            progress(i);
+            const TOLinesSet solved = solvedAt(positions[i]);
+            const double m = MaxEndMoment(EleObjectOf(solved));
+            if (m > keptMoment) {
+                keptMoment = m;
+                kept = solved;
+            }
+        }
+        progress(steps);
+        return OrderedModel(kept);
+    };
+
+    if (!ScreenVehiclePositions)
+        return everyPosition();
+    TOLinesSet sample = SplitBeamLineByMaxLen(beamLine, TOLines{TLine()}, supports, 1e9, false);
+    SetKey(EleObjectRef(sample)[1], "SW=", 1);
+    CopySection(sample, FSmallZongEleOlines);
+    TMovingLoadScreen screen(beamLine, supports, kSmallZongEleLength, EleObjectRef(sample)[1]);
+    if (!screen.Usable())
+        return everyPosition();
+
+    // The screen's moments, and the solved models of the positions it
+    // cannot settle alone.
+    std::vector<std::optional<double>> screened(size_t(positions.size()));
+    std::map<qsizetype, TOLinesSet> solved;
+    std::vector<std::optional<double>> stored(size_t(positions.size()));
+    const auto solve = [&](qsizetype i) -> const TOLinesSet& {
+        auto it = solved.find(i);
+        if (it == solved.end())
+            it = solved.emplace(i, solvedAt(positions[i])).first;
+        stored[size_t(i)] = MaxEndMoment(EleObjectOf(it->second));
+        return it->second;
+    };
+    double largest = 0;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        progress(i);
+        screened[size_t(i)] = screen.MaxMoment(positions[i]);
+        if (!screened[size_t(i)])
+            solve(i);
+        largest = std::max(largest, screened[size_t(i)] ? *screened[size_t(i)] : *stored[size_t(i)]);
+    }
+    // The screen agrees with the solver's moments far within `near`; rounded
+    // to the hundredths, a position more than a hundredth below the largest
+    // cannot be the worst. Near a rounding boundary the solver decides.
+    const double near = 1e-6 * std::max(1.0, largest);
+    const TDigitRounder hundredths(2);
+    qsizetype worst = -1;
+    double worstMoment = -1e20;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const size_t k = size_t(i);
+        if (!stored[k]) {
+            const double u = *screened[k];
+            if (u < largest - 0.015 - 2 * near)
+                continue;
+            const double scaled = u * 100;
+            if (std::abs(scaled - std::floor(scaled) - 0.5) * 0.01 < near)
+                solve(i);
+            else
+                stored[k] = Stored(hundredths(u));
+        }
+        if (*stored[k] > worstMoment) {
+            worstMoment = *stored[k];
+            worst = i;
+        }
+    }
+    progress(steps);
+    const TOLinesSet& kept = solve(worst);
+    // The solved model must bear the screen out; else every position is solved.
+    if (*stored[size_t(worst)] != worstMoment)
+        return everyPosition();
     return OrderedModel(kept);
 }
 

@@ -43,6 +43,11 @@ public:
     const TOLinesSet& ElasticModulusModel() const { return FElasticModulusModel; }
     // Told the positions done and their number while the vehicle moves.
     std::function<void(int done, int total)> Progress;
+    // The vehicle's worst position on the small longitudinal beam is found
+    // from the continuous beam's moments, only the positions that may be the
+    // worst being solved as models; false solves the model of every position
+    // (the same result, slower).
+    bool ScreenVehiclePositions = true;
 
     // The models (element object, loads, supports).
     TOLinesSet GetSmallZongElementOlinessetUnderCarOlinesSet();

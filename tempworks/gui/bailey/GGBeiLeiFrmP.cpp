@@ -71,7 +71,9 @@ const QStringList& LayoutWays()
 
 QString Fixed15(double v) { return QString::asprintf("%.15f", v); }
 QString Flag(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
-QString Short3(double v) { return FloatToStr(RoundFixed(v, 3)); }
+// Six decimals: what was typed comes back as typed, a computed distance
+// without the noise of its last binary digits.
+QString Short6(double v) { return FloatToStr(RoundFixed(v, 6)); }
 int IntKey(const QString& s, const QString& key, int def) { return int(std::trunc(GetDouble(s, key, def))); }
 
 QTableWidget* NewTable(int rows, int cols, const QStringList& heads)
@@ -640,9 +642,9 @@ void TGGBeiLei_Frm::FormInitialize()
             Renumber(AdvStringGrid4);
             for (int p = 1; p <= n; ++p) {
                 const QString& s = VerOlines[p].lineStr;
-                SetCell(AdvStringGrid4, p, 1, Short3(GetDouble(s, QStringLiteral("Dis="), 0)));
-                SetCell(AdvStringGrid4, p, 2, RadianToDmsColonStr(GetDouble(s, QStringLiteral("Alfa="), 0)));
-                SetCell(AdvStringGrid4, p, 3, Short3(GetDouble(s, QStringLiteral("Len="), 0)));
+                SetCell(AdvStringGrid4, p, 1, Short6(GetDouble(s, QStringLiteral("Dis="), 0)));
+                SetCell(AdvStringGrid4, p, 2, RadianToDmsColonPaddedStr(GetDouble(s, QStringLiteral("Alfa="), 0)));
+                SetCell(AdvStringGrid4, p, 3, Short6(GetDouble(s, QStringLiteral("Len="), 0)));
                 SetCell(AdvStringGrid4, p, 4,
                         QString::number(p < GGVerOlinesSet.size() ? GGVerOlinesSet[p].size() - 1 : 0));
             }
@@ -779,7 +781,7 @@ void TGGBeiLei_Frm::ShowGGLiZhuGrid()
     const QString s = VerOlines.value(ActiveId).lineStr;
     for (auto [edit, key] : {std::pair{Edit2, "GGLZH="}, std::pair{Edit3, "GGLZH1="}, std::pair{Edit9, "GGLZJCL="},
                              std::pair{Edit10, "GGLZJCW="}, std::pair{Edit11, "GGLZJCH="}})
-        edit->setText(Short3(GetDouble(s, QString::fromLatin1(key), TGGBeiLeiCalculate::kGGLiZhuDefault)));
+        edit->setText(Short6(GetDouble(s, QString::fromLatin1(key), TGGBeiLeiCalculate::kGGLiZhuDefault)));
     GGVerOlines = GGVerOlinesSet.value(ActiveId);
     const int n = int(std::max<qsizetype>(0, GGVerOlines.size() - 1));
     {
@@ -789,7 +791,7 @@ void TGGBeiLei_Frm::ShowGGLiZhuGrid()
     AdvStringGrid5->setRowCount(n + 1);
     Renumber(AdvStringGrid5);
     for (int p = 1; p <= n; ++p)
-        SetCell(AdvStringGrid5, p, 1, Short3(GetDouble(GGVerOlines[p].lineStr, QStringLiteral("Dis="), 0)));
+        SetCell(AdvStringGrid5, p, 1, Short6(GetDouble(GGVerOlines[p].lineStr, QStringLiteral("Dis="), 0)));
 }
 
 void TGGBeiLei_Frm::SaveGGLiZhuGrid()

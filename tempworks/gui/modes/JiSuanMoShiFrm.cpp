@@ -37,14 +37,18 @@ void RegisterJiSuanMoShiCommand()
 TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("桥梁临时结构计算模式"));
+    // The supports' modes on the first tab, the other temporary structures
+    // (hanging basket, sheet pile, trestle) on the second, so neither is empty.
     PageControl1 = new QTabWidget;
-    auto* page1 = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page1);
-    PageControl1->addTab(page1, QStringLiteral("计算模式I"));
-    PageControl1->addTab(new QWidget, QStringLiteral("计算模式II"));
+    QVBoxLayout* tabs[2] = {};
+    for (const QString& caption : {QStringLiteral("计算模式I"), QStringLiteral("计算模式II")}) {
+        auto* sheet = new QWidget;
+        tabs[PageControl1->count()] = new QVBoxLayout(sheet);
+        PageControl1->addTab(sheet, caption);
+    }
 
     QMap<QString, QGridLayout*> groups;
-    const auto make = [&](QPushButton*& b, const QString& caption, const QString& group, int page) {
+    const auto make = [&](QPushButton*& b, const QString& caption, const QString& group, int page, int tab = 0) {
         b = new QPushButton(caption);
         b->setProperty(kTagProperty, page);
         connect(b, &QPushButton::clicked, this, [this, b] { Button11Click(b); });
@@ -52,7 +56,7 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
         if (!g) {
             auto* box = new QGroupBox(group);
             g = new QGridLayout(box);
-            pageLayout->addWidget(box);
+            tabs[tab]->addWidget(box);
         }
         const int n = g->count();
         g->addWidget(b, n / 2, n % 2);
@@ -67,15 +71,17 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     make(Button1, QStringLiteral("楔形三角托架计算模式(&X)"), QStringLiteral("梁柱式支架或三角托架计算模式"), 23);
     make(Button9, QStringLiteral("梁柱式满堂支架计算模式(&U)"), QStringLiteral("梁柱式支架计算模式"), 17);
     make(Button10, QStringLiteral("梁柱式无满堂支架计算模式(&S)"), QStringLiteral("梁柱式支架计算模式"), 18);
-    make(Button6, QStringLiteral("挂篮计算模式(&G)"), QStringLiteral("挂篮计算模式"), 26);
-    make(Button14, QStringLiteral("钢板桩计算模式&(&G)"), QString(), 24);
-    make(Button15, QStringLiteral("钢便桥计算模式(&B)"), QString(), 25);
+    make(Button6, QStringLiteral("挂篮计算模式(&G)"), QStringLiteral("挂篮计算模式"), 26, 1);
+    make(Button14, QStringLiteral("钢板桩计算模式&(&G)"), QString(), 24, 1);
+    make(Button15, QStringLiteral("钢便桥计算模式(&B)"), QString(), 25, 1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("追加到新页面"));
     CheckBox1->setChecked(true);
     Button7 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button8 = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(Button7, &QPushButton::clicked, this, &QDialog::reject);
+    for (QVBoxLayout* tab : tabs)
+        tab->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(CheckBox1);
     bottom->addStretch();

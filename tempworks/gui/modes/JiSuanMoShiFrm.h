@@ -2,7 +2,9 @@
 // The dialog "桥梁临时结构计算模式" (ribbon command 75): each button copies
 // the template page of one calculation mode from the reference project into
 // the open project, as a new page ("追加到新页面") or onto the active page,
-// at the base point of one selected point label or arrow.
+// at the base point of one selected point label or arrow. The supports'
+// modes stand on the tab "计算模式I", the hanging basket, sheet pile and
+// trestle on "计算模式II".
 #include "records/PubTypes.h"
 
 #include <QDialog>

@@ -306,6 +306,11 @@ void TManTangGrid_Frm::BuildTables()
                             QStringLiteral("水平加密")};
     for (int c = 0; c < 4; ++c)
         SetCell(AdvStringGrid4, 0, c, dense[c]);
+    // The captions whole; the values take the rest of the width.
+    for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2}) {
+        g->resizeColumnToContents(0);
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
 }
 
 void TManTangGrid_Frm::FormInitialize()

@@ -323,10 +323,10 @@ TEST_F(CommandFeedback, DialogsAreWideEnoughForTheirTitles)
 
     QDialog wide(run.Ribbon);
     wide.setWindowTitle(QStringLiteral("约束"));
-    wide.resize(900, 80);
+    wide.resize(700, 80); // within the screen, which a dialog is kept on
     wide.show();
     QApplication::processEvents();
-    EXPECT_EQ(wide.width(), 900);
+    EXPECT_EQ(wide.width(), 700);
     wide.hide();
 }
 

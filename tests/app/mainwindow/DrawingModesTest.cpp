@@ -299,4 +299,15 @@ TEST_F(DrawingModesTest, DoubleClickOpensTheEditorOfTheObject)
     EXPECT_EQ(opened[0][1].LineGroupUseType, 1);
     DoubleClick(50, 50); // beside every line: nothing
     EXPECT_EQ(opened.size(), 1);
+
+    // A double click that no move announced picks where it is, not where the
+    // mouse was last seen.
+    modes.MPaintBoxMouseMove(0, window.UserToScreen({50, 50}));
+    const QPointF at = window.UserToScreen({30, 1});
+    modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, at);
+    modes.MPaintBoxMouseUp(TMouseButton::mbLeft, 0, at);
+    modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft | ssDouble, at);
+    modes.MPaintBoxDblClick();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_DOUBLE_EQ(opened[1][1].Points[0].Y, 0);
 }

@@ -1,11 +1,12 @@
 // The main window as a user meets it: every change to the page undoable,
 // the modes of the engineering commands reachable, the angle value drawn,
-// zoom to all with a margin, Chinese dialog texts, icons on the ribbon and
+// zoom to all with a margin, Chinese dialog texts and file dialogs, icons on the ribbon and
 // a ribbon that folds into a narrow window.
 #include "OrvixWindow.h"
 #include "ModalDialog.h"
 #include "forms/BaseGraphicFm.h"
 #include "forms/SnapFm.h"
+#include "mainwindow/DialogTitleFit.h"
 
 #include "commands/PageHistory.h"
 #include "commands/RibbonIcons.h"
@@ -16,6 +17,9 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QScreen>
+#include <QFileDialog>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -357,6 +361,79 @@ TEST_F(OrvixWindowTest, TitleTranslationsAndMessageBoxCaption)
     EXPECT_GE(box.sizeHint().width(), captionWidth + 100);
 }
 
+TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
+{
+    bool shown = false;
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        shown = true;
+        const QDir folder = dialog.directory();
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("图纸")));
+        QFile drawn(folder.filePath(QStringLiteral("桥梁.zeri")));
+        ASSERT_TRUE(drawn.open(QIODevice::WriteOnly));
+        drawn.close();
+        const QDateTime when(QDate(2026, 3, 7), QTime(8, 5));
+        ASSERT_TRUE(drawn.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(drawn.setFileTime(when, QFileDevice::FileModificationTime));
+        drawn.close();
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        QAbstractItemModel* model = view->model();
+        const auto row = [&](const QString& name) {
+            for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+                if (model->index(r, 0, view->rootIndex()).data().toString() == name)
+                    return r;
+            return -1;
+        };
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return row(QStringLiteral("图纸")) >= 0 && row(QStringLiteral("桥梁.zeri")) >= 0; }));
+        const auto text = [&](const QString& name, int column) {
+            return model->index(row(name), column, view->rootIndex()).data().toString();
+        };
+        EXPECT_EQ(text(QStringLiteral("图纸"), 2), QStringLiteral("文件夹"));
+        EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 2), QStringLiteral("ZERI 文件"));
+        EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 3), QStringLiteral("2026/3/7 08:05"));
+        EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
+        // The name proposed stays in its field.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->text().endsWith(QStringLiteral(".zeri"))) << name->text().toStdString();
+        dialog.reject();
+    });
+    // A line drawn on the new project; 保存 asks for the project's name.
+    Exec(37);
+    Click({100, 100});
+    Click({200, 100});
+    Surface()->setFocus();
+    QTest::keyClick(Surface(), Qt::Key_Return);
+    ASSERT_EQ(GetMylinesGroupCount(), 1);
+    Exec(5);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(OrvixWindowTest, MessageBoxesShowTheirWholeTitlesAndDialogsOpenOnTheScreen)
+{
+    // A short question under a long caption: the title bar holds the
+    // caption and the program's name after it.
+    QMessageBox box;
+    SetupMessageBox(box, QStringLiteral("选择的对象是：圆,要继续吗"), MB_ICONWARNING | MB_OKCANCEL,
+                    QStringLiteral("定义铁路桥梁基础模板"));
+    EXPECT_GE(box.sizeHint().width(), TitleBarWidthNeeded(box));
+    const QFontMetrics bar(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GT(TitleBarWidthNeeded(box), bar.horizontalAdvance(QStringLiteral("定义铁路桥梁基础模板 — TARVOLA 2017")));
+
+    // A dialog its form places low on the screen (650×624 at y 391) opens
+    // whole on it.
+    const QRect screen = run.Ribbon->screen()->availableGeometry();
+    QDialog low(run.Ribbon);
+    low.setWindowTitle(QStringLiteral("提取"));
+    low.resize(650, 624);
+    low.move(screen.left() + 40, screen.top() + 391);
+    QRect lowShown;
+    WhenModal<QDialog>([&](QDialog& d) { lowShown = d.frameGeometry(); });
+    low.exec();
+    EXPECT_TRUE(screen.contains(lowShown)) << lowShown.y() << "+" << lowShown.height() << " on " << screen.height();
+}
+
 TEST_F(OrvixWindowTest, ReturnEndsAPageRenameInsteadOfTheDrawingMode)
 {
     Exec(37);
@@ -390,7 +467,7 @@ TEST_F(OrvixWindowTest, ReturnEndsAPageRenameInsteadOfTheDrawingMode)
 
 TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
 {
-    // 文件 › 设置 has no dialog yet: disabled, and it says why.
+    // 文件 › 设置 runs no command: disabled, and its tip says where the snap settings are.
     QAction* settings = run.Ribbon->findChild<QAction*>(QStringLiteral("dxbrbtnSettings"));
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->isEnabled());

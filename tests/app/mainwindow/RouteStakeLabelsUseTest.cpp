@@ -13,6 +13,7 @@
 #include "records/PropertyText.h"
 #include "roaddesign/LeaderLineFm.h"
 #include "stakes/StakeLine.h"
+#include "objects/GeoObjects.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,23 @@ protected:
     }
     int shown = 0;
 
+    // 交点法: four clicks and Return draw the polyline; selected by a click,
+    // 对象 opens its editor, whose 创建或修改 builds the route.
+    void BuildRoute()
+    {
+        Exec(85);
+        for (const QPoint& p : QList<QPoint>{{100, 500}, {350, 150}, {650, 450}, {900, 120}})
+            Click(p);
+        Exec(23);
+        const QList<TOLines> polylines = ObjectsOfKind(31);
+        if (polylines.isEmpty())
+            return;
+        const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
+        Move(px);
+        Click(px);
+        Exec(60);
+    }
+
 private:
     TSurveyFormRunner m_old;
 };
@@ -69,18 +87,8 @@ private:
 TEST_F(RouteStakeLabels, StakesOfAnIntersectionPointRouteAreDrawnWithTheirChainages)
 {
     MessageRecorder::current()->clear();
-    Exec(85); // 交点法
-    const QList<QPoint> clicks{{100, 500}, {350, 150}, {650, 450}, {900, 120}};
-    for (const QPoint& p : clicks)
-        Click(p);
-    Exec(23); // Return ends the polyline
-    const QList<TOLines> polylines = ObjectsOfKind(31);
-    ASSERT_EQ(polylines.size(), 1);
-    // Selected by a click, 对象 opens its editor: 创建或修改 builds the route.
-    const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
-    Move(px);
-    Click(px);
-    Exec(60);
+    BuildRoute();
+    ASSERT_EQ(ObjectsOfKind(31).size(), 1);
     ASSERT_EQ(shown, 1);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
@@ -133,3 +141,63 @@ TEST_F(RouteStakeLabels, StakesOfAnIntersectionPointRouteAreDrawnWithTheirChaina
 }
 
 } // namespace
+namespace {
+// Dark pixels of text, not the red of the table's lines or their shades.
+bool IsTextInk(QRgb c) { return qGray(c) < 140 && !(qRed(c) > 150 && qGreen(c) < 120); }
+} // namespace
+
+// 中桩坐标表 of the selected stakes, placed by a click and looked at closely:
+// each text stands inside its cell, clear of the cell's lines.
+TEST_F(RouteStakeLabels, TheCentreStakeTableKeepsItsTextsInsideTheirCells)
+{
+    BuildRoute();
+    ASSERT_EQ(shown, 1);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    int selected = 0;
+    for (qsizetype i = 1; i < page.size() && selected < 8; ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kStakeLineKind) {
+            SelectMylinesGroup(int(i));
+            ++selected;
+        }
+    ASSERT_GE(selected, 4);
+    Exec(115);
+    Click({50, 50});
+    const TOLinesSet after = GetMylinesOlinesSet();
+    ASSERT_EQ(after.size(), page.size() + 1);
+    const TOLines table = after.last();
+
+    // The table across 90 % of the window, its top in view.
+    const TOlinesLimit lim = GetOlinesLimit(table);
+    const int w = Surface()->width(), h = Surface()->height();
+    const double scale = (lim.MaxX - lim.MinX) / (w * 0.9);
+    const double cx = (lim.MinX + lim.MaxX) / 2, cy = lim.MaxY - h / 2 * scale * 0.9;
+    TViewTransform(run.Manager->GetActiveWindowData()->Line24).SetView(cx - w / 2 * scale, cy - h / 2 * scale, scale);
+    run.MainForm->RedrawActivePage();
+    const QImage image = run.MainForm->PageImage();
+
+    // The cells' vertical lines, and no text ink within 3 pixels of them.
+    QList<int> columns;
+    int top = h, bottom = 0;
+    for (qsizetype i = 1; i < table.size(); ++i) {
+        const TLine& l = table[i];
+        const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+        if (l.lsDeleted || l.LineColor != 255 || std::fabs(a.X - b.X) > 1e-9 || std::fabs(a.Y - b.Y) < 1e-9)
+            continue;
+        const QPoint s = run.MainForm->UserToViewerInteger(a), e = run.MainForm->UserToViewerInteger(b);
+        columns << s.x();
+        top = std::min({top, s.y(), e.y()});
+        bottom = std::max({bottom, s.y(), e.y()});
+    }
+    ASSERT_GE(columns.size(), 6);
+    int inked = 0, touching = 0;
+    for (int y = std::max(0, top + 2); y < std::min(h, bottom - 2); ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!IsTextInk(image.pixel(x, y)))
+                continue;
+            ++inked;
+            for (int c : columns)
+                touching += std::abs(x - c) <= 3;
+        }
+    EXPECT_GT(inked, 2000); // the texts are drawn
+    EXPECT_EQ(touching, 0);
+}

@@ -3,14 +3,19 @@
 // tensioned at.
 #include "GirderSegmentFixtures.h"
 #include "PrintQString.h"
+#include "segments/TendonCollectors.h"
 #include "segments/WholeBridgeTendons.h"
+#include "tendons/WebTendon.h"
 
+#include "kernel/LineConstruct.h"
+#include "lines/OlinesIntersections.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -125,4 +130,76 @@ TEST(WholeBridgeTendons, LocationAndTensionOrder)
     } catch (const TarvolaError& e) {
         EXPECT_EQ(e.message(), kMsgTensionOrderMisaligned);
     }
+}
+
+TEST(WholeBridgeTendons, TheSegmentIndexAnswersAsTheScansOverTheWholeSet)
+{
+    // A girder with an empty slot, a segment laid over two others and an
+    // element number given twice, the tendons anywhere along and beyond it.
+    TOLinesSet g = Girder({{3, 3}, {3, 0}, {2, 2}, {3, 0}, {4, 1}, {3, 0}, {2, 2}, {3, 3}}, {30, 5, 9, 4, 2, 4, 9, 30});
+    g.insert(3, TOLines());
+    TOLines over = SegmentAt(4.5, 4, 2, 2, 6);
+    g.append(over);
+    SetLineValue(g[7][1], QStringLiteral("dyh="), 2);
+    const TSegmentScopeIndex index(g);
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<double> x(-2, 26), len(0.05, 9);
+    for (int k = 0; k < 400; ++k) {
+        const double a = k < 20 ? 3.0 * (k % 10) - 0.1 : x(gen);
+        const TOLines t = Tendon({{a, -1.5}, {a + len(gen), -1.6}});
+        int b1 = 0, e1 = 0, b2 = 0, e2 = 0;
+        GetPsbElementScope(b1, e1, t, g);
+        index.Scope(b2, e2, t);
+        EXPECT_EQ(std::pair(b1, e1), std::pair(b2, e2)) << a;
+    }
+    for (int dyh = -1; dyh <= 10; ++dyh)
+        EXPECT_EQ(index.Position(dyh), GetBridgeElementPosition(dyh, g)) << dyh;
+}
+
+TEST(WholeBridgeTendons, TensionOrderOfManyTendonsAsEachIsLocatedAlone)
+{
+    // Three T-structures; tendons top and bottom at random along the girder.
+    QList<std::pair<double, int>> pieces{{3, 3}, {3, 3}, {2, 2}};
+    QList<int> pours{30, 30, 25};
+    for (int t = 0; t < 3; ++t) {
+        for (int k = 4; k >= 1; --k)
+            pieces << std::pair{3.0, 0}, pours << k;
+        pieces << std::pair{4.0, 1}, pours << 0;
+        for (int k = 1; k <= 4; ++k)
+            pieces << std::pair{3.0, 0}, pours << k;
+        pieces << std::pair{2.0, 2}, pours << 26 + t;
+    }
+    pieces << std::pair{3.0, 3}, pours << 30;
+    const TOLinesSet g = Girder(pieces, pours);
+    const double length = GetOlinesLimit(g[g.size() - 1]).MaxX;
+    std::mt19937 gen(3);
+    std::uniform_real_distribution<double> x(0.2, length - 6), len(0.5, 6);
+    TOLinesSet tendons{TOLines()};
+    for (int k = 0; k < 120; ++k) {
+        const double a = x(gen), y = k % 2 ? -0.3 : -1.7;
+        tendons.append(Tendon({{a, y}, {a + 1, y - 0.05}, {a + len(gen), y}}));
+    }
+    const TOLinesSet out = GetTendonsInTensionOrder(tendons, g);
+    ASSERT_EQ(out.size(), tendons.size());
+    int closures = 0;
+    for (qsizetype i = 1; i < tendons.size(); ++i) {
+        int b = 0, e = 0;
+        GetPsbElementScope(b, e, tendons[i], g);
+        double sgb = GetLineValue(GetBridgeElementOlines(b, g)[1], QStringLiteral("sgb="));
+        if (GetPsbOlinesLocationType(tendons[i], g) == 1)
+            for (qsizetype s = 1; s < g.size(); ++s) {
+                if (GetLineValue(g[s][1], QStringLiteral("HLD=")) != 2)
+                    continue;
+                const TOlinesLimit cb = GetOlinesLimit(g[s]);
+                TPointsSet pts;
+                GetLineOlinesCrossPoints(GetLineFromTwoPoint({cb.MinX, cb.MinY}, {cb.MinX, cb.MaxY}), tendons[i], pts);
+                if (!pts.isEmpty()) {
+                    sgb = GetLineValue(g[s][1], QStringLiteral("sgb="));
+                    ++closures;
+                    break;
+                }
+            }
+        EXPECT_EQ(GetLineValue(out[i][1], QStringLiteral("sgb=")), sgb) << i;
+    }
+    EXPECT_GT(closures, 5);
 }

@@ -1,4 +1,5 @@
 #include "PersistTestSupport.h"
+#include "PrintQString.h"
 
 #include "persist/MyLines.h"
 
@@ -6,8 +7,42 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <random>
 
 namespace {
+
+// The key<value> text as a plain search of the whole text defines it: the
+// entry is the first chr2 + name + chr1 in chr2 + text, then (reading)
+// '>' + name + chr1.
+qsizetype plainFind(const QString& text, const QString& name, QChar chr1, QChar chr2, bool reading)
+{
+    const QString hay = QString(chr2) + text;
+    qsizetype p = hay.indexOf(QString(chr2) + name + chr1);
+    if (p < 0 && reading)
+        p = hay.indexOf(QChar('>') + name + chr1);
+    return p;
+}
+
+void plainSet(QString& text, const QString& name, const QString& value, QChar chr1, QChar chr2)
+{
+    const qsizetype p = plainFind(text, name, chr1, chr2, false);
+    const QString entry = name + chr1 + value + chr2;
+    if (p < 0) {
+        text += entry;
+        return;
+    }
+    const qsizetype end = text.indexOf(chr2, p + name.size() + 1);
+    text.replace(p, (end < 0 ? text.size() : end + 1) - p, entry);
+}
+
+QString plainGet(const QString& text, const QString& name, QChar chr1, QChar chr2)
+{
+    const qsizetype p = plainFind(text, name, chr1, chr2, true);
+    if (p < 0)
+        return QStringLiteral("(none)");
+    const qsizetype v0 = text.indexOf(chr1, p) + 1, end = text.indexOf(chr2, p);
+    return end < v0 ? text.mid(v0) : text.mid(v0, end - v0);
+}
 
 TMyLine straight(double x1, double y1, double x2, double y2)
 {
@@ -156,4 +191,60 @@ TEST(MyLine, GeometryOperations)
     EXPECT_EQ(l.GetIntersectionPoint(straight(5, -5, 5, 5), cross, unused), 1);
     EXPECT_DOUBLE_EQ(cross.X, 5);
     EXPECT_EQ(errorOf([&] { l.GetVerticalLineOfOnePoint(nullptr, 1); }), "Point is nil!");
+}
+
+TEST(MyLine, KeyLookUpsFollowEveryChangeOfTheText)
+{
+    // Names that are parts of one another, values with delimiters, other
+    // delimiters, and the text changed from outside between look-ups: every
+    // read and every written text as the plain search of the text gives.
+    const QStringList names{"1", "11", "A1", "1A", "", "a<b", "a>b", "K="};
+    const QStringList values{"0", "12.5", "", "-", "x<y", "x>y", "<>", "q>11<7", "z>1<", "1.000000000000000"};
+    const QList<std::pair<QChar, QChar>> delimiters{{'<', '>'}, {'<', '>'}, {'<', '>'}, {'=', ';'}, {'>', '<'}};
+    std::mt19937 gen(17);
+    auto pick = [&](const auto& list) { return list[qsizetype(gen() % list.size())]; };
+    for (int round = 0; round < 40; ++round) {
+        TMyLine line(round % 3 ? QString() : QStringLiteral("1<5>A1<x>junk"));
+        QString model = line.LineStr;
+        for (int step = 0; step < 200; ++step) {
+            const QString name = pick(names);
+            const auto [c1, c2] = pick(delimiters);
+            switch (gen() % 8) {
+            case 0: // written from outside
+                line.LineStr.append(pick(values));
+                model = line.LineStr;
+                break;
+            case 1: {
+                line.LineStr.replace(0, std::min<qsizetype>(2, line.LineStr.size()), pick(values));
+                model = line.LineStr;
+                break;
+            }
+            case 2: { // copies and assignments carry the text
+                TMyLine copy = line;
+                const QString value = pick(values);
+                copy.SetLineValue(name, value, c1, c2);
+                line.Assign(&copy);
+                if (!name.isEmpty())
+                    plainSet(model, name, value, c1, c2);
+                break;
+            }
+            default: {
+                const QString value = pick(values);
+                if (!name.isEmpty()) {
+                    line.SetLineValue(name, value, c1, c2);
+                    plainSet(model, name, value, c1, c2);
+                }
+                break;
+            }
+            }
+            ASSERT_EQ(line.LineStr, model) << round << " " << step;
+            for (const QString& n : names)
+                ASSERT_EQ(line.GetLineString(n, QStringLiteral("(none)"), c1, c2), plainGet(model, n, c1, c2))
+                    << round << " " << step << " " << n.toStdString();
+        }
+    }
+    TMyLine l(QStringLiteral("3<1.25>4<x>"));
+    EXPECT_DOUBLE_EQ(l.GetLineDouble(QStringLiteral("3")), 1.25);
+    EXPECT_EQ(errorOf([&] { l.GetLineDouble(QStringLiteral("4")); }), "“x”不是一个有效的数值.");
+    EXPECT_EQ(errorOf([&] { l.GetLineDouble(QStringLiteral("5")); }), "Not Exitst 5");
 }

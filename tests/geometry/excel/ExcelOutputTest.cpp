@@ -118,8 +118,7 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     EXPECT_FALSE(s.Find(0, 4)); // nothing right of the table
     EXPECT_GT(s.ColumnWidths.value(1), TextDisplayWidth("DK3+456.789右"));
     EXPECT_TRUE(s.Page.PaperA4);
-    EXPECT_EQ(s.Page.CenterHeader, OutputPageHeader(day));
-    EXPECT_TRUE(s.Page.CenterHeader.startsWith("工程名称：     日期： "));
+    EXPECT_EQ(s.Page.CenterHeader, QStringLiteral("工程名称：     日期： 2026/12/18"));
     EXPECT_EQ(s.Page.CenterFooter, "计算：        复核：     监理：     第&P页，共 &N 页");
     EXPECT_EQ(s.Page.TitleFirstRow, 0);
     EXPECT_EQ(s.Page.TitleLastRow, 0);

@@ -257,3 +257,78 @@ TEST(WordDocument, SelectionTypesOverCharactersAndPastesBlocksFromAnotherDocumen
     EXPECT_TRUE(docx.contains("word/numbering.xml"));
     EXPECT_THROW(TWordDocument().UpdateTableOfContents(), TarvolaError);
 }
+
+namespace {
+
+// Tables as a walk over the blocks finds them must be the ones the document
+// answers with, by index, block and count.
+void ExpectTablesFoundInBlockOrder(const TWordDocument& d)
+{
+    QList<int> blocks;
+    for (int b = 0; b < d.Blocks().size(); ++b)
+        if (d.Blocks()[b].IsTable)
+            blocks.append(b);
+    ASSERT_EQ(d.TableCount(), blocks.size());
+    for (int t = 0; t < blocks.size(); ++t) {
+        EXPECT_EQ(d.BlockOfTable(t), blocks[t]);
+        EXPECT_EQ(&d.Table(t), &d.Blocks()[blocks[t]].Table);
+    }
+    EXPECT_EQ(d.BlockOfTable(int(blocks.size())), -1);
+    EXPECT_THROW(d.Table(int(blocks.size())), TarvolaError);
+    EXPECT_THROW(d.Table(-1), TarvolaError);
+}
+
+QStringList FirstCells(const TWordDocument& d)
+{
+    QStringList cells;
+    for (int t = 0; t < d.TableCount(); ++t)
+        cells.append(d.CellText(t, 0, 0));
+    return cells;
+}
+
+} // namespace
+
+TEST(WordDocument, TablesAreFoundByIndexThroughPastesBreaksCopiesAndDeletions)
+{
+    TWordDocument d;
+    d.AddParagraph(QStringLiteral("前言"));
+    const int first = int(d.Blocks().size()) - 1;
+    d.TypeText(QStringLiteral("构件"));
+    d.AddTextBookmark(QStringLiteral("N"), QStringLiteral("□"));
+    d.TypeParagraph();
+    d.SetCellText(d.AddTable(2, 2), 0, 0, QStringLiteral("A"));
+    d.AddBookmark(QStringLiteral("S"), first, int(d.Blocks().size()) - 2);
+    d.AddEmptyParagraphBookmark(QStringLiteral("E"));
+    d.SetCellText(d.AddTable(1, 1), 0, 0, QStringLiteral("B"));
+    d.AddParagraph(QStringLiteral("结论"));
+    ExpectTablesFoundInBlockOrder(d);
+
+    // A passage with its table pasted before the later table.
+    d.GoToBookmark(QStringLiteral("S"));
+    const TWordClip clip = d.Copy();
+    d.GoToBookmark(QStringLiteral("E"));
+    d.Paste(clip);
+    ExpectTablesFoundInBlockOrder(d);
+    d.SetCellText(1, 0, 0, QStringLiteral("A2"));
+    EXPECT_EQ(FirstCells(d), (QStringList{"A", "A2", "B"}));
+
+    // A paragraph broken in two before the tables moves them all down.
+    d.GoToBookmark(QStringLiteral("N"));
+    d.TypeText(QStringLiteral("甲\n乙"));
+    ExpectTablesFoundInBlockOrder(d);
+    EXPECT_EQ(FirstCells(d), (QStringList{"A", "A2", "B"}));
+
+    // The passage copied to the end, then deleted with its table.
+    d.CopyBookmarkToEnd(QStringLiteral("S"));
+    ExpectTablesFoundInBlockOrder(d);
+    EXPECT_EQ(FirstCells(d), (QStringList{"A", "A2", "B", "A"}));
+    d.GoToBookmark(QStringLiteral("S"));
+    d.DeleteSelection();
+    ExpectTablesFoundInBlockOrder(d);
+    EXPECT_EQ(FirstCells(d), (QStringList{"A2", "B", "A"}));
+
+    // A copy of the document keeps finding its own tables.
+    const TWordDocument copy = d;
+    ExpectTablesFoundInBlockOrder(copy);
+    EXPECT_EQ(FirstCells(copy), FirstCells(d));
+}

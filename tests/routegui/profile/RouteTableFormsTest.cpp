@@ -1,3 +1,4 @@
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
@@ -525,4 +526,169 @@ TEST_F(RouteTableForms, ProfileEditorTabulatesTheRoadbedSectionPointsOfTheFramed
         EXPECT_EQ(s.Text(w.row, 6), QString::fromUtf16(w.name));
     }
     EXPECT_TRUE(s.Text(28, 1).isEmpty());
+}
+
+namespace {
+
+// The crest of the profiles below, worked by hand: grade points K0+000
+// 100 m, K0+400 108 m (R 5000), K0+800 102 m, grades +2 % and −1.5 %. The
+// vertical curve is a true circle in chainage-elevation space: the tangents
+// rise at a1 = atan 0.02 and fall at a2 = atan 0.015, the deflection is
+// a1 + a2, T = R tan(ω/2), E = R (sec(ω/2) − 1); the curve starts T cos a1
+// before and ends T cos a2 after K0+400, its centre lies R below the start
+// along the normal (sin a1, −cos a1).
+struct TCrestByHand
+{
+    double R = 5000, a1 = std::atan(0.02), a2 = std::atan(0.015);
+    double T = R * std::tan((a1 + a2) / 2), E = R * (1 / std::cos((a1 + a2) / 2) - 1);
+    double start = 400 - T * std::cos(a1), end = 400 + T * std::cos(a2);
+    double cx = start + R * std::sin(a1), cy = 108 - T * std::sin(a1) - R * std::cos(a1);
+    double Height(double x) const
+    {
+        if (x <= start)
+            return 100 + 0.02 * x;
+        if (x >= end)
+            return 108 - 0.015 * (x - 400);
+        return cy + std::sqrt(R * R - (x - cx) * (x - cx));
+    }
+};
+
+// The metres of a "K0+312.518" text.
+double StakeMetres(const QString& text) { return text.section(QLatin1Char('+'), 1).toDouble(); }
+
+} // namespace
+
+// The crest typed into a new vertical section; a spreadsheet program reads
+// its elements from the element workbook.
+TEST_F(RouteTableForms, VerticalCurveElementsReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
+        fm.SpinEdit1->setValue(3);
+        TJwAdvGrid* g = fm.GridFrame1->Grid();
+        const char* rows[3][3] = {{"0", "100", "0"}, {"400", "108", "5000"}, {"800", "102", "0"}};
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < 3; ++c)
+                g->SetCell(c + 1, i + 1, QString::fromLatin1(rows[i][c]));
+        fm.Button7->click();
+        // The design elevations every 100 m.
+        fm.CheckBox1->setChecked(false);
+        fm.Edit7->setText(QStringLiteral("0"));
+        fm.Edit8->setText(QStringLiteral("800"));
+        fm.Edit6->setText(QStringLiteral("100"));
+        fm.CheckBox3->setChecked(true);
+        fm.Button9->click();
+        fm.Button2->click();
+        return fm.result();
+    };
+    ExecuteRibbonCommand(93);
+    ASSERT_EQ(opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GE(rows.size(), 9);
+    auto num = [&](int r, int c) { return rows[r].value(c).toDouble(); };
+    EXPECT_EQ(rows[3].value(3), QStringLiteral("凸曲线半径R(m)"));
+    const TCrestByHand crest;
+    EXPECT_NEAR(StakeMetres(rows[6].value(1)), 400, 1e-9);
+    EXPECT_NEAR(num(6, 2), 108, 1e-9);
+    EXPECT_NEAR(num(6, 3), 5000, 1e-9);
+    EXPECT_TRUE(rows[6].value(4).isEmpty());
+    EXPECT_NEAR(num(6, 5), crest.T, 5e-4);
+    EXPECT_NEAR(num(6, 6), crest.E, 5e-4);
+    EXPECT_NEAR(StakeMetres(rows[6].value(7)), crest.start, 5e-4);
+    EXPECT_NEAR(StakeMetres(rows[6].value(8)), crest.end, 5e-4);
+    // The grade rows between the points: +2 % over 400 m, straight up to
+    // the curve; then −1.5 % in the falling column, straight after it.
+    EXPECT_NEAR(num(5, 9), 2, 1e-9);
+    EXPECT_NEAR(num(5, 11), 400, 1e-9);
+    EXPECT_NEAR(num(5, 12), crest.start, 5e-4);
+    EXPECT_TRUE(rows[7].value(9).isEmpty());
+    EXPECT_NEAR(num(7, 10), 1.5, 1e-9);
+    EXPECT_NEAR(num(7, 12), 800 - crest.end, 5e-4);
+
+    // Column 1 the stake, column 3 the design elevation.
+    const QString heights =
+        ConvertWithLibreOffice(opened[1], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    QMap<int, double> design;
+    for (const QStringList& r : ReadCsvRows(heights))
+        if (r.value(1).startsWith(QLatin1Char('K')))
+            design.insert(std::lround(StakeMetres(r.value(1)) * 1000), r.value(3).toDouble());
+    for (double at : {100.0, 300.0, 400.0, 500.0, 800.0}) {
+        ASSERT_TRUE(design.contains(std::lround(at * 1000))) << at;
+        EXPECT_NEAR(design.value(std::lround(at * 1000)), crest.Height(at), 5e-4) << at;
+    }
+}
+
+// The road profile editor on the crest above with ground points K0+100
+// 99 m, K0+350 105 m, K0+500 104 m: its elevation tables and its curve
+// elements as a spreadsheet program reads them.
+TEST_F(RouteTableForms, RoadProfileElevationTablesReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    fm.SpinEdit2->setValue(3);
+    const char* grade[3][4] = {{"0", "0", "100", "0"}, {"0", "400", "108", "5000"}, {"0", "800", "102", "0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            SetCell(fm.StringGrid1, r, c, QString::fromLatin1(grade[r][c]));
+    fm.SpinEdit3->setValue(3);
+    const char* ground[3][3] = {{"0", "100", "99"}, {"0", "350", "105"}, {"0", "500", "104"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            SetCell(fm.StringGrid2, r, c, QString::fromLatin1(ground[r][c]));
+    fm.PageControl1->setCurrentWidget(fm.TabSheet5);
+    fm.Edit4->setText(QStringLiteral("0"));
+    fm.Edit5->setText(QStringLiteral("0"));
+    fm.Edit6->setText(QStringLiteral("0"));
+    fm.Edit17->setText(QStringLiteral("800"));
+    fm.Edit7->setText(QStringLiteral("100"));
+
+    // Rows of a written table by their stake text (column 1).
+    auto shown = [&](const QString& workbook) {
+        QMap<QString, QStringList> byStake;
+        const QString csv =
+            ConvertWithLibreOffice(workbook, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+        for (const QStringList& r : ReadCsvRows(csv))
+            if (!r.value(1).isEmpty())
+                byStake.insert(r.value(1), r);
+        return byStake;
+    };
+    auto col = [](const QMap<QString, QStringList>& rows, const char* stake, int c) {
+        return rows.value(QString::fromLatin1(stake)).value(c).toDouble();
+    };
+
+    fm.Button3->click(); // design elevation at the ground points
+    const QMap<QString, QStringList> atGround = shown(OutputWorkbookPath());
+    ASSERT_TRUE(atGround.contains(QStringLiteral("K0+350.000"))) << atGround.keys().join(u' ').toStdString();
+    EXPECT_NEAR(col(atGround, "K0+100.000", 2), 99, 1e-9);
+    EXPECT_NEAR(col(atGround, "K0+100.000", 3), 102, 5e-4);
+    EXPECT_NEAR(col(atGround, "K0+100.000", 4), 3, 5e-4);
+    const TCrestByHand crest;
+    EXPECT_NEAR(col(atGround, "K0+350.000", 3), crest.Height(350), 5e-4);
+    EXPECT_NEAR(col(atGround, "K0+350.000", 4), crest.Height(350) - 105, 5e-4);
+    EXPECT_NEAR(col(atGround, "K0+500.000", 3), 106.5, 5e-4);
+
+    fm.Button21->click(); // every 100 m
+    const QMap<QString, QStringList> stakes = shown(OutputWorkbookPath());
+    ASSERT_TRUE(stakes.contains(QStringLiteral("K0+400.000"))) << stakes.keys().join(u' ').toStdString();
+    EXPECT_NEAR(col(stakes, "K0+000.000", 3), 100, 5e-4);
+    EXPECT_NEAR(col(stakes, "K0+100.000", 3), 102, 5e-4);
+    EXPECT_NEAR(col(stakes, "K0+400.000", 3), crest.Height(400), 5e-4);
+    EXPECT_NEAR(col(stakes, "K0+500.000", 3), 106.5, 5e-4);
+    EXPECT_NEAR(col(stakes, "K0+800.000", 3), 102, 5e-4);
+
+    fm.Button38->click(); // the curve elements
+    const QMap<QString, QStringList> curves = shown(OutputWorkbookPath());
+    ASSERT_TRUE(curves.contains(QStringLiteral("K0+400"))) << curves.keys().join(u' ').toStdString();
+    EXPECT_NEAR(col(curves, "K0+400", 2), 108, 1e-9);
+    EXPECT_NEAR(col(curves, "K0+400", 3), 5000, 1e-9);
+    EXPECT_NEAR(col(curves, "K0+400", 5), crest.T, 5e-4);
+    EXPECT_NEAR(col(curves, "K0+400", 6), crest.E, 5e-4);
+    EXPECT_NEAR(StakeMetres(curves.value(QStringLiteral("K0+400")).value(7)), crest.start, 5e-4);
 }

@@ -28,7 +28,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -250,7 +253,7 @@ TEST_F(LeaderLineForm, PolylineFromLengthsAnglesReversedAndPastedSteps)
     drive = [&](QDialog& d) {
         auto& fm = dynamic_cast<TLeaderLineForm&>(d);
         EXPECT_EQ(fm.AngleGrid->rowCount(), 3);
-        EXPECT_EQ(fm.AngleGrid->item(1, 2)->text(), QStringLiteral("45:0:0"));     // right turn at JD2
+        EXPECT_EQ(fm.AngleGrid->item(1, 2)->text(), QStringLiteral("45:00:00"));   // right turn at JD2
         EXPECT_EQ(fm.AngleGrid->item(1, 1)->text(), QStringLiteral("565.685425")); // 400·√2, six decimals
         fm.AzDeg->setText(QStringLiteral("90"));
         fm.AngleCount->setValue(2);
@@ -277,6 +280,58 @@ TEST_F(LeaderLineForm, PolylineFromLengthsAnglesReversedAndPastedSteps)
     ASSERT_EQ(poly.size() - 1, 2);
     EXPECT_NEAR(GetLineStartPoint(poly[1]).Y, 50, 1e-9);
     EXPECT_EQ(CountOfKind(31), 1);
+}
+
+TEST_F(LeaderLineForm, TheLegPagesFollowThePointTableAsEditedAndShowWholeNumbers)
+{
+    AppendOlinesToMylines(JDPolyline());
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.show();
+        QTableWidget* points = fm.leaderLineParaGrid;
+        // JD3's E typed from 400 to 500: the legs on either side change.
+        const QPoint at = points->visualItemRect(points->item(2, 2)).center();
+        QTest::mouseClick(points->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(points->viewport(), Qt::LeftButton, {}, at);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor)
+            editor = points->viewport()->findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return int(QDialog::Rejected);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("500"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the editor commits
+        EXPECT_EQ(points->item(2, 2)->text(), QStringLiteral("500"));
+
+        QTabBar* tabs = fm.Pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        EXPECT_EQ(fm.Pages->currentWidget(), fm.AngleGrid->parentWidget());
+        const auto cell = [&](int r, int c) { return fm.AngleGrid->item(r, c)->text(); };
+        EXPECT_EQ(cell(0, 1), QStringLiteral("500"));
+        EXPECT_EQ(cell(1, 1), QStringLiteral("640.312424")); // √(500² + 400²)
+        EXPECT_EQ(cell(1, 2), QStringLiteral("51:20:24.69"));
+        EXPECT_EQ(cell(2, 1), QStringLiteral("509.901951")); // √(100² + 500²)
+        EXPECT_EQ(cell(2, 2), QStringLiteral("-62:39:00.45"));
+        // Every number shows whole in its column.
+        const QAbstractItemView* view = fm.AngleGrid;
+        for (int c = 1; c < 3; ++c) {
+            EXPECT_GE(fm.AngleGrid->columnWidth(c), view->sizeHintForColumn(c)) << c;
+            for (int r = 0; r < fm.AngleGrid->rowCount(); ++r)
+                EXPECT_GT(fm.AngleGrid->columnWidth(c), fm.AngleGrid->fontMetrics().horizontalAdvance(cell(r, c)))
+                    << cell(r, c).toStdString();
+        }
+
+        // A leg typed on this page stays when the point table is unchanged.
+        fm.AngleGrid->item(0, 1)->setText(QStringLiteral("450"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        EXPECT_EQ(cell(0, 1), QStringLiteral("450"));
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(LeaderLineForm, TableRowsInsertDeleteAndSymmetricCurves)

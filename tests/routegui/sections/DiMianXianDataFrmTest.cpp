@@ -1,6 +1,7 @@
 // The measured cross-section data dialog started by ribbon command 101:
 // format conversion, export, plotting on a new page, capping sections and
 // the check-point deviations of tunnel sections.
+#include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
@@ -294,4 +295,45 @@ TEST_F(MeasuredDataDialog, CheckPointDeviationsOfTheContinuousTunnelSections)
         EXPECT_EQ(s.Text(w.row, 6), QString::fromLatin1(w.dh)) << w.row;
     }
     EXPECT_TRUE(s.Text(3, 1).isEmpty());
+}
+
+// "数据输出(&E)" of twelve points typed as chainage, offset and height on the
+// level route at 100 m running north from (0, 0): survey X is the chainage,
+// survey Y the offset, DH = H − 100; every column reaches the spreadsheet.
+TEST_F(MeasuredDataDialog, ExportedPointsReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TDiMianXianData_Frm& fm) {
+        fm.FormatBox->setCurrentIndex(1);
+        fm.Memo->SetLines(TwelvePoints());
+        fm.ExportButton->click();
+        return int(QDialog::Rejected);
+    };
+    ExecuteRibbonCommand(101);
+    SetDefaultProgramOpener(old);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GE(rows.size(), 13);
+    EXPECT_EQ(rows[0].value(6), QStringLiteral("高差DH"));
+    for (int i : {0, 11}) {
+        const QStringList& r = rows[i + 1];
+        EXPECT_EQ(r.value(1), QStringLiteral("K0+100.000"));
+        EXPECT_NEAR(r.value(2).toDouble(), -22 + 4 * i, 1e-9);
+        EXPECT_NEAR(r.value(3).toDouble(), 100, 1e-9);
+        EXPECT_NEAR(r.value(4).toDouble(), -22 + 4 * i, 1e-9);
+        EXPECT_NEAR(r.value(5).toDouble(), 98, 1e-9);
+        EXPECT_NEAR(r.value(6).toDouble(), -2, 1e-9);
+    }
 }

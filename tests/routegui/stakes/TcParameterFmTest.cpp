@@ -1,3 +1,4 @@
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -29,7 +30,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,4 +285,172 @@ TEST_F(RouteEditor, CoordinateTableButtonsListTheStakesOfTheRange)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(opened[0]));
     EXPECT_TRUE(opened[0].startsWith(dir.path()));
+}
+
+namespace {
+
+// A 100 m straight from (1000, 2000) along (0.6, 0.8) starting at K1+200
+// (the backward tangent at its start points the other way):
+// the centre point s metres on is (1000 + 0.6 s, 2000 + 0.8 s), the left
+// normal (-0.8, 0.6), the tangent azimuth from north atan(0.6 / 0.8).
+TOLines SlantedStraight()
+{
+    TLine tangent = GetLineFromTwoPoint({1000, 2000}, {970, 1960}), next;
+    TOLines route{TLine()};
+    const TOLines e = CreateRouteElementByRadiiAndLength(tangent, 100, 1e30, 1e30, next);
+    for (qsizetype i = 1; i < e.size(); ++i)
+        route.append(e[i]);
+    for (qsizetype i = 1; i < route.size(); ++i)
+        route[i].LineGroupUseType = 1605;
+    SetLineValue(route[1], QStringLiteral("lich0="), 1);
+    SetLineValue(route[1], QStringLiteral("m0="), 200);
+    SetLineValue(route[1], QStringLiteral("LineEleCount="), 1);
+    SetLineAngleBracketText(route[1], QStringLiteral("主线"));
+    return route;
+}
+
+// The cells LibreOffice shows for the first sheet of a written workbook.
+QList<QStringList> ShownCells(const QString& workbook, const QString& outDir)
+{
+    const QString csv =
+        ConvertWithLibreOffice(workbook, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), outDir);
+    return csv.isEmpty() ? QList<QStringList>() : ReadCsvRows(csv);
+}
+
+// Degrees of a "d°m′s″" text.
+double DmsDegrees(const QString& text)
+{
+    const QStringList f = text.split(QRegularExpression(QStringLiteral("[°′″]")), Qt::SkipEmptyParts);
+    return f.size() == 3 ? f[0].toDouble() + f[1].toDouble() / 60 + f[2].toDouble() / 3600 : -1;
+}
+
+} // namespace
+
+// Every table the coordinate page writes, pressed as a user does on a route
+// off the axes, read back by a spreadsheet program against hand values.
+TEST_F(RouteEditor, CoordinateWorkbooksReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    AppendOlinesToMylines(SlantedStraight());
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    auto centre = [](double s) { return TUserDefPoint{1000 + 0.6 * s, 2000 + 0.8 * s}; };
+    // Left widths 8 -> 12 linear over 50 m: 10 at K1+225; right 6 throughout.
+    const TUserDefPoint left225 = centre(25) + TUserDefPoint{-0.8 * 10, 0.6 * 10};
+    const TUserDefPoint right225 = centre(25) + TUserDefPoint{0.8 * 6, -0.6 * 6};
+    const double azimuth = std::atan2(0.6, 0.8) * 180 / M_PI;
+    auto num = [](const QList<QStringList>& rows, int r, int c) { return rows.value(r).value(c).toDouble(); };
+
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        opened.clear();
+        drive = [&](TtcParameterFm& fm) -> int {
+            fm.StartKm->setText(QStringLiteral("1"));
+            fm.StartM->setText(QStringLiteral("200"));
+            fm.EndKm->setText(QStringLiteral("1"));
+            fm.EndM->setText(QStringLiteral("250"));
+            fm.Interval->setText(QStringLiteral("25"));
+            fm.LeftW1->setText(QStringLiteral("8"));
+            fm.LeftW2->setText(QStringLiteral("12"));
+            fm.RightW1->setText(QStringLiteral("6"));
+            fm.RightW2->setText(QStringLiteral("6"));
+            fm.TableKind->setCurrentIndex(kind);
+            fm.WorkbookButton->click();
+            if (fm.result() != QDialog::Accepted)
+                fm.reject();
+            return fm.result();
+        };
+        Open(GetMylinesOlinesSet()[1]);
+        ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+        const QList<QStringList> rows = ShownCells(opened[0], dir.path());
+        ASSERT_GE(rows.size(), (QList<int>{7, 13, 4, 10}[kind]));
+        if (kind <= 1) {
+            // Four heading rows; entries down the first column group: the
+            // stake as a number shown in the stake form, survey X, survey Y.
+            EXPECT_EQ(rows[0].value(0), QStringLiteral("逐桩坐标表"));
+            const int r225 = kind == 0 ? 5 : 7; // kind 1: centre, left, right per stake
+            EXPECT_EQ(rows[r225].value(0), QStringLiteral("K1+225.000"));
+            EXPECT_NEAR(num(rows, r225, 1), centre(25).Y, 5e-4);
+            EXPECT_NEAR(num(rows, r225, 2), centre(25).X, 5e-4);
+            EXPECT_NEAR(num(rows, 4, 1), centre(0).Y, 5e-4);
+            EXPECT_NEAR(num(rows, r225 + 1, 2), kind == 0 ? centre(50).X : left225.X, 5e-4);
+            if (kind == 1) {
+                EXPECT_EQ(rows[8].value(0), QStringLiteral("K1+225.000左10"));
+                EXPECT_NEAR(num(rows, 8, 1), left225.Y, 5e-4);
+                EXPECT_EQ(rows[9].value(0), QStringLiteral("K1+225.000右6"));
+                EXPECT_NEAR(num(rows, 9, 1), right225.Y, 5e-4);
+                EXPECT_NEAR(num(rows, 9, 2), right225.X, 5e-4);
+            }
+        } else {
+            // "序号", "点号", " X", " Y", " 方位" with one row per entry.
+            EXPECT_EQ(rows[0].value(4).trimmed(), QStringLiteral("方位"));
+            const int r225 = kind == 2 ? 2 : 4;
+            EXPECT_EQ(rows[r225].value(1), QStringLiteral("K1+225.000中"));
+            EXPECT_NEAR(num(rows, r225, 2), centre(25).Y, 5e-4);
+            EXPECT_NEAR(num(rows, r225, 3), centre(25).X, 5e-4);
+            EXPECT_NEAR(DmsDegrees(rows[r225].value(4)), azimuth, 0.01 / 3600);
+            if (kind == 3) {
+                EXPECT_EQ(rows[5].value(1), QStringLiteral("K1+225.000边左10"));
+                EXPECT_NEAR(num(rows, 5, 2), left225.Y, 5e-4);
+                EXPECT_NEAR(num(rows, 6, 3), right225.X, 5e-4);
+            }
+        }
+    }
+
+    // 49 stakes a metre apart: with the heading they fill a block of 50 rows,
+    // and the last stake is still there.
+    opened.clear();
+    drive = [&](TtcParameterFm& fm) -> int {
+        fm.EndM->setText(QStringLiteral("248"));
+        fm.Interval->setText(QStringLiteral("1"));
+        fm.TableKind->setCurrentIndex(2);
+        fm.WorkbookButton->click();
+        fm.reject();
+        return fm.result();
+    };
+    Open(GetMylinesOlinesSet()[1]);
+    ASSERT_EQ(opened.size(), 1);
+    const QList<QStringList> block = ShownCells(opened[0], dir.path());
+    ASSERT_GE(block.size(), 50);
+    EXPECT_EQ(block[49].value(1), QStringLiteral("K1+248.000中"));
+    EXPECT_NEAR(num(block, 49, 2), centre(48).Y, 5e-4);
+    EXPECT_NEAR(num(block, 49, 3), centre(48).X, 5e-4);
+
+    // Forward (right of the chainage direction) and inverse tables: every
+    // heading column reaches the sheet, the remark of a point off the route too.
+    opened.clear();
+    drive = [&](TtcParameterFm& fm) -> int {
+        fm.PointData->setPlainText(QStringLiteral("1,1225,5\n2,1500,5"));
+        fm.Forward2Button->click();
+        fm.PointFormat->button(1)->setChecked(true);
+        fm.PointData->setPlainText(QStringLiteral("2017,1019\n-500,-500")); // survey X, Y
+        fm.InverseButton->click();
+        fm.reject();
+        return fm.result();
+    };
+    Open(GetMylinesOlinesSet()[1]);
+    ASSERT_EQ(opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
+    const QList<QStringList> forward = ShownCells(opened[0], dir.path());
+    ASSERT_GE(forward.size(), 3);
+    // Five to the right of K1+225: (1015 + 0.8·5, 2020 − 0.6·5).
+    EXPECT_EQ(forward[0].value(6), QStringLiteral("备注"));
+    EXPECT_NEAR(num(forward, 1, 2), 5, 1e-9);
+    EXPECT_NEAR(num(forward, 1, 3), 2017, 5e-4);
+    EXPECT_NEAR(num(forward, 1, 4), 1019, 5e-4);
+    EXPECT_NEAR(DmsDegrees(forward[1].value(5)), azimuth, 0.01 / 3600);
+    EXPECT_EQ(forward[2].value(6), QStringLiteral("桩号超出线路范围"));
+    const QList<QStringList> inverse = ShownCells(opened[1], dir.path());
+    ASSERT_GE(inverse.size(), 3);
+    EXPECT_NEAR(num(inverse, 1, 1), 2017, 5e-4);
+    EXPECT_EQ(inverse[1].value(3), QStringLiteral("K1+225.000"));
+    EXPECT_NEAR(num(inverse, 1, 4), 5, 5e-4);
+    EXPECT_EQ(inverse[2].value(6), QStringLiteral("反算失败"));
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
 }

@@ -11,6 +11,7 @@
 #include "sections/CrossSectionP.h"
 
 #include "AcadRegistryFixture.h"
+#include "LibreOfficeSupport.h"
 #include "GeometryInstall.h"
 #include "../../route/tunnel/TunnelShapes.h"
 #include "RoutePageFixture.h"
@@ -522,6 +523,27 @@ TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
     SetDefaultProgramOpener(oldOpener);
 }
 
+namespace {
+
+// The route running north from (0, 0) and a horseshoe range on it from
+// K0+100 to the end given, as the page holds it.
+TOLines HorseshoeRangeOnThePage(const QString& endK)
+{
+    PutRouteOnPage();
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(endK);
+    AppendOlinesToMylines(r.SaveToOlines());
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            range = o;
+    return range;
+}
+
+} // namespace
+
 TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
 {
     QTemporaryDir dir;
@@ -531,16 +553,7 @@ TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
         openedFiles << f;
         return true;
     });
-    PutRouteOnPage();
-    TTunelSecRange r(tunnel_test::Horseshoe(), {});
-    r.SetBasePt({0, 0});
-    r.SetStartK(QStringLiteral("100"));
-    r.SetEndK(QStringLiteral("112"));
-    AppendOlinesToMylines(r.SaveToOlines());
-    TOLines range;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
-            range = o;
+    TOLines range = HorseshoeRangeOnThePage(QStringLiteral("112"));
     int points = 0;
     TObjectDispatchHost host = ObjectDispatchHost();
     const auto previous = host.BeginPlacement;
@@ -1352,4 +1365,51 @@ TEST_F(TunnelDialog, StructureLinesAreTakenFromThePageAndGivenBackAndTextHeightF
     };
     open();
     SetShownPageObjectsSource({});
+}
+
+// Fifty stations of a range on the route running north from (0, 0), one
+// metre apart: the workbook holds every point of every station, the last
+// ones too, each at the northing of its chainage.
+TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList openedFiles;
+    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        openedFiles << f;
+        return true;
+    });
+    TOLines range = HorseshoeRangeOnThePage(QStringLiteral("149"));
+    int points = 0;
+    drive = [&](TTunelSecFrm& fm) {
+        fm.AppendContourPoints();
+        points = fm.PointGrid->rowCount() - 1;
+        fm.StakeDisEdit->setText(QStringLiteral("1"));
+        EXPECT_TRUE(fm.CoordinateTable(true));
+    };
+    ActiveOlinesForm(range);
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(openedFiles.size(), 1);
+    ASSERT_GE(points, 1);
+    const QString csv =
+        ConvertWithLibreOffice(openedFiles[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    // "序号", "桩号", "点序号", "点名", "平距", "坐标X", "坐标Y", "高程H": the
+    // northing is the chainage of the station the row belongs to.
+    int rows = 0, atLast = 0, lastIndex = 0;
+    for (const QStringList& row : ReadCsvRows(csv)) {
+        if (row.value(2).isEmpty() || row.value(2) == QStringLiteral("点序号"))
+            continue;
+        ++rows;
+        if (std::abs(row.value(5).toDouble() - 149) < 5e-4) {
+            ++atLast;
+            lastIndex = row.value(2).toInt();
+        }
+    }
+    EXPECT_EQ(rows, 50 * points);
+    EXPECT_EQ(atLast, points);
+    EXPECT_EQ(lastIndex, points);
 }

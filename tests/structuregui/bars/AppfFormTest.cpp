@@ -1,12 +1,15 @@
 // The bar FE form opened by a double click on an element object, driven
 // through its buttons: display, static calculation and the Midas stream.
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "bars/AppfForm.h"
+#include "bars/PropertySelFm.h"
 #include "mainwindow/MainUnit.h"
 
 #include "bars/AppfCalc.h"
 #include "bars/StreamText.h"
 #include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "services/HostPaths.h"
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
@@ -81,6 +84,10 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
+            if (auto* sel = dynamic_cast<TpropertySelFm*>(&d); sel && driveSelector) {
+                driveSelector(*sel);
+                return sel->result();
+            }
             auto* fm = dynamic_cast<TAppfForm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -116,6 +123,7 @@ protected:
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};
     std::function<void(TAppfForm&)> drive;
+    std::function<void(TpropertySelFm&)> driveSelector;
     QStringList shown;
     bool copied = false;
 
@@ -359,4 +367,217 @@ TEST_F(AppfFormTest, AnsysButtonRefusesASecondMainStructureInTheFrame)
         << MessageRecorder::current()->lastText().toStdString();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.contains(QStringLiteral("k,1,3,0,0")));
+}
+
+// The beam solved through the form, then its element tables taken to a
+// workbook through the element selector and read by a spreadsheet program.
+// By hand, 10 kN at the middle of a 4 m simple beam: shear P/2 = 5 kN,
+// moment PL/4 = 10 kN·m under the load, zero at the supports; deflection
+// PL³/48EI = 10·4³/(48·2.06e8·1e-4) m = 0.64725 mm at the middle.
+TEST_F(AppfFormTest, SolvedForcesAndDisplacementsReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const TOLines model = Model();
+    drive = [](TAppfForm& fm) { fm.Button5->click(); };
+    Open(model);
+    ASSERT_EQ(CountOfKind(kEleObjectKind), 2);
+
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    // A selector around the solved beam (its moment copy lies elsewhere).
+    TOLines selector{TLine()};
+    const TUserDefPoint c[4] = {{-1, -0.5}, {5, -0.5}, {5, 0.5}, {-1, 0.5}};
+    for (int i = 0; i < 4; ++i)
+        selector.append(Seg(c[i], c[(i + 1) % 4], kObjectSelectorKind));
+    SetLineValue(selector[1], QStringLiteral("selectObjectType="), 1);
+    AppendOlinesToMylines(selector);
+    driveSelector = [](TpropertySelFm& fm) {
+        fm.Button4->click(); // forces
+        fm.Button6->click(); // displacements
+    };
+    Open(selector);
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
+
+    auto rows = [&](const QString& file) {
+        return ReadCsvRows(
+            ConvertWithLibreOffice(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path()));
+    };
+    const QList<QStringList> forces = rows(opened[0]);
+    ASSERT_GE(forces.size(), 3);
+    EXPECT_EQ(forces[0].value(7).trimmed(), QStringLiteral("Mj(kN.m)"));
+    for (int r = 1; r <= 2; ++r) {
+        const QStringList& f = forces[r];
+        const bool first = f.value(1) == QStringLiteral("1");
+        EXPECT_NEAR(f.value(2).toDouble(), 0, 1e-6);                        // Ni
+        EXPECT_NEAR(std::abs(f.value(3).toDouble()), 5, 5e-4);              // Qi
+        EXPECT_NEAR(std::abs(f.value(4).toDouble()), first ? 0 : 10, 5e-4); // Mi
+        EXPECT_NEAR(std::abs(f.value(6).toDouble()), 5, 5e-4);              // Qj
+        EXPECT_NEAR(std::abs(f.value(7).toDouble()), first ? 10 : 0, 5e-4); // Mj
+    }
+    const QList<QStringList> moves = rows(opened[1]);
+    ASSERT_GE(moves.size(), 3);
+    for (int r = 1; r <= 2; ++r) {
+        const bool first = moves[r].value(1) == QStringLiteral("1");
+        // The middle node: element 1's j end, element 2's i end, in mm.
+        EXPECT_NEAR(std::abs(moves[r].value(first ? 6 : 3).toDouble()), 0.64725, 5e-4);
+        EXPECT_NEAR(moves[r].value(first ? 3 : 6).toDouble(), 0, 5e-4);
+    }
+}
+// What a stream tells of the model, read by this test from the stream's own
+// syntax: joints in drawing coordinates, elements, section area, modulus,
+// node loads by joint and the joints held.
+struct TStreamModel
+{
+    QList<QPointF> Joints;
+    int Elements = 0;
+    double Area = 0, Modulus = 0;
+    QMap<std::pair<double, double>, double> Loads; // downward positive
+    int FixedJoints = 0, HeldJoints = 0;
+};
+
+QStringList Fields(const QString& line)
+{
+    QStringList f = line.section(QLatin1Char('!'), 0, 0).section(QLatin1Char(';'), 0, 0).split(QLatin1Char(','));
+    for (QString& s : f)
+        s = s.trimmed();
+    return f;
+}
+
+// Midas: the model lies in the X-Z plane (drawing Y is Z).
+TStreamModel ReadMct(const QStringList& text)
+{
+    TStreamModel m;
+    QString block;
+    QMap<int, QPointF> joints;
+    for (const QString& raw : text) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('*'))) {
+            block = line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char(','), 0, 0);
+            continue;
+        }
+        const QStringList f = Fields(line);
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (block == QLatin1String("*NODE") && f.size() == 4) {
+            EXPECT_EQ(f[2].toDouble(), 0) << qPrintable(line);
+            joints[f[0].toInt()] = {f[1].toDouble(), f[3].toDouble()};
+        } else if (block == QLatin1String("*ELEMENT") && f.value(1) == QLatin1String("BEAM"))
+            ++m.Elements;
+        else if (block == QLatin1String("*MATERIAL"))
+            m.Modulus = f.value(10).toDouble();
+        else if (line.startsWith(QLatin1String("OPOLY="))) {
+            const QStringList p = Fields(line.mid(6));
+            for (qsizetype k = 0; k + 1 < p.size(); k += 2) { // shoelace
+                const qsizetype n = (k + 2) % p.size();
+                m.Area += (p[k].toDouble() * p[n + 1].toDouble() - p[n].toDouble() * p[k + 1].toDouble()) / 2;
+            }
+        } else if (block == QLatin1String("*CONSTRAINT") && f.size() == 2) {
+            ++m.HeldJoints;
+            m.FixedJoints += f[1] == QLatin1String("111111");
+        }
+    }
+    for (const QString& raw : text) {
+        const QStringList f = Fields(raw);
+        if (raw.trimmed().startsWith(QLatin1String("*CONLOAD")))
+            block = QStringLiteral("*CONLOAD");
+        else if (raw.trimmed().startsWith(QLatin1Char('*')))
+            block.clear();
+        else if (block == QLatin1String("*CONLOAD") && f.size() >= 7) {
+            const QPointF at = joints.value(f[0].toInt());
+            m.Loads[{at.x(), at.y()}] -= f[3].toDouble();
+        }
+    }
+    m.Joints = joints.values();
+    return m;
+}
+
+// ANSYS: keypoints K,n,x,y (support and load keypoints coincide with the
+// joints and are merged), lines L between keypoints, real constants R.
+TStreamModel ReadApdl(const QStringList& text)
+{
+    TStreamModel m;
+    QMap<int, QPointF> keys;
+    for (const QString& raw : text) {
+        const QStringList f = Fields(raw);
+        const QString cmd = f.value(0).toUpper();
+        if (cmd == QLatin1String("K") && f.size() >= 4) {
+            const QPointF p(f[2].toDouble(), f[3].toDouble());
+            keys[f[1].toInt()] = p;
+            if (!m.Joints.contains(p))
+                m.Joints << p;
+        } else if (cmd == QLatin1String("L"))
+            ++m.Elements;
+        else if (cmd == QLatin1String("R"))
+            m.Area = f.value(2).toDouble();
+        else if (cmd == QLatin1String("MP") && f.value(1).toUpper() == QLatin1String("EX"))
+            m.Modulus = f.value(3).toDouble();
+        else if (cmd == QLatin1String("FK") && f.value(2).toUpper() == QLatin1String("FY")) {
+            const QPointF at = keys.value(f[1].toInt());
+            m.Loads[{at.x(), at.y()}] -= f[3].toDouble();
+        } else if (cmd == QLatin1String("DK")) {
+            ++m.HeldJoints;
+            m.FixedJoints += f.contains(QStringLiteral("RotZ"));
+        }
+    }
+    return m;
+}
+
+// A portal frame of a rectangular 0.2 m x 0.5 m section, fixed at the left
+// foot, pinned at the right, 10 kN down on the left corner.
+TEST_F(AppfFormTest, CommandStreamsCarryThePortalFrameAsDrawn)
+{
+    const double w = 0.2, h = 0.5, e = 3.45e7;
+    auto ele = [&](int k, TUserDefPoint a, TUserDefPoint b) {
+        TLine l = Ele(k, a, b);
+        for (const auto& [key, v] : {std::pair{"xgLx=", 502.0},
+                                     {"W1=", w},
+                                     {"H1=", h},
+                                     {"a=", w * h},
+                                     {"iy=", w * h * h * h / 12},
+                                     {"em=", e}})
+            SetLineValue(l, QString::fromLatin1(key), v);
+        return l;
+    };
+    AppendOlinesToMylines({TLine(), ele(1, {0, 0}, {0, 3}), ele(2, {0, 3}, {4, 3}), ele(3, {4, 3}, {4, 0})});
+    // A fixed support is drawn across the member, its middle on the joint.
+    TLine fixed = Seg({-0.2, 0}, {0.2, 0}, kSupportKind);
+    SetLineValue(fixed, QStringLiteral("supportType="), 3);
+    AppendOlinesToMylines({TLine(), fixed});
+    AppendOlinesToMylines(SupportAt({4, 0}, 2));
+    AppendOlinesToMylines(NodeLoad({0, 3}, 10));
+
+    const struct
+    {
+        const char* name;
+        QPushButton* TAppfForm::*button;
+        TStreamModel (*read)(const QStringList&);
+    } streams[] = {{"Midas", &TAppfForm::Button10, ReadMct}, {"ANSYS", &TAppfForm::Button6, ReadApdl}};
+    for (const auto& s : streams) {
+        SCOPED_TRACE(s.name);
+        shown.clear();
+        drive = [&](TAppfForm& fm) { (fm.*s.button)->click(); };
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind)
+                Open(o);
+        ASSERT_FALSE(shown.isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+        const TStreamModel m = s.read(shown);
+        QList<QPointF> joints = m.Joints;
+        std::sort(joints.begin(), joints.end(),
+                  [](const QPointF& a, const QPointF& b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
+        EXPECT_EQ(joints, (QList<QPointF>{{0, 0}, {0, 3}, {4, 0}, {4, 3}}));
+        EXPECT_EQ(m.Elements, 3);
+        EXPECT_NEAR(m.Area, 0.1, 1e-9);
+        EXPECT_DOUBLE_EQ(m.Modulus, 3.45e7);
+        EXPECT_EQ(m.Loads, (QMap<std::pair<double, double>, double>{{{0.0, 3.0}, 10.0}}));
+        EXPECT_EQ(m.HeldJoints, 2);
+        EXPECT_EQ(m.FixedJoints, 1);
+    }
 }

@@ -50,14 +50,15 @@ TEST_F(ForceTransformBeamStation, GirderModelOfATemplateGoesToANewPage)
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("梁体模板没有主梁纵断面，提取主梁模型失败！")});
 }
 
-TEST_F(ForceTransformBeamStation, HiddenStationButtonPlacesTheStationRectangle)
+TEST_F(ForceTransformBeamStation, StationButtonPlacesTheStationRectangle)
 {
     AddObject({Seg(3, 4, 13, 4), Seg(13, 4, 13, 9)});
     AddObject({Seg(30, 0, 40, 0)}, false);
     OpenFromRibbon([](TForceTransformFm& fm) {
-        EXPECT_TRUE(fm.Button19->isHidden());
+        EXPECT_FALSE(fm.Button19->isHidden());
+        EXPECT_EQ(fm.Button19->parentWidget(), fm.TabSheet4);
         EXPECT_EQ(fm.Button19->text(), QStringLiteral("地铁车站计算对象(&T)"));
-        EXPECT_TRUE(fm.Button19Click());
+        fm.Button19->click();
     });
     const QList<TOLines> stations = ObjectsOfKind(kStationKind);
     ASSERT_EQ(stations.size(), 1);

@@ -2,6 +2,7 @@
 // A drawing window of 1000 x 1000 pixels at one drawing unit per pixel over
 // the page store, a project manager on that store, and the editing commands.
 #include "commands/EditingCommands.h"
+#include "commands/UIRibbonCommandManger.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "pagestore/PageLineStore.h"
@@ -94,7 +95,13 @@ protected:
             w->Line24.tag1 = w->Line24.tag2 = 1000;
         }
     }
-    void TearDown() override { ClearMylinesStore(); }
+    void TearDown() override
+    {
+        ClearMylinesStore();
+        // Commands and gallery items registered in a case are bound to its
+        // drawing modes, which end with it: the next case registers its own.
+        UnregisterUIRibbonCommandManger();
+    }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
     static void AddLine(double x1, double y1, double x2, double y2, int kind = 0)

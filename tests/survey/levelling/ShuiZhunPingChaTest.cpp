@@ -186,6 +186,92 @@ TEST(LevelNetwork, InversionGivesTheInverseOfASymmetricPositiveDefiniteMatrix)
             EXPECT_NEAR(a[size_t(r + 1) * (n + 1) + c + 1], inv(r, c), 1e-10) << r << "," << c;
 }
 
+// The heights and mean errors as the dense normal matrix, inverted whole,
+// gives them from the adjustment's own merged observations.
+struct DenseResult
+{
+    std::vector<double> H, mH, mh;
+};
+
+DenseResult DenseAdjustment(const TLevelAdjustment& a)
+{
+    const int t = a.t, w = t + 1;
+    std::vector<double> N(size_t(w) * w, 0.0), W(size_t(w), 0.0);
+    auto at = [&](int r, int c) -> double& { return N[size_t(r) * w + c]; };
+    for (const TLevelObservation& o : a.Obs) {
+        const double p = 1 / o.L, l = o.h - (a.H0[o.To] - a.H0[o.From]);
+        at(o.From, o.From) += p;
+        at(o.To, o.To) += p;
+        at(o.From, o.To) -= p;
+        at(o.To, o.From) -= p;
+        W[o.From] -= p * l;
+        W[o.To] += p * l;
+    }
+    for (int j = 1; j <= a.k; ++j)
+        at(j, j) += 1e20;
+    ReduceSolvingInverseMatrix(N, t);
+    DenseResult r;
+    r.H.assign(size_t(w), 0.0);
+    r.mH.assign(size_t(w), 0.0);
+    for (int j = 1; j <= t; ++j) {
+        double x = 0;
+        for (int m = 1; m <= t; ++m)
+            x += at(j, m) * W[m];
+        r.H[j] = a.H0[j] + x;
+        r.mH[j] = a.m0 * std::sqrt(std::max(0.0, at(j, j)));
+    }
+    for (const TLevelObservation& o : a.Obs)
+        r.mh.push_back(a.m0 * std::sqrt(std::max(0.0, at(o.From, o.From) + at(o.To, o.To) - 2 * at(o.From, o.To))));
+    return r;
+}
+
+TEST(LevelNetwork, SparseCofactorsEqualTheDenseInverseAndTheReportIsTheSame)
+{
+    // A 9 × 11 grid held by three benchmarks, levelled along rows, columns
+    // and some diagonals, some sections run both ways.
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> len(0.2, 2.0), noise(-0.004, 0.004);
+    auto name = [](int r, int c) { return QStringLiteral("G%1_%2").arg(r).arg(c); };
+    auto height = [](int r, int c) { return 30 + 0.7 * r - 0.4 * c + 0.01 * ((r * 5 + c * 3) % 7); };
+    QList<std::pair<QString, double>> known = {
+        {name(0, 0), height(0, 0)}, {name(8, 10), height(8, 10)}, {name(4, 5), height(4, 5)}};
+    QList<Obs> obs;
+    auto add = [&](int r1, int c1, int r2, int c2) {
+        obs << Obs{name(r1, c1), name(r2, c2), height(r2, c2) - height(r1, c1) + noise(gen), len(gen)};
+    };
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 11; ++c) {
+            if (c + 1 < 11)
+                add(r, c, r, c + 1);
+            if (r + 1 < 9)
+                add(r, c, r + 1, c);
+            if (r + 1 < 9 && c + 1 < 11 && (r + c) % 3 == 0)
+                add(r, c, r + 1, c + 1);
+            if ((r * 11 + c) % 7 == 0 && c + 1 < 11)
+                add(r, c + 1, r, c);
+        }
+    const TLevelAdjustment a = Adjust(Cosa(known, obs));
+    const DenseResult d = DenseAdjustment(a);
+    for (int j = 1; j <= a.t; ++j) {
+        EXPECT_NEAR(a.H[j], d.H[j], 1e-10) << j;
+        EXPECT_NEAR(a.mH[j], d.mH[j], 1e-12) << j;
+    }
+    for (int i = 0; i < a.n(); ++i)
+        EXPECT_NEAR(a.Obs[size_t(i)].mh, d.mh[size_t(i)], 1e-12) << i;
+
+    TLevelAdjustment dense = a;
+    dense.H = d.H;
+    dense.mH = d.mH;
+    dense.pvv = 0;
+    for (size_t i = 0; i < dense.Obs.size(); ++i) {
+        TLevelObservation& o = dense.Obs[i];
+        o.v = dense.H[o.To] - dense.H[o.From] - o.h;
+        o.mh = d.mh[i];
+        dense.pvv += o.p * o.v * o.v;
+    }
+    EXPECT_EQ(LevelAdjustmentReport(a), LevelAdjustmentReport(dense));
+}
+
 TEST(LevelNetwork, ClosedLoopDistributesItsMisclosureByLengthAndKeepsTheKnownHeight)
 {
     // Misclosure 1.0 + 2.0 − 2.994 = +6 mm over 1 + 2 + 3 km.

@@ -1,4 +1,5 @@
 #include "GalleryPick.h"
+#include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "mainwindow/MainUnit.h"
@@ -754,6 +755,43 @@ TEST_F(SurveyCommands, ConnectingTraverseWorkbookOfTheFirstExample)
     EXPECT_EQ(CellText(s, 26, 'F'), QStringLiteral("4850.638"));
     // The adjusted end point C lands on the typed C.
     EXPECT_NEAR(CellText(s, 22, 'M').toDouble(), cx.toDouble(), 1e-3);
+}
+
+// The connecting traverse workbook as a spreadsheet program shows it: the
+// corrected increments of the sum row are C − A of the typed known points,
+// A stands as typed and the adjusted end lands on the typed C.
+TEST_F(SurveyCommands, ConnectingTraverseWorkbookReadsBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    WorkbookCapture capture;
+    StoreFirstConnectingExample();
+    QString ax, ay, cx, cy;
+    int n = 0;
+    drive = [&](TPinChaFm& fm) {
+        ax = fm.Edit4->text(), ay = fm.Edit3->text(), cx = fm.Edit5->text(), cy = fm.Edit7->text();
+        n = fm.SpinEdit6->value();
+        fm.Button22->click();
+        return fm.result();
+    };
+    TOLines object = Traverses()[1];
+    ActiveOlinesForm(object);
+    ASSERT_EQ(capture.opened.size(), 1);
+    const QString csv = ConvertWithLibreOffice(
+        capture.opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), capture.dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_EQ(n, 9);
+    ASSERT_GE(rows.size(), 26);
+    // Rows from 1 and columns from A as the sheet counts.
+    auto cell = [&](int row, char col) { return rows[row - 1].value(col - 'A').toDouble(); };
+    EXPECT_NEAR(cell(26, 'K'), cx.toDouble() - ax.toDouble(), n * 1e-3);
+    EXPECT_NEAR(cell(26, 'L'), cy.toDouble() - ay.toDouble(), n * 1e-3);
+    EXPECT_NEAR(cell(6, 'M'), ax.toDouble(), 1e-3);
+    EXPECT_NEAR(cell(6, 'N'), ay.toDouble(), 1e-3);
+    EXPECT_NEAR(cell(22, 'M'), cx.toDouble(), 1e-3);
+    EXPECT_NEAR(cell(22, 'N'), cy.toDouble(), 1e-3);
+    EXPECT_NEAR(cell(26, 'F'), 4850.638, 1e-9);
 }
 
 namespace {

@@ -185,11 +185,15 @@ TEST_F(MonitoringDialog, BasketDeformationSavesAndUnusableDataIsRefused)
     EXPECT_EQ(MessageRecorder::current()->entries().size(), 2);
 }
 
-TEST_F(MonitoringDialog, LineMonitoringNeedsOnePlacedGirder)
+// Without a placed girder the tool builds no monitoring object and adds no
+// page: it offers the ready-made girder model for placing instead.
+TEST_F(MonitoringDialog, LineMonitoringWithoutAPlacedGirderAddsNoPage)
 {
+    const int pages = ProjectManager().PageCount();
     PickGalleryItem(118, QStringLiteral("线形监测"), 7);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请先选择一个已布置的铁路梁体对象！"));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
     EXPECT_EQ(shown, 0);
+    EXPECT_EQ(ProjectManager().PageCount(), pages);
 }
 
 TEST_F(MonitoringDialog, PastedReadingsBecomeAStressWorkbook)

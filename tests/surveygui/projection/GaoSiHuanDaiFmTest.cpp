@@ -2,6 +2,7 @@
 // against an independent transverse Mercator series, the inverse and the zone
 // change back to the input, central meridians with minutes, the file import
 // and the stop at a cell that is not a number.
+#include "LibreOfficeSupport.h"
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
@@ -143,6 +144,14 @@ TEST_F(GaussDialog, ForwardMatchesAnIndependentSeriesAndInverseAndZoneChangeGive
         EXPECT_NEAR(PackedDmsToDegree(StrToFloat(Cell(fm.StringGrid[4], 1, 1))), 112.5, 1e-4 / 3600);
         EXPECT_NEAR(PackedDmsToDegree(StrToFloat(Cell(fm.StringGrid[4], 1, 2))), 30.5, 1e-4 / 3600);
         EXPECT_EQ(Cell(fm.StringGrid[4], 1, 1).section(QLatin1Char('.'), 1).size(), 9);
+        // The results show whole in their columns ("112.300000000", not "112.3000…").
+        fm.show();
+        for (int c = 1; c < 3; ++c) {
+            const QTableWidget* g = fm.StringGrid[4];
+            EXPECT_GE(g->columnWidth(c), static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(c)) << c;
+            EXPECT_GT(g->columnWidth(c), g->fontMetrics().horizontalAdvance(Cell(g, 1, c))) << c;
+        }
+        fm.hide();
 
         // Zone change onto the same meridian gives the input back; onto 112°30' the easting is the constant.
         fm.PageControl1->setCurrentIndex(2);
@@ -262,4 +271,45 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
     const TWorkSheet z = ReadWorkbookFile(opened[1]).Sheets.value(0);
     EXPECT_EQ(z.Text(5, 1), QStringLiteral("中央子午线1："));
     EXPECT_EQ(z.Text(5, 4), QStringLiteral("114"));
+}
+
+// The forward result workbook as a spreadsheet program shows it: each point's
+// northing and easting against the independent series about the meridian 111,
+// a point on the meridian at the easting constant exactly.
+TEST_F(GaussDialog, ForwardWorkbookReadsBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TGaoSiHuanDaiFm& fm) {
+        fm.SpinEdit[1]->setValue(2);
+        Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
+        Put(fm.StringGrid[1], 2, {QStringLiteral("P2"), QStringLiteral("111"), QStringLiteral("30.3")});
+        EXPECT_TRUE(fm.Button2Click());
+        EXPECT_TRUE(fm.Button3Click());
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[2].value(1), QStringLiteral("P1"));
+    const auto [x1, y1] = SnyderForward(6378245, 1 / 298.3, 30.5 * M_PI / 180, 1.5 * M_PI / 180);
+    EXPECT_NEAR(rows[2].value(4).toDouble(), x1, 5e-3);
+    EXPECT_NEAR(rows[2].value(5).toDouble(), y1 + 500000, 5e-3);
+    const double x2 = SnyderForward(6378245, 1 / 298.3, 30.5 * M_PI / 180, 0).first;
+    EXPECT_EQ(rows[3].value(1), QStringLiteral("P2"));
+    EXPECT_NEAR(rows[3].value(4).toDouble(), x2, 5e-3);
+    EXPECT_NEAR(rows[3].value(5).toDouble(), 500000, 1e-3);
 }

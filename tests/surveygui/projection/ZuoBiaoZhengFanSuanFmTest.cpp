@@ -3,6 +3,7 @@
 // on a route of a straight and a circular arc, checked against the plain
 // geometry of the circle, the format switch, the paste, the workbook table
 // and the error without a centre line.
+#include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
 #include "commands/EditingWiring.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -288,4 +289,51 @@ TEST_F(CoordinateDialog, WithoutCentreLineEveryCommandStopsAndTheDialogStays)
     };
     ExecuteRibbonCommand(114);
     EXPECT_EQ(shown, 1);
+}
+
+// "输出Excel" of points on the straight and on the arc, read back by a
+// spreadsheet program: chainage, offset, tangent azimuth and survey X, Y
+// against the plain geometry of the line and the circle.
+TEST_F(CoordinateDialog, WorkbookOfThePointsReadsBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    PutCurvedRouteOnPage();
+    TCoordinateData d;
+    d.SetDataFormat(2);
+    d.SetDMXData({QStringLiteral("A,50,5"), QStringLiteral("B,150,-3")});
+    AppendOlinesToMylines(d.GetData());
+    QTemporaryDir out;
+    SetOutputWorkbookFolder(out.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
+        fm.Button8->click();
+        return int(QDialog::Rejected);
+    };
+    TOLines object = GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last();
+    ActiveOlinesForm(object);
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), out.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[0].value(8), QStringLiteral("备注"));
+    EXPECT_EQ(rows[1].value(2), QStringLiteral("K0+050.000"));
+    EXPECT_NEAR(rows[1].value(6).toDouble(), 50, 5e-4);
+    EXPECT_NEAR(rows[1].value(7).toDouble(), 5, 5e-4);
+    // B: 150 m on, the tangent turned by 0.5 rad = 28°38′52.4″ to the right.
+    const auto [x, y] = ByHand(150, -3);
+    EXPECT_EQ(rows[2].value(1), QStringLiteral("B"));
+    EXPECT_EQ(rows[2].value(2), QStringLiteral("K0+150.000"));
+    EXPECT_NEAR(rows[2].value(3).toDouble(), -3, 1e-9);
+    EXPECT_TRUE(rows[2].value(4).startsWith(QStringLiteral("28°38′52."))) << rows[2].value(4).toStdString();
+    EXPECT_NEAR(rows[2].value(6).toDouble(), x, 5e-4);
+    EXPECT_NEAR(rows[2].value(7).toDouble(), y, 5e-4);
 }

@@ -177,7 +177,12 @@ TEST_F(PinChaFixture, StoredObjectsReopenAsTyped)
         EXPECT_TRUE(back.showAngle);
         EXPECT_FALSE(back.showLength);
         EXPECT_EQ(back.gradeIndex, kind == pcOpen ? -1 : c.grade);
-        EXPECT_EQ(back.decimals, kind == pcConnecting ? 6 : 3);
+        EXPECT_EQ(back.decimals, 6); // as set before storing, whatever the kind
+        if (kind == pcOpen) {
+            // Minutes and seconds in two digits, as the reports show them.
+            EXPECT_EQ(GridCell(fm.StringGrid2, 1, 2), QStringLiteral("99:01:00"));
+            EXPECT_EQ(GridCell(fm.StringGrid2, 4, 2), QStringLiteral("189:20:36"));
+        }
         // The connecting table is drawn for a stored traverse only.
         EXPECT_TRUE(fm.Button16->isEnabled());
         if (kind == pcConnecting) {
@@ -190,6 +195,17 @@ TEST_F(PinChaFixture, StoredObjectsReopenAsTyped)
             EXPECT_NEAR(a.fy, b.fy, 1e-6);
         }
     }
+}
+
+TEST_F(PinChaFixture, AnObjectStoredWithoutItsDecimalsReopensWithTheDefault)
+{
+    TPinChaExample open = OpenTraverseExample();
+    TOLines o = BuildPinChaObject(open.input, AdjustTraverse(open.input));
+    SetLineValue(o[1], QStringLiteral("SE4="), 0); // as an object without the key reads
+    TPinChaFm fm;
+    fm.Olines = o;
+    ASSERT_TRUE(fm.FormInitialize());
+    EXPECT_EQ(fm.SpinEdit4->value(), 4);
 }
 
 TEST_F(PinChaFixture, InputThatCannotBeAdjustedGivesAMessageAndNoNumbers)

@@ -352,3 +352,109 @@ TEST(TrestleCalculation, WheelLoadsOfAVehicleDiagramComeFromTheLeftPointingDown)
 }
 
 } // namespace
+
+namespace {
+
+// Every line of the two models alike: kind, position and property text.
+void ExpectSameModel(const TOLinesSet& a, const TOLinesSet& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].size(), b[i].size()) << i;
+        for (qsizetype k = 1; k < a[i].size(); ++k) {
+            const TLine &x = a[i][k], &y = b[i][k];
+            EXPECT_EQ(x.LineGroupUseType, y.LineGroupUseType);
+            EXPECT_EQ(x.LineGroupTag, y.LineGroupTag);
+            EXPECT_EQ(GetLineStartPoint(x).X, GetLineStartPoint(y).X);
+            EXPECT_EQ(GetLineEndPoint(x).X, GetLineEndPoint(y).X);
+            EXPECT_EQ(x.lineStr, y.lineStr) << i << ' ' << k;
+        }
+    }
+}
+
+} // namespace
+
+TEST(TrestleCalculation, WorstVehiclePositionFoundFromTheBeamMomentsIsThatOfSolvingEveryPosition)
+{
+    struct Case
+    {
+        const char* name;
+        QList<double> axles, loads, smallHor;
+        double density;
+    };
+    const QList<Case> cases{
+        // Axles on the 0.1 steps, three spans, self weight.
+        {"aligned", {0, 1.4, 4.4}, {60, 120, 120}, {0, 1.5, 3, 4.5, 6, 7.5, 9}, 78.5},
+        // Axles between the steps: joints at the loads between the element lengths.
+        {"between steps", {0, 1.37, 4.43}, {60, 120, 120}, {0, 1.5, 3, 4.5, 6, 7.5, 9}, 78.5},
+        // Spans of different lengths, without self weight, a light and a heavy axle.
+        {"uneven spans", {0, 2.25}, {10, 140}, {0, 1.2, 3.1, 4.5, 6}, 0},
+        // Two axles at one point.
+        {"twin axles", {0, 0, 1.8}, {50, 50, 90}, {0, 1.5, 3, 4.5}, 78.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TTrestleFixture f = Built([&](TTrestleFixture& t) {
+            t.Axles = k.axles;
+            t.AxleLoads = k.loads;
+            t.SmallHorXs = k.smallHor;
+            t.SmallZong.R = k.density;
+        });
+        TGbqCalculation screened = Loaded(f), solved = Loaded(f);
+        solved.ScreenVehiclePositions = false;
+        QList<int> screenedSteps, solvedSteps;
+        screened.Progress = [&](int d, int) { screenedSteps.append(d); };
+        solved.Progress = [&](int d, int) { solvedSteps.append(d); };
+        const TOLinesSet a = screened.GetSmallZongElementOlinessetUnderCarOlinesSet();
+        const TOLinesSet b = solved.GetSmallZongElementOlinessetUnderCarOlinesSet();
+        ExpectSameModel(a, b);
+        EXPECT_EQ(screenedSteps, solvedSteps);
+    }
+}
+
+// Two spans of 1.5 under axles of 15 and 30 (a quarter of 60 and 120) 1.4
+// apart moved in steps of 0.1: the moments of the two-span beam in closed
+// form, at the joints every 0.1, the largest over the positions.
+TEST(TrestleCalculation, WorstMomentOfTwoAxlesOnTwoSpansIsTheClosedFormLargest)
+{
+    const TTrestleFixture f = Built([](TTrestleFixture& t) {
+        t.Axles = {0, 1.4};
+        t.AxleLoads = {60, 120};
+    });
+    TGbqCalculation c = Loaded(f);
+    const double worst = MaxMoment(EleOf(c.GetSmallZongElementOlinessetUnderCarOlinesSet()));
+
+    const long double L = 1.5;
+    long double expected = 0;
+    for (int step = 1; step * 0.1 - 1.4 <= 3; ++step) {
+        const long double front = step * 0.1L, rear = front - 1.4L;
+        struct Load
+        {
+            long double x, p;
+        };
+        QList<Load> on;
+        for (const Load& l : {Load{rear, 15}, Load{front, 30}})
+            if (l.x > 1e-9L && l.x < 2 * L - 1e-9L && std::abs(l.x - L) > 1e-9L)
+                on.append(l);
+        // Middle support moment: -P a (L² - a²) / (4 L²), a from the far end.
+        long double mb = 0;
+        for (const Load& l : on) {
+            const long double a = l.x < L ? l.x : 2 * L - l.x;
+            mb -= l.p * a * (L * L - a * a) / (4 * L * L);
+        }
+        for (int j = 0; j <= 30; ++j) {
+            const long double x = j * 0.1L;
+            const long double x0 = x <= L ? 0 : L, t = (x - x0) / L;
+            long double m = x <= L ? mb * t : mb * (1 - t);
+            for (const Load& l : on)
+                if ((l.x < L) == (x <= L) || std::abs(x - L) < 1e-12L) {
+                    const long double a = l.x - x0, u = x - x0;
+                    if (a > 0 && a < L)
+                        m += l.p * (u <= a ? u * (L - a) : a * (L - u)) / L;
+                }
+            expected = std::max(expected, std::abs(m));
+        }
+    }
+    EXPECT_NEAR(worst, double(expected), 0.0051);
+    EXPECT_GT(expected, 5.0L);
+}

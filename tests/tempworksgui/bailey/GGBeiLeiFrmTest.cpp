@@ -378,6 +378,14 @@ TEST_F(BaileyForm, BigCrossBeamLengthFollowsItsAngle)
     ASSERT_GT(c.DHLOlines().size(), 1);
     const TLine& beam = c.DHLOlines()[1];
     EXPECT_NEAR(GetLineLength(beam), (w + 2) / std::sin(std::numbers::pi / 3), 1e-6);
+
+    // Reopened: the angle with two-digit minutes and seconds, the length to
+    // the micrometre, not cut to three decimals.
+    OpenKind(kPlanBigCrossBeamKind, [&](TGGBeiLei_Frm& fm) {
+        EXPECT_EQ(TGGBeiLei_Frm::Cell(fm.AdvStringGrid4, 1, 2), QStringLiteral("60:00:00"));
+        EXPECT_NEAR(StrToFloat(TGGBeiLei_Frm::Cell(fm.AdvStringGrid4, 1, 3)), (w + 2) / std::sin(std::numbers::pi / 3),
+                    1e-6);
+    });
 }
 
 TEST_F(BaileyForm, RefusedGroupChangeLeavesThePage)

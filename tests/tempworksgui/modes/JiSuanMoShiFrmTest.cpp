@@ -34,7 +34,9 @@
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -126,6 +128,35 @@ TEST_F(ModeTemplates, EveryButtonCopiesItsModePageOntoANewPage)
         }
     }
     EXPECT_EQ(CountKind(LoadCalculationModeTemplate(23), kEleObjectKind), 2);
+}
+
+TEST_F(ModeTemplates, TheSecondTabHoldsTheBasketSheetPileAndTrestleModes)
+{
+    const int before = pm.PageCount();
+    const int result = RunCommand([](TJiSuanMoShi_Frm& fm) {
+        fm.show();
+        QTabBar* bar = fm.PageControl1->tabBar();
+        ASSERT_EQ(bar->count(), 2);
+        EXPECT_EQ(bar->tabText(1), QStringLiteral("计算模式II"));
+        const auto shownOn = [&](int tab) {
+            QStringList captions;
+            for (QPushButton* b : fm.PageControl1->widget(tab)->findChildren<QPushButton*>())
+                if (b->isVisible())
+                    captions << b->text();
+            captions.sort();
+            return captions;
+        };
+        EXPECT_EQ(shownOn(0).size(), 10);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        ASSERT_EQ(fm.PageControl1->currentIndex(), 1);
+        EXPECT_EQ(shownOn(1), (QStringList{QStringLiteral("挂篮计算模式(&G)"), QStringLiteral("钢便桥计算模式(&B)"),
+                                           QStringLiteral("钢板桩计算模式&(&G)")}));
+        ASSERT_TRUE(fm.Button15->isVisible());
+        QTest::mouseClick(fm.Button15, Qt::LeftButton); // 钢便桥计算模式, page 25
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(pm.PageCount(), before + 1);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), LoadCalculationModeTemplate(25).size());
 }
 
 TEST_F(ModeTemplates, OnePointLabelPlacesTheTemplateCornerOnItsBasePoint)

@@ -200,6 +200,14 @@ TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
             auto* pole = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(1, 1));
             EXPECT_EQ(pole ? pole->currentText() : QString(), QStringLiteral("Φ48×3.5"));
         }
+        // Every caption shows whole ("计算模板及小楞时 施工人员、材料、机具荷载(kN/㎡)").
+        QTableWidget* grid = layout ? fm.AdvStringGrid1 : fm.AdvStringGrid2;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (const QTableWidgetItem* caption = grid->item(r, 0)) {
+                EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(caption->text()))
+                    << caption->text().toStdString();
+            }
+        }
         fm.Button1->click();
         return fm.result();
     };

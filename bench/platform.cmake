@@ -1,0 +1,5 @@
+if(TARGET tarvola_platform)
+  file(GLOB_RECURSE bench_platform_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/platform/*.cpp)
+  add_executable(bench_platform ${bench_platform_srcs})
+  target_link_libraries(bench_platform PRIVATE tarvola_platform benchmark::benchmark_main)
+endif()
