@@ -3,6 +3,7 @@
 #include "desktop/ExportFiles.h"
 
 #include "records/CalcWarnings.h"
+#include "records/TarvolaError.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "session/Session.h"
@@ -470,4 +471,21 @@ bool TExportACAD3D::Execute(const QString& aFileName)
     CalcWarning(QStringLiteral("已写入AutoCAD三维导出文件，请在AutoCAD中运行脚本文件生成三维模型。\n") + where,
                 MB_OK | MB_ICONINFORMATION, kCaption);
     return true;
+}
+
+void ExecuteExportACAD3D(IExportACAD3D& exporter, const QString& fileName)
+{
+    bool ok = false;
+    QList<TCalcWarnings::Entry> told;
+    {
+        TCalcWarnings warnings;
+        ok = exporter.Execute(fileName);
+        told = warnings.Entries();
+    }
+    for (const TCalcWarnings::Entry& w : told)
+        CalcWarning(w.text, w.flags, w.caption);
+    if (ok || !told.isEmpty())
+        return;
+    const auto* doc = dynamic_cast<const TExportACAD3D*>(&exporter);
+    throw TarvolaError(doc && !doc->LastError().isEmpty() ? doc->LastError() : QStringLiteral("AutoCAD三维导出失败."));
 }

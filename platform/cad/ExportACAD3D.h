@@ -140,3 +140,8 @@ private:
     // (true) and its index.
     QList<std::pair<bool, qsizetype>> m_order;
 };
+
+// Runs the export: the exporter's warnings go to the caller's warnings; a
+// failure it did not tell (a file that could not be written) is thrown
+// with its reason.
+void ExecuteExportACAD3D(IExportACAD3D& exporter, const QString& fileName);

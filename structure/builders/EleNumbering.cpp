@@ -18,6 +18,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/NumberText.h"
+#include "sections/EachPropertyText.h"
 #include "sections/ShearCoefficient.h"
 #include "sections/EleSecProperty.h"
 #include "sections/SteelSections.h"
@@ -252,8 +253,7 @@ TOLines SortAndNumberEleOlines(const TOLines& eleOlines, bool withDefaults)
         InitializeOlinesProperty(o);
     o = Number(Lines(o));
     if (withDefaults) {
-        for (qsizetype k = 1; k < o.size(); ++k)
-            o[k] = SetDefaultEleProperty(o[k]);
+        WriteEachPropertyText(o, [](TLine& l) { l = SetDefaultEleProperty(l); });
         TOLines sec = CreateSteelShapeSecOlines(1, 25, 1, {0, 0}, 0);
         SetOlinesQieYingLiK(sec);
         SetSecPropertyToEleOlines(sec, o);

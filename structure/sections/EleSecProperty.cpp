@@ -13,6 +13,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "sections/EachPropertyText.h"
 #include "sections/ElementSection.h"
 #include "sections/SectionData.h"
 #include "sections/ShearCoefficient.h"
@@ -56,29 +57,6 @@ bool IsCombinedDefinition(int code, double w1, double h1, double w2, double h2, 
     if (code < 1 || code > 3)
         return false;
     return w1 + h1 != 0 || w2 + h2 != 0 || (code == 2 && duiQ == 1);
-}
-
-// Applies `write` to every element line, whose result depends on the line's
-// property text alone: a line with the text of the line before it takes that
-// line's result without the keys being written again (the element lines of
-// one member mostly share one text).
-template <class Write>
-void WriteEachText(TOLines& eleOlines, Write&& write)
-{
-    TLine before;
-    qsizetype done = 0;
-    for (qsizetype i = 1; i < eleOlines.size(); ++i) {
-        TLine& l = eleOlines[i];
-        if (done > 0 && l.lineStr == before.lineStr && l.pageName == before.pageName &&
-            l.LineGroupUseType == before.LineGroupUseType) {
-            l.lineStr = eleOlines[done].lineStr;
-            l.pageName = eleOlines[done].pageName;
-            continue;
-        }
-        before = l;
-        write(l);
-        done = i;
-    }
 }
 
 } // namespace
@@ -157,7 +135,7 @@ void SetSecPropertyToEleOlines(const TOLines& section, TOLines& eleOlines)
         for (qsizetype i = 1; i < eleOlines.size(); ++i)
             write(eleOlines[i]);
     else
-        WriteEachText(eleOlines, write);
+        WriteEachPropertyText(eleOlines, write);
 }
 
 void SetSecPropertyToEleLine(const TOLines& section, TLine& eleLine)
@@ -184,7 +162,7 @@ void CopyEleSecProperty(const TLine& source, TOLines& eleOlines)
         for (qsizetype i = 1; i < eleOlines.size(); ++i)
             write(eleOlines[i]);
     else
-        WriteEachText(eleOlines, write);
+        WriteEachPropertyText(eleOlines, write);
 }
 
 namespace {

@@ -162,7 +162,7 @@ bool TBridgeZdmFm::Button5Click()
             throw TarvolaError(kNoSection);
         TCalcWarnings warnings;
         AppendGirder3D(BeamZDMFram1->SaveForm(), m_beamZDM->SectionOlines(), *exporter);
-        exporter->Execute(QStringLiteral("BridgeExp.xml"));
+        ExecuteExportACAD3D(*exporter, QStringLiteral("BridgeExp.xml"));
         warnings.Show();
     });
 }

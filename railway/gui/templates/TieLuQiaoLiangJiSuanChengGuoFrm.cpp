@@ -656,7 +656,7 @@ bool TTLQHJiSuanFrm::Button11Click()
     return RunFormCommand([&] {
         TCalcWarnings warnings;
         CreateAutoCad3DQL(QLOlinesSetSet, Cs1605Olines, *exporter);
-        exporter->Execute(QStringLiteral("BridgeExp.xml"));
+        ExecuteExportACAD3D(*exporter, QStringLiteral("BridgeExp.xml"));
         warnings.Show();
     });
 }

@@ -3,7 +3,8 @@
 // whatever dialog opens is closed at once, a drawing mode gets the clicks
 // that finish it and is then escaped, and the page is emptied before the
 // next one; then the same on a page with a selected rectangle, and every
-// button of the first window each one opens. None may refuse for want of a
+// button of the first window each one opens, and every button of the editor
+// of the object each one leaves on the page. None may refuse for want of a
 // form, an editor, a plug-in, an interface or a module.
 #include "../OrvixWindow.h"
 
@@ -218,7 +219,7 @@ protected:
     // A drawing mode gets the clicks that finish it and is then escaped.
     void EndMode()
     {
-        if (!Modes().AnyDrawingMode())
+        if (!Modes().AnyDrawingMode() && !Modes().isPlaceObjectMode && Modes().Prompt().isEmpty())
             return;
         const QPoint c = Surface()->rect().center();
         for (const QPoint& p : {c, c + QPoint(80, 0), c + QPoint(80, 60)}) {
@@ -233,26 +234,39 @@ protected:
     // One press on the page that prepare leaves: the item, the clicks that
     // end the mode it started, then everything it opened closed and the page
     // emptied for the next one. Button: the button of the first window
-    // opened to click (-1 none). Returns the number of buttons that window has.
-    int Press(const TPress& press, const std::function<void()>& prepare, int button = -1)
+    // opened to click (-1 none). With editor, that window is the editor of
+    // the last object the press left on the page (command 对象). Returns the
+    // number of buttons that window has.
+    int Press(const TPress& press, const std::function<void()>& prepare, int button = -1, bool editor = false)
     {
         if (!press.Item || !press.Item->isEnabled())
             return 0;
         if (prepare)
             prepare();
         m_command = press.Name;
-        m_first = false;
+        m_first = editor;
         m_button = button;
         m_buttons = 0;
         press.Item->trigger();
-        Settle();
-        EndMode();
-        CloseForms();
-        Modes().ResetDrawingModesAndSelection();
+        Finish();
+        if (editor && GetMylinesGroupCount() > 0) {
+            m_command = press.Name + QStringLiteral(" › 对象");
+            m_first = false;
+            SelectMylinesGroup(GetMylinesGroupCount());
+            Exec(60);
+            Finish();
+        }
         ClearMylinesStore();
         m_command.clear();
         m_button = -1;
         return m_buttons;
+    }
+    void Finish()
+    {
+        Settle();
+        EndMode();
+        CloseForms();
+        Modes().ResetDrawingModesAndSelection();
     }
 
     QTimer closer;
@@ -295,6 +309,10 @@ TEST_F(CommandWalkTest, NoCommandRefusesForWantOfAFormOrAPlugIn)
     for (int i = 0; i < presses.size(); ++i)
         for (int b = 0; b < buttons[i]; ++b)
             Press(presses[i], {}, b);
+    // Every button of the editor of the object each one makes.
+    for (const TPress& p : presses)
+        for (int b = 0, n = Press(p, {}, -1, true); b < n; ++b)
+            Press(p, {}, b, true);
 
     for (const TSaid& s : said)
         EXPECT_FALSE(kRefusal.match(s.Text).hasMatch()) << s.Command.toStdString() << ": " << s.Text.toStdString();

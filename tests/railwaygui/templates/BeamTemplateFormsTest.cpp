@@ -27,6 +27,7 @@
 #include "table/DrawGridP.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -193,21 +194,27 @@ protected:
     TOLines profile, section;
 };
 
-// The 3D exporter of the tools plug-in, recording what the form hands it.
-class TRecordingExport : public TJwService, public TExportACAD3D
+// The tools plug-in's exporter, writing into a folder of the test.
+class TWritingExport : public TJwService, public TExportACAD3D
 {
 public:
     static inline QString folder;
-    static inline qsizetype elements = -1;
-    static inline QStringList views;
-    static inline QString file;
-    TRecordingExport() : TExportACAD3D(folder) {}
+    TWritingExport() : TExportACAD3D(folder) {}
     void* QueryInterface(const QUuid& iid) override
     {
         if (void* p = QueryInterfaceOf<IExportACAD3D>(this, iid))
             return p;
         return TJwService::QueryInterface(iid);
     }
+};
+
+// The 3D exporter of the tools plug-in, recording what the form hands it.
+class TRecordingExport : public TWritingExport
+{
+public:
+    static inline qsizetype elements = -1;
+    static inline QStringList views;
+    static inline QString file;
     bool Execute(const QString& aFileName) override
     {
         elements = Elements().size();
@@ -246,7 +253,7 @@ TEST_F(GirderProfileForm, LineLoadsAndTheModelIn3D)
     AppendOlinesToMylines(frame);
 
     QTemporaryDir dir;
-    TRecordingExport::folder = dir.path();
+    TWritingExport::folder = dir.path();
     RegisterServiceClass(QStringLiteral("/Services/Tools/AutoCAD"), QStringLiteral("ExportACAD3D"),
                          JwServiceClass<TRecordingExport>());
     const qsizetype segments = TBeamZDM::GetSegOlinesSet(profile).size() - 1;
@@ -268,6 +275,69 @@ TEST_F(GirderProfileForm, LineLoadsAndTheModelIn3D)
     EXPECT_EQ(loads[1][1].LineColor, 255);
     // The profile is written back, still one object.
     EXPECT_EQ(GetMylinesOlinesSetOfUseType(kGirderProfileKind).size(), 2);
+}
+
+// The extents of the 3DFACE corners of a DXF file, read from its group codes.
+struct TFaceExtents
+{
+    int Faces = 0;
+    double Lo[3] = {1e9, 1e9, 1e9}, Hi[3] = {-1e9, -1e9, -1e9};
+};
+TFaceExtents ReadFaceExtents(const QString& fileName)
+{
+    TFaceExtents e;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return e;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    bool inFace = false;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        if (code == 0) {
+            inFace = lines[i + 1].trimmed() == "3DFACE";
+            e.Faces += inFace;
+        } else if (inFace && code >= 10 && code <= 33) {
+            const int axis = code / 10 - 1;
+            const double v = lines[i + 1].toDouble();
+            e.Lo[axis] = std::min(e.Lo[axis], v);
+            e.Hi[axis] = std::max(e.Hi[axis], v);
+        }
+    }
+    return e;
+}
+
+// The girder in 3D from the form's button, written by the exporter itself:
+// the reference girder, 31.5 m long, its deck 7 m wide and 5.2 m at its
+// deepest, comes back as the faces' extents; a folder that cannot be
+// written is said, not passed over.
+TEST_F(GirderProfileForm, ModelIn3DIsWrittenOrItsFailureSaid)
+{
+    QTemporaryDir dir;
+    TWritingExport::folder = dir.path();
+    RegisterServiceClass(QStringLiteral("/Services/Tools/AutoCAD"), QStringLiteral("ExportACAD3D"),
+                         JwServiceClass<TWritingExport>());
+    OpenKind(kGirderProfileKind,
+             [&](TBridgeZdmFm& fm) { EXPECT_TRUE(fm.Button5Click()) << Texts().join(QLatin1Char('|')).toStdString(); });
+    ASSERT_FALSE(Texts().isEmpty());
+    EXPECT_TRUE(Texts().last().startsWith(QStringLiteral("已写入AutoCAD三维导出文件。")));
+    const TFaceExtents e = ReadFaceExtents(dir.filePath(QStringLiteral("BridgeExp.dxf")));
+    EXPECT_GT(e.Faces, 0);
+    EXPECT_NEAR(e.Hi[0] - e.Lo[0], 31.5, 1e-6);
+    EXPECT_NEAR(e.Lo[1], -3.5, 1e-6);
+    EXPECT_NEAR(e.Hi[1], 3.5, 1e-6);
+    EXPECT_NEAR(e.Hi[2], 0, 1e-6);
+    EXPECT_NEAR(e.Lo[2], -5.2, 1e-6);
+
+    // The folder is a file.
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TWritingExport::folder = blocker.fileName();
+    MessageRecorder::current()->clear();
+    OpenKind(kGirderProfileKind, [&](TBridgeZdmFm& fm) { EXPECT_FALSE(fm.Button5Click()); });
+    UnregisterServiceNames(QStringLiteral("/Services/Tools/AutoCAD"), {QStringLiteral("ExportACAD3D")});
+    ASSERT_FALSE(Texts().isEmpty());
+    EXPECT_TRUE(Texts().last().startsWith(QStringLiteral("文件写入失败："))) << Texts().last().toStdString();
 }
 
 TEST_F(GirderProfileForm, SegmentsCarryTheirEndSectionsAndTheObjectStays)

@@ -596,3 +596,81 @@ TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)
         fm.reject();
     });
 }
+namespace {
+// Signed area and centroid of one polygon row of a Midas section block
+// ("OPOLY=x1,y1,x2,y2,..."), read by this test.
+struct TPolyRow
+{
+    double Area = 0, Sx = 0, Sy = 0; // first moments
+    qsizetype Points = 0;
+};
+TPolyRow ReadPolyRow(const QString& row)
+{
+    const QStringList v = row.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    TPolyRow r;
+    r.Points = v.size() / 2;
+    for (qsizetype k = 0; k < r.Points; ++k) {
+        const qsizetype n = (k + 1) % r.Points;
+        const double x0 = v[2 * k].toDouble(), y0 = v[2 * k + 1].toDouble();
+        const double x1 = v[2 * n].toDouble(), y1 = v[2 * n + 1].toDouble();
+        const double c = x0 * y1 - x1 * y0;
+        r.Area += c / 2;
+        r.Sx += (x0 + x1) * c / 6;
+        r.Sy += (y0 + y1) * c / 6;
+    }
+    if (r.Area < 0)
+        r = {-r.Area, -r.Sx, -r.Sy, r.Points};
+    return r;
+}
+} // namespace
+
+// The section's Midas block from its button: the outline's polygons give
+// back the area and centroid worked by hand.
+TEST_F(BoxSecFmTest, MidasBlockCarriesTheDrawnOutline)
+{
+    // A 4 x 3 box at (0, 0) with a 2 x 1 hole at (1, 1): area 12 − 2 = 10,
+    // centroid (2, (12·1.5 − 2·1.5) / 10) = (2, 1.5).
+    TOLines box = Polygon({{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    box.append(Polygon({{1, 1}, {3, 1}, {3, 2}, {1, 2}}).mid(1));
+    TOLines hollow = CreateSectionOlinesFromOutline(box, false);
+    const struct
+    {
+        const char* name;
+        TOLines section;
+        double area;
+        TUserDefPoint centroid;
+        int holes;
+    } cases[] = {{"L", LSection(), 8, kLCentroid, 0}, {"box", hollow, 10, {2, 1.5}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMylinesStore();
+        AppendOlinesToMylines(c.section);
+        QStringList shown;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            const TStreamTextSink old = SetStreamTextSink([&](const QStringList& l, bool) { shown = l; });
+            QTest::mouseClick(fm.Button31, Qt::LeftButton);
+            SetStreamTextSink(old);
+            fm.reject();
+        });
+        double area = 0, sx = 0, sy = 0;
+        int outer = 0, holes = 0;
+        for (const QString& row : shown) {
+            const bool o = row.startsWith(QLatin1String("OPOLY=")), h = row.startsWith(QLatin1String("IPOLY="));
+            if (!o && !h)
+                continue;
+            const TPolyRow r = ReadPolyRow(row);
+            const double sign = o ? 1 : -1;
+            area += sign * r.Area;
+            sx += sign * r.Sx;
+            sy += sign * r.Sy;
+            outer += o;
+            holes += h;
+        }
+        EXPECT_EQ(outer, 1) << shown.join(u'|').toStdString();
+        EXPECT_EQ(holes, c.holes);
+        EXPECT_NEAR(area, c.area, 1e-9);
+        ASSERT_GT(area, 0);
+        EXPECT_NEAR(sx / area, c.centroid.X, 1e-9);
+        EXPECT_NEAR(sy / area, c.centroid.Y, 1e-9);
+    }
+}
