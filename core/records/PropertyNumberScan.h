@@ -8,6 +8,10 @@
 // (0 when it reads none).
 qsizetype ReadNumberLength(const QString& t, qsizetype from);
 
+// t.indexOf(key), found faster for keys that end in '='.
+qsizetype FindNumericKey(QStringView t, QStringView key);
+qsizetype FindNumericKey(QStringView t, QLatin1StringView key);
+
 // The numeric text t with key's entry set to the number text, as
 // SetLineValue writes it: the entry of the key's first occurrence p (its
 // number as far as GetLineValue reads it) is taken out and key + number put

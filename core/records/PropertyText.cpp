@@ -6,6 +6,13 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // ---- delimited form -------------------------------------------------------
 
 namespace {
@@ -205,59 +212,187 @@ bool IsStrictNumberAscii(const char* s, qsizetype n)
     return i == n;
 }
 
+namespace {
+
+// The states of a prefix in the number grammar of IsStrictNumberAscii.
+enum class TNumberState : unsigned char
+{
+    Blanks,   // leading blanks only
+    Sign,     // a sign, no digit yet
+    Integer,  // digits
+    BareDot,  // a point without a digit before it
+    Fraction, // digits and a point, maybe more digits
+    Exponent, // the exponent letter
+    ExpSign,  // its sign
+    ExpDigits,
+    Dead
+};
+
+TNumberState NextNumberState(TNumberState s, char16_t c)
+{
+    const bool digit = c >= u'0' && c <= u'9';
+    switch (s) {
+    case TNumberState::Blanks:
+        if (c == u' ')
+            return TNumberState::Blanks;
+        if (c == u'+' || c == u'-')
+            return TNumberState::Sign;
+        [[fallthrough]];
+    case TNumberState::Sign:
+        return digit ? TNumberState::Integer : c == u'.' ? TNumberState::BareDot : TNumberState::Dead;
+    case TNumberState::Integer:
+        if (digit)
+            return TNumberState::Integer;
+        if (c == u'.')
+            return TNumberState::Fraction;
+        return c == u'E' || c == u'e' ? TNumberState::Exponent : TNumberState::Dead;
+    case TNumberState::BareDot: return digit ? TNumberState::Fraction : TNumberState::Dead;
+    case TNumberState::Fraction:
+        if (digit)
+            return TNumberState::Fraction;
+        return c == u'E' || c == u'e' ? TNumberState::Exponent : TNumberState::Dead;
+    case TNumberState::Exponent:
+        if (c == u'+' || c == u'-')
+            return TNumberState::ExpSign;
+        [[fallthrough]];
+    case TNumberState::ExpSign:
+    case TNumberState::ExpDigits: return digit ? TNumberState::ExpDigits : TNumberState::Dead;
+    case TNumberState::Dead: break;
+    }
+    return TNumberState::Dead;
+}
+
+bool IsWholeNumber(TNumberState s)
+{
+    return s == TNumberState::Integer || s == TNumberState::Fraction || s == TNumberState::ExpDigits;
+}
+
+} // namespace
+
 qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode)
 {
-    // The prefix so far and its completion; a number longer than the buffer
-    // goes on in a larger one.
-    QVarLengthArray<char, 256> a;
+    // The state of the prefix so far, and each next prefix tried with its
+    // completion: one step of the grammar per character.
+    TNumberState state = TNumberState::Blanks;
     qsizetype count = 0;
     for (qsizetype i = from; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
         if (c >= 128)
             break;
-        a.resize(count + 2);
-        a[count] = char(c);
-        qsizetype n = count + 1;
-        if (mode == NumberScan::Read) {
-            if (c == u'.' || c == u'-')
-                a[n++] = '0';
-            else if (c == u'E')
-                a[n++] = '1';
-        } else {
-            if (c == u'.' || c == u'E')
-                a[n++] = '0';
-            else if (c == u'-')
-                a[n++] = '2';
-        }
-        if (!IsStrictNumberAscii(a.data(), n))
+        char16_t completion = 0;
+        if (mode == NumberScan::Read)
+            completion = c == u'.' || c == u'-' ? u'0' : c == u'E' ? u'1' : 0;
+        else
+            completion = c == u'.' || c == u'E' ? u'0' : c == u'-' ? u'2' : 0;
+        const TNumberState next = NextNumberState(state, c);
+        if (!IsWholeNumber(completion ? NextNumberState(next, completion) : next))
             break;
+        state = next;
         ++count;
     }
     return count;
 }
 
+namespace {
+
+// t.indexOf(key). A key that ends in '=' is looked for at the '=' of the
+// text that follows its last character, eight places compared at a time
+// where the machine has SSE2: the first '=' that ends the key ends its first
+// occurrence.
+template <class Key>
+qsizetype FindKeyIn(QStringView t, Key key)
+{
+    const qsizetype n = key.size();
+    if (n == 0 || key.back() != QLatin1Char('='))
+        return t.indexOf(key);
+    const char16_t* d = t.utf16();
+    const qsizetype size = t.size();
+    const auto endsKey = [&](qsizetype e) {
+        const char16_t* s = d + (e + 1 - n);
+        for (qsizetype i = n - 2; i >= 0; --i)
+            if (s[i] != char16_t(key[i].unicode()))
+                return false;
+        return true;
+    };
+    // The first place where the key's '=' can stand.
+    qsizetype e = n - 1;
+#ifdef __SSE2__
+    if (n >= 2) {
+        const __m128i eq = _mm_set1_epi16(short(u'='));
+        const __m128i last = _mm_set1_epi16(short(key[n - 2].unicode()));
+        for (; e + 8 <= size; e += 8) {
+            const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e - 1));
+            unsigned m =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(at, eq), _mm_cmpeq_epi16(before, last))));
+            while (m) {
+                const int b = std::countr_zero(m);
+                if (endsKey(e + b / 2))
+                    return e + b / 2 + 1 - n;
+                m &= ~(3u << b);
+            }
+        }
+    }
+#endif
+    for (; e < size; ++e)
+        if (d[e] == u'=' && endsKey(e))
+            return e + 1 - n;
+    return -1;
+}
+
+// The numeric text of a line (NumericText) gathered on the stack, so that
+// reading or writing one key allocates nothing for it.
+using TNumericTextBuffer = QVarLengthArray<char16_t, 768>;
+
+QStringView GatherNumericText(const TLine& line, TNumericTextBuffer& buf)
+{
+    const QStringView head = QStringView(line.lineStr).left(kNumericTextLimit);
+    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
+        return head;
+    buf.resize(head.size() + line.pageName.size());
+    std::copy_n(head.utf16(), head.size(), buf.data());
+    std::copy_n(line.pageName.utf16(), line.pageName.size(), buf.data() + head.size());
+    return QStringView(buf.data(), buf.size());
+}
+
+// ReadNumberLength on a view of the text.
+qsizetype NumberLengthAt(QStringView t, qsizetype from)
+{
+    const qsizetype count = CountNumberChars(t, from, NumberScan::Read);
+    // The characters counted are ASCII.
+    QVarLengthArray<char, 64> a(count);
+    for (qsizetype i = 0; i < count; ++i)
+        a[i] = char(t[from + i].unicode());
+    qsizetype n = count;
+    // A number cut at its exponent letter is read without it.
+    if (!IsStrictNumberAscii(a.data(), n) && n > 0 && a[n - 1] == 'E' &&
+        std::find(a.data(), a.data() + n, 'E') == a.data() + n - 1)
+        --n;
+    return IsStrictNumberAscii(a.data(), n) ? n : 0;
+}
+
+} // namespace
+
+qsizetype FindNumericKey(QStringView t, QStringView key) { return FindKeyIn(t, key); }
+qsizetype FindNumericKey(QStringView t, QLatin1StringView key) { return FindKeyIn(t, key); }
+
 double GetLineValue(const TLine& line, const QString& key)
 {
     if (key.isEmpty())
         return 0;
-    const QString t = NumericText(line);
-    const qsizetype p = t.indexOf(key);
+    TNumericTextBuffer buf;
+    const QStringView t = GatherNumericText(line, buf);
+    const qsizetype p = FindNumericKey(t, key);
     if (p < 0)
         return 0;
     const qsizetype from = p + key.size();
     double v = 0;
-    if (const qsizetype n = ReadNumberLength(t, from); n > 0 && TryViewToFloat(QStringView(t).mid(from, n), v))
+    if (const qsizetype n = NumberLengthAt(t, from); n > 0 && TryViewToFloat(t.mid(from, n), v))
         return v;
     return 0;
 }
 
-qsizetype ReadNumberLength(const QString& t, qsizetype from)
-{
-    QString n = t.mid(from, CountNumberChars(t, from, NumberScan::Read));
-    if (!IsStrictNumber(n) && n.endsWith(QLatin1Char('E')) && n.indexOf(QLatin1Char('E')) == n.size() - 1)
-        n.chop(1);
-    return IsStrictNumber(n) ? n.size() : 0;
-}
+qsizetype ReadNumberLength(const QString& t, qsizetype from) { return NumberLengthAt(t, from); }
 
 double ReadLineValue(TLine line, const QString& key) { return GetLineValue(line, key); }
 
@@ -284,17 +419,23 @@ bool MayJoinKey(QChar a, QChar b)
 
 } // namespace
 
-void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number)
+namespace {
+
+// The text of PutNumericEntry, built from a view of t.
+QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QString& number)
 {
     if (p < 0) {
-        t += key;
-        t += number;
-        return;
+        QString u;
+        u.reserve(t.size() + key.size() + number.size());
+        u += t;
+        u += key;
+        u += number;
+        return u;
     }
     // The entry goes as far as the reader reads its number: a character
     // after it (the "E" of a key that follows, say) is not the entry's.
-    const qsizetype end = p + key.size() + ReadNumberLength(t, p + key.size());
-    const QStringView before = QStringView(t).left(p), after = QStringView(t).mid(end);
+    const qsizetype end = p + key.size() + NumberLengthAt(t, p + key.size());
+    const QStringView before = t.left(p), after = t.mid(end);
     // Where the text now after the number could continue it, or the two
     // sides of the gap could run into one number or one key, a blank stands
     // between: the new value reads as written and every other key as before
@@ -314,7 +455,19 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
     if (blankAtGap)
         u += QLatin1Char(' ');
     u += after;
-    t = u;
+    return u;
+}
+
+} // namespace
+
+void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number)
+{
+    if (p < 0) {
+        t += key;
+        t += number;
+        return;
+    }
+    t = WithNumericEntry(t, key, p, number);
 }
 
 void SetLineValue(TLine& line, const QString& key, double value)
@@ -326,8 +479,9 @@ void SetLineValue(TLine& line, const QString& key, double value)
     // Characters of lineStr past the 255th are not part of the numeric text;
     // they stay at the end of lineStr so that nothing is lost.
     const QString beyond = line.lineStr.mid(kNumericTextLimit);
-    QString t = NumericText(line);
-    PutNumericEntry(t, key, t.indexOf(key), s);
+    TNumericTextBuffer buf;
+    const QStringView numeric = GatherNumericText(line, buf);
+    QString t = WithNumericEntry(numeric, key, FindNumericKey(numeric, key), s);
     // A shorter numeric text would pull the characters past the 255th into
     // it: blanks, which end any number, keep them out.
     if (!beyond.isEmpty() && t.size() < kNumericTextLimit)

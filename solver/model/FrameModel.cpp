@@ -7,13 +7,8 @@
 #include "records/TarvolaError.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 const QString kTwoElementUniformLoadText = QStringLiteral("警告：一均布荷载同时作用在两个单元上，计算失败!");
 const QString kFaultyDistributedLoadText = QStringLiteral("分布荷载存在问题，操作失败");
@@ -108,53 +103,13 @@ namespace {
 
 constexpr int kNumberLimit = 200;
 
-// t.indexOf(key). A key that ends in '=' is looked for at the '=' of the
-// text, eight characters compared at a time where the machine has SSE2: the
-// first '=' that ends the key ends its first occurrence.
-template <class Key>
-qsizetype FindKey(const QString& t, Key key)
-{
-    const qsizetype n = key.size();
-    if (n == 0 || key.back() != QLatin1Char('='))
-        return t.indexOf(key);
-    const char16_t* d = reinterpret_cast<const char16_t*>(t.constData());
-    const qsizetype size = t.size();
-    const auto endsKey = [&](qsizetype e) {
-        if (e < n - 1)
-            return false;
-        const char16_t* s = d + (e + 1 - n);
-        for (qsizetype i = 0; i + 1 < n; ++i)
-            if (s[i] != char16_t(key[i].unicode()))
-                return false;
-        return true;
-    };
-    qsizetype e = 0;
-#ifdef __SSE2__
-    const __m128i eq = _mm_set1_epi16(short(u'='));
-    for (; e + 8 <= size; e += 8) {
-        unsigned m =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e)), eq)));
-        while (m) {
-            const int b = std::countr_zero(m);
-            if (endsKey(e + b / 2))
-                return e + b / 2 + 1 - n;
-            m &= ~(3u << b);
-        }
-    }
-#endif
-    for (; e < size; ++e)
-        if (d[e] == u'=' && endsKey(e))
-            return e + 1 - n;
-    return -1;
-}
-
 } // namespace
 
 double NumericTextValue(const QString& t, QLatin1StringView key)
 {
     if (key.isEmpty())
         return 0;
-    const qsizetype p = FindKey(t, key);
+    const qsizetype p = FindNumericKey(t, key);
     if (p < 0)
         return 0;
     const qsizetype from = p + key.size();
@@ -195,7 +150,7 @@ void SetLineValues(TLine& line, const QString* keys, const double* values, int c
             const QString& key = keys[i];
             if (key.isEmpty())
                 continue;
-            PutNumericEntry(t, key, FindKey(t, QStringView(key)), FloatToStr(RoundForStorage(values[i])));
+            PutNumericEntry(t, key, FindNumericKey(t, QStringView(key)), FloatToStr(RoundForStorage(values[i])));
             written = true;
         }
         if (written) {
@@ -248,7 +203,7 @@ qsizetype TRepeatedKeyWrite::Rest(const QString& t) const
 {
     bool none = true;
     for (int i = 0; i < m_count && none; ++i)
-        none = FindKey(t, QStringView(m_keys[i])) < 0;
+        none = FindNumericKey(t, QStringView(m_keys[i])) < 0;
     if (none)
         return 0;
     qsizetype at = 0;

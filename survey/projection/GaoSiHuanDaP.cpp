@@ -3,6 +3,7 @@
 #include "persist/AnsiTextFile.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -123,18 +124,24 @@ double PackedDmsToDegree(double v)
 
 double PackedDmsToRadian(double v) { return PackedDmsToDegree(v) * M_PI / 180; }
 
-double DegreeToPackedDms(double v)
+double DegreeToPackedDms(double v, int secondDecimals)
 {
-    // Whole hundred-millionths of a second, so that 1.7° is exactly 1°42'.
+    // Whole units of the last second place kept, so that 1.7° is exactly
+    // 1°42' and a rounding up carries into the minutes.
     const double a = std::fabs(v);
-    const int64_t unitsPerSecond = 100000000;
+    secondDecimals = std::clamp(secondDecimals, 0, 8);
+    int64_t unitsPerSecond = 1;
+    for (int i = 0; i < secondDecimals; ++i)
+        unitsPerSecond *= 10;
     const int64_t total = std::llround(a * 3600.0 * double(unitsPerSecond));
     const int64_t d = total / (3600 * unitsPerSecond);
     int64_t rem = total - d * 3600 * unitsPerSecond;
     const int64_t m = rem / (60 * unitsPerSecond);
     rem -= m * 60 * unitsPerSecond;
-    const QString text =
-        QStringLiteral("%1.%2%3").arg(d).arg(m, 2, 10, QLatin1Char('0')).arg(rem, 10, 10, QLatin1Char('0'));
+    const QString text = QStringLiteral("%1.%2%3")
+                             .arg(d)
+                             .arg(m, 2, 10, QLatin1Char('0'))
+                             .arg(rem, 2 + secondDecimals, 10, QLatin1Char('0'));
     const double packed = text.toDouble();
     return v < 0 ? -packed : packed;
 }

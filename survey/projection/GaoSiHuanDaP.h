@@ -32,8 +32,10 @@ void GaussInverse(const TGaussEllipsoid& ell, double x, double y, double& B, dou
 // 112.302512345 (112°30'25.12345") -> decimal degrees, digit-exact on the written decimals.
 double PackedDmsToDegree(double v);
 double PackedDmsToRadian(double v);
-// Decimal degrees -> packed ddd.mmss.
-double DegreeToPackedDms(double v);
+// Decimal degrees -> packed ddd.mmss, the seconds rounded to secondDecimals
+// places with the carry into minutes and degrees (59.9999996" to 5 places is
+// the next minute, not 60").
+double DegreeToPackedDms(double v, int secondDecimals = 8);
 
 // The points of a coordinate file: ".BL" (name, longitude, latitude, both
 // packed) and ".XY" (name, X, Y), comma-separated lines in the ANSI code page

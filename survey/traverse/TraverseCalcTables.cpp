@@ -113,7 +113,10 @@ double At(const QList<double>& a, qsizetype i) { return i >= 0 && i < a.size() ?
 
 QString Azimuth(const TOLines& lines, qsizetype i)
 {
-    return i > 0 && i < lines.size() ? GetLineAzimuthStr(lines[i]) : QString();
+    if (i <= 0 || i >= lines.size())
+        return QString();
+    QString text;
+    return ReportDmsText(GetLineAzimuth(lines[i], text));
 }
 
 double Length(const TOLines& lines, qsizetype i) { return i > 0 && i < lines.size() ? GetLineLength(lines[i]) : 0; }

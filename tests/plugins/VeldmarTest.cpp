@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QCryptographicHash>
 #include <QCheckBox>
 #include <QLegend>
 #include <QTest>
@@ -316,6 +317,56 @@ TEST(VeldmarArithmetic, UpdateAfterRandomAdjustmentsEqualsTheFullRecalculation)
         for (int i = 1; i <= 700; ++i)
             ASSERT_EQ(v.GetLine(i)->LineStr, full.GetLine(i)->LineStr) << "step " << step << " row " << i;
     }
+}
+
+// The text the record, its statistics and its quality index leave, held to
+// the character: every row's keys in the order written, each real as its
+// 15-decimal text, a change of adjustments recalculated by window and in
+// full. Speed work on these paths must leave this text exactly as it is.
+TEST(VeldmarArithmetic, RecordStatisticsAndQualityIndexTextStayTheSame)
+{
+    TVeldmar v = Generated(300);
+    QString out;
+    auto dump = [&](const TMyOLines& o) {
+        for (int i = 0; i <= o.Count(); ++i) {
+            const TMyLine* l = o.GetLine(i);
+            out += QStringLiteral("%1|%2|%3|").arg(i).arg(l->Tag1).arg(l->Tag2) + l->LineStr + QLatin1Char('\n');
+        }
+    };
+    dump(v);
+    TVeldmarSet set;
+    set.GetDefaultSet();
+    TMyOLines value;
+    v.StatisticAdjust(value);
+    dump(value);
+    v.StatisticParameter(value, set);
+    dump(value);
+    v.StatisticTQI(value);
+    dump(value);
+    dump(v);
+    v.SetValue(19, 150, 0.7);
+    v.SetValue(17, 100, -0.3);
+    v.Update(100, 150);
+    dump(v);
+    v.CalculateAll();
+    dump(v);
+    v.StatisticAdjust(value);
+    dump(value);
+    v.StatisticTQI(value);
+    dump(value);
+
+    EXPECT_EQ(v.GetLine(1)->LineStr,
+              QStringLiteral("0<P1>1<P1>2<>3<1000.000000000000000>4<0.5>5<-0.1>6<1.5>7<1.9>8<P9>9<-0.2>10<P241>11<-0.2>"
+                             "12<P9>13<-0.2>14<P241>15<-0.2>16<1>17<0>18<0>19<0>20<0>21<0.500000000000000>"
+                             "22<1.300000000000000>23<1.800000000000000>24<-0.200000000000000>25<-0.200000000000000>"
+                             "26<-0.100000000000000>27<-0.200000000000000>28<-2.000000000000000>29<-0.200000000000000>"
+                             "30<-0.200000000000000>31<1.500000000000000>32<3.500000000000000>33<3.500000000000000>"
+                             "34<1.900000000000000>35<2.700000000000000>36<2.700000000000000>37<>38<>39<0>40<0>41<0>"
+                             "42<0>43<0>44<0>45<0>46<0>47<0>48<0>49<0>50<0>51<2.000000000000000>52<2.000000000000000>"
+                             "53<1.800000000000000>54<1.800000000000000>58<1>151<0.700000000000000>"
+                             "152<3.200000000000000>55<7>56<7>57<1>252<3.200000000000000>"));
+    EXPECT_EQ(QCryptographicHash::hash(out.toUtf8(), QCryptographicHash::Sha256).toHex(),
+              QByteArray("21f16b6a317c35ef531c7763d631e7e363d591e877b4adeaa84fef2d09230cfb"));
 }
 
 // ---- sets ------------------------------------------------------------------

@@ -241,8 +241,8 @@ void TGaoSiHuanDaiFm::Compute(int tab)
             SetCell(out, r, 2, Fixed("%.4f", y + dy));
         } else if (tab == 2) {
             GaussInverse(ell, u - dx, v - dy, B, l);
-            SetCell(out, r, 1, Fixed("%.9f", DegreeToPackedDms(L0 + l)));
-            SetCell(out, r, 2, Fixed("%.9f", DegreeToPackedDms(B)));
+            SetCell(out, r, 1, Fixed("%.9f", DegreeToPackedDms(L0 + l, 5)));
+            SetCell(out, r, 2, Fixed("%.9f", DegreeToPackedDms(B, 5)));
         } else {
             GaussInverse(ell, u - dx, v - dy, B, l);
             GaussForward(ell, B * M_PI / 180, (l + L0 - L1) * M_PI / 180, x, y);

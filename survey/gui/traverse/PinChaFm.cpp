@@ -159,7 +159,9 @@ QString DmsTenthText(double radians)
     const int64_t d = tenths / 36000;
     const int64_t m = (tenths % 36000) / 600;
     const double s = double(tenths % 600) / 10;
-    return QString::number(d) + QLatin1Char(':') + QString::number(m) + QLatin1Char(':') + FloatToStr(s);
+    // Minutes and seconds take two digits, as the stored traverse reopens.
+    return QString::number(d) + QLatin1Char(':') + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')) +
+           QLatin1Char(':') + (s < 10 ? QStringLiteral("0") : QString()) + FloatToStr(s);
 }
 
 double Dir(const TUserDefPoint& from, const TUserDefPoint& to) { return std::atan2(to.Y - from.Y, to.X - from.X); }

@@ -1,5 +1,8 @@
 #include "mainwindow/DrawingModes.h"
 
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DrawingModeCommands.h"
+
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -310,4 +313,23 @@ TEST_F(DrawingModesTest, DoubleClickOpensTheEditorOfTheObject)
     modes.MPaintBoxDblClick();
     ASSERT_EQ(opened.size(), 2);
     EXPECT_DOUBLE_EQ(opened[1][1].Points[0].Y, 0);
+}
+
+// Drawing modes that go take their commands with them: the modes made after
+// them register their own, and a command runs into no destroyed modes.
+TEST_F(DrawingModesTest, CommandsLeaveWithTheirDrawingModes)
+{
+    RegisterUIRibbonCommandManger();
+    {
+        FakeWindow other;
+        TDrawingModes gone(other);
+        RegisterDrawingModeCommands(gone);
+        ExecuteRibbonCommand(37);
+        EXPECT_TRUE(gone.Modes.isPolyLineMode);
+    }
+    EXPECT_FALSE(GetUIRibbonCommandManger()->IsCommandAvailable(37));
+    RegisterDrawingModeCommands(modes);
+    ExecuteRibbonCommand(37); // 折线
+    EXPECT_TRUE(modes.Modes.isPolyLineMode);
+    UnregisterUIRibbonCommandManger();
 }

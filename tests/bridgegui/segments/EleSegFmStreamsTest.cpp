@@ -104,6 +104,25 @@ TEST_F(SegmentStreams, MidasStreamFromItsButton)
     EXPECT_EQ(shown[0], QStringLiteral(";Tarvola 悬臂施工命令流 ———— Midas版本：8.21"));
     EXPECT_EQ(MctUndefinedNames(shown), QStringList());
     EXPECT_EQ(MctBlock(shown, QStringLiteral("*ELEMENT    ; Elements ")).size(), 24);
+    // Every girder section, at either end of its segment, is the drawn 6 m x
+    // 1 m box: its outer polygon, read from the stream, has the area 6.
+    int polygons = 0;
+    for (const QString& row : shown) {
+        if (!row.startsWith(QLatin1String("OPOLY=")))
+            continue;
+        QStringList v = row.mid(6).split(u',');
+        if (!v.isEmpty() && (v[0] == QLatin1String("YES") || v[0] == QLatin1String("NO")))
+            v.removeFirst();
+        double area = 0;
+        const qsizetype n = v.size() / 2;
+        for (qsizetype k = 0; k < n; ++k) {
+            const qsizetype m = (k + 1) % n;
+            area += v[2 * k].toDouble() * v[2 * m + 1].toDouble() - v[2 * m].toDouble() * v[2 * k + 1].toDouble();
+        }
+        EXPECT_NEAR(std::abs(area) / 2, 6, 1e-9) << row.toStdString();
+        ++polygons;
+    }
+    EXPECT_GT(polygons, 0);
     // The raw data lines stay with the form.
     ASSERT_FALSE(raw.isEmpty());
     EXPECT_TRUE(raw.first().startsWith(QStringLiteral("ele.LineStr:=")));

@@ -194,21 +194,27 @@ protected:
     TOLines profile, section;
 };
 
-// The 3D exporter of the tools plug-in, recording what the form hands it.
-class TRecordingExport : public TJwService, public TExportACAD3D
+// The tools plug-in's exporter, writing into a folder of the test.
+class TWritingExport : public TJwService, public TExportACAD3D
 {
 public:
     static inline QString folder;
-    static inline qsizetype elements = -1;
-    static inline QStringList views;
-    static inline QString file;
-    TRecordingExport() : TExportACAD3D(folder) {}
+    TWritingExport() : TExportACAD3D(folder) {}
     void* QueryInterface(const QUuid& iid) override
     {
         if (void* p = QueryInterfaceOf<IExportACAD3D>(this, iid))
             return p;
         return TJwService::QueryInterface(iid);
     }
+};
+
+// The 3D exporter of the tools plug-in, recording what the form hands it.
+class TRecordingExport : public TWritingExport
+{
+public:
+    static inline qsizetype elements = -1;
+    static inline QStringList views;
+    static inline QString file;
     bool Execute(const QString& aFileName) override
     {
         elements = Elements().size();
@@ -247,7 +253,7 @@ TEST_F(GirderProfileForm, LineLoadsAndTheModelIn3D)
     AppendOlinesToMylines(frame);
 
     QTemporaryDir dir;
-    TRecordingExport::folder = dir.path();
+    TWritingExport::folder = dir.path();
     RegisterServiceClass(QStringLiteral("/Services/Tools/AutoCAD"), QStringLiteral("ExportACAD3D"),
                          JwServiceClass<TRecordingExport>());
     const qsizetype segments = TBeamZDM::GetSegOlinesSet(profile).size() - 1;
@@ -270,20 +276,6 @@ TEST_F(GirderProfileForm, LineLoadsAndTheModelIn3D)
     // The profile is written back, still one object.
     EXPECT_EQ(GetMylinesOlinesSetOfUseType(kGirderProfileKind).size(), 2);
 }
-
-// The tools plug-in's exporter, writing into a folder of the test.
-class TWritingExport : public TJwService, public TExportACAD3D
-{
-public:
-    static inline QString folder;
-    TWritingExport() : TExportACAD3D(folder) {}
-    void* QueryInterface(const QUuid& iid) override
-    {
-        if (void* p = QueryInterfaceOf<IExportACAD3D>(this, iid))
-            return p;
-        return TJwService::QueryInterface(iid);
-    }
-};
 
 // The extents of the 3DFACE corners of a DXF file, read from its group codes.
 struct TFaceExtents

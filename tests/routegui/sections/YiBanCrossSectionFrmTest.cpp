@@ -822,38 +822,46 @@ TEST_F(SectionTables, EarthworkTableOfADrawnSectionOnATypedGround)
 {
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
-    RouteAndProfileOnPage();
     // A roadbed 10 wide at the base point (0, 0) with a fill slope 1:1 drawn
     // down to (-8, -3) and a cut slope 1:1.5 drawn up to (8, 2), both shorter
     // than needed, so the capping lengthens them to the ground.
     TOLines o = TCrossSection::ForceOlinesToCrossSectionOlines(
         Of({Seg(-8, -3, -5, 0), Seg(-5, 0, 5, 0), Seg(5, 0, 8, 2)}, 0), {}, false);
     Parse(o[1].lineStr, QStringLiteral("K="), QStringLiteral("250"));
-    // At K0+250 the grade gives the design height 102.5; the ground typed as
-    // offset and elevation is y = 0.5 x - 1 about the base point, surveyed
-    // from -30 to 30.
+    // At K0+250 the grade gives the design height 102.5; the ground is typed
+    // as offsets and elevations on the data page, the extension of a ground
+    // too short for a slope chosen under "地面线延伸不足：".
+    QStringList typed;
+    int extension = 1;
     drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.ComboBox2->setCurrentIndex(extension);
         fm.Button34->click();
         ASSERT_TRUE(fm.IsDataPageShown());
         fm.ComboBox1->setCurrentIndex(1);
-        fm.MemoFrame1->SetLines({QStringLiteral("-30,86.5"), QStringLiteral("0,101.5"), QStringLiteral("30,116.5")});
+        fm.MemoFrame1->SetLines(typed);
         fm.Button1Click();
         ASSERT_FALSE(fm.IsDataPageShown());
         fm.Button20->click();
         fm.Button15Click();
     };
-    Open(o);
-    ASSERT_EQ(opened.size(), 1) << messages().lastText().toStdString();
-    const QList<QStringList> rows = ReadBackOutputWorkbook(dir.path());
-    const QStringList head = RowWith(rows, QStringLiteral("名称"));
-    const QStringList row = RowWith(rows, QStringLiteral("地面线1"));
-    ASSERT_FALSE(head.isEmpty());
-    ASSERT_EQ(row.size(), head.size());
+    QStringList head, row;
+    const auto exportTable = [&] {
+        ClearMylinesStore();
+        RouteAndProfileOnPage();
+        opened.clear();
+        Open(o);
+        ASSERT_EQ(opened.size(), 1) << messages().lastText().toStdString();
+        const QList<QStringList> rows = ReadBackOutputWorkbook(dir.path());
+        head = RowWith(rows, QStringLiteral("名称"));
+        row = RowWith(rows, QStringLiteral("地面线1"));
+        ASSERT_FALSE(head.isEmpty());
+        ASSERT_EQ(row.size(), head.size());
+    };
     const auto cell = [&](const QString& name, int nth = 0) {
         qsizetype at = -1;
         for (int i = 0; i <= nth; ++i)
             at = head.indexOf(name, at + 1);
-        return at < 0 ? std::nan("") : row[at].toDouble();
+        return at < 0 || at >= row.size() ? std::nan("") : row[at].toDouble();
     };
     // Shoelace area of a polygon.
     const auto area = [](const QList<QPointF>& p) {
@@ -865,6 +873,9 @@ TEST_F(SectionTables, EarthworkTableOfADrawnSectionOnATypedGround)
         }
         return std::fabs(twice) / 2;
     };
+    // The ground y = 0.5 x - 1 about the base point, surveyed from -30 to 30.
+    typed = {QStringLiteral("-30,86.5"), QStringLiteral("0,101.5"), QStringLiteral("30,116.5")};
+    exportTable();
     // Fill slope y = x + 5 meets the ground at x = -12 (y = -7); the ground
     // crosses the roadbed at x = 2; the cut slope y = 2 (x - 5) / 3 meets it
     // at x = 14 (y = 6).
@@ -888,6 +899,18 @@ TEST_F(SectionTables, EarthworkTableOfADrawnSectionOnATypedGround)
     EXPECT_NEAR(cell(QStringLiteral("坐标Y"), 0), -12, 1e-4);
     EXPECT_NEAR(cell(QStringLiteral("坐标X"), 1), 250, 1e-4);
     EXPECT_NEAR(cell(QStringLiteral("坐标Y"), 1), 14, 1e-4);
+
+    // Surveyed only from -10 (y = -6) and extended horizontally: the fill
+    // slope meets the level y = -6 at x = -11.
+    typed = {QStringLiteral("-10,96.5"), QStringLiteral("0,101.5"), QStringLiteral("30,116.5")};
+    extension = 2;
+    exportTable();
+    EXPECT_DOUBLE_EQ(area({{-11, -6}, {-5, 0}, {2, 0}, {0, -1}, {-10, -6}}), 24);
+    EXPECT_NEAR(cell(QStringLiteral("填方")), 24, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("挖方")), cut, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("左坡口(脚)距离")), 11, 1e-6);
+    EXPECT_NEAR(cell(QStringLiteral("高程H"), 0), 96.5, 1e-4);
+    EXPECT_NEAR(cell(QStringLiteral("右坡口(脚)距离")), 14, 1e-6);
 }
 
 TEST_F(SectionTables, QuantityTablesOverThePageSections)
@@ -1145,6 +1168,7 @@ TEST_F(SectionTables, SheetsToANewPageAndToDxf)
     EXPECT_EQ(midH, FormatFixed(0.4, 15));
 
     drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.ComboBox4->setCurrentIndex(2); // the sheet in millimetres
         EXPECT_TRUE(fm.Button29Click(100));
         dxf = fm.LastDxfFile;
     };
@@ -1160,5 +1184,26 @@ TEST_F(SectionTables, SheetsToANewPageAndToDxf)
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("图号: SV-4"))) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_GT(lines, 10);
+    // The lines of the file read from its group codes: one A3 sheet (the
+    // form's default), 420 mm x 297 mm from the origin.
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    bool inLine = false;
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2) {
+        const int code = rows[i].trimmed().toInt();
+        if (code == 0)
+            inLine = rows[i + 1].trimmed() == "LINE";
+        else if (inLine && (code == 10 || code == 11 || code == 20 || code == 21)) {
+            const int axis = code / 10 - 1;
+            lo[axis] = std::min(lo[axis], rows[i + 1].toDouble());
+            hi[axis] = std::max(hi[axis], rows[i + 1].toDouble());
+        }
+    }
+    EXPECT_NEAR(lo[0], 0, 1e-6);
+    EXPECT_NEAR(hi[0], 420, 1e-6);
+    EXPECT_NEAR(lo[1], 0, 1e-6);
+    EXPECT_NEAR(hi[1], 297, 1e-6);
     EXPECT_EQ(pm.PageCount(), pages + 1); // no page this time
 }

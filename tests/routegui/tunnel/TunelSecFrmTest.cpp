@@ -126,6 +126,36 @@ void PutHorseshoeRangeOnPage()
 
 } // namespace
 
+namespace {
+// The lengths of the faces' runs along the tunnel (corner 2 to corner 3 of
+// each 3DFACE, read from the DXF group codes), rounded to the millimetre,
+// with how many faces have each.
+QMap<double, int> DxfFaceRuns(const QString& fileName)
+{
+    QMap<double, int> runs;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return runs;
+    const QList<QByteArray> rows = f.readAll().split('\n');
+    double c[4][3] = {};
+    bool inFace = false;
+    auto flush = [&] {
+        if (inFace)
+            runs[std::round(std::hypot(c[2][0] - c[1][0], c[2][1] - c[1][1], c[2][2] - c[1][2]) * 1000) / 1000] += 1;
+    };
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2) {
+        const int code = rows[i].trimmed().toInt();
+        if (code == 0) {
+            flush();
+            inFace = rows[i + 1].trimmed() == "3DFACE";
+        } else if (inFace && code >= 10 && code <= 33) {
+            c[code % 10][code / 10 - 1] = rows[i + 1].toDouble();
+        }
+    }
+    return runs;
+}
+} // namespace
+
 TEST_F(TunnelDialog, ParametricContourFromTheRibbonIsPlacedAndReopensWithItsRows)
 {
     drive = [&](TTunelSecFrm& fm) {
@@ -512,6 +542,12 @@ TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
         ASSERT_EQ(fm.LastFiles.size(), 3);
         for (const QString& f : fm.LastFiles)
             EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+        // K100 to K112 split every 5 m: pieces of 5, 5 and 2 m along the
+        // straight line, each the same ring of faces.
+        const QMap<double, int> runs = DxfFaceRuns(fm.LastFiles[1]);
+        EXPECT_EQ(runs.keys(), (QList<double>{2, 5}));
+        EXPECT_GT(runs.value(2), 0);
+        EXPECT_EQ(runs.value(5), 2 * runs.value(2));
         EXPECT_EQ(fm.result(), 0); // still open
         fm.SplitEdit->setText(QStringLiteral("0"));
         MessageRecorder::current()->clear();

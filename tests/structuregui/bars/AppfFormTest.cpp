@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -431,6 +432,86 @@ TEST_F(AppfFormTest, SolvedForcesAndDisplacementsReadBackInLibreOffice)
         EXPECT_NEAR(moves[r].value(first ? 3 : 6).toDouble(), 0, 5e-4);
     }
 }
+// Two inclined bars of 2.83 m from pins at (0, 0) and (4, 0) to (2, 2)
+// carrying 100 kN there, made universal members "N1" through the selector,
+// solved through the form, their tables read by a spreadsheet program. By
+// hand each bar is pressed by P / (2·sin 45°) = 70.711 kN; a temporary
+// structure allows 1.3 × 778 kN pulled and 1.3 × 685 kN pressed.
+TEST_F(AppfFormTest, UniversalMemberTablesOfASolvedTrussReadBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    AppendOlinesToMylines({TLine(), Ele(1, {0, 0}, {2, 2}), Ele(2, {2, 2}, {4, 0})});
+    AppendOlinesToMylines(SupportAt({0, 0}, 2));
+    AppendOlinesToMylines(SupportAt({4, 0}, 2));
+    AppendOlinesToMylines(NodeLoad({2, 2}, 100));
+    TOLines selector{TLine()};
+    const TUserDefPoint c[4] = {{-1, -0.5}, {5, -0.5}, {5, 2.5}, {-1, 2.5}};
+    for (int i = 0; i < 4; ++i)
+        selector.append(Seg(c[i], c[(i + 1) % 4], kObjectSelectorKind));
+    SetLineValue(selector[1], QStringLiteral("selectObjectType="), 1);
+    AppendOlinesToMylines(selector);
+    driveSelector = [](TpropertySelFm& fm) {
+        fm.RadioButton3->click();
+        fm.UniversalButtons[0]->click();
+    };
+    Open(selector);
+    auto truss = [] {
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() == 3 && o[1].LineGroupUseType == kEleObjectKind && o[1].Points[0].Y == 0)
+                return o;
+        return TOLines();
+    };
+    ASSERT_EQ(Key(truss().value(1), "TG="), 1);
+    drive = [](TAppfForm& fm) { fm.Button5->click(); };
+    Open(truss());
+    ASSERT_NEAR(std::abs(Key(truss().value(1), "f4=")), 100 / std::sqrt(2.0), 1e-3)
+        << MessageRecorder::current()->lastText().toStdString();
+
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    driveSelector = [](TpropertySelFm& fm) {
+        fm.Button55->click(); // parameters
+        fm.Button56->click(); // forces
+        fm.Button57->click(); // largest forces
+    };
+    Open(selector);
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 3) << MessageRecorder::current()->lastText().toStdString();
+    auto rows = [&](const QString& file) {
+        return ReadCsvRows(
+            ConvertWithLibreOffice(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path()));
+    };
+    // Each table leads with a running number; the solved forces are kept to
+    // 0.01 kN.
+    const double n = -100 / std::sqrt(2.0);
+    const QList<QStringList> params = rows(opened[0]);
+    ASSERT_GE(params.size(), 3);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_NEAR(params[r].value(4).toDouble(), 1.3 * 778, 1e-6) << r;
+        EXPECT_NEAR(params[r].value(5).toDouble(), 1.3 * 685, 1e-6) << r;
+    }
+    for (int t = 1; t <= 2; ++t) {
+        const QList<QStringList> forces = rows(opened[t]);
+        ASSERT_GE(forces.size(), 3) << t;
+        EXPECT_EQ(forces[0].value(4), QStringLiteral("实际轴力(kN)"));
+        for (int r = 1; r <= 2; ++r) {
+            EXPECT_NEAR(forces[r].value(4).toDouble(), n, 5e-3) << t << "," << r;
+            // Both allowables in the table of all members, the one that
+            // applies in the table of the largest.
+            EXPECT_NEAR(forces[r].value(5).toDouble(), t == 1 ? 1.3 * 778 : 0, 1e-6) << t << "," << r;
+            EXPECT_NEAR(forces[r].value(6).toDouble(), 1.3 * 685, 1e-6) << t << "," << r;
+            EXPECT_EQ(forces[r].value(7), QStringLiteral("通过")) << t << "," << r;
+        }
+    }
+}
+
 // What a stream tells of the model, read by this test from the stream's own
 // syntax: joints in drawing coordinates, elements, section area, modulus,
 // node loads by joint and the joints held.

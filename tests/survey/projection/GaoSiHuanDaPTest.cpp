@@ -129,4 +129,9 @@ TEST(GaussKruger, PackedSexagesimalIsDigitExact)
         EXPECT_DOUBLE_EQ(DegreeToPackedDms(c.degrees), c.packed) << c.degrees;
     for (double v : {112.302512345, 30.152512, 0.5959, 45.0000001})
         EXPECT_DOUBLE_EQ(DegreeToPackedDms(PackedDmsToDegree(v)), v) << v;
+    // Rounded to five places of seconds, 59.999999" carries into the minute
+    // and the degree; 25.123456" keeps 25.12346".
+    EXPECT_DOUBLE_EQ(DegreeToPackedDms(112.5 - 1e-6 / 3600, 5), 112.3);
+    EXPECT_DOUBLE_EQ(DegreeToPackedDms(113 - 1e-6 / 3600, 5), 113);
+    EXPECT_DOUBLE_EQ(DegreeToPackedDms(30 + 15 / 60.0 + 25.123456 / 3600, 5), 30.1525123460);
 }

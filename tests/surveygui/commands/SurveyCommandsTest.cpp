@@ -1,4 +1,5 @@
 #include "GalleryPick.h"
+#include "PrintQString.h"
 #include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,6 +166,50 @@ TEST_F(SurveyCommands, GalleryToolStoresOneTraverseThatReopensWithTheSameValues)
         EXPECT_NEAR(reopened.known[i].toDouble(), typed.known[i].toDouble(), 1e-6) << i;
     EXPECT_EQ(Traverses().size(), 2);
     EXPECT_EQ(GetMylinesGroupCount(), 2);
+}
+
+// A polyline B -> A -> ... -> C -> D drawn on the page as a traverse object
+// without its measurements opens the form on the connecting tab; the angles
+// on the right of the route show two-digit minutes and seconds (hand values
+// from the drawn coordinates).
+TEST_F(SurveyCommands, DrawnPolylineOpensWithPaddedAngles)
+{
+    const struct
+    {
+        QList<TUserDefPoint> pts;
+        QStringList angles;
+    } cases[] = {
+        {{{0, -100}, {0, 0}, {100, 0}, {100, 100}, {200, 200}}, {"90:00:00", "270:00:00", "135:00:00"}},
+        // atan(1/3) = 18.4349488°: 180 - 18.4349488 and 90 + 18.4349488.
+        {{{0, -100}, {0, 0}, {30, 10}, {130, 10}, {130, 110}}, {"108:26:05.8", "161:33:54.2", "270:00:00"}},
+    };
+    for (const auto& c : cases) {
+        ClearMylinesStore();
+        TOLines drawn{TLine()};
+        for (int i = 0; i + 1 < c.pts.size(); ++i) {
+            TLine side = GetLineFromTwoPoint(c.pts[i], c.pts[i + 1]);
+            side.LineGroupUseType = kPinChaObjectKind;
+            drawn.append(side);
+        }
+        AppendOlinesToMylines(drawn);
+        TOLinesSet set = Traverses();
+        ASSERT_EQ(set.size(), 2);
+
+        Shown opened;
+        int tab = -1;
+        drive = [&](TPinChaFm& fm) {
+            opened = Capture(fm);
+            tab = fm.PageControl1->currentIndex();
+            return int(QDialog::Rejected);
+        };
+        ActiveOlinesForm(set[1]);
+        ASSERT_EQ(opened.rows.size(), 3);
+        EXPECT_EQ(tab, 0);
+        QStringList angles;
+        for (const QStringList& row : opened.rows)
+            angles << row[1];
+        EXPECT_EQ(angles, c.angles);
+    }
 }
 
 // The tool never offers to delete the user's drawing: the traverse is added
@@ -455,6 +501,16 @@ TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
         const TUserDefPoint p = RoundPoint(GetLineEndPoint(adjusted[k]), decimals);
         EXPECT_TRUE(texts.contains(FloatToStr(p.Y))) << k;
     }
+    // Angles and azimuths show two-digit minutes and seconds.
+    const QRegularExpression dms(QStringLiteral("^\\d+:\\d+:\\d+(\\.\\d+)?$"));
+    const QRegularExpression padded(QStringLiteral("^\\d+:\\d\\d:\\d\\d(\\.\\d+)?$"));
+    int angles = 0;
+    for (const QString& s : texts)
+        if (dms.match(s).hasMatch()) {
+            ++angles;
+            EXPECT_TRUE(padded.match(s).hasMatch()) << s.toStdString();
+        }
+    EXPECT_GT(angles, 2 * n);
     // The check lines: a passing check is blue, a failing one red.
     int checks = 0;
     for (int i = 0; i < texts.size(); ++i) {

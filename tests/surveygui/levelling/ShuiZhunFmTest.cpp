@@ -402,6 +402,21 @@ private:
     pugi::xml_document m_styles, m_sheet;
 };
 
+// The first sheet of a written workbook as a spreadsheet program shows it.
+QList<QStringList> OfficeRows(const QString& workbook, const QString& folder)
+{
+    return ReadCsvRows(
+        ConvertWithLibreOffice(workbook, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), folder));
+}
+
+double OfficeNumber(const QList<QStringList>& rows, int r, int c)
+{
+    bool ok = false;
+    const double v = rows.value(r).value(c).toDouble(&ok);
+    EXPECT_TRUE(ok) << r << "," << c << " '" << rows.value(r).value(c).toStdString() << "'";
+    return ok ? v : std::nan("");
+}
+
 double NumberAt(const TWorkSheet& s, int r, int c)
 {
     const TCell* cell = s.Find(r, c);
@@ -503,6 +518,22 @@ TEST_F(LevellingForm, ComparisonWorkbookPairsEachForwardSectionWithItsReverseAnd
     EXPECT_DOUBLE_EQ(NumberAt(empty, 2, 11), 0);
     EXPECT_EQ(empty.Text(3, 11), QStringLiteral("3.5"));
     EXPECT_EQ(empty.Find(2, 1), nullptr);
+
+    // A spreadsheet program reads the first table with the differences the
+    // sections give by hand: 1.23456 − 1.23056 = 4 mm, −0.5 + 0.508 = 8 mm,
+    // 0.1 − 0.0999 = 0.1 mm; limits 4·√1, 4·√0.25, 4·√0.04 mm.
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QList<QStringList> lo = OfficeRows(opened[0], dir.path());
+    ASSERT_GE(lo.size(), 5);
+    EXPECT_EQ(lo[0].value(5), QStringLiteral("往返测较差"));
+    EXPECT_NEAR(OfficeNumber(lo, 2, 11), 3, 1e-12);
+    const double diff[3] = {4, 8, 0.1}, limit[3] = {4, 2, 0.8};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(OfficeNumber(lo, i + 2, 5), diff[i], 1e-6) << i;
+        EXPECT_NEAR(OfficeNumber(lo, i + 2, 8), limit[i], 1e-6) << i;
+        EXPECT_EQ(lo[i + 2].value(9), QString::fromUtf8(i == 1 ? "超限" : "合格")) << i;
+    }
 }
 
 TEST_F(LevellingForm, AdjustmentReportsFromItsButtonAndKeepsEarlierResultsOnBadData)
@@ -786,6 +817,20 @@ TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComp
     EXPECT_EQ(rows[0].value(0), QStringLiteral("三四等水准记录手簿"));
     EXPECT_EQ(rows[12].value(3), QStringLiteral("前6(B)"));
     EXPECT_EQ(rows[14].value(4), QStringLiteral("1.234"));
+
+    // The electronic book there too, with station 1 worked by hand:
+    // h1 = 1.53412 − 1.20001, h2 = 1.53418 − 1.20011, their mean, their
+    // difference in mm, and the back − fore distance (30.1+30.3)/2 −
+    // (29.8+29.6)/2 summed with station 2's (25.1 − 25.5).
+    const QList<QStringList> eb = OfficeRows(opened[0], dir.path());
+    ASSERT_GE(eb.size(), 13);
+    EXPECT_EQ(eb[7].value(1), QStringLiteral("A"));
+    EXPECT_NEAR(OfficeNumber(eb, 7, 4), 1.53412, 1e-9);
+    EXPECT_NEAR(OfficeNumber(eb, 9, 4), 1.53412 - 1.20001, 1e-9);
+    EXPECT_NEAR(OfficeNumber(eb, 9, 7), (1.53412 - 1.20001 + 1.53418 - 1.20011) / 2, 1e-9);
+    EXPECT_NEAR(OfficeNumber(eb, 9, 6), ((1.53412 - 1.20001) - (1.53418 - 1.20011)) * 1000, 1e-6);
+    EXPECT_NEAR(OfficeNumber(eb, 9, 2), (30.1 + 30.3) / 2 - (29.8 + 29.6) / 2, 1e-9);
+    EXPECT_NEAR(OfficeNumber(eb, 12, 3), 0.5 + (25.0 + 25.2) / 2 - (25.4 + 25.6) / 2, 1e-9);
 }
 
 TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
@@ -836,4 +881,22 @@ TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
     const auto msgs = MessageRecorder::current()->entries();
     ASSERT_EQ(msgs.size(), 1);
     EXPECT_EQ(msgs[0].text, QStringLiteral("平差数据中没有已知点，无法平差！"));
+
+    // A spreadsheet program reads both. By hand: the loop A-B-C-A closes by
+    // 1 + 2 − 2.994 = +6 mm over 6 km, −1 mm a km, so B = 100 + 1 − 0.001
+    // and C = B + 2 − 0.002.
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QList<QStringList> lraw = OfficeRows(opened[0], dir.path());
+    ASSERT_GE(lraw.size(), 9);
+    EXPECT_EQ(lraw[2].value(1), QStringLiteral("A"));
+    EXPECT_NEAR(OfficeNumber(lraw, 2, 2), 100, 1e-9);
+    EXPECT_NEAR(OfficeNumber(lraw, 8, 2), -2.994, 1e-9);
+    const QList<QStringList> lres = OfficeRows(opened[1], dir.path());
+    ASSERT_GE(lres.size(), 5);
+    EXPECT_EQ(lres[2].value(1), QStringLiteral("A"));
+    EXPECT_NEAR(OfficeNumber(lres, 2, 2), 100, 1e-9);
+    EXPECT_NEAR(OfficeNumber(lres, 3, 2), 100 + 1 - 0.001, 1e-6);
+    EXPECT_NEAR(OfficeNumber(lres, 4, 2), 100 + 1 - 0.001 + 2 - 0.002, 1e-6);
+    EXPECT_NEAR(OfficeNumber(lres, 2, 3), 0, 1e-9);
 }

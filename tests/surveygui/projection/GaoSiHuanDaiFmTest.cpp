@@ -273,10 +273,13 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
     EXPECT_EQ(z.Text(5, 4), QStringLiteral("114"));
 }
 
-// The forward result workbook as a spreadsheet program shows it: each point's
-// northing and easting against the independent series about the meridian 111,
-// a point on the meridian at the easting constant exactly.
-TEST_F(GaussDialog, ForwardWorkbookReadsBackInLibreOffice)
+// The three result workbooks as a spreadsheet program shows them. Forward:
+// each point's northing and easting against the independent series about
+// the meridian 111, a point on the meridian at the easting constant exactly.
+// Inverse of those: the typed angles back. Zone change onto 112°30': the
+// point on that meridian at the easting constant and the series' northing,
+// the point on 111 mirrored (same northing, easting 500000 − y).
+TEST_F(GaussDialog, ResultWorkbooksReadBackInLibreOffice)
 {
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
@@ -293,23 +296,56 @@ TEST_F(GaussDialog, ForwardWorkbookReadsBackInLibreOffice)
         Put(fm.StringGrid[1], 2, {QStringLiteral("P2"), QStringLiteral("111"), QStringLiteral("30.3")});
         EXPECT_TRUE(fm.Button2Click());
         EXPECT_TRUE(fm.Button3Click());
+        for (int tab : {1, 2}) {
+            fm.PageControl1->setCurrentIndex(tab);
+            fm.SpinEdit[tab + 1]->setValue(2);
+            for (int r = 1; r <= 2; ++r)
+                Put(fm.StringGrid[2 * tab + 1], r,
+                    {Cell(fm.StringGrid[2], r, 0), Cell(fm.StringGrid[2], r, 1), Cell(fm.StringGrid[2], r, 2)});
+            if (tab == 2) {
+                fm.Edit3->setText(QStringLiteral("111"));
+                fm.Edit6->setText(QStringLiteral("112.30"));
+            }
+            EXPECT_TRUE(fm.Button2Click());
+            EXPECT_TRUE(fm.Button3Click());
+        }
         return int(QDialog::Rejected);
     };
     Pick();
     SetDefaultProgramOpener(oldOpener);
     SetOutputWorkbookFolder(QString());
-    ASSERT_EQ(opened.size(), 1);
-    const QString csv =
-        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
-    ASSERT_FALSE(csv.isEmpty());
-    const QList<QStringList> rows = ReadCsvRows(csv);
-    ASSERT_GE(rows.size(), 4);
-    EXPECT_EQ(rows[2].value(1), QStringLiteral("P1"));
+    ASSERT_EQ(opened.size(), 3) << MessageRecorder::current()->lastText().toStdString();
+    auto rows = [&](const QString& file) {
+        return ReadCsvRows(
+            ConvertWithLibreOffice(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path()));
+    };
     const auto [x1, y1] = SnyderForward(6378245, 1 / 298.3, 30.5 * M_PI / 180, 1.5 * M_PI / 180);
-    EXPECT_NEAR(rows[2].value(4).toDouble(), x1, 5e-3);
-    EXPECT_NEAR(rows[2].value(5).toDouble(), y1 + 500000, 5e-3);
     const double x2 = SnyderForward(6378245, 1 / 298.3, 30.5 * M_PI / 180, 0).first;
-    EXPECT_EQ(rows[3].value(1), QStringLiteral("P2"));
-    EXPECT_NEAR(rows[3].value(4).toDouble(), x2, 5e-3);
-    EXPECT_NEAR(rows[3].value(5).toDouble(), 500000, 1e-3);
+
+    const QList<QStringList> fwd = rows(opened[0]);
+    ASSERT_GE(fwd.size(), 4);
+    EXPECT_EQ(fwd[2].value(1), QStringLiteral("P1"));
+    EXPECT_NEAR(fwd[2].value(4).toDouble(), x1, 5e-3);
+    EXPECT_NEAR(fwd[2].value(5).toDouble(), y1 + 500000, 5e-3);
+    EXPECT_EQ(fwd[3].value(1), QStringLiteral("P2"));
+    EXPECT_NEAR(fwd[3].value(4).toDouble(), x2, 5e-3);
+    EXPECT_NEAR(fwd[3].value(5).toDouble(), 500000, 1e-3);
+
+    const QList<QStringList> inv = rows(opened[1]);
+    ASSERT_GE(inv.size(), 4);
+    EXPECT_EQ(inv[0].value(0), QStringLiteral("高斯反算成果表"));
+    EXPECT_EQ(inv[2].value(1), QStringLiteral("P1"));
+    EXPECT_NEAR(inv[2].value(4).toDouble(), 112.3, 1e-7);
+    EXPECT_NEAR(inv[2].value(5).toDouble(), 30.3, 1e-7);
+    EXPECT_NEAR(inv[3].value(4).toDouble(), 111, 1e-7);
+    EXPECT_NEAR(inv[3].value(5).toDouble(), 30.3, 1e-7);
+
+    const QList<QStringList> zone = rows(opened[2]);
+    ASSERT_GE(zone.size(), 4);
+    EXPECT_EQ(zone[0].value(0), QStringLiteral("高斯换带计算成果表"));
+    EXPECT_EQ(zone[2].value(1), QStringLiteral("P1"));
+    EXPECT_NEAR(zone[2].value(4).toDouble(), x2, 5e-3);
+    EXPECT_NEAR(zone[2].value(5).toDouble(), 500000, 1e-3);
+    EXPECT_NEAR(zone[3].value(4).toDouble(), x1, 5e-3);
+    EXPECT_NEAR(zone[3].value(5).toDouble(), 500000 - y1, 5e-3);
 }

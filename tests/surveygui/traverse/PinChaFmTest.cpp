@@ -268,7 +268,7 @@ TEST_F(PinChaFixture, PolylineFillsConnectingTabWithRightAngles)
     ASSERT_TRUE(fm.FormInitialize());
     EXPECT_EQ(fm.SpinEdit6->value(), 3);
     EXPECT_EQ(Column(fm.StringGrid5, 1), QStringList({"1", "2", "C"}));
-    EXPECT_EQ(Column(fm.StringGrid5, 2), QStringList({"90:0:0", "270:0:0", "135:0:0"}));
+    EXPECT_EQ(Column(fm.StringGrid5, 2), QStringList({"90:00:00", "270:00:00", "135:00:00"}));
     EXPECT_EQ(Column(fm.StringGrid5, 3), QStringList({"100", "100", ""}));
     EXPECT_EQ(fm.RadioGroup3->ItemIndex(), 1);
     // Adjusted as right angles it closes exactly on the polyline.

@@ -212,6 +212,34 @@ TEST_F(BridgeTemStrctureForm, BracketMidasStreamEqualsTheKeptText)
         for (const QString& row : rows)
             for (int k : {first, first + 1})
                 EXPECT_TRUE(nodes.contains(row.section(u',', k, k).trimmed())) << row.toStdString();
+    // The nodes in space as drawn: X along the 12 m girder, Y across from
+    // the cross section, Z from the profile. The main bearing beams (the
+    // element at −1) run at Y 21, 23 and 25 from X 0 to 12; every node above
+    // them is on a small cross beam at X 2, 6 or 10, as long as drawn (Y 19
+    // to 27).
+    QSet<double> mainY;
+    double mainX0 = 1e9, mainX1 = -1e9, crossY0 = 1e9, crossY1 = -1e9;
+    for (const QString& row : MctBlock(streamed, QStringLiteral("*NODE  "))) {
+        const QStringList f = row.split(u',');
+        ASSERT_EQ(f.size(), 4) << row.toStdString();
+        const double x = f[1].toDouble(), y = f[2].toDouble(), z = f[3].toDouble();
+        if (std::abs(z + 1) < 1e-9) {
+            mainY << y;
+            mainX0 = std::min(mainX0, x);
+            mainX1 = std::max(mainX1, x);
+        } else {
+            EXPECT_GT(z, -1) << row.toStdString();
+            EXPECT_TRUE(std::abs(x - 2) < 1e-9 || std::abs(x - 6) < 1e-9 || std::abs(x - 10) < 1e-9)
+                << row.toStdString();
+            crossY0 = std::min(crossY0, y);
+            crossY1 = std::max(crossY1, y);
+        }
+    }
+    EXPECT_EQ(mainY, (QSet<double>{21, 23, 25}));
+    EXPECT_DOUBLE_EQ(mainX0, 0);
+    EXPECT_DOUBLE_EQ(mainX1, 12);
+    EXPECT_DOUBLE_EQ(crossY0, 19);
+    EXPECT_DOUBLE_EQ(crossY1, 27);
     // A stream adds nothing to the page but the moved mode object.
     EXPECT_EQ(GetMylinesOlinesSet().size(), before.size());
 
