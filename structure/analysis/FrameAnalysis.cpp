@@ -181,10 +181,17 @@ TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines, const TOLine
 
 TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b)
 {
+    // Writing one result key leaves the others as they read (see
+    // PutNumericEntry), so all sums are taken first and written together.
+    const QList<QString>& keys = ResultKeyTexts();
+    constexpr int n = int(std::size(kResultKeys));
     TOLines r = a;
-    for (qsizetype k = 1; k < r.size() && k < b.size(); ++k)
-        for (const QString& kk : ResultKeyTexts())
-            SetLineValue(r[k], kk, GetLineValue(r[k], kk) + GetLineValue(b[k], kk));
+    for (qsizetype k = 1; k < r.size() && k < b.size(); ++k) {
+        double sums[n];
+        for (int i = 0; i < n; ++i)
+            sums[i] = GetLineValue(r[k], keys[i]) + GetLineValue(b[k], keys[i]);
+        SetLineValues(r[k], keys.constData(), sums, n);
+    }
     return r;
 }
 
@@ -353,9 +360,10 @@ void RoundEndForces(TOLines& ele)
 std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
 {
     ele = parts.ele;
+    constexpr int n = int(std::size(kResultKeys));
+    const double zeros[n] = {};
     for (qsizetype k = 1; k < ele.size(); ++k)
-        for (const QString& kk : ResultKeyTexts())
-            SetLineValue(ele[k], kk, 0);
+        SetLineValues(ele[k], ResultKeyTexts().constData(), zeros, n);
     auto solver = std::make_unique<Tappf>();
     solver->roundEndForces = false;
     const double sw = GetLineValue(ele[1], QStringLiteral("SW="));
