@@ -28,7 +28,17 @@ public:
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (!files || role != Qt::DisplayRole || (index.column() != kTypeColumn && index.column() != kDateColumn))
             return QIdentityProxyModel::data(index, role);
-        const QFileInfo info = files->fileInfo(mapToSource(index));
+        const QModelIndex source = mapToSource(index);
+        // The model's own information comes from its gathering thread; a row
+        // listed before that information arrives is looked up directly, so
+        // the texts never depend on which of the two came first.
+        QFileInfo info = files->fileInfo(source);
+        if (info.filePath().isEmpty()) {
+            const QString path = files->filePath(source);
+            if (path.isEmpty())
+                return QIdentityProxyModel::data(index, role);
+            info = QFileInfo(path);
+        }
         if (index.column() == kDateColumn)
             return QLocale(QLocale::Chinese, QLocale::China).toString(info.lastModified(), QLocale::ShortFormat);
         if (info.isDir())

@@ -384,11 +384,19 @@ TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
                     return r;
             return -1;
         };
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return row(QStringLiteral("图纸")) >= 0 && row(QStringLiteral("桥梁.zeri")) >= 0; }));
         const auto text = [&](const QString& name, int column) {
-            return model->index(row(name), column, view->rootIndex()).data().toString();
+            const int r = row(name);
+            return r < 0 ? QString() : model->index(r, column, view->rootIndex()).data().toString();
         };
+        // The model lists the folder from a thread and hears of the new
+        // modification time later still: wait for the very texts read.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return text(QStringLiteral("图纸"), 2) == QStringLiteral("文件夹") &&
+                       text(QStringLiteral("桥梁.zeri"), 2) == QStringLiteral("ZERI 文件") &&
+                       text(QStringLiteral("桥梁.zeri"), 3) == QStringLiteral("2026/3/7 08:05");
+            },
+            10000));
         EXPECT_EQ(text(QStringLiteral("图纸"), 2), QStringLiteral("文件夹"));
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 2), QStringLiteral("ZERI 文件"));
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 3), QStringLiteral("2026/3/7 08:05"));

@@ -286,6 +286,27 @@ TEST_F(TieLuPierForms, PierLayoutPageAndPointTable)
     for (const QStringList& r : rows)
         named += r.contains(QStringLiteral("P2-23"));
     EXPECT_EQ(named, 1);
+    // By hand: each pier's point 13 is its centre, on the radius kR + 2.8 at
+    // the angle s / kR of its chainage; points 2 and 7 lie either side of it
+    // along the tangent there (at right angles to the radius). The table
+    // is in survey axes: its X is the drawing's Y.
+    auto point = [&](const QString& name) {
+        for (const QStringList& r : rows)
+            if (r.value(1) == name)
+                return TUserDefPoint{r.value(3).toDouble(), r.value(2).toDouble()};
+        ADD_FAILURE() << name.toStdString();
+        return TUserDefPoint{};
+    };
+    for (int p = 1; p <= 2; ++p) {
+        const QString pier = QStringLiteral("P%1-").arg(p);
+        const TUserDefPoint c = point(pier + QStringLiteral("13")), a = point(pier + QStringLiteral("2")),
+                            b = point(pier + QStringLiteral("7"));
+        EXPECT_NEAR(c.X, (kR + 2.8) * std::cos(p * kL / kR), 1e-4) << p;
+        EXPECT_NEAR(c.Y, (kR + 2.8) * std::sin(p * kL / kR), 1e-4) << p;
+        EXPECT_NEAR((a.X + b.X) / 2, c.X, 1e-4) << p;
+        EXPECT_NEAR((a.Y + b.Y) / 2, c.Y, 1e-4) << p;
+        EXPECT_NEAR(((b.X - a.X) * c.X + (b.Y - a.Y) * c.Y) / std::hypot(c.X, c.Y), 0, 1e-3) << p;
+    }
 }
 
 TEST_F(TieLuPierForms, CapTypeLayoutsBearingsAndStakeOut)

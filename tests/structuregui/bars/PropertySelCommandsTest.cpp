@@ -1,6 +1,7 @@
 // The element selector's command pages started from their buttons on a
 // selector object of the page: parameters, loads, split and merge, sections,
 // universal members, Bailey members, superposition and the influence line.
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "mainwindow/MainUnit.h"
 #include "bars/PropertySelFm.h"
@@ -253,6 +254,24 @@ TEST_F(PropertySelCommandsTest, SectionsUniversalMembersAndBailey)
     EXPECT_EQ(Key(ObjectsOfKind(kEleObjectKind).value(0)[1], "ys="), 1.45);
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button47->click(); });
     EXPECT_EQ(Sheet().Text(4, 5), QStringLiteral("0.99E10-6"));
+    if (!LibreOfficeProgram().isEmpty()) {
+        // As a spreadsheet program shows it, against the handbook channel
+        // [10 (12.74 cm², 198.3 cm⁴): a chord of two is 2·12.74 cm² and
+        // 2·198.3 cm⁴, the reinforced chord twice that; steel 2.0e8 kN/m².
+        // The cells are shown to three places ("0.000"); the values are read
+        // as stored.
+        const QList<QStringList> t = ReadCsvRows(ConvertWithLibreOffice(
+            OutputWorkbookPath(), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"),
+            dir.path()));
+        ASSERT_GE(t.size(), 5);
+        EXPECT_EQ(t[1].value(1), QStringLiteral("弦杆"));
+        EXPECT_NEAR(t[1].value(2).toDouble(), 2.0e8, 1e-6);
+        EXPECT_NEAR(t[1].value(4).toDouble(), 2 * 12.74e-4, 5e-6);
+        EXPECT_NEAR(t[2].value(4).toDouble(), 2 * 2 * 12.74e-4, 1e-5);
+        EXPECT_EQ(t[1].value(5), QStringLiteral("3.97E10-6"));
+        EXPECT_EQ(t[2].value(5), QStringLiteral("7.94E10-6"));
+        EXPECT_NEAR(QString(t[1].value(5)).remove(QStringLiteral("E10-6")).toDouble() * 1e-6, 2 * 198.3e-8, 5e-9);
+    }
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button50->click(); });
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral(" 已打开WORD文档,请查询"));
     // A new report of the export folder, named after what it holds.
