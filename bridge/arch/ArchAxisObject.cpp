@@ -114,6 +114,27 @@ TOLines CreateArchAxisObject(THlArchAxis& axis, const TArchAxisParams& p)
     return o;
 }
 
+TOLines CreateArchContinuousSegmentModel(THlArchAxis& axis, const TArchAxisParams& p, int divideCount)
+{
+    TOLines model{TLine()};
+    for (int k = 1; k < axis.segX.size(); ++k) {
+        TOLines segment = axis.GetArchSegOlines(k, divideCount);
+        if (segment.size() < 2)
+            continue;
+        segment.last().tagD = 100;
+        model.append(segment.mid(1));
+    }
+    if (model.size() < 2)
+        throw TarvolaError(QStringLiteral("拱轴线没有分段，无法创建连续段模型"));
+    // The axis keys first: they carry the axis kind, which the model's replaces.
+    SetArchAxisData(model[1], p.m, p.l0, p.f, p.camber, p.ys, p.yx, p.segCount, p.divCount);
+    for (qsizetype i = 1; i < model.size(); ++i) {
+        model[i].LineGroupUseType = kArchFixedSegmentModelKind;
+        model[i].LineColor = 255;
+    }
+    return model;
+}
+
 TArchRibEdges GetArchRibEdges(THlArchAxis& axis, const TArchAxisParams& p)
 {
     SetArchAxisDataOf(axis, p);

@@ -33,6 +33,12 @@ bool IsArchSegXOfSpan(const TDoubleArray& segX, double l0);
 // $FF0000, every line kind 90.
 TOLines CreateArchAxisObject(THlArchAxis& axis, const TArchAxisParams& p);
 
+// The continuous segment model of the whole arch with fixed supports (kind
+// 93, colour 255): every large segment of the spacing divided into
+// divideCount lines, its last line closing it (tagD 100), the axis keys on
+// line 1; in the axis computation's frame (the left springing at the origin).
+TOLines CreateArchContinuousSegmentModel(THlArchAxis& axis, const TArchAxisParams& p, int divideCount);
+
 // The axis and its two rib edges: the "上缘高" edge ys above the axis, the
 // "下缘高" edge yx below it.
 struct TArchRibEdges

@@ -69,6 +69,7 @@ inline constexpr int kLastSupportKind = 10013;
 inline constexpr int kArchAxisKind = 90;                // 拱轴线
 inline constexpr int kArchCableKind = 91;               // 钢管吊装扣索
 inline constexpr int kArchSegmentModelKind = 92;        // 钢管吊装连续段计算模型，支点铰支
+inline constexpr int kArchFixedSegmentModelKind = 93;   // 钢管吊装连续段计算模型，支点固定
 inline constexpr int kArchSingleSegmentModelKind = 94;  // 钢管吊装单独段计算模型，支点铰支
 inline constexpr int kGirderSegmentKind = 95;           // 连续梁单元节段
 inline constexpr int kPierSegmentKind = 96;             // 桥墩单元节段
@@ -192,10 +193,12 @@ inline constexpr int kVeldmarSetsKind = 30001; // 配置集
 inline constexpr int kTestPluginKind = 9901;
 
 // Drawings of the steel-pipe Bailey support's members.
-inline constexpr int kXgMemberKind = 106;      // 型钢对象
-inline constexpr int kBeiLeiKind = 107;        // 贝雷梁对象
-inline constexpr int kGangGuanLiZhuKind = 112; // 钢管立柱对象
-inline constexpr int kBeiLeiZdmKind = 155;     // 钢管贝雷支架对象
+inline constexpr int kXgMemberKind = 106; // 型钢对象
+// Steel plate, rebar and rolled-steel member objects of the conversion dialog.
+inline constexpr int kSteelMemberObjectKind = 1213; // 型钢对象
+inline constexpr int kBeiLeiKind = 107;             // 贝雷梁对象
+inline constexpr int kGangGuanLiZhuKind = 112;      // 钢管立柱对象
+inline constexpr int kBeiLeiZdmKind = 155;          // 钢管贝雷支架对象
 // Reaction arrows a support calculation hands from one member to the next
 // (removed before its models go on the page).
 inline constexpr int kReactionArrowKind = 666;

@@ -47,6 +47,12 @@
 // groups in section and plan, four big cross beams, two steel-pipe columns
 // and the support elevation), in the frame (-50, -60) to (250, 140):
 //   ggblsupport
+// The result table of a steel-pipe Bailey layout (empty until its first
+// calculation), its top-left corner at x, y:
+//   ggblresult <x> <y>
+// A row of n vertical single-line objects of a kind (scaffold poles and
+// timbers), x0, x0 + dx, ..., from y0 to y1, numbered "Id=" 1 to n:
+//   poles <kind> <x0> <dx> <n> <y0> <y1>
 // A workbook of lookup tables instead of drawings, one statement a line:
 //   sheet <name>                              following rows go to this sheet
 //   row <cell>|<cell>|...                     a row of cells; numbers are number cells
@@ -61,6 +67,9 @@
 #include "loads/LoadObjects.h"
 #include "traverse/PinChaCalc.h"
 #include "excel/ExcelOutput.h"
+#ifdef TARVOLA_REFGEN_TEMPWORKS
+#include "falsework/bailey/GGBeiLeiCalculate.h"
+#endif
 #include "featurelines/TrestleLoadDiagrams.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -386,6 +395,34 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                 o.Table = table; // a table's first line holds the table
                 o.Lines = lines;
                 o.Kind = lines[1].LineGroupUseType;
+                pages[page].append(o);
+            }
+#ifdef TARVOLA_REFGEN_TEMPWORKS
+        } else if (w[0] == QLatin1String("ggblresult")) {
+            TGGBeiLeiCalculate c;
+            const TOLines grid = c.CreateResultGrid(TOLines(), TOlinesSetSet());
+            const TUserDefPoint tl = GetOlinesTopLeftPoint(grid);
+            TObjectData o;
+            o.Built = true;
+            o.Table = true;
+            o.Lines = MoveOlinesByOffset(grid, at(1) - tl.X, at(2) - tl.Y);
+            o.Kind = o.Lines[1].LineGroupUseType;
+            pages[page].append(o);
+#endif
+        } else if (w[0] == QLatin1String("poles")) {
+            const int n = int(at(4));
+            if (n < 1)
+                fail(where, QStringLiteral("a row needs one object or more"));
+            for (int i = 0; i < n; ++i) {
+                const double x = at(2) + i * at(3);
+                TLine l = TLineHelper::GetLineFromTwoPoint({x, at(5)}, {x, at(6)});
+                l.LineGroupUseType = int(at(1));
+                Parse(l.lineStr, QStringLiteral("Id="), QString::number(i + 1));
+                TObjectData o;
+                o.Built = true;
+                o.Table = true; // no member number: the kind says what it is
+                o.Lines = {TLine(), l};
+                o.Kind = l.LineGroupUseType;
                 pages[page].append(o);
             }
         } else if (w[0] == QLatin1String("traverse")) {

@@ -287,3 +287,26 @@ void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs
     DeleteOlinesSetFromMylines(used);
     AddOlinesSetToMylines(added);
 }
+
+void ConvertToSteelMemberObjects(const TOLinesSet& objects, const QList<std::pair<QString, double>>& keys,
+                                 const QString& name)
+{
+    TOLinesSet added{TOLines()};
+    for (qsizetype k = 1; k < objects.size(); ++k) {
+        TOLines o = objects[k];
+        if (o.size() < 2)
+            continue;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            o[i].LineColor = 16711680;
+        o[1].LineGroupUseType = kSteelMemberObjectKind;
+        for (const auto& [key, value] : keys)
+            SetLineValue(o[1], key, value);
+        if (!name.isEmpty())
+            SetLineAngleBracketText(o[1], name);
+        added.append(o);
+    }
+    if (added.size() < 2)
+        throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
+    DeleteOlinesSetFromMylines(objects);
+    AddOlinesSetToMylines(added);
+}

@@ -61,3 +61,10 @@ struct TBoxRibInputs
 // (other lines stay). The ribs are replaced by the sections. Raises, the page unchanged,
 // without exactly one box outline in the frame or for an arc or a circle.
 void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs& in);
+
+// Steel plate, rebar and rolled-steel member objects (kind 1213): every
+// selected object is replaced by itself in blue, its first line of kind 1213
+// with the numeric `keys` and, when `name` is not empty, the name in angle
+// brackets. Raises "没有选择对象，操作失败!" without a selection.
+void ConvertToSteelMemberObjects(const TOLinesSet& objects, const QList<std::pair<QString, double>>& keys,
+                                 const QString& name = QString());

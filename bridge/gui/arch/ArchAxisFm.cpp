@@ -88,8 +88,12 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     l1->addWidget(basic);
     ZeroMomentButton = new QPushButton(QStringLiteral("零弯矩法节段模型(&L)"), p1);
     ZeroDisplacementButton = new QPushButton(QStringLiteral("零位移法分段模型(&W)"), p1);
+    // The continuous model of the whole arch with fixed supports; its button
+    // stands with the other models, not in the hidden spacing group.
+    ContinuousSegmentButton = new QPushButton(QStringLiteral("创建连续段(&M)"), p1);
     l1->addWidget(ZeroMomentButton);
     l1->addWidget(ZeroDisplacementButton);
+    l1->addWidget(ContinuousSegmentButton);
 
     SpacingGroup = new QGroupBox(QStringLiteral("大段水平间距"), p1);
     auto* sg = new QVBoxLayout(SpacingGroup);
@@ -112,7 +116,6 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     sg->addLayout(sf);
     Button5 = new QPushButton(QStringLiteral("创建段(&D)"), SpacingGroup);
     sg->addWidget(Button5);
-    sg->addWidget(new QPushButton(QStringLiteral("创建连续段(&M)"), SpacingGroup));
     SpacingGroup->hide();
     l1->addWidget(SpacingGroup);
     l1->addStretch();
@@ -147,6 +150,7 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(ZeroMomentButton, &QPushButton::clicked, this, [this] { Button9Click(0); });
     connect(ZeroDisplacementButton, &QPushButton::clicked, this, [this] { Button9Click(100); });
+    connect(ContinuousSegmentButton, &QPushButton::clicked, this, [this] { ContinuousSegmentClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -349,6 +353,27 @@ void TarchAxisFm::Button5Click()
     }
     AppendOlinesToMylines(o);
     RedrawBridgeMainWindow();
+}
+
+void TarchAxisFm::ContinuousSegmentClick()
+{
+    CopyToArchAxis();
+    if (!GetSegXFromStringGrid2())
+        return;
+    const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
+    TOLines o;
+    if (!RunFormStep([&] { o = CreateArchContinuousSegmentModel(*ArchAxis, p, divideCount); }) || o.size() < 2)
+        return;
+    if (Olines.size() > 1) {
+        // Over the edited axis, clear of it: the model's left springing
+        // above the axis's left end.
+        const TOlinesLimit axis = GetOlinesLimit(Olines), model = GetOlinesLimit(o);
+        o = MoveOlinesByOffset(o, axis.MinX - model.MinX, axis.MaxY + ViewerLengthToUser(30) - model.MinY);
+    } else {
+        o = MoveOlinesByOffset(o, basePt.X, basePt.Y);
+    }
+    AppendOlinesToMylines(o);
+    Finish();
 }
 
 void TarchAxisFm::Button9Click(int tag)

@@ -40,12 +40,13 @@ public:
     QLineEdit* Edit[7] = {}; // Edit1..Edit6 by tag
     QSpinBox* divCountSpinEdit = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button1 = nullptr;                // 创建拱轴线
-    QPushButton* Button4 = nullptr;                // 创建轮廓
-    QPushButton* Button6 = nullptr;                // 拱肋轮廓 (hidden)
-    QPushButton* ZeroMomentButton = nullptr;       // 零弯矩法节段模型, tag 0
-    QPushButton* ZeroDisplacementButton = nullptr; // 零位移法分段模型, tag 100
-    QGroupBox* SpacingGroup = nullptr;             // 大段水平间距 (hidden)
+    QPushButton* Button1 = nullptr;                 // 创建拱轴线
+    QPushButton* Button4 = nullptr;                 // 创建轮廓
+    QPushButton* Button6 = nullptr;                 // 拱肋轮廓 (hidden)
+    QPushButton* ZeroMomentButton = nullptr;        // 零弯矩法节段模型, tag 0
+    QPushButton* ZeroDisplacementButton = nullptr;  // 零位移法分段模型, tag 100
+    QPushButton* ContinuousSegmentButton = nullptr; // 创建连续段: kind 93
+    QGroupBox* SpacingGroup = nullptr;              // 大段水平间距 (hidden)
     QTableWidget* StringGrid2 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;  // 大段数
     QSpinBox* SpinEdit2 = nullptr;  // 段序号
@@ -66,6 +67,7 @@ public:
     void Button5Click();
     void Button8Click();
     void Button9Click(int tag);
+    void ContinuousSegmentClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -179,8 +179,9 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
                           TabSheet8, TabSheet10, TabSheet11})
         qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
     // Pages switched off in the design: their tools exist, no tab shows them.
-    // The suspended-box page is shown: its objects (kind 7750) have no other maker.
-    for (QWidget* page : {TabSheet2, TabSheet3, TabSheet9, ts1})
+    // The suspended-box page and the second "转化2" page are shown: their
+    // objects (kinds 7750 and 1213) have no other maker.
+    for (QWidget* page : {TabSheet2, TabSheet3, TabSheet9})
         SetPageShown(page, false);
 
     auto* bottom = new QHBoxLayout;

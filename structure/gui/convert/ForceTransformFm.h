@@ -176,6 +176,19 @@ public:
     QLabel* Label10 = nullptr;
     QLineEdit* Edit13 = nullptr; // "钢管壁厚(mm):"
     QPushButton* Button43 = nullptr;
+    // Page "转化2" (ts1): steel plate, rebar and rolled-steel member objects.
+    QLineEdit* edt1 = nullptr;           // "板厚(mm):"
+    QLineEdit* edt6 = nullptr;           // "钢板宽(mm):"
+    QPushButton* btn2 = nullptr;         // "转化(&G)"
+    QComboBox* cbb1 = nullptr;           // "拉筋类型："
+    QComboBox* cbb2 = nullptr;           // "拉筋直径 (mm)："
+    QPushButton* btn3 = nullptr;         // "转化(&L)"
+    QComboBox* ComboBox4 = nullptr;      // "型钢类型："
+    QComboBox* ComboBox5 = nullptr;      // "型钢规格："
+    class QSpinBox* SpinEdit2 = nullptr; // "截面数："
+    class QSpinBox* SpinEdit1 = nullptr; // "杆件根数："
+    QLineEdit* Edit2 = nullptr;          // "名称："
+    QPushButton* btn4 = nullptr;         // "型钢转化(&X)"
     // Page "吊箱结构": suspended-box feature lines and rib sections.
     QComboBox* ComboBox8 = nullptr;
     QPushButton* Button44 = nullptr; // "转化成特征线(&H)", Tag 100
@@ -252,6 +265,10 @@ public:
     bool btnForceBeamClick();
     // A metro-station rectangle (kind 1617) in place of the first selected object.
     bool Button19Click();
+    bool btn2Click();
+    bool btn3Click();
+    bool btn4Click();
+    void ComboBox4Change();
     bool Button42Click();
     bool Button43Click();
     bool Button44Click();

@@ -151,8 +151,97 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
 }
 
-// Switched off in the design: nothing on them can be reached.
-void TForceTransformFm::BuildTs1(QVBoxLayout*) {}
+// ---- page "转化2" (ts1): steel plate, rebar and rolled-steel member objects ----------------
+
+void TForceTransformFm::BuildTs1(QVBoxLayout* l)
+{
+    QWidget* p = ts1;
+    TGrid plate(l, QStringLiteral("钢板转化"));
+    edt1 = plate.Row(NewLabel(p, "Label23", QStringLiteral("板厚(mm):")), NewEdit(p, "edt1", QStringLiteral("5")));
+    edt6 = plate.Row(NewLabel(p, "Label24", QStringLiteral("钢板宽(mm):")), NewEdit(p, "edt6", QStringLiteral("12")));
+    btn2 = plate.Whole(NewButton(p, "btn2", QStringLiteral("转化(&G)")));
+
+    TGrid rebar(l, QStringLiteral("钢筋转化"));
+    cbb1 = rebar.Row(NewLabel(p, "Label25", QStringLiteral("拉筋类型：")),
+                     NewCombo(p, "cbb1",
+                              {QStringLiteral("JTG D62-2004:R235"), QStringLiteral("JTG D62-2004:HRB335"),
+                               QStringLiteral("JTG D62-2004:HRB400"), QStringLiteral("JTG D62-2004:KL400"),
+                               QStringLiteral("精扎螺纹钢筋PSB930")}));
+    QStringList diameters;
+    for (int d : {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50})
+        diameters << QString::number(d);
+    cbb2 = rebar.Row(NewLabel(p, "Label26", QStringLiteral("拉筋直径 (mm)：")),
+                     NewCombo(p, "cbb2", diameters, int(diameters.indexOf(QStringLiteral("22")))));
+    btn3 = rebar.Whole(NewButton(p, "btn3", QStringLiteral("转化(&L)")));
+
+    TGrid member(l, QStringLiteral(" 转化成型钢对象"));
+    ComboBox4 = member.Row(NewLabel(p, "Label27", QStringLiteral("型钢类型：")),
+                           NewCombo(p, "ComboBox4",
+                                    {QStringLiteral("工字钢"), QStringLiteral("槽钢"), QStringLiteral("角钢"),
+                                     QStringLiteral("钢板"), QStringLiteral("钢轨"), QStringLiteral("钢板桩")}));
+    ComboBox5 = member.Row(NewLabel(p, "Label28", QStringLiteral("型钢规格：")), NewCombo(p, "ComboBox5", {}));
+    const auto spin = [p](const char* name) {
+        auto* s = new QSpinBox(p);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setRange(1, 1000);
+        return s;
+    };
+    SpinEdit2 = member.Row(NewLabel(p, "Label29", QStringLiteral("截面数：")), spin("SpinEdit2"));
+    SpinEdit1 = member.Row(NewLabel(p, "Label30", QStringLiteral("杆件根数：")), spin("SpinEdit1"));
+    Edit2 = member.Row(NewLabel(p, "Label31", QStringLiteral("名称：")), NewEdit(p, "Edit2", QStringLiteral("4#型钢")));
+    btn4 = member.Whole(NewButton(p, "btn4", QStringLiteral("型钢转化(&X)")));
+    ComboBox4Change();
+
+    connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(); });
+    connect(btn2, &QPushButton::clicked, this, [this] { btn2Click(); });
+    connect(btn3, &QPushButton::clicked, this, [this] { btn3Click(); });
+    connect(btn4, &QPushButton::clicked, this, [this] { btn4Click(); });
+}
+
+void TForceTransformFm::ComboBox4Change()
+{
+    const int t = ComboBox4->currentIndex();
+    if (t == 0)
+        Fill(ComboBox5, ShapeNames(sstIBeam, kIBeamEntries - 1, false), 12);
+    else if (t == 1)
+        Fill(ComboBox5, ShapeNames(sstChannel, kChannelEntries, false), 12);
+}
+
+bool TForceTransformFm::btn2Click()
+{
+    return Run([this] {
+        ConvertToSteelMemberObjects(OLinesSet, {{QStringLiteral("HouDu="), FieldValue(edt1)},
+                                                {QStringLiteral("KuanDu="), FieldValue(edt6)},
+                                                {QStringLiteral("TYP="), 1}});
+        return true;
+    });
+}
+
+// The diameter is the one chosen in the rebar group's own list.
+bool TForceTransformFm::btn3Click()
+{
+    return Run([this] {
+        ConvertToSteelMemberObjects(OLinesSet, {{QStringLiteral("ljLx="), cbb1->currentIndex() + 1},
+                                                {QStringLiteral("Dia="), cbb2->currentText().toDouble()},
+                                                {QStringLiteral("TYP="), 2}});
+        return true;
+    });
+}
+
+bool TForceTransformFm::btn4Click()
+{
+    return Run([this] {
+        ConvertToSteelMemberObjects(OLinesSet,
+                                    {{QStringLiteral("xgT="), ComboBox4->currentIndex()},
+                                     {QStringLiteral("xgG="), ComboBox5->currentIndex()},
+                                     {QStringLiteral("NT="), SpinEdit1->value()},
+                                     {QStringLiteral("NSec="), SpinEdit2->value()},
+                                     {QStringLiteral("TYP="), 0},
+                                     {QStringLiteral("NM="), 1}},
+                                    Edit2->text().trimmed());
+        return true;
+    });
+}
 
 // ---- page "吊箱结构" -------------------------------------------------------------------------
 

@@ -157,7 +157,7 @@ const TPath kPaths[] = {
     {u"拱轴线", TWay::Ribbon, kToolWindow, nullptr, u"arch axis"},
     {u"钢管吊装扣索", TWay::Form, 0, u"拱轴线", u"its segment models' buckle cables"},
     {u"钢管吊装连续段计算模型，支点铰支", TWay::Form, 0, u"拱轴线", u"its segment models"},
-    {u"钢管吊装连续段计算模型，支点固定", TWay::None, 0, nullptr, u"no code makes it"},
+    {u"钢管吊装连续段计算模型，支点固定", TWay::Form, 0, u"拱轴线", u"创建连续段(&M)"},
     {u"尺寸线", TWay::Ribbon, 41, nullptr, u"the dimension mode"},
     {u"影响线加载对象", TWay::Form, 0, u"对象选择器", u"an element's influence line"},
 };
@@ -218,8 +218,7 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
         EXPECT_TRUE(reached(kind, 0)) << kind.toStdString() << ": " << Text(p.Steps).toStdString();
     }
     // The kinds still without a user path, named here so that a new one fails.
-    const QStringList knownNone{"图片附件",     "平分中矢布置",   "坐标正反算数据库",
-                                "主梁节段模型", "信息管理对象",   "荷载组合对象",
-                                "桥台对象",     "基本缓和曲线段", "钢管吊装连续段计算模型，支点固定"};
+    const QStringList knownNone{"图片附件",     "平分中矢布置", "坐标正反算数据库", "主梁节段模型",
+                                "信息管理对象", "荷载组合对象", "桥台对象",         "基本缓和曲线段"};
     EXPECT_EQ(none, knownNone);
 }

@@ -584,6 +584,29 @@ TEST_F(TieLuPierForms, SynthesisOfTheFirstTypesLaysOutTheWholeBridge)
     ASSERT_EQ(opened.size(), 1);
     const TWorkSheet sheet = ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0);
     EXPECT_EQ(sheet.RowCount(), 1 + 3 * 11);
+    if (!LibreOfficeProgram().isEmpty()) {
+        // As a spreadsheet program reads it (survey axes: X is the drawing's
+        // Y). By hand: pier i's point 11 is its centre on the radius kR + 2.8
+        // at the angle i·kL / kR; its points 3 and 8 lie either side of the
+        // centre on the radius through it.
+        const QList<QStringList> rows = ReadCsvRows(ConvertWithLibreOffice(
+            OutputWorkbookPath(), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"),
+            dir.path()));
+        ASSERT_GE(rows.size(), 34);
+        for (int p = 1; p <= 3; ++p) {
+            auto at = [&](int k) {
+                const QStringList& r = rows[(p - 1) * 11 + k];
+                EXPECT_EQ(r.value(1), QStringLiteral("桥墩%1#墩-%2").arg(p).arg(k));
+                return TUserDefPoint{r.value(3).toDouble(), r.value(2).toDouble()};
+            };
+            const TUserDefPoint c = at(11), a = at(3), b = at(8);
+            EXPECT_NEAR(c.X, (kR + 2.8) * std::cos(p * kL / kR), 1e-4) << p;
+            EXPECT_NEAR(c.Y, (kR + 2.8) * std::sin(p * kL / kR), 1e-4) << p;
+            EXPECT_NEAR((a.X + b.X) / 2, c.X, 1e-4) << p;
+            EXPECT_NEAR((a.Y + b.Y) / 2, c.Y, 1e-4) << p;
+            EXPECT_NEAR(((b.X - a.X) * c.Y - (b.Y - a.Y) * c.X) / std::hypot(c.X, c.Y), 0, 1e-3) << p;
+        }
+    }
 
     // No profile: the sketch is refused and the dialog stays open.
     EXPECT_FALSE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button5Click(); }));

@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -162,6 +163,19 @@ TEST_F(GaoTieBuBanForm, SpanSaveWritesNoControlAndKeepsTheObjectOnBadInput)
         auto& fm = dynamic_cast<TGaoTieBuBanFm&>(d);
         EXPECT_FALSE(fm.IsRangeMode());
         EXPECT_TRUE(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.SpanPage)));
+        // The right-line fields stand on the single-span page with their start values.
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{fm.CheckBoxRightSpan, fm.EditLineSpacing, fm.CheckBoxRightSlabs})
+            EXPECT_TRUE(w->isVisibleTo(fm.SpanPage) && fm.SpanPage->isAncestorOf(w));
+        EXPECT_EQ(fm.CheckBoxRightSpan->text(), QStringLiteral("右线梁孔"));
+        EXPECT_FALSE(fm.CheckBoxRightSpan->isChecked());
+        EXPECT_EQ(fm.EditLineSpacing->text(), QStringLiteral("4"));
+        bool spacingLabel = false;
+        for (const QLabel* label : fm.SpanPage->findChildren<QLabel*>())
+            spacingLabel |= label->text() == QStringLiteral("线间距:");
+        EXPECT_TRUE(spacingLabel);
+        EXPECT_EQ(fm.CheckBoxRightSlabs->text(), QStringLiteral("按给定右线与左线间距布置右轨道板"));
+        EXPECT_TRUE(fm.CheckBoxRightSlabs->isChecked());
         fm.SpinEditSlabs->setValue(2);
         EXPECT_EQ(fm.StringGrid[2]->rowCount(), 4);
         EXPECT_EQ(fm.StringGrid[2]->item(2, 0)->text(), QStringLiteral("第2板型号"));

@@ -227,8 +227,10 @@ TEST(GGBeiLeiTables, ReferencePageHoldsTheInputTables)
     QList<int> kinds;
     for (qsizetype i = 1; i < placed.size(); ++i)
         kinds.append(placed[i][1].LineGroupUseType);
+    // The result table of the page's support comes too: a support drawn
+    // without one gets it.
     EXPECT_EQ(kinds, (QList<int>{kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind,
-                                 kPipeBaileyLayoutTableKind}));
+                                 kPipeBaileyLayoutTableKind, kPipeBaileyResultTableKind}));
     EXPECT_EQ(Str(c.GGBLArgLine(), "DHLName="), QStringLiteral("大横梁"));
     EXPECT_EQ(Str(c.GGBLArgLine(), "GGName="), QStringLiteral("钢管"));
     EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("Lh="), 0), 0.45);

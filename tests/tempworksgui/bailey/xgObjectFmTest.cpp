@@ -1,6 +1,8 @@
 // The section-steel plan form, opened by the dispatcher on a cross beam:
 // its data, turning to a skew angle and re-spacing the frame's cross beams.
 #include "SupportFormFixture.h"
+#include "StructureGuiScope.h"
+#include "convert/ForceTransformFm.h"
 #include "bailey/xgObjectFm.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -20,6 +22,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -138,4 +142,62 @@ TEST_F(SteelPlanForm, SmallCrossBeamCaption)
     AppendOlinesToMylines(MemberAt(0, 1));
     drive = [](TxgObjectFm& fm) { EXPECT_EQ(fm.windowTitle(), u"小横梁型钢对象"_s); };
     Open(Members()[0]);
+}
+
+// Steel plate, rebar and member objects (kind 1213) are made on the second
+// "转化2" page of the forced conversion (command 74) from drawn lines, and a
+// double click opens this form on them.
+TEST_F(SteelPlanForm, MemberObjectsOfTheConversionDialogOpenTheForm)
+{
+    const TStructureGuiScope structureGui;
+    struct Case
+    {
+        QPushButton* TForceTransformFm::*button;
+        QList<std::pair<const char*, double>> keys;
+        QString name;
+    };
+    const QList<Case> cases{
+        {&TForceTransformFm::btn2, {{"HouDu=", 5}, {"KuanDu=", 12}, {"TYP=", 1}}, QString()},
+        {&TForceTransformFm::btn3, {{"ljLx=", 2}, {"Dia=", 22}, {"TYP=", 2}}, QString()},
+        {&TForceTransformFm::btn4,
+         {{"xgT=", 1}, {"xgG=", 12}, {"NT=", 3}, {"NSec=", 2}, {"TYP=", 0}, {"NM=", 1}},
+         u"4#型钢"_s},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {6, 0}), GetLineFromTwoPoint({6, 0}, {6, 1})});
+        SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+        QStringList tabs;
+        const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+            auto& fm = dynamic_cast<TForceTransformFm&>(d);
+            EXPECT_TRUE(fm.IsPageShown(fm.ts1));
+            fm.PageControl1->setCurrentWidget(fm.ts1);
+            EXPECT_EQ(fm.PageControl1->tabText(fm.PageControl1->currentIndex()), u"转化2"_s);
+            EXPECT_EQ(fm.ComboBox5->count(), 45); // the I-beams, the 13th chosen
+            EXPECT_EQ(fm.ComboBox5->currentIndex(), 12);
+            fm.cbb1->setCurrentIndex(1);
+            fm.ComboBox4->setCurrentIndex(1);
+            emit fm.ComboBox4->activated(1);
+            EXPECT_EQ(fm.ComboBox5->count(), 41); // the channels
+            fm.SpinEdit1->setValue(3);
+            fm.SpinEdit2->setValue(2);
+            (fm.*c.button)->click();
+            return fm.result();
+        });
+        ExecuteRibbonCommand(74);
+        SetSurveyFormRunner(old);
+        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+            << MessageRecorder::current()->lastText().toStdString();
+        ASSERT_EQ(CountOfKind(kSteelMemberObjectKind), 1);
+        const TOLines o = PageObjectOfKind(kSteelMemberObjectKind);
+        ASSERT_EQ(o.size(), 3);
+        for (const auto& [key, value] : c.keys)
+            EXPECT_EQ(GetLineValue(o[1], QString::fromLatin1(key)), value) << key;
+        EXPECT_EQ(o[2].LineColor, TColor(16711680));
+        EXPECT_EQ(o[1].lineStr.contains(u"<4#型钢>"_s), !c.name.isEmpty());
+        bool opened = false;
+        drive = [&](TxgObjectFm&) { opened = true; };
+        Open(o);
+        EXPECT_TRUE(opened);
+    }
 }

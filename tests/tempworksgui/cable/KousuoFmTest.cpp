@@ -12,6 +12,7 @@
 #include "arch/ArchHoisting.h"
 #include "bars/BarToolCommands.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
 
 #include "records/PropertyText.h"
@@ -218,4 +219,50 @@ TEST_F(KousuoForm, CablesAndModelsOfADrawnArchAxis)
         EXPECT_EQ(fm.Edit[3]->text(), QStringLiteral("0.06323"));
         fm.Button2->click();
     });
+}
+
+// The continuous model of the whole arch with fixed supports, made by the
+// axis form of an arch axis from the workbench tool, opens this form.
+TEST_F(KousuoForm, TheContinuousModelOfAnArchAxisOpensTheForm)
+{
+    struct BridgeGui
+    {
+        BridgeGui() { InstallBridgeGui(); }
+        ~BridgeGui() { UninstallBridgeGui(); }
+    } bridgeGui;
+    drive = [](QDialog& d) {
+        dynamic_cast<TarchAxisFm&>(d).Button1->click();
+        return d.result();
+    };
+    BarToolSeams().ArchAxis({5, 7}, 60, 100);
+    TOLines axis = PageObjectOfKind(kArchAxisKind);
+    ASSERT_GT(axis.size(), 10);
+    QString caption;
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TarchAxisFm&>(d);
+        caption = fm.ContinuousSegmentButton->text();
+        EXPECT_TRUE(fm.ContinuousSegmentButton->isVisibleTo(&fm));
+        fm.ContinuousSegmentButton->click();
+        return d.result();
+    };
+    ActiveOlinesForm(axis);
+    EXPECT_EQ(caption, QStringLiteral("创建连续段(&M)")) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kArchFixedSegmentModelKind), 1);
+    EXPECT_EQ(CountOfKind(kArchAxisKind), 1);
+    const TOLines model = PageObjectOfKind(kArchFixedSegmentModelKind);
+    // Nine large segments of three lines each, every segment closed.
+    ASSERT_EQ(model.size(), 28);
+    EXPECT_EQ(GetSegmentCount(model), 9);
+    // The model spans the axis, above it.
+    const TOlinesLimit a = GetOlinesLimit(axis), m = GetOlinesLimit(model);
+    EXPECT_NEAR(m.MaxX - m.MinX, a.MaxX - a.MinX, 1e-6);
+    EXPECT_NEAR(m.MinX, a.MinX, 1e-6);
+    EXPECT_GT(m.MinY, a.MaxY);
+    EXPECT_EQ(GetLineValue(model[1], QStringLiteral("l0=")), 60);
+
+    OpenKind(kArchFixedSegmentModelKind, [](TkousuoFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("扣索设计"));
+        fm.Button1->click();
+    });
+    EXPECT_EQ(PageObjectOfKind(kArchFixedSegmentModelKind).size(), model.size());
 }

@@ -5,6 +5,9 @@
 #include "DispatchedFormFixture.h"
 #include "supports/BridgeTemStrctureFm.h"
 #include "bailey/GanGuanBeLeiFm.h"
+#include "bailey/GGBeiLeiFrmP.h"
+#include "scaffold/ManTangGridFrm.h"
+#include "forms/VirtualTreesExP.h"
 #include "basket/GuaLanCalculateFMM.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "trestle/GangBianQIaoFm.h"
@@ -26,6 +29,9 @@
 #include "records/TarvolaError.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -475,29 +481,32 @@ TEST_F(ModeTemplates, TheBasketTemplateCalculatesEveryMember)
 // and the support form calculates each member from them.
 TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
 {
-    for (QPushButton* TGanGuanBeLeiFm::*button :
-         {&TGanGuanBeLeiFm::Button15, &TGanGuanBeLeiFm::Button7, &TGanGuanBeLeiFm::Button16, &TGanGuanBeLeiFm::Button17,
-          &TGanGuanBeLeiFm::Button18}) {
-        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); }); // 钢管贝雷满堂支架计算模式II
-        for (int kind : {kBeiLeiKind, kXgMemberKind, kGangGuanLiZhuKind})
-            EXPECT_GE(CountOfKind(kind), 2) << kind;
-        ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
-        const int elements = CountOfKind(kEleObjectKind);
-        bool accepted = false;
-        QString caption;
-        drive = [&](QDialog& dlg) {
-            auto& fm = dynamic_cast<TGanGuanBeLeiFm&>(dlg);
-            EXPECT_EQ(fm.windowTitle(), QStringLiteral("钢管贝雷支架"));
-            caption = (fm.*button)->text();
-            (fm.*button)->click();
-            accepted = fm.result() == QDialog::Accepted;
-            return fm.result();
-        };
-        TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
-        ActiveOlinesForm(elevation);
-        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
-        EXPECT_GT(CountOfKind(kEleObjectKind), elements) << caption.toStdString();
-    }
+    // 钢管贝雷满堂支架计算模式II and 钢管贝雷无满堂支架计算模式
+    for (QPushButton* TJiSuanMoShi_Frm::*mode : {&TJiSuanMoShi_Frm::Button11, &TJiSuanMoShi_Frm::Button13})
+        for (QPushButton* TGanGuanBeLeiFm::*button :
+             {&TGanGuanBeLeiFm::Button15, &TGanGuanBeLeiFm::Button7, &TGanGuanBeLeiFm::Button16,
+              &TGanGuanBeLeiFm::Button17, &TGanGuanBeLeiFm::Button18}) {
+            RunCommand([&](TJiSuanMoShi_Frm& fm) { (fm.*mode)->click(); });
+            for (int kind : {kBeiLeiKind, kXgMemberKind, kGangGuanLiZhuKind})
+                EXPECT_GE(CountOfKind(kind), 2) << kind;
+            ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+            const int elements = CountOfKind(kEleObjectKind);
+            bool accepted = false;
+            QString caption;
+            drive = [&](QDialog& dlg) {
+                auto& fm = dynamic_cast<TGanGuanBeLeiFm&>(dlg);
+                EXPECT_EQ(fm.windowTitle(), QStringLiteral("钢管贝雷支架"));
+                caption = (fm.*button)->text();
+                (fm.*button)->click();
+                accepted = fm.result() == QDialog::Accepted;
+                return fm.result();
+            };
+            TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
+            ActiveOlinesForm(elevation);
+            EXPECT_TRUE(accepted) << caption.toStdString() << " "
+                                  << MessageRecorder::current()->lastText().toStdString();
+            EXPECT_GT(CountOfKind(kEleObjectKind), elements) << caption.toStdString();
+        }
     // The groups, cross beams and columns of the template open their forms.
     RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); });
     for (const auto& [kind, title] : {std::pair{kBeiLeiKind, QStringLiteral("贝雷组对象")},
@@ -512,4 +521,85 @@ TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
         ActiveOlinesForm(o);
         EXPECT_EQ(shown, title) << kind;
     }
+}
+
+// The full-hall scaffold templates (whole bridge and single section): a
+// double click on a pole of the template opens the scaffold form, whose line
+// loads and formwork, small-rib and big-rib models go on the page.
+TEST_F(ModeTemplates, TheScaffoldTemplatesCalculateFromAPole)
+{
+    for (QPushButton* TJiSuanMoShi_Frm::*mode : {&TJiSuanMoShi_Frm::Button3, &TJiSuanMoShi_Frm::Button2})
+        for (int query : {0, 1, 2, 3}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 query %2").arg(mode == &TJiSuanMoShi_Frm::Button3).arg(query).toStdString());
+            RunCommand([&](TJiSuanMoShi_Frm& fm) { (fm.*mode)->click(); });
+            ASSERT_GE(CountOfKind(kTransversePoleKind), 2);
+            MessageRecorder::current()->clear();
+            const qsizetype objects = GetMylinesOlinesSet().size();
+            bool accepted = false;
+            int funType = 0;
+            drive = [&](QDialog& dlg) {
+                auto& fm = dynamic_cast<TManTangGrid_Frm&>(dlg);
+                funType = fm.FunType;
+                fm.cbbQueryModel->setCurrentIndex(query);
+                // Drawings on the active page.
+                const auto& nodes = fm.QueryTree->NodeList();
+                for (std::size_t i = 0; i < nodes.size(); ++i)
+                    nodes[i].Node->setCheckState(0, query == 0 || i == 1 ? Qt::Checked : Qt::Unchecked);
+                fm.btnQuery->click();
+                accepted = fm.result() == QDialog::Accepted;
+                return fm.result();
+            };
+            TOLines pole = PageObjectOfKind(kTransversePoleKind);
+            ActiveOlinesForm(pole);
+            EXPECT_EQ(funType, 13);
+            EXPECT_TRUE(accepted);
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+                << MessageRecorder::current()->lastText().toStdString();
+            EXPECT_GT(GetMylinesOlinesSet().size(), objects);
+        }
+}
+
+// The steel-pipe Bailey template of mode I: its layout table lays the
+// support out, and its result table calculates the support.
+TEST_F(ModeTemplates, TheBaileyLayoutTemplateLaysOutAndCalculatesItsSupport)
+{
+    RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button4->click(); }); // 钢管贝雷满堂支架计算模式I
+    ASSERT_EQ(CountOfKind(kPipeBaileyLayoutTableKind), 1);
+    ASSERT_EQ(CountOfKind(kPipeBaileyResultTableKind), 1);
+    MessageRecorder::current()->clear();
+    bool accepted = false;
+    drive = [&](QDialog& dlg) {
+        auto& fm = dynamic_cast<TGGBeiLei_Frm&>(dlg);
+        EXPECT_EQ(fm.FunType, 1);
+        fm.Button4->click(); // 初始化布置(&B)
+        accepted = fm.result() == QDialog::Accepted;
+        return fm.result();
+    };
+    TOLines table = PageObjectOfKind(kPipeBaileyLayoutTableKind);
+    ActiveOlinesForm(table);
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_GE(CountOfKind(kPlanBaileyGroupKind), 1);
+    EXPECT_GE(CountOfKind(kPipeBaileyElevationKind), 1);
+
+    MessageRecorder::current()->clear();
+    accepted = false;
+    qsizetype results = 0;
+    drive = [&](QDialog& dlg) {
+        auto& fm = dynamic_cast<TGGBeiLei_Frm&>(dlg);
+        EXPECT_EQ(fm.FunType, 8);
+        fm.Button11->click(); // 钢管贝雷支架综合计算
+        accepted = fm.result() == QDialog::Accepted;
+        results = fm.Olines.size();
+        return fm.result();
+    };
+    TOLines result = PageObjectOfKind(kPipeBaileyResultTableKind);
+    ActiveOlinesForm(result);
+    EXPECT_TRUE(accepted);
+    EXPECT_GT(results, 1);
+    for (const auto& e : MessageRecorder::current()->entries())
+        EXPECT_EQ(e.text, QStringLiteral("计算结果为空，请先进行贝雷支架综合计算")) << e.text.toStdString();
+    EXPECT_EQ(CountOfKind(kPipeBaileyResultTableKind), 1);
 }

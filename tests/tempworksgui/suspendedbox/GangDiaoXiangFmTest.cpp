@@ -1,9 +1,7 @@
 // The suspended-box form, opened by the dispatcher on a feature line; the
 // feature lines made from drawn lines by the forced conversion.
 #include "PageKindCount.h"
-#include "StructureGuiInstall.h"
-#include "commands/RibbonRegisterCommand.h"
-#include "commands/UIRibbonCommandManger.h"
+#include "StructureGuiScope.h"
 #include "convert/ForceTransformFm.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -103,20 +101,7 @@ TEST_F(SuspendedBoxForm, SwitchesGoToThePageAndTheInnerOutlineNeedsTheBoxOutline
 // waling outline.
 TEST_F(SuspendedBoxForm, ABoxOutlineConvertedFromDrawnLinesOpensTheForm)
 {
-    struct StructureGui
-    {
-        StructureGui()
-        {
-            InstallStructureGui();
-            RegisterUIRibbonCommandManger();
-            ReigisterUICommand();
-        }
-        ~StructureGui()
-        {
-            UnregisterUIRibbonCommandManger();
-            UninstallStructureGui();
-        }
-    } structureGui;
+    const TStructureGuiScope structureGui;
     ClearMylinesStore();
     TOLines drawn{TLine(), GetLineFromTwoPoint({0, 0}, {10, 0}), GetLineFromTwoPoint({10, 0}, {10, -8}),
                   GetLineFromTwoPoint({10, -8}, {0, -8}), GetLineFromTwoPoint({0, -8}, {0, 0})};
