@@ -3,6 +3,9 @@
 #include "forms/remain.h"
 #include "session/Session.h"
 
+#include <QTextDocument>
+#include <QTextEdit>
+
 namespace {
 struct TReportHandlerSlot
 {
@@ -29,5 +32,8 @@ void ShowTextReport(const QStringList& lines, QWidget*)
     w->StartReport();
     for (const QString& line : lines)
         w->AddLine(line);
+    // The report holds nothing typed by the user and is made again by the
+    // command: closing it unedited asks no save question, an edit still does.
+    w->wordEditor->document()->setModified(false);
     w->exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The text reports of the area forms (survey tools, route listings) go to
 // the program's one result window (GetWordForm): cleared, filled with the
-// report lines and shown modally.
+// report lines and shown modally; it starts unmodified, so closing it
+// unedited asks no save question.
 // Tests replace the window by a handler that records the lines.
 #include <QStringList>
 #include <functional>

@@ -3,6 +3,8 @@
 // object and its stakes, and the dispatcher re-opens a stored curve with
 // every field restored; re-creating it leaves exactly one of each.
 #include "GalleryPick.h"
+#include "ModalDialog.h"
+#include "forms/remain.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -25,9 +27,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -239,4 +246,101 @@ TEST_F(MeasureTool, PagesShowTheirPictureAndTheIntersectionPointGroup)
     };
     PickTool();
     EXPECT_EQ(shown, 1);
+}
+
+// The user's steps with the real windows: the tool from the gallery, a page
+// turned on its tab, values typed, 计算(&S), the report "文档" closed by
+// Escape or by its close button. The report closes at once (no save
+// question for a report the user did not edit), nothing reopens, the tool
+// stays open and computes again. The report's figures equal hand values.
+TEST(MeasureToolWindows, TheReportClosesOnceAndShowsHandValues)
+{
+    MessageRecorder::current()->clear();
+    TProjectManager pm;
+    pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+    TMainForm form{pm};
+    RegisterUIRibbonCommandManger();
+    ReigisterUICommand();
+    auto& dialogs = TwordForm::Dialogs();
+    const auto oldSave = dialogs.SaveFileName;
+    int saveAsked = 0;
+    dialogs.SaveFileName = [&](QWidget*, const QString&, const QString&, QString*) {
+        ++saveAsked;
+        return QString();
+    };
+    const auto type = [](QLineEdit* e, const QString& text) {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    };
+    int toolShown = 0, reportShown = 0;
+    QMap<int, QStringList> lines;
+    WhenModal<TMeasureToolFm>([&](TMeasureToolFm& fm) {
+        ++toolShown;
+        auto* bar = fm.PageControl1->findChild<QTabBar*>();
+        // 凸型曲线 by its radius: JA 30°, R 100. 三点圆 with a typed Ls of 0:
+        // one circle R 300 turning 20° + 30° + 40°.
+        const QList<std::pair<int, QList<std::pair<const char*, const char*>>>> cases{
+            {3, {{"JA=", "30"}, {"RR=", "100"}}},
+            {4, {{"JA=", "20"}, {"JB=", "30"}, {"JC=", "40"}, {"RR=", "300"}, {"Ls=", "0"}}}};
+        for (const auto& [code, values] : cases) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(fm.PageControl1->indexOf(fm.Page(code))).center());
+            ASSERT_EQ(fm.PageControl1->currentWidget(), fm.Page(code));
+            QButtonGroup* method = fm.RadioGroup(code, QStringLiteral("ControlId1="));
+            QTest::mouseClick(method->button(code == 3 ? 3 : 1), Qt::LeftButton);
+            for (const auto& [key, text] : values)
+                type(fm.Field(code, QString::fromLatin1(key)), QString::fromLatin1(text));
+            for (bool escape : {true, false}) {
+                WhenModal<TwordForm>([&, escape, code](TwordForm& w) {
+                    ++reportShown;
+                    lines[code] = w.Lines();
+                    if (escape)
+                        QTest::keyClick(w.wordEditor, Qt::Key_Escape);
+                    else
+                        w.close();
+                    EXPECT_FALSE(w.isVisible()) << code << escape;
+                    if (w.isVisible())
+                        w.QDialog::done(QDialog::Rejected); // ends the test's modal loop
+                });
+                QTest::mouseClick(fm.ComputeButton(code), Qt::LeftButton);
+                EXPECT_TRUE(fm.isVisible());
+                EXPECT_EQ(QApplication::activeModalWidget(), &fm);
+            }
+        }
+        QTest::mouseClick(fm.Button1, Qt::LeftButton);
+    });
+    PickGalleryItem(118, QStringLiteral("平曲线计算"), 1);
+    // Nothing comes back once both windows are closed.
+    QTest::qWait(300);
+    EXPECT_EQ(toolShown, 1);
+    EXPECT_EQ(reportShown, 4);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(GetWordForm()->isVisible());
+    EXPECT_EQ(saveAsked, 0);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    // The figure after a line's caption, as the report shows it.
+    const auto figure = [&](int code, const QString& caption) {
+        for (const QString& l : lines.value(code))
+            if (l.startsWith(caption))
+                return l.mid(caption.size()).toDouble();
+        ADD_FAILURE() << code << " " << caption.toStdString();
+        return 0.0;
+    };
+    // Convex curve: two transitions meeting with no circle, Ls = R·JA.
+    const double ls = 100 * M_PI / 6;
+    EXPECT_NEAR(figure(3, QStringLiteral("缓和曲线长Ls=")), ls, 0.005);
+    EXPECT_NEAR(figure(3, QStringLiteral("曲线总长L=")), 2 * ls, 0.005);
+    EXPECT_EQ(figure(3, QStringLiteral("圆曲线长Ly=")), 0);
+    // Three-point circle: JA at the origin on the x axis, JB 65 m on at 20°,
+    // JC 87 m on at 50°, the last tangent at 90°. The circle touches the
+    // first and last tangents, which meet at V = (JC.x, 0): T = R·tan 45°.
+    const double jcX = 65 * std::cos(M_PI / 9) + 87 * std::cos(5 * M_PI / 18);
+    const double jcY = 65 * std::sin(M_PI / 9) + 87 * std::sin(5 * M_PI / 18);
+    EXPECT_EQ(figure(4, QStringLiteral("圆曲线半径R=")), 300);
+    EXPECT_NEAR(figure(4, QStringLiteral("圆曲线长Ly=")), 300 * M_PI / 2, 0.0005);
+    EXPECT_NEAR(figure(4, QStringLiteral("曲线总长L=")), 300 * M_PI / 2, 0.0005);
+    EXPECT_NEAR(figure(4, QStringLiteral("前切线长 TA=")), 300 - jcX, 0.0005);
+    EXPECT_NEAR(figure(4, QStringLiteral("后切线长: TB=")), 300 - jcY, 0.0005);
+    dialogs.SaveFileName = oldSave;
+    UnregisterUIRibbonCommandManger();
+    ClearMylinesStore();
 }
