@@ -267,13 +267,12 @@ bool IsWholeNumber(TNumberState s)
     return s == TNumberState::Integer || s == TNumberState::Fraction || s == TNumberState::ExpDigits;
 }
 
-} // namespace
-
-qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode)
+// CountNumberChars, with the grammar state of the characters counted.
+qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode, TNumberState& state)
 {
     // The state of the prefix so far, and each next prefix tried with its
     // completion: one step of the grammar per character.
-    TNumberState state = TNumberState::Blanks;
+    state = TNumberState::Blanks;
     qsizetype count = 0;
     for (qsizetype i = from; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
@@ -291,6 +290,14 @@ qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode)
         ++count;
     }
     return count;
+}
+
+} // namespace
+
+qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode)
+{
+    TNumberState state;
+    return CountNumberChars(t, from, mode, state);
 }
 
 namespace {
@@ -358,7 +365,12 @@ QStringView GatherNumericText(const TLine& line, TNumericTextBuffer& buf)
 // ReadNumberLength on a view of the text.
 qsizetype NumberLengthAt(QStringView t, qsizetype from)
 {
-    const qsizetype count = CountNumberChars(t, from, NumberScan::Read);
+    TNumberState state;
+    const qsizetype count = CountNumberChars(t, from, NumberScan::Read, state);
+    // The characters counted are a number as they stand, or end in a
+    // completed character.
+    if (IsWholeNumber(state))
+        return count;
     // The characters counted are ASCII.
     QVarLengthArray<char, 64> a(count);
     for (qsizetype i = 0; i < count; ++i)
@@ -467,7 +479,22 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
         t += number;
         return;
     }
-    t = WithNumericEntry(t, key, p, number);
+    // In place: the entry taken out (a blank left where one stands at the
+    // gap), then key and number put in front.
+    const qsizetype end = p + key.size() + NumberLengthAt(t, p + key.size());
+    const QChar next = p > 0 ? t[0] : end < t.size() ? t[end] : QChar();
+    const bool blankAfterNumber = ContinuesNumber(next);
+    const bool blankAtGap = p > 0 && end < t.size() && (ContinuesNumber(t[end]) || MayJoinKey(t[p - 1], t[end]));
+    if (blankAtGap)
+        t.replace(p, end - p, QLatin1Char(' '));
+    else
+        t.remove(p, end - p);
+    QVarLengthArray<char16_t, 64> head;
+    head.append(key.utf16(), key.size());
+    head.append(QStringView(number).utf16(), number.size());
+    if (blankAfterNumber)
+        head.append(u' ');
+    t.insert(0, QStringView(head.data(), head.size()));
 }
 
 void SetLineValue(TLine& line, const QString& key, double value)
