@@ -1,4 +1,5 @@
 // The tunnel section dialog started from the ribbon and by a double click.
+#include "WorkbookExportScope.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -1411,12 +1412,8 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList openedFiles;
-    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        openedFiles << f;
-        return true;
-    });
+    const TWorkbookExportScope exported(dir.path(), openedFiles);
     TOLines range = HorseshoeRangeOnThePage(QStringLiteral("149"));
     int points = 0;
     drive = [&](TTunelSecFrm& fm) {
@@ -1426,8 +1423,6 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
         EXPECT_TRUE(fm.CoordinateTable(true));
     };
     ActiveOlinesForm(range);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(openedFiles.size(), 1);
     ASSERT_GE(points, 1);
     const QString csv =
