@@ -435,7 +435,7 @@ TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
     AppendOlinesToMylines(StoredTendon());
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
         const auto action = [](QMenu* m, const QString& text) -> QAction* {
             for (QAction* a : m->actions())

@@ -135,7 +135,7 @@ TEST_F(BeamZDMFramTest, ExportedTableKeepsTheFullValues)
     Load(Profile({Row(10.1234567, 2), Row(20, 2)}));
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     const QString file = fram.Excel1Click();
     ASSERT_EQ(opened, QStringList{file});
     const TWorkSheet sheet = ReadWorkbookFile(file).Sheets.value(0);

@@ -98,7 +98,7 @@ TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
 {
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     TOLines points{TLine()};
     for (int i = 1; i <= 50; ++i) {
         TLine l = CreateCircleLine({1000.0 + i, 2000.123456}, 0.5);

@@ -285,7 +285,7 @@ TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
     // The coordinate table goes to the output workbook, which is opened.
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     const bool ok = fm.ProductClick(101);
     ASSERT_TRUE(ok);
     ASSERT_EQ(opened.size(), 1);

@@ -234,7 +234,7 @@ TEST_F(MeasuredDataDialog, CheckPointDeviationsOfTheContinuousTunnelSections)
 {
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     // A range K0+000 to K0+150 whose check point lies 2 right of and 5 above
     // its base point, saved and then moved 10 east and 10 north on the page:
     // the check point goes with it.
@@ -301,7 +301,7 @@ TEST_F(MeasuredDataDialog, ExportedPointsReadBackInLibreOffice)
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](TDiMianXianData_Frm& fm) {
         fm.FormatBox->setCurrentIndex(1);
         fm.Memo->SetLines(TwelvePoints());

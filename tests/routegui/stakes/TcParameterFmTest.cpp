@@ -234,7 +234,7 @@ TEST_F(RouteEditor, CoordinateTableButtonsListTheStakesOfTheRange)
     auto at = [&](double s) { return a + TUserDefPoint{(b.X - a.X) * s / 100, (b.Y - a.Y) * s / 100}; };
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     QStringList report;
     int reports = 0;
     const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) {
@@ -330,7 +330,7 @@ TEST_F(RouteEditor, CoordinateWorkbooksReadBackInLibreOffice)
     AppendOlinesToMylines(SlantedStraight());
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     auto centre = [](double s) { return TUserDefPoint{1000 + 0.6 * s, 2000 + 0.8 * s}; };
     // Left widths 8 -> 12 linear over 50 m: 10 at K1+225; right 6 throughout.
     const TUserDefPoint left225 = centre(25) + TUserDefPoint{-0.8 * 10, 0.6 * 10};

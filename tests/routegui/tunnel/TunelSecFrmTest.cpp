@@ -1413,7 +1413,7 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
     QStringList openedFiles;
-    const TWorkbookExportScope exported(dir.path(), openedFiles);
+    const TWorkbookExportScope workbooks(dir.path(), openedFiles);
     TOLines range = HorseshoeRangeOnThePage(QStringLiteral("149"));
     int points = 0;
     drive = [&](TTunelSecFrm& fm) {

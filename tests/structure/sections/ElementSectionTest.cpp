@@ -164,7 +164,7 @@ TEST_F(ElementSections, SectionTableReadBackBySpreadsheetProgram)
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     es.CreateElementOlinesSectionExcellTable();
     ASSERT_EQ(opened.size(), 1);
     const QString csv =

@@ -387,7 +387,7 @@ TEST_F(AppfFormTest, SolvedForcesAndDisplacementsReadBackInLibreOffice)
 
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     // A selector around the solved beam (its moment copy lies elsewhere).
     TOLines selector{TLine()};
     const TUserDefPoint c[4] = {{-1, -0.5}, {5, -0.5}, {5, 0.5}, {-1, 0.5}};
@@ -465,7 +465,7 @@ TEST_F(AppfFormTest, UniversalMemberTablesOfASolvedTrussReadBackInLibreOffice)
 
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     driveSelector = [](TpropertySelFm& fm) {
         fm.Button55->click(); // parameters
         fm.Button56->click(); // forces

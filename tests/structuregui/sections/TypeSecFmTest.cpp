@@ -256,7 +256,7 @@ TEST(TypeSecFmSteel, AllHBeamPropertiesGoToAWorkbook)
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     TTypeSecFm fm;
     fm.ComboBox4->setCurrentIndex(3);
     fm.Button47->click();

@@ -575,7 +575,7 @@ TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
 {
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     QStringList names, lengths;
     QString exported;
     drive = [&](TPinChaFm& fm) {

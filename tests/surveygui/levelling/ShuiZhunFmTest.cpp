@@ -430,7 +430,7 @@ double NumberAt(const TWorkSheet& s, int r, int c)
 TEST_F(LevellingForm, ComparisonWorkbookPairsEachForwardSectionWithItsReverseAndJudgesIt)
 {
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](Tshuizhunfm1& fm) {
         EXPECT_TRUE(fm.btnShuJuFenXi->isEnabled());
         EXPECT_TRUE(fm.btnShuJuFenXi->toolTip().isEmpty());
@@ -683,7 +683,7 @@ TEST_F(LevellingForm, ExtractionDialogOpensWholeOnTheScreen)
 TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComputedChecks)
 {
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     const QDate observed(2026, 3, 14);
     drive = [&](Tshuizhunfm1& fm) {
         EXPECT_TRUE(fm.Button4->isEnabled());
@@ -825,7 +825,7 @@ TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComp
 TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
 {
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](Tshuizhunfm1& fm) {
         EXPECT_FALSE(fm.btnOutToEXCEL->isHidden());
         EXPECT_FALSE(fm.Button6->isHidden());

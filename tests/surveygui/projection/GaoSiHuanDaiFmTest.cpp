@@ -229,7 +229,7 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
 {
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](TGaoSiHuanDaiFm& fm) {
         fm.SpinEdit[1]->setValue(1);
         Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
@@ -280,7 +280,7 @@ TEST_F(GaussDialog, ResultWorkbooksReadBackInLibreOffice)
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](TGaoSiHuanDaiFm& fm) {
         fm.SpinEdit[1]->setValue(2);
         Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});

@@ -306,7 +306,7 @@ TEST_F(CoordinateDialog, WorkbookOfThePointsReadsBackInLibreOffice)
     AppendOlinesToMylines(d.GetData());
     QTemporaryDir out;
     QStringList opened;
-    const TWorkbookExportScope exported(out.path(), opened);
+    const TWorkbookExportScope workbooks(out.path(), opened);
     drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
         fm.Button8->click();
         return int(QDialog::Rejected);

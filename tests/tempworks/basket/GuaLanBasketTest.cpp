@@ -198,7 +198,7 @@ TEST_F(Basket, WorkbookExportReadsBackAndImportsUnchanged)
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     d.T(12).SetCells(4, 3, u"25.5"_s);
     ShowStringGridInExcelFromCol1(d.T(12));
     ASSERT_EQ(opened.size(), 1);

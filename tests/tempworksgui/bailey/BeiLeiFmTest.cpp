@@ -150,7 +150,7 @@ TEST_F(BaileyGroups, SpacingWorkbookReadsBackInLibreOffice)
 {
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [](TBeiLeiFm& fm) {
         fm.ExportSpacingsToExcel();
         fm.reject();

@@ -489,7 +489,7 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
     PutScaffold(12);
     QTemporaryDir dir;
     QStringList opened;
-    const TWorkbookExportScope exported(dir.path(), opened);
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
         fm.cbbQueryModel->setCurrentIndex(4);
         Node(fm, 2)->setCheckState(0, Qt::Checked);
