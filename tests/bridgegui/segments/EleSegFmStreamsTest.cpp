@@ -20,9 +20,14 @@
 #include "segments/StagePlan.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QSet>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +55,20 @@ protected:
     {
         SetStreamTextSink(old);
         DispatchedFormTest::TearDown();
+    }
+    // The balanced-cantilever girder alone in a frame, numbered and staged
+    // from its buttons.
+    void DrawNumberedAndStagedGirder()
+    {
+        ClearMylinesStore();
+        TOLines frame = RectOutline(-1, 2, 63, 22);
+        for (qsizetype i = 1; i < frame.size(); ++i)
+            frame[i].LineGroupUseType = kRectangleKind;
+        AppendOlinesToMylines(frame);
+        AppendOlinesSetToMylines(CantileverGirderSegments());
+        AppendOlinesSetToMylines(CantileverPierSegments());
+        OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button31->click(); });
+        OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button26->click(); });
     }
 
     TStreamTextSink old;
@@ -81,15 +100,7 @@ TEST_F(SegmentStreams, AnsysStreamReplacesTheRawLines)
 TEST_F(SegmentStreams, MidasStreamFromItsButton)
 {
     TEndSectionTextService service;
-    ClearMylinesStore();
-    TOLines frame = RectOutline(-1, 2, 63, 22);
-    for (qsizetype i = 1; i < frame.size(); ++i)
-        frame[i].LineGroupUseType = kRectangleKind;
-    AppendOlinesToMylines(frame);
-    AppendOlinesSetToMylines(CantileverGirderSegments());
-    AppendOlinesSetToMylines(CantileverPierSegments());
-    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button31->click(); });
-    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button26->click(); });
+    DrawNumberedAndStagedGirder();
     // The result window is shown and closed at once.
     const TEditorFormRunner previous = SetEditorFormRunner([](QDialog&) { return int(QDialog::Rejected); });
     QStringList raw;
@@ -127,6 +138,86 @@ TEST_F(SegmentStreams, MidasStreamFromItsButton)
     ASSERT_FALSE(raw.isEmpty());
     EXPECT_TRUE(raw.first().startsWith(QStringLiteral("ele.LineStr:=")));
     EXPECT_TRUE(raw.first().endsWith(QStringLiteral("HengZai=-160")));
+}
+
+// The ANSYS button on the same girder, numbered and staged: the APDL stream,
+// read back here, builds every segment as a volume of eight keypoints whose
+// end faces are the drawn 6 m x 1 m box (area 6), Z 0 at the deck, the
+// blocks together spanning the girder's 57 m.
+TEST_F(SegmentStreams, AnsysStreamFromItsButton)
+{
+    TEndSectionTextService service;
+    DrawNumberedAndStagedGirder();
+    const TEditorFormRunner previous = SetEditorFormRunner([](QDialog&) { return int(QDialog::Rejected); });
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.btn2->click(); });
+    SetEditorFormRunner(previous);
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(copied);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], u"!1.前处理");
+
+    struct Kp
+    {
+        double x, y, z;
+    };
+    QHash<QString, Kp> kps;
+    QList<QStringList> volumes;
+    for (const QString& row : shown) {
+        const QString cmd = row.section(u'!', 0, 0).trimmed();
+        const QStringList f = cmd.split(u',');
+        if (f.size() == 5 && f[0] == QLatin1String("k") && !f[1].isEmpty())
+            kps.insert(f[1], {f[2].toDouble(), f[3].toDouble(), f[4].toDouble()});
+        else if (f.size() == 9 && f[0] == QLatin1String("v"))
+            volumes << f.mid(1);
+    }
+    // The girder's 20 blocks first, in drawing order, then the columns.
+    ASSERT_GE(volumes.size(), 20);
+    double length = 0;
+    for (int b = 0; b < 20; ++b) {
+        SCOPED_TRACE(b + 1);
+        const QStringList& v = volumes[b];
+        QList<Kp> p;
+        for (const QString& id : v) {
+            ASSERT_TRUE(kps.contains(id)) << id.toStdString();
+            p << kps.value(id);
+        }
+        // Each end face lies in one x plane; its area by the shoelace rule
+        // in the y-z plane is the drawn 6 x 1 box.
+        for (int face : {0, 4}) {
+            double area = 0;
+            for (int k = 0; k < 4; ++k) {
+                const Kp& a = p[face + k];
+                const Kp& c = p[face + (k + 1) % 4];
+                EXPECT_DOUBLE_EQ(a.x, p[face].x);
+                area += a.y * c.z - c.y * a.z;
+            }
+            EXPECT_NEAR(std::abs(area) / 2, 6, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(p[0].x, CantileverSegmentX(b + 1));
+        const double len = p[4].x - p[0].x;
+        EXPECT_DOUBLE_EQ(len, kCantileverTypes[b] == 2 ? 2 : 3);
+        length += len;
+        double top = -1e9, bottom = 1e9;
+        for (const Kp& k : p) {
+            top = std::max(top, k.z);
+            bottom = std::min(bottom, k.z);
+        }
+        EXPECT_DOUBLE_EQ(top, 0);
+        EXPECT_DOUBLE_EQ(bottom, -1);
+    }
+    // 17 segments of 3 m and 3 closures of 2 m.
+    EXPECT_DOUBLE_EQ(length, 57);
+    // The columns under the joints at X 17 and 37 reach from the girder's
+    // soffit (Z -1) down 10 m to Z -11.
+    double lowest = 0;
+    QSet<double> columnX;
+    for (qsizetype b = 20; b < volumes.size(); ++b)
+        for (const QString& id : volumes[b]) {
+            columnX.insert(kps.value(id).x);
+            lowest = std::min(lowest, kps.value(id).z);
+        }
+    EXPECT_EQ(columnX, (QSet<double>{17, 37}));
+    EXPECT_DOUBLE_EQ(lowest, -11);
 }
 
 // A stream that stops shows its rows up to the failing one, after the

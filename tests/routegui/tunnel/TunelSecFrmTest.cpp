@@ -45,6 +45,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QPushButton>
+#include <QStringDecoder>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +157,23 @@ QMap<double, int> DxfFaceRuns(const QString& fileName)
         }
     }
     return runs;
+}
+// The route and three single horseshoe sections (10 m wide, 8 m high) at
+// K30, K10 and K20, the middle one without a measured outline.
+void PutThreeSingleSectionsOnPage()
+{
+    PutRouteOnPage();
+    for (const char* k : {"30", "10", "20"}) {
+        TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+        s.SetBasePt({0, 0});
+        s.SetK(QString::fromLatin1(k));
+        s.SetDesignH(100);
+        if (QByteArray(k) != "20")
+            s.GetDiMianXianDataFromStrings({"5.2,100.5", "5.1,103", "0,108.3", "-5.2,103"}, kOutlineLH, 0, false);
+        TOLines o = s.SaveToOlines();
+        TOlinesHelper::MoveBy(o, 20 * QByteArray(k).toInt(), 0);
+        AppendOlinesToMylines(o);
+    }
 }
 } // namespace
 
@@ -457,19 +477,7 @@ TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
         openedFiles << f;
         return true;
     });
-    PutRouteOnPage();
-    // Three single sections, the middle one without a measured outline.
-    for (const char* k : {"30", "10", "20"}) {
-        TTunelSecSingle s(tunnel_test::Horseshoe(), {});
-        s.SetBasePt({0, 0});
-        s.SetK(QString::fromLatin1(k));
-        s.SetDesignH(100);
-        if (QByteArray(k) != "20")
-            s.GetDiMianXianDataFromStrings({"5.2,100.5", "5.1,103", "0,108.3", "-5.2,103"}, kOutlineLH, 0, false);
-        TOLines o = s.SaveToOlines();
-        TOlinesHelper::MoveBy(o, 20 * QByteArray(k).toInt(), 0);
-        AppendOlinesToMylines(o);
-    }
+    PutThreeSingleSectionsOnPage();
     auto sections = [] {
         TOLinesSet out;
         for (const TOLines& o : GetMylinesOlinesSet())
@@ -1443,4 +1451,80 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
     EXPECT_EQ(rows, 50 * points);
     EXPECT_EQ(atLast, points);
     EXPECT_EQ(lastIndex, points);
+}
+
+// The sheets sent to CAD from their button, in millimetres on the A3 sheet:
+// the file, read here from its group codes, holds the 420 x 297 frame, the
+// drawing number typed in the form and each section's outline at 1:500.
+TEST_F(TunnelDialog, SheetsToDxfFromTheirButton)
+{
+    QTemporaryDir dir;
+    PutThreeSingleSectionsOnPage();
+    QString dxf;
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.DrawingNoEdit->clear();
+        QTest::keyClicks(fm.DrawingNoEdit, QStringLiteral("T-7"));
+        fm.SheetUnitBox->setCurrentIndex(2);
+        QPushButton* toCad = nullptr;
+        for (QPushButton* b : fm.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("输出到AutoCAD"))
+                toCad = b;
+        ASSERT_NE(toCad, nullptr);
+        QTest::mouseClick(toCad, Qt::LeftButton);
+        ASSERT_EQ(fm.LastFiles.size(), 2);
+        dxf = fm.LastFiles[0];
+    };
+    TOLinesSet all;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            all.append(o);
+    ASSERT_EQ(all.size(), 3);
+    TOLines first = all[0];
+    ActiveOlinesForm(first);
+    ASSERT_TRUE(dxf.endsWith(QStringLiteral(".dxf"))) << dxf.toStdString();
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    // The file's code page is ANSI_936, GB18030 text.
+    auto gb = QStringDecoder("GB18030");
+    ASSERT_TRUE(gb.isValid());
+    QString entity;
+    QMap<double, int> radii;
+    QStringList texts;
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2) {
+        const int code = rows[i].trimmed().toInt();
+        const QByteArray value = rows[i + 1].trimmed();
+        if (code == 0) {
+            entity = QString::fromUtf8(value);
+        } else if ((entity == QLatin1String("TEXT") || entity == QLatin1String("MTEXT")) && code == 1)
+            texts << QString(gb(value));
+        else if (entity == QLatin1String("ARC") && code == 40)
+            radii[std::round(value.toDouble() * 1000) / 1000] += 1;
+        else if (entity == QLatin1String("LINE") && (code == 10 || code == 11 || code == 20 || code == 21)) {
+            const int axis = code / 10 - 1;
+            lo[axis] = std::min(lo[axis], value.toDouble());
+            hi[axis] = std::max(hi[axis], value.toDouble());
+        }
+    }
+    // One A3 sheet from the origin.
+    EXPECT_NEAR(lo[0], 0, 1e-6);
+    EXPECT_NEAR(hi[0], 420, 1e-6);
+    EXPECT_NEAR(lo[1], 0, 1e-6);
+    EXPECT_NEAR(hi[1], 297, 1e-6);
+    EXPECT_TRUE(texts.contains(QStringLiteral("图号: T-7"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("比例:  1:500")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("K0+10~K0+30")));
+    // Each section's stake line, in chainage order.
+    QStringList stakes;
+    for (const QString& t : texts)
+        if (t.contains(QStringLiteral("K0+")) && !t.contains(u'~'))
+            stakes << t.section(u' ', 0, 0);
+    EXPECT_EQ(stakes, (QStringList{u"桩号：K0+10"_qs, u"桩号：K0+20"_qs, u"桩号：K0+30"_qs}));
+    // Every arc is the horseshoe's arch, 5 m radius drawn 10 mm at 1:500, the
+    // same number on each of the three sections.
+    EXPECT_EQ(radii.keys(), QList<double>{10});
+    EXPECT_GT(radii.value(10), 0);
+    EXPECT_EQ(radii.value(10) % 3, 0);
 }
