@@ -3,6 +3,7 @@
 // (corners at the crossing of its lines), builds from turning points and
 // from lead-line rows, a radius that does not fit, the property page's
 // guards, duct coefficients and strand grades, and the drawn tendon.
+#include "WorkbookExportScope.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
 #include "tendons/LeaderLineYylFm.h"
@@ -433,12 +434,8 @@ TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
 {
     AppendOlinesToMylines(StoredTendon());
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
         const auto action = [](QMenu* m, const QString& text) -> QAction* {
             for (QAction* a : m->actions())
@@ -482,9 +479,7 @@ TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
         EXPECT_EQ(g->item(2, 5)->text(), QStringLiteral("0"));
         out->trigger();
     });
-    SetDefaultProgramOpener(oldOpener);
     const QString written = OutputWorkbookPath();
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
     // What a spreadsheet program reads: the workbook's serial column, then
     // the grid's columns from column 1, numbers shown to three decimals.

@@ -1,6 +1,7 @@
 // The girder-profile frame over a girder calculator: web columns, values
 // kept in full behind their 3-decimal display, the equal-section flag, new
 // web cells, and the design dialog for both girder kinds.
+#include "WorkbookExportScope.h"
 #include "templates/BaseForm.h"
 #include "templates/BeamZDMFram.h"
 #include "templates/BeamZDMFramP.h"
@@ -133,15 +134,9 @@ TEST_F(BeamZDMFramTest, ExportedTableKeepsTheFullValues)
 {
     Load(Profile({Row(10.1234567, 2), Row(20, 2)}));
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     const QString file = fram.Excel1Click();
-    SetDefaultProgramOpener(opener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened, QStringList{file});
     const TWorkSheet sheet = ReadWorkbookFile(file).Sheets.value(0);
     EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("节段长"));

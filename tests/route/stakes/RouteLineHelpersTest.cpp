@@ -1,3 +1,4 @@
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "RouteFixture.h"
 #include "excel/ExcelOutput.h"
@@ -96,12 +97,8 @@ TEST(RouteLineHelpers, CentreLineOfALineAndStakesOffTheRoutes)
 TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
 {
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     TOLines points{TLine()};
     for (int i = 1; i <= 50; ++i) {
         TLine l = CreateCircleLine({1000.0 + i, 2000.123456}, 0.5);
@@ -110,11 +107,9 @@ TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
         points.append(l);
     }
     ShowPointCoordinateTableInExcel(points);
-    SetDefaultProgramOpener(previous);
     ASSERT_EQ(opened.size(), 1);
     const QString book = OutputWorkbookPath();
     const TWorkSheet s = ReadWorkbookFile(book).Sheets.value(0);
-    SetOutputWorkbookFolder(QString());
     EXPECT_EQ(s.Text(0, 1), QStringLiteral("点编号"));
     EXPECT_EQ(s.Text(0, 2), QStringLiteral("坐标X"));
     EXPECT_EQ(s.Text(1, 1), QStringLiteral("J-1"));

@@ -1,3 +1,4 @@
+#include "WorkbookExportScope.h"
 #include "PageKindCount.h"
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -283,15 +284,9 @@ TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
 
     // The coordinate table goes to the output workbook, which is opened.
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     const bool ok = fm.ProductClick(101);
-    SetDefaultProgramOpener(old);
-    SetOutputWorkbookFolder(QString());
     ASSERT_TRUE(ok);
     ASSERT_EQ(opened.size(), 1);
     const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);

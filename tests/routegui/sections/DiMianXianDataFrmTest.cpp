@@ -1,6 +1,7 @@
 // The measured cross-section data dialog started by ribbon command 101:
 // format conversion, export, plotting on a new page, capping sections and
 // the check-point deviations of tunnel sections.
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -232,12 +233,8 @@ TEST_F(MeasuredDataDialog, AnalysesTheTunnelSectionsOfAPageOntoANewPage)
 TEST_F(MeasuredDataDialog, CheckPointDeviationsOfTheContinuousTunnelSections)
 {
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     // A range K0+000 to K0+150 whose check point lies 2 right of and 5 above
     // its base point, saved and then moved 10 east and 10 north on the page:
     // the check point goes with it.
@@ -276,9 +273,7 @@ TEST_F(MeasuredDataDialog, CheckPointDeviationsOfTheContinuousTunnelSections)
         return int(QDialog::Rejected);
     };
     ExecuteRibbonCommand(101);
-    SetDefaultProgramOpener(old);
     const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(s.Text(0, 5), QStringLiteral("水平偏差DL"));
     // The points in chainage order; K0+180 lies beyond the range. DL = L − 2,
@@ -305,12 +300,8 @@ TEST_F(MeasuredDataDialog, ExportedPointsReadBackInLibreOffice)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](TDiMianXianData_Frm& fm) {
         fm.FormatBox->setCurrentIndex(1);
         fm.Memo->SetLines(TwelvePoints());
@@ -318,8 +309,6 @@ TEST_F(MeasuredDataDialog, ExportedPointsReadBackInLibreOffice)
         return int(QDialog::Rejected);
     };
     ExecuteRibbonCommand(101);
-    SetDefaultProgramOpener(old);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
     const QString csv =
         ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());

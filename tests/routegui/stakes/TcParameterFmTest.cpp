@@ -1,3 +1,4 @@
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
@@ -232,12 +233,8 @@ TEST_F(RouteEditor, CoordinateTableButtonsListTheStakesOfTheRange)
     const TUserDefPoint a = GetLineStartPoint(route[1]), b = GetLineEndPoint(route[1]);
     auto at = [&](double s) { return a + TUserDefPoint{(b.X - a.X) * s / 100, (b.Y - a.Y) * s / 100}; };
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     QStringList report;
     int reports = 0;
     const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) {
@@ -279,8 +276,6 @@ TEST_F(RouteEditor, CoordinateTableButtonsListTheStakesOfTheRange)
     };
     Open(route);
     SetReportHandler(oldReport);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     EXPECT_EQ(result, int(QDialog::Accepted));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(opened[0]));
@@ -334,12 +329,8 @@ TEST_F(RouteEditor, CoordinateWorkbooksReadBackInLibreOffice)
         GTEST_SKIP() << "no LibreOffice";
     AppendOlinesToMylines(SlantedStraight());
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     auto centre = [](double s) { return TUserDefPoint{1000 + 0.6 * s, 2000 + 0.8 * s}; };
     // Left widths 8 -> 12 linear over 50 m: 10 at K1+225; right 6 throughout.
     const TUserDefPoint left225 = centre(25) + TUserDefPoint{-0.8 * 10, 0.6 * 10};
@@ -451,6 +442,4 @@ TEST_F(RouteEditor, CoordinateWorkbooksReadBackInLibreOffice)
     EXPECT_EQ(inverse[1].value(3), QStringLiteral("K1+225.000"));
     EXPECT_NEAR(num(inverse, 1, 4), 5, 5e-4);
     EXPECT_EQ(inverse[2].value(6), QStringLiteral("反算失败"));
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
 }

@@ -1,4 +1,5 @@
 // The tunnel section dialog started from the ribbon and by a double click.
+#include "WorkbookExportScope.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -1419,12 +1420,8 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList openedFiles;
-    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        openedFiles << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), openedFiles);
     TOLines range = HorseshoeRangeOnThePage(QStringLiteral("149"));
     int points = 0;
     drive = [&](TTunelSecFrm& fm) {
@@ -1434,8 +1431,6 @@ TEST_F(TunnelDialog, EveryComputingPointOfFiftyStationsReachesTheWorkbook)
         EXPECT_TRUE(fm.CoordinateTable(true));
     };
     ActiveOlinesForm(range);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(openedFiles.size(), 1);
     ASSERT_GE(points, 1);
     const QString csv =

@@ -1,5 +1,6 @@
 // Element sections rebuilt from the element's keys, the custom sections of
 // the project by code, and the section table written to a workbook.
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "ProjectFixture.h"
 #include "desktop/DefaultProgram.h"
@@ -162,15 +163,9 @@ TEST_F(ElementSections, SectionTableReadBackBySpreadsheetProgram)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     es.CreateElementOlinesSectionExcellTable();
-    SetDefaultProgramOpener(previous);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
     const QString csv =
         ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());

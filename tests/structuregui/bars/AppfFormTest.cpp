@@ -1,5 +1,6 @@
 // The bar FE form opened by a double click on an element object, driven
 // through its buttons: display, static calculation and the Midas stream.
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "bars/AppfForm.h"
@@ -385,12 +386,8 @@ TEST_F(AppfFormTest, SolvedForcesAndDisplacementsReadBackInLibreOffice)
     ASSERT_EQ(CountOfKind(kEleObjectKind), 2);
 
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     // A selector around the solved beam (its moment copy lies elsewhere).
     TOLines selector{TLine()};
     const TUserDefPoint c[4] = {{-1, -0.5}, {5, -0.5}, {5, 0.5}, {-1, 0.5}};
@@ -403,8 +400,6 @@ TEST_F(AppfFormTest, SolvedForcesAndDisplacementsReadBackInLibreOffice)
         fm.Button6->click(); // displacements
     };
     Open(selector);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
 
     auto rows = [&](const QString& file) {
@@ -469,20 +464,14 @@ TEST_F(AppfFormTest, UniversalMemberTablesOfASolvedTrussReadBackInLibreOffice)
         << MessageRecorder::current()->lastText().toStdString();
 
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     driveSelector = [](TpropertySelFm& fm) {
         fm.Button55->click(); // parameters
         fm.Button56->click(); // forces
         fm.Button57->click(); // largest forces
     };
     Open(selector);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 3) << MessageRecorder::current()->lastText().toStdString();
     auto rows = [&](const QString& file) {
         return ReadCsvRows(

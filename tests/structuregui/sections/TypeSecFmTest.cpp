@@ -1,6 +1,7 @@
 // The typical-section dialog opened by a double click on a typical section:
 // the page it shows, the values it opens with, and editing in place; also
 // its steel pages on a placement line and the property table workbook.
+#include "WorkbookExportScope.h"
 #include "DispatchedFormFixture.h"
 #include "sections/TypeSecFm.h"
 
@@ -254,17 +255,11 @@ TEST(TypeSecFmSteel, AllHBeamPropertiesGoToAWorkbook)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     TTypeSecFm fm;
     fm.ComboBox4->setCurrentIndex(3);
     fm.Button47->click();
-    SetDefaultProgramOpener(old);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
     const QString csv =
         ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());

@@ -1,3 +1,4 @@
+#include "WorkbookExportScope.h"
 #include "GalleryPick.h"
 #include "PrintQString.h"
 #include "LibreOfficeSupport.h"
@@ -573,12 +574,8 @@ TEST_F(SurveyCommands, CalculationTablesOfTheOtherTraversesReplaceTheirObject)
 TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
 {
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     QStringList names, lengths;
     QString exported;
     drive = [&](TPinChaFm& fm) {
@@ -621,7 +618,6 @@ TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
         return int(QDialog::Rejected);
     };
     PickTraverseTool();
-    SetDefaultProgramOpener(oldOpener);
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names[0], QStringLiteral("A"));
     EXPECT_FALSE(names[1].isEmpty()); // the count's default name stays
@@ -629,7 +625,6 @@ TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
     EXPECT_EQ(lengths, (QStringList{"100.5", "1200", "99"}));
     ASSERT_EQ(opened.size(), 1);
     const TWorkSheet s = ReadWorkbookFile(exported).Sheets.first();
-    SetOutputWorkbookFolder(QString());
     EXPECT_EQ(s.Text(1, 1), QStringLiteral("A"));
     EXPECT_EQ(s.Text(2, 3), QStringLiteral("1200"));
 }

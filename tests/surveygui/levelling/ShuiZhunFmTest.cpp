@@ -2,6 +2,7 @@
 // example, the record modes, the manual families with their record files,
 // and the extraction of the examples into a COSA text with its known
 // points, saved and opened again.
+#include "WorkbookExportScope.h"
 #include "GalleryPick.h"
 #include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -428,12 +429,8 @@ double NumberAt(const TWorkSheet& s, int r, int c)
 
 TEST_F(LevellingForm, ComparisonWorkbookPairsEachForwardSectionWithItsReverseAndJudgesIt)
 {
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](Tshuizhunfm1& fm) {
         EXPECT_TRUE(fm.btnShuJuFenXi->isEnabled());
         EXPECT_TRUE(fm.btnShuJuFenXi->toolTip().isEmpty());
@@ -468,8 +465,6 @@ TEST_F(LevellingForm, ComparisonWorkbookPairsEachForwardSectionWithItsReverseAnd
         return int(QDialog::Rejected);
     };
     Pick();
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 3);
     EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("往返测较差分析表")));
     EXPECT_EQ(MessageRecorder::current()->entries().size(), 0);
@@ -687,12 +682,8 @@ TEST_F(LevellingForm, ExtractionDialogOpensWholeOnTheScreen)
 
 TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComputedChecks)
 {
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     const QDate observed(2026, 3, 14);
     drive = [&](Tshuizhunfm1& fm) {
         EXPECT_TRUE(fm.Button4->isEnabled());
@@ -730,8 +721,6 @@ TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComp
         return int(QDialog::Rejected);
     };
     Pick();
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 2);
     const auto msgs = MessageRecorder::current()->entries();
     ASSERT_EQ(msgs.size(), 1);
@@ -835,12 +824,8 @@ TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComp
 
 TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
 {
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](Tshuizhunfm1& fm) {
         EXPECT_FALSE(fm.btnOutToEXCEL->isHidden());
         EXPECT_FALSE(fm.Button6->isHidden());
@@ -855,8 +840,6 @@ TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
         return int(QDialog::Rejected);
     };
     Pick();
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 3);
     const TWorkSheet raw = ReadWorkbookFile(opened[0]).Sheets.value(0);
     EXPECT_EQ(raw.Name, QStringLiteral("平差数据表"));

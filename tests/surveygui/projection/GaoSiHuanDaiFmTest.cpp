@@ -2,6 +2,7 @@
 // against an independent transverse Mercator series, the inverse and the zone
 // change back to the input, central meridians with minutes, the file import
 // and the stop at a cell that is not a number.
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -227,12 +228,8 @@ TEST_F(GaussDialog, ImportFillsTheGridAndABadCellStopsTheComputation)
 TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
 {
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](TGaoSiHuanDaiFm& fm) {
         fm.SpinEdit[1]->setValue(1);
         Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
@@ -244,8 +241,6 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
         return int(QDialog::Rejected);
     };
     Pick();
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("高斯正算成果表_")));
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".xlsx")));
@@ -284,12 +279,8 @@ TEST_F(GaussDialog, ResultWorkbooksReadBackInLibreOffice)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [&](TGaoSiHuanDaiFm& fm) {
         fm.SpinEdit[1]->setValue(2);
         Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
@@ -312,8 +303,6 @@ TEST_F(GaussDialog, ResultWorkbooksReadBackInLibreOffice)
         return int(QDialog::Rejected);
     };
     Pick();
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 3) << MessageRecorder::current()->lastText().toStdString();
     auto rows = [&](const QString& file) {
         return ReadCsvRows(

@@ -3,6 +3,7 @@
 // on a route of a straight and a circular arc, checked against the plain
 // geometry of the circle, the format switch, the paste, the workbook table
 // and the error without a centre line.
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
 #include "commands/EditingWiring.h"
@@ -304,20 +305,14 @@ TEST_F(CoordinateDialog, WorkbookOfThePointsReadsBackInLibreOffice)
     d.SetDMXData({QStringLiteral("A,50,5"), QStringLiteral("B,150,-3")});
     AppendOlinesToMylines(d.GetData());
     QTemporaryDir out;
-    SetOutputWorkbookFolder(out.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(out.path(), opened);
     drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
         fm.Button8->click();
         return int(QDialog::Rejected);
     };
     TOLines object = GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last();
     ActiveOlinesForm(object);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
     const QString csv =
         ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), out.path());

@@ -1,5 +1,6 @@
 // The hanging-basket data, its member sections, the segment loads and the
 // member models, computed on a drawn girder section.
+#include "WorkbookExportScope.h"
 #include "BasketFixture.h"
 #include "LibreOfficeSupport.h"
 
@@ -196,16 +197,10 @@ TEST_F(Basket, WorkbookExportReadsBackAndImportsUnchanged)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     d.T(12).SetCells(4, 3, u"25.5"_s);
     ShowStringGridInExcelFromCol1(d.T(12));
-    SetDefaultProgramOpener(previous);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
     const QString csv = ConvertWithLibreOffice(opened[0], u"csv:Text - txt - csv (StarCalc):9,34,76"_s, dir.path());
     ASSERT_FALSE(csv.isEmpty());

@@ -1,6 +1,7 @@
 // The Bailey-group form, opened by the dispatcher on a group in cross
 // section or in plan: automatic layout in equal shares, re-spacing, the
 // spacing workbook and the elevation.
+#include "WorkbookExportScope.h"
 #include "GgblSupportFixture.h"
 #include "LibreOfficeSupport.h"
 #include "SupportFormFixture.h"
@@ -148,19 +149,13 @@ TEST_F(BaileyGroups, EqualLoadLayoutReplacesTheGroups)
 TEST_F(BaileyGroups, SpacingWorkbookReadsBackInLibreOffice)
 {
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     drive = [](TBeiLeiFm& fm) {
         fm.ExportSpacingsToExcel();
         fm.reject();
     };
     Open(symbol);
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";

@@ -2,6 +2,7 @@
 // the transverse poles rebuilt from the spacing and densification tables
 // after a double click, and the initial layout that keeps the old poles when
 // a step fails.
+#include "WorkbookExportScope.h"
 #include "ClosedOutlineFixture.h"
 #include "DispatchedFormFixture.h"
 #include "GalleryPick.h"
@@ -487,12 +488,8 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
     // The form writes the table of its own poles; a spreadsheet reads it back.
     PutScaffold(12);
     QTemporaryDir dir;
-    SetOutputWorkbookFolder(dir.path());
     QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
+    const TWorkbookExportScope workbooks(dir.path(), opened);
     OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
         fm.cbbQueryModel->setCurrentIndex(4);
         Node(fm, 2)->setCheckState(0, Qt::Checked);
@@ -500,8 +497,6 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
         EXPECT_NE(fm.result(), QDialog::Accepted); // the form stays open
         fm.reject();
     });
-    SetDefaultProgramOpener(oldOpener);
-    SetOutputWorkbookFolder(QString());
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
     ASSERT_EQ(opened.size(), 1);
