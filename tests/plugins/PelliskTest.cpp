@@ -910,8 +910,8 @@ TEST_F(PelliskDock, TheLayeredSquaresReachTheDxf)
             d1[a] = q[2][a] - q[0][a];
             d2[a] = q[3][a] - q[1][a];
         }
-        const double area = std::hypot(d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
-                                       d1[0] * d2[1] - d1[1] * d2[0]) / 2;
+        const double area =
+            std::hypot(d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]) / 2;
         EXPECT_NEAR(area, 2, 1e-9);
     }
     // Station 1 moves the squares 100 along X; the layer hangs from the top.
