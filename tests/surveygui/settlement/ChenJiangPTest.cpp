@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTest>
+#include <QtEndian>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -282,4 +284,50 @@ TEST_F(SettlementDialog, LevellingFormHandsItsAdjustedHeightsIntoTheObservationT
     const auto msgs = MessageRecorder::current()->entries();
     ASSERT_EQ(msgs.size(), 1);
     EXPECT_EQ(msgs[0].text, QStringLiteral("数据有误，请检查！"));
+}
+
+// The chart of P1 written from "输出图片" to a path typed without a suffix:
+// a bitmap file, read here from its header and rows, of the chart's size on
+// the screen with the curve drawn on its background.
+TEST_F(SettlementDialog, ChartPictureIsWrittenAsABitmap)
+{
+    const QString typed = dir.filePath(QStringLiteral("P1曲线"));
+    const auto oldSave = TShiJianFm::SaveFileName();
+    QSize onScreen;
+    TShiJianFm::SaveFileName() = [&](QWidget*, const QString&, const QString&) { return typed; };
+    drive = [&](TShiJianFm& fm) -> int {
+        fm.ComboBox1->setCurrentIndex(0);
+        fm.Button14->click();
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+        onScreen = fm.ChartView->size() * fm.ChartView->devicePixelRatio();
+        return int(QDialog::Rejected);
+    };
+    Open(10);
+    TShiJianFm::SaveFileName() = oldSave;
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    QFile f(typed + QStringLiteral(".bmp"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_GT(b.size(), 54);
+    auto u32 = [&](int at) { return qFromLittleEndian<quint32>(b.constData() + at); };
+    auto i32 = [&](int at) { return qFromLittleEndian<qint32>(b.constData() + at); };
+    EXPECT_EQ(b.left(2), QByteArray("BM"));
+    EXPECT_EQ(u32(2), quint32(b.size()));
+    const int width = i32(18), height = std::abs(i32(22));
+    const int bpp = qFromLittleEndian<quint16>(b.constData() + 28);
+    EXPECT_GE(onScreen.width(), 200);
+    EXPECT_GE(onScreen.height(), 150);
+    EXPECT_EQ(width, onScreen.width());
+    EXPECT_EQ(height, onScreen.height());
+    ASSERT_TRUE(bpp == 24 || bpp == 32) << bpp;
+    // Not blank: many pixels differ from the first one (the background).
+    const int offset = int(u32(10)), stride = ((width * bpp / 8) + 3) / 4 * 4;
+    ASSERT_GE(b.size(), offset + stride * height);
+    const QByteArray background = b.mid(offset, bpp / 8);
+    int drawn = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            drawn += b.mid(offset + y * stride + x * bpp / 8, 3) != background.left(3);
+    EXPECT_GT(drawn, 1000);
+    EXPECT_LT(drawn, width * height / 2);
 }
