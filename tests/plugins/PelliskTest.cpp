@@ -22,6 +22,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+
+#include <array>
+#include <cmath>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -824,4 +828,98 @@ TEST_F(PelliskDock, WithoutTheHostServicesTheTabClosesItself)
     for (int i = 0; i < 5 && tabs.count() > 0; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), QTest::qWait(10);
     EXPECT_EQ(tabs.count(), 0);
+}
+
+// The docked tab with a layer made in its layer editor, the three squares
+// window-picked onto it and the chosen station's top typed: the DXF written
+// through the tools plug-in, read here from its group codes, holds the three
+// unit squares placed 100 along X at station 1 and swept over the layer's
+// 2 m below the top at 12.5.
+TEST_F(PelliskDock, TheLayeredSquaresReachTheDxf)
+{
+    QTemporaryDir dir;
+    SetExportFolder(dir.path());
+    const TAcadRegistryScope registry(dir.filePath(QStringLiteral("registry")));
+    PelliskServices s;
+    QTabWidget tabs;
+    ASSERT_EQ(DockPages(tabs, s.Structure()), 1);
+    tabs.resize(700, 500);
+    tabs.show();
+    auto* tab = tabs.widget(0)->findChild<TfrmBdgCvtExportACAD3D*>();
+    ASSERT_TRUE(tab);
+    QTimer::singleShot(0, [] {
+        auto* editor = dynamic_cast<TfrmLayerEdit*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        editor->SetRowCount(1);
+        editor->Grid()->item(0, 1)->setText(QStringLiteral("A"));
+        editor->Grid()->item(0, 2)->setText(QStringLiteral("2"));
+        editor->Confirm();
+    });
+    QPushButton* editButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    for (auto* b : tabs.widget(0)->findChildren<QPushButton*>()) {
+        if (b->text().startsWith(QStringLiteral("编辑层")))
+            editButton = b;
+        if (b->text() == QStringLiteral("输出AutoCAD"))
+            exportButton = b;
+    }
+    ASSERT_TRUE(editButton && exportButton);
+    editButton->click();
+    ASSERT_EQ(tab->EptACAD()->LayerList().Count(), 1);
+    TActionPickSelect& pick = *tab->PickAction();
+    pick.MouseEvent(nullptr, mkMouseUp, mbLeft, {}, {-0.5, -0.5}, {10, 300});
+    pick.MouseEvent(nullptr, mkMouseMove, mbLeft, {}, {7.5, 1.5}, {400, 100});
+    pick.MouseEvent(nullptr, mkMouseUp, mbLeft, {}, {7.5, 1.5}, {400, 100});
+    ASSERT_EQ(tab->SelectHandles().size(), 3);
+    tab->PreparePopupMenu();
+    ASSERT_FALSE(tab->MoveMenu()->actions().isEmpty());
+    tab->MoveMenu()->actions()[0]->trigger();
+    tab->StationBox()->setCurrentIndex(1);
+    tab->TopEdit()->clear();
+    QTest::keyClicks(tab->TopEdit(), QStringLiteral("12.5"));
+    MessageRecorder msgs;
+    exportButton->click();
+    const QStringList dxfs = QDir(dir.path()).entryList({QStringLiteral("*.dxf")});
+    ASSERT_EQ(dxfs.size(), 1) << msgs.lastText().toStdString();
+    QFile f(dir.filePath(dxfs[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = f.readAll().split('\n');
+    QString entity;
+    double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+    QList<std::array<std::array<double, 3>, 4>> faces;
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2) {
+        const int code = rows[i].trimmed().toInt();
+        const QByteArray value = rows[i + 1].trimmed();
+        if (code == 0) {
+            entity = QString::fromLatin1(value);
+            if (entity == QLatin1String("3DFACE"))
+                faces.append(std::array<std::array<double, 3>, 4>{});
+        } else if (entity == QLatin1String("3DFACE") && code >= 10 && code <= 33) {
+            const int axis = code / 10 - 1;
+            faces.last()[code % 10][axis] = value.toDouble();
+            lo[axis] = std::min(lo[axis], value.toDouble());
+            hi[axis] = std::max(hi[axis], value.toDouble());
+        }
+    }
+    // Three boxes of four side faces, each face 1 m wide and 2 m high.
+    ASSERT_EQ(faces.size(), 12);
+    for (const auto& q : faces) {
+        double d1[3], d2[3];
+        for (int a = 0; a < 3; ++a) {
+            d1[a] = q[2][a] - q[0][a];
+            d2[a] = q[3][a] - q[1][a];
+        }
+        const double area =
+            std::hypot(d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]) / 2;
+        EXPECT_NEAR(area, 2, 1e-9);
+    }
+    // Station 1 moves the squares 100 along X; the layer hangs from the top.
+    EXPECT_NEAR(lo[0], 100, 1e-9);
+    EXPECT_NEAR(hi[0], 107, 1e-9);
+    EXPECT_NEAR(lo[1], 0, 1e-9);
+    EXPECT_NEAR(hi[1], 1, 1e-9);
+    EXPECT_NEAR(lo[2], 10.5, 1e-9);
+    EXPECT_NEAR(hi[2], 12.5, 1e-9);
+    SetExportFolder(QString());
 }
