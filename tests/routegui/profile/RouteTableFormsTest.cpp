@@ -1,3 +1,4 @@
+#include "RouteProjectFixture.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -67,11 +68,7 @@ class RouteTableForms : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        OpenRouteProject(pm);
         m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
         m_opener = SetDefaultProgramOpener([this](const QString& f) {
             opened << f;
@@ -84,9 +81,7 @@ protected:
         SetOutputWorkbookFolder(QString());
         SetDefaultProgramOpener(m_opener);
         SetSurveyFormRunner(m_runner);
-        RouteProject::SetPagesProvider({});
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        CloseRouteProject();
     }
 
     TProjectManager& pm = ProjectManager();

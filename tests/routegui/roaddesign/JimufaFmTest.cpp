@@ -2,6 +2,7 @@
 // editor's "积木法修改(&J)": building the example route onto the page,
 // re-opening it as the same table and replacing it, refused input leaving
 // page and table as they were, the clipboard imports and the calculator.
+#include "RouteProjectFixture.h"
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
@@ -41,11 +42,7 @@ class JimufaForm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        OpenRouteProject(pm);
         m_runner = SetSurveyFormRunner([this](QDialog& d) {
             if (auto* jm = dynamic_cast<TjimufaFm*>(&d)) {
                 ++opened;
@@ -61,9 +58,7 @@ protected:
     void TearDown() override
     {
         SetSurveyFormRunner(m_runner);
-        RouteProject::SetPagesProvider({});
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        CloseRouteProject();
     }
     QString Cell(TjimufaFm& fm, int row, int col) { return fm.StringGrid2->item(row - 1, col)->text(); }
 

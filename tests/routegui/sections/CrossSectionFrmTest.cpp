@@ -1,3 +1,4 @@
+#include "RouteProjectFixture.h"
 #include "WorkbookExportScope.h"
 #include "PageKindCount.h"
 #include "RoutePageFixture.h"
@@ -48,12 +49,7 @@ class CrossSectionDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        // The route model reads the project's pages, as the program installs it.
-        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        OpenRouteProject(pm);
         m_old = SetSurveyFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TCrossSection_Frm*>(&d);
             EXPECT_NE(fm, nullptr);
@@ -63,9 +59,7 @@ protected:
     void TearDown() override
     {
         SetSurveyFormRunner(m_old);
-        RouteProject::SetPagesProvider({});
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        CloseRouteProject();
     }
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};

@@ -1,6 +1,7 @@
 // The measured cross-section data dialog started by ribbon command 101:
 // format conversion, export, plotting on a new page, capping sections and
 // the check-point deviations of tunnel sections.
+#include "RouteProjectFixture.h"
 #include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
@@ -86,11 +87,7 @@ class MeasuredDataDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        OpenRouteProject(pm);
         m_old = SetSurveyFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TDiMianXianData_Frm*>(&d);
             EXPECT_NE(fm, nullptr);
@@ -101,9 +98,7 @@ protected:
     void TearDown() override
     {
         SetSurveyFormRunner(m_old);
-        RouteProject::SetPagesProvider({});
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        CloseRouteProject();
     }
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};

@@ -1,4 +1,5 @@
 // The tunnel section dialog started from the ribbon and by a double click.
+#include "RouteProjectFixture.h"
 #include "WorkbookExportScope.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
@@ -63,12 +64,7 @@ class TunnelDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        // The route model reads the project's pages, as the program installs it.
-        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        OpenRouteProject(pm);
         m_old = SetSurveyFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TTunelSecFrm*>(&d);
             EXPECT_NE(fm, nullptr);
@@ -86,9 +82,7 @@ protected:
     {
         SetPagePlacementHandler(m_placement);
         SetSurveyFormRunner(m_old);
-        RouteProject::SetPagesProvider({});
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        CloseRouteProject();
     }
     static QStringList Texts(const TJwAdvGrid* g, int col)
     {

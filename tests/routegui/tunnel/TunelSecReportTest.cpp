@@ -4,6 +4,7 @@
 // double-clicked, the polyline taken as its measured contour and
 // "Word成果表(&E)" pressed; the document, as LibreOffice reads it, carries
 // the areas and break depths worked by hand.
+#include "RouteProjectFixture.h"
 #include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -40,11 +41,7 @@ class TunnelReport : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        OpenRouteProject(pm);
         // The objects of the shown page from the page store, as the program
         // installs it (and left so: other tests may have cleared it).
         SetShownPageObjectsSource(&GetMylinesOlinesSetOfUseType);
@@ -62,9 +59,7 @@ protected:
     {
         SetDefaultProgramOpener(m_opener);
         SetSurveyFormRunner(m_runner);
-        RouteProject::SetPagesProvider({});
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        CloseRouteProject();
     }
     static TOLines Polyline(const QList<TUserDefPoint>& pts, int kind, bool selected)
     {
