@@ -1,3 +1,4 @@
+#include "BitmapFileRead.h"
 #include "PageDrawPluginInf.h"
 #include "ProjectFixture.h"
 #include "kernel/LineConstruct.h"
@@ -133,9 +134,12 @@ TEST_F(HostServicesTest, PicturesKeepTheSizeTheViewAndThePagesStoredObjects)
     graphics->GetBmpToFile(file, TOLinesSet{TOLines{}}, 300, 200, used, false, 1, 0, 0, 0, 0);
     EXPECT_FALSE(QFile::exists(file));
     graphics->GetBmpToFile(file, wide, 300, 200, used, false, 1, 0, 0, 0, 0);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.read(2), QByteArray("BM")); // a bitmap whatever the extension
+    // A bitmap whatever the extension, of the size asked, the drawing on it.
+    const TBitmapFileFacts bmp = ReadBitmapFileFacts(file);
+    ASSERT_TRUE(bmp.Valid);
+    EXPECT_EQ(bmp.Width, 300);
+    EXPECT_EQ(bmp.Height, 200);
+    EXPECT_GT(bmp.PixelsOffBackground, 0);
 }
 
 TEST_F(HostServicesTest, PageExtractionsFiltersAndUpdates)

@@ -22,6 +22,8 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 
+#include "BitmapFileRead.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -33,7 +35,6 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTest>
-#include <QtEndian>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -305,29 +306,13 @@ TEST_F(SettlementDialog, ChartPictureIsWrittenAsABitmap)
     Open(10);
     TShiJianFm::SaveFileName() = oldSave;
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
-    QFile f(typed + QStringLiteral(".bmp"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray b = f.readAll();
-    ASSERT_GT(b.size(), 54);
-    auto u32 = [&](int at) { return qFromLittleEndian<quint32>(b.constData() + at); };
-    auto i32 = [&](int at) { return qFromLittleEndian<qint32>(b.constData() + at); };
-    EXPECT_EQ(b.left(2), QByteArray("BM"));
-    EXPECT_EQ(u32(2), quint32(b.size()));
-    const int width = i32(18), height = std::abs(i32(22));
-    const int bpp = qFromLittleEndian<quint16>(b.constData() + 28);
+    const TBitmapFileFacts bmp = ReadBitmapFileFacts(typed + QStringLiteral(".bmp"));
+    ASSERT_TRUE(bmp.Valid);
     EXPECT_GE(onScreen.width(), 200);
     EXPECT_GE(onScreen.height(), 150);
-    EXPECT_EQ(width, onScreen.width());
-    EXPECT_EQ(height, onScreen.height());
-    ASSERT_TRUE(bpp == 24 || bpp == 32) << bpp;
-    // Not blank: many pixels differ from the first one (the background).
-    const int offset = int(u32(10)), stride = ((width * bpp / 8) + 3) / 4 * 4;
-    ASSERT_GE(b.size(), offset + stride * height);
-    const QByteArray background = b.mid(offset, bpp / 8);
-    int drawn = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            drawn += b.mid(offset + y * stride + x * bpp / 8, 3) != background.left(3);
-    EXPECT_GT(drawn, 1000);
-    EXPECT_LT(drawn, width * height / 2);
+    EXPECT_EQ(bmp.Width, onScreen.width());
+    EXPECT_EQ(bmp.Height, onScreen.height());
+    // Not blank, nor drawn over.
+    EXPECT_GT(bmp.PixelsOffBackground, 1000);
+    EXPECT_LT(bmp.PixelsOffBackground, bmp.Width * bmp.Height / 2);
 }
