@@ -282,7 +282,9 @@ TEST(MeasureToolWindows, TheReportClosesOnceAndShowsHandValues)
         const QList<std::pair<int, QList<std::pair<const char*, const char*>>>> cases{
             {3, {{"JA=", "30"}, {"RR=", "100"}}},
             {4, {{"JA=", "20"}, {"JB=", "30"}, {"JC=", "40"}, {"RR=", "300"}, {"Ls=", "0"}}}};
-        for (const auto& [code, values] : cases) {
+        for (const auto& entry : cases) {
+            const int code = entry.first;
+            const auto& values = entry.second;
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(fm.PageControl1->indexOf(fm.Page(code))).center());
             ASSERT_EQ(fm.PageControl1->currentWidget(), fm.Page(code));
             QButtonGroup* method = fm.RadioGroup(code, QStringLiteral("ControlId1="));
