@@ -20,6 +20,15 @@ bool IsChordValueKey(int key) { return key == 9 || key == 11 || key == 13 || key
 
 bool FiniteNumber(const QString& text, double& v) { return TryStrToFloat(text, v) && std::isfinite(v); }
 
+// A number as the record stores it: 15 significant digits, or all 17 where
+// fewer would not read back as the value taken from the file.
+QString StoredNumber(double v)
+{
+    const QString text = FloatToStr(v);
+    double back = 0;
+    return TryStrToFloat(text, back) && back == v ? text : QString::number(v, 'g', 17);
+}
+
 [[noreturn]] void BadCell(int row, int col, const QString& text)
 {
     throw TarvolaError(
@@ -129,7 +138,7 @@ void TVeldmar::GetFormGrid2(const TStringGridData& grid, double ddk, int dxg)
             double v = 0;
             if (!t.trimmed().isEmpty() && !FiniteNumber(t, v))
                 BadCell(r, col, t);
-            row.SetLineValue(Key(key), FloatToStr(v));
+            row.SetLineValue(Key(key), StoredNumber(v));
         };
         auto chord = [&](int key, int col) {
             const QString t = Stored(r, col, grid.Cells(col, r));
