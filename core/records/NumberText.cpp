@@ -169,10 +169,124 @@ QString FloatToStr(double value)
     return out.ToString();
 }
 
+namespace {
+
+using U128 = unsigned __int128;
+constexpr uint64_t kTen15 = 1000000000000000ULL;
+
+// FormatFixed(value, 15) for 1e-3 <= |value| < 8192 without the digit text:
+// the magnitude's decimal times 1e15, as the two roundings give it (18
+// significant digits of the exact binary value, then halves away from zero
+// at the 15th decimal). Exact integer arithmetic: |value| = m / 2^shift with
+// m < 2^53 and shift in 40..62, so m * 10^20 < 2^120. False outside the
+// range and at an exact tie of the first rounding, which the general path
+// decides.
+bool Fixed15Scaled(double value, uint64_t& scaled)
+{
+    const double a = std::fabs(value);
+    if (!(a >= 1e-3 && a < 8192))
+        return false;
+    int ex = 0;
+    const double f = std::frexp(a, &ex);
+    const auto m = uint64_t(std::ldexp(f, 53));
+    const int shift = 53 - ex;
+    constexpr U128 k1e20 = U128(10000000000ULL) * 10000000000ULL;
+    const U128 n = U128(m) * k1e20; // a * 1e20, times 2^shift
+    // Digits of the integral part of a * 1e20: 18..24.
+    const U128 whole = n >> shift;
+    int digits = 18;
+    U128 p = k1e20 / 100; // 10^18
+    while (whole >= p) {
+        ++digits;
+        p *= 10;
+    }
+    uint64_t q = 1; // the unit of the 18th significant digit, in 1e-20
+    for (int i = 18; i < digits; ++i)
+        q *= 10;
+    const U128 den = U128(q) << shift;
+    U128 kept = n / den;
+    const U128 twice = (n % den) * 2;
+    if (twice == den)
+        return false;
+    if (twice > den)
+        ++kept;
+    const U128 x = kept * q; // rounded to 18 significant digits, in 1e-20
+    scaled = uint64_t(x / 100000);
+    if (uint64_t(x % 100000) >= 50000)
+        ++scaled;
+    return true;
+}
+
+// Whether c > 0 is the double nearest to scaled / 1e15: 1 yes, 0 a tie or
+// a power of two (whose lower neighbour is nearer), -1 no. For c in
+// [1e-3, 8193) the products below stay under 2^113.
+int NearestOfScaled(double c, uint64_t scaled)
+{
+    int ex = 0;
+    const double f = std::frexp(c, &ex);
+    const auto mc = uint64_t(std::ldexp(f, 53));
+    if (mc == (uint64_t(1) << 52))
+        return 0;
+    const int k = 53 - ex;
+    if (k < 0 || k > 62)
+        return 0;
+    const U128 lhs = U128(mc) * kTen15;
+    const U128 rhs = U128(scaled) << k;
+    const U128 diff = lhs > rhs ? lhs - rhs : rhs - lhs;
+    const U128 twice = diff * 2;
+    return twice < kTen15 ? 1 : twice == kTen15 ? 0 : -1;
+}
+
+// The value the text of Fixed15Scaled reads back as (its magnitude); false
+// where the check cannot decide, for the general path.
+bool Fixed15ReadBack(uint64_t scaled, double& value)
+{
+    constexpr uint64_t kExact = uint64_t(1) << 53;
+    if (scaled < kExact) {
+        // Two exact operands: one correctly rounded division.
+        value = double(scaled) / 1e15;
+        return true;
+    }
+    const double c = double(scaled) / 1e15;
+    for (const double t : {c, std::nextafter(c, 0.0), std::nextafter(c, 1e300)}) {
+        const int r = NearestOfScaled(t, scaled);
+        if (r == 1) {
+            value = t;
+            return true;
+        }
+        if (r == 0)
+            return false;
+    }
+    return false;
+}
+
+QString Fixed15Text(bool negative, uint64_t scaled)
+{
+    char buf[40];
+    int n = 0;
+    if (negative)
+        buf[n++] = '-';
+    const auto r = std::to_chars(buf + n, buf + sizeof buf, scaled / kTen15);
+    n = int(r.ptr - buf);
+    buf[n++] = '.';
+    uint64_t frac = scaled % kTen15;
+    for (int i = 14; i >= 0; --i) {
+        buf[n + i] = char('0' + frac % 10);
+        frac /= 10;
+    }
+    n += 15;
+    return QString::fromLatin1(buf, n);
+}
+
+} // namespace
+
 QString FormatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return FloatToStr(value);
+    uint64_t scaled = 0;
+    if (decimals == 15 && Fixed15Scaled(value, scaled))
+        return Fixed15Text(std::signbit(value), scaled);
     if (decimals < 0)
         decimals = 0;
     // 18 significant digits, then decimal rounding with halves away from zero.
@@ -242,7 +356,14 @@ QString FormatFixed(double value, int decimals)
     return QString::fromLatin1(from, qsizetype(n));
 }
 
-double RoundFixed(double value, int decimals) { return FormatFixed(value, decimals).toDouble(); }
+double RoundFixed(double value, int decimals)
+{
+    uint64_t scaled = 0;
+    double back = 0;
+    if (decimals == 15 && std::isfinite(value) && Fixed15Scaled(value, scaled) && Fixed15ReadBack(scaled, back))
+        return std::signbit(value) ? -back : back;
+    return FormatFixed(value, decimals).toDouble();
+}
 
 namespace {
 

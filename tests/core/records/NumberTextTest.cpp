@@ -9,6 +9,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -174,6 +175,43 @@ TEST(NumberText, FormatFixedAsTheCLibraryDigitsGiveIt)
     for (const auto& [v, decimals] : {std::pair{1.5e300, 2}, std::pair{-0.1, 140}, std::pair{-7.25e120, 15},
                                       std::pair{9.9999999999999995e-1, 15}, std::pair{-999.9996, 3}})
         EXPECT_EQ(FormatFixed(v, decimals).toStdString(), ReferenceFormatFixed(v, decimals)) << v;
+}
+
+// Fifteen decimals, the width of every stored measurement: dense over the
+// magnitudes of deviations in millimetres, at the range and binade edges,
+// at exact 1e-15 halves and on sums of typed decimals, the text and the value
+// read back from it as the C library gives them.
+TEST(NumberText, FifteenDecimalsAndTheirReadBackAsTheCLibraryGivesThem)
+{
+    std::vector<double> v;
+    std::mt19937_64 rng(20261229);
+    std::uniform_real_distribution<double> lg(std::log(1e-3), std::log(8192.0));
+    std::uniform_int_distribution<int> mm(-99999, 99999);
+    for (int i = 0; i < 150000; ++i) {
+        v.push_back(std::exp(lg(rng)));
+        v.push_back(-std::exp(lg(rng)));
+        const double a = mm(rng) / 1000.0, b = mm(rng) / 100.0;
+        v.push_back(a + b);
+        v.push_back(a - b * 0.5);
+        v.push_back((a + b) / 3);
+    }
+    for (double edge : {1e-3, 8192.0, 9007199254740992.0 / 1e15, 0.01, 0.1, 1.0, 10.0, 100.0, 1000.0}) {
+        double x = edge;
+        for (int i = 0; i < 40; ++i, x = std::nextafter(x, 0.0))
+            v.push_back(x);
+        x = edge;
+        for (int i = 0; i < 40; ++i, x = std::nextafter(x, 1e300))
+            v.push_back(x);
+    }
+    for (int e = -9; e <= 12; ++e)
+        v.push_back(std::ldexp(1.0, e));
+    for (double half : {0.1234567890123455, 7.0000000000000005, 12.3456789012345675, 4095.9999999999995})
+        v.push_back(half);
+    for (double x : v) {
+        const std::string want = ReferenceFormatFixed(x, 15);
+        ASSERT_EQ(FormatFixed(x, 15).toStdString(), want) << x;
+        ASSERT_EQ(RoundFixed(x, 15), std::strtod(want.c_str(), nullptr)) << x;
+    }
 }
 
 TEST(NumberText, RoundToSignificantAsTheCLibraryReadsItBack)
