@@ -735,7 +735,13 @@ TMyOLines::TMyOLines(const TMyLine* line)
         Add(*line);
 }
 
-TMyOLines::TMyOLines(const TMyOLines& other) : TMyOLines() { Assign(&other); }
+TMyOLines::TMyOLines(const TMyOLines& other) : TMyOLines()
+{
+    // A copy sliced from a derived list stays watched: harmless, the base
+    // hooks do nothing.
+    m_watched = other.m_watched;
+    Assign(&other);
+}
 
 TMyOLines& TMyOLines::operator=(const TMyOLines& other)
 {
@@ -775,12 +781,18 @@ void TMyOLines::SetlsCopied(bool v){TMY_SET_ALL(m_lines, lsCopied, v)}
 TMyLine* TMyOLines::GetLine(int index)
 {
     checkSlot(index);
+    if (m_watched) {
+        SettleLines();
+        LineTaken(index);
+    }
     return m_lines[size_t(index)].get();
 }
 
 const TMyLine* TMyOLines::GetLine(int index) const
 {
     checkSlot(index);
+    if (m_watched)
+        SettleLines();
     return m_lines[size_t(index)].get();
 }
 
@@ -821,6 +833,7 @@ void TMyOLines::Insert(int id, const TMyLine& line)
 
 void TMyOLines::Append(const TMyOLines& olines)
 {
+    olines.SettleLines();
     const int n = olines.Count(); // fixed first: appending an object to itself
     for (int i = 1; i <= n; ++i)
         if (const TMyLine* l = olines.GetLine(i))
@@ -851,6 +864,7 @@ void TMyOLines::Assign(const TMyOLines* source)
 {
     if (!source || source == this)
         return;
+    source->SettleLines();
     std::vector<std::unique_ptr<TMyLine>> copy;
     copy.reserve(source->m_lines.size());
     for (const auto& l : source->m_lines)
@@ -884,6 +898,7 @@ int findIndex(const TMyOLines& o, int sr, Pred pred)
 // Lines without the entry, or whose entry does not convert, do not match.
 int TMyOLines::Index(const QString& name, double value, int sr) const
 {
+    SettleLines();
     return findIndex(*this, sr, [&](const TMyLine* l) {
         QString t;
         double v;
@@ -893,6 +908,7 @@ int TMyOLines::Index(const QString& name, double value, int sr) const
 
 int TMyOLines::Index(const QString& name, int value, int sr) const
 {
+    SettleLines();
     return findIndex(*this, sr, [&](const TMyLine* l) {
         QString t;
         int64_t v;
@@ -902,6 +918,7 @@ int TMyOLines::Index(const QString& name, int value, int sr) const
 
 int TMyOLines::Index(const QString& name, const QString& value, int sr) const
 {
+    SettleLines();
     return findIndex(*this, sr, [&](const TMyLine* l) {
         QString t;
         return entryText(l, name, t) && t == value;

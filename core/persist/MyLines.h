@@ -247,10 +247,28 @@ public:
     // Reads the lines tagged with the three values; returns their number.
     virtual int LoadFormFile(const QString& fileName, int vControlValue, int vLineGroupXh, int vLineGroupUseType);
 
+protected:
+    // A derived list that holds some of its lines' values back as numbers,
+    // or keeps what it read of them, watches the list's own access to its
+    // lines: every reader of a line or of the whole list (copy, append,
+    // search, stream and file writers) has SettleLines write the held values
+    // into the texts first, and a line handed out to be changed is reported
+    // to LineTaken. A plain list (the flag false) pays one test per access.
+    void WatchLines() { m_watched = true; }
+    virtual void SettleLines() const {}
+    virtual void LineTaken(int /*index*/) {}
+    // The line itself, the derived list not told.
+    TMyLine* LineAt(int index) const
+    {
+        checkSlot(index);
+        return m_lines[size_t(index)].get();
+    }
+
 private:
     friend class TMyOLinesSet;
     void checkSlot(int index) const;
     std::vector<std::unique_ptr<TMyLine>> m_lines;
+    bool m_watched = false;
 };
 
 class TMyOLinesSet

@@ -381,6 +381,7 @@ void TMyOLines::SaveToStream(QIODevice* stream) const
 {
     if (!stream)
         return;
+    SettleLines();
     TBinaryWriter w;
     writeOLines(w, *this);
     w.Flush(stream);
@@ -390,6 +391,7 @@ void TMyOLines::LoadFromStream(QIODevice* stream) { loadAll(stream, *this, readO
 
 void TMyOLines::SaveToFile(const QString& fileName, const QString& flg) const
 {
+    SettleLines();
     saveFlagged(fileName, flg, *this, writeOLines);
 }
 
@@ -401,6 +403,7 @@ bool TMyOLines::LoadFromFile(const QString& fileName, const QString& flg)
 int TMyOLines::SaveToFile(const QString& fileName, int vControlValue, int vLineGroupXh, int vLineGroupUseType,
                           bool overwrite) const
 {
+    SettleLines();
     const QStringList lines = textLinesOf(*this, vControlValue, vLineGroupXh, vLineGroupUseType);
     appendTextLines(fileName, lines, overwrite);
     return int(lines.size());

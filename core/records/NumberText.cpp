@@ -174,46 +174,68 @@ namespace {
 using U128 = unsigned __int128;
 constexpr uint64_t kTen15 = 1000000000000000ULL;
 
-// FormatFixed(value, 15) for 1e-3 <= |value| < 8192 without the digit text:
-// the magnitude's decimal times 1e15, as the two roundings give it (18
-// significant digits of the exact binary value, then halves away from zero
-// at the 15th decimal). Exact integer arithmetic: |value| = m / 2^shift with
-// m < 2^53 and shift in 40..62, so m * 10^20 < 2^120. False outside the
-// range and at an exact tie of the first rounding, which the general path
-// decides.
+// FormatFixed(value, 15) for 1e-3 <= |value| < 8192 (and for magnitudes
+// that round to zero) without the digit text: the magnitude's decimal times
+// 1e15, as the two roundings give it (18 significant digits of the exact
+// binary value, then halves away from zero at the 15th decimal). Exact
+// integer arithmetic: |value| = m / 2^shift with m < 2^53 and shift in
+// 40..62, and 10^E <= |value| < 10^(E+1) with E in -3..3, so the 18 digits
+// are m * 10^(17-E) / 2^shift (below 2^120) rounded. False outside the range
+// and at an exact tie of the first rounding, which the general path decides.
 bool Fixed15Scaled(double value, uint64_t& scaled)
 {
     const double a = std::fabs(value);
+    // Well below half a unit of the 15th decimal: "0.000000000000000".
+    if (a < 4.9e-16) {
+        scaled = 0;
+        return true;
+    }
     if (!(a >= 1e-3 && a < 8192))
         return false;
-    int ex = 0;
-    const double f = std::frexp(a, &ex);
-    const auto m = uint64_t(std::ldexp(f, 53));
-    const int shift = 53 - ex;
-    constexpr U128 k1e20 = U128(10000000000ULL) * 10000000000ULL;
-    const U128 n = U128(m) * k1e20; // a * 1e20, times 2^shift
-    // Digits of the integral part of a * 1e20: 18..24.
-    const U128 whole = n >> shift;
-    int digits = 18;
-    U128 p = k1e20 / 100; // 10^18
-    while (whole >= p) {
-        ++digits;
-        p *= 10;
-    }
-    uint64_t q = 1; // the unit of the 18th significant digit, in 1e-20
-    for (int i = 18; i < digits; ++i)
-        q *= 10;
-    const U128 den = U128(q) << shift;
-    U128 kept = n / den;
-    const U128 twice = (n % den) * 2;
-    if (twice == den)
+    uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int shift = 1075 - int(bits >> 52);
+    // Each power of ten below 1 is the double just above it, so comparing
+    // with it decides as the exact power would.
+    int e = -3;
+    for (const double p : {1e-2, 1e-1, 1.0, 1e1, 1e2, 1e3})
+        e += a >= p;
+    static constexpr uint64_t kPow10[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+    const int up = 17 - e; // 14..20
+    const U128 factor = up <= 19 ? U128(kPow10[up]) : U128(kPow10[19]) * 10;
+    const U128 p = U128(m) * factor;
+    const U128 mask = (U128(1) << shift) - 1;
+    const U128 half = U128(1) << (shift - 1);
+    const U128 frac = p & mask;
+    if (frac == half)
         return false;
-    if (twice > den)
-        ++kept;
-    const U128 x = kept * q; // rounded to 18 significant digits, in 1e-20
-    scaled = uint64_t(x / 100000);
-    if (uint64_t(x % 100000) >= 50000)
-        ++scaled;
+    const auto kept = uint64_t(p >> shift) + (frac > half ? 1 : 0); // at most 10^18
+    if (e >= 2) {
+        scaled = kept * kPow10[e - 2];
+        return true;
+    }
+    const uint64_t d = kPow10[2 - e];
+    scaled = kept / d + (kept % d >= d / 2 ? 1 : 0);
     return true;
 }
 
@@ -242,6 +264,10 @@ int NearestOfScaled(double c, uint64_t scaled)
 bool Fixed15ReadBack(uint64_t scaled, double& value)
 {
     constexpr uint64_t kExact = uint64_t(1) << 53;
+    if (scaled == 0) {
+        value = 0;
+        return true;
+    }
     if (scaled < kExact) {
         // Two exact operands: one correctly rounded division.
         value = double(scaled) / 1e15;
@@ -286,7 +312,7 @@ QString FormatFixed(double value, int decimals)
         return FloatToStr(value);
     uint64_t scaled = 0;
     if (decimals == 15 && Fixed15Scaled(value, scaled))
-        return Fixed15Text(std::signbit(value), scaled);
+        return Fixed15Text(std::signbit(value) && scaled != 0, scaled);
     if (decimals < 0)
         decimals = 0;
     // 18 significant digits, then decimal rounding with halves away from zero.
@@ -361,7 +387,7 @@ double RoundFixed(double value, int decimals)
     uint64_t scaled = 0;
     double back = 0;
     if (decimals == 15 && std::isfinite(value) && Fixed15Scaled(value, scaled) && Fixed15ReadBack(scaled, back))
-        return std::signbit(value) ? -back : back;
+        return std::signbit(value) && scaled != 0 ? -back : back;
     return FormatFixed(value, decimals).toDouble();
 }
 

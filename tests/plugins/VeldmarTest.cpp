@@ -177,6 +177,39 @@ TEST(VeldmarRecord, NewRecordAndStorageInPersistentLines)
     EXPECT_EQ(TVeldmar::ColumnKey(50), 50);
 }
 
+// The recalculation keeps what it writes as numbers until a text is read:
+// every reader of the lines, a plain list's too, sees each quantity as its
+// 15-decimal text, and a row changed through the line handed out is read
+// again.
+TEST(VeldmarRecord, WrittenNumbersReachEveryReaderAndAChangedRowIsReadAgain)
+{
+    TVeldmar v = Generated(300);
+    v.CalculateAll();
+    const TMyOLines& plain = v;
+    for (int i : {1, 150, 300}) {
+        const double gauge = v.Value(7, i) + v.Value(19, i) - v.Value(20, i);
+        EXPECT_EQ(plain.GetLine(i)->GetLineString(QStringLiteral("34")), FormatFixed(gauge, 15)) << i;
+    }
+    const TMyOLines copy(v);
+    for (int i = 0; i <= 300; ++i)
+        ASSERT_EQ(copy.GetLine(i)->LineStr, v.GetLine(i)->LineStr) << i;
+
+    v.CalculateAll();
+    v.GetLine(20)->SetLineValue(QStringLiteral("19"), QStringLiteral("0.5"));
+    TMyOLines& base = v;
+    base.GetLine(21)->SetLineValue(QStringLiteral("19"), QStringLiteral("1.5"));
+    v.Update(20, 21);
+    EXPECT_EQ(v.Value(34, 20), RoundFixed(v.Value(7, 20) + 0.5 - v.Value(20, 20), 15));
+    EXPECT_EQ(v.Value(34, 21), RoundFixed(v.Value(7, 21) + 1.5 - v.Value(20, 21), 15));
+    TVeldmar full = v;
+    full.CalculateAll();
+    for (int i = 1; i <= 300; ++i)
+        ASSERT_EQ(v.GetLine(i)->LineStr, full.GetLine(i)->LineStr) << i;
+    // A quantity without a value reads as its "-" does.
+    EXPECT_EQ(v.Text(24, 300), QStringLiteral("-"));
+    EXPECT_EQ(ErrorOf([&] { (void)v.Value(24, 300); }), QStringLiteral("“-”不是一个有效的数值."));
+}
+
 // ---- arithmetic ------------------------------------------------------------
 
 TEST(VeldmarArithmetic, AdjustmentsMoveTheRailsBySide)

@@ -7,13 +7,21 @@
 // (ShortID), "Tag2=" (LongID) and "TopRow=". A row's Tag1/Tag2 is the row
 // offset to its 5 m / 150 m chord partner.
 //
+// The numbers the calculations read and write are kept beside the row
+// texts: values read once, and the quantities a recalculation writes held
+// as numbers until a row's text is read (GetLine), the record is handed on
+// as plain lines or its rows move. Readers of this class see the same texts
+// and numbers as if every value were written at once.
+//
 // Rails: key "16" below 0 means the plane reference rail (key "5") is the
 // left one and the elevation reference rail (key "4") the right one; any
 // other value the reverse. Adjusted value = measured value - adjustment.
 #include "persist/MyLines.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QChart;
@@ -33,7 +41,32 @@ extern const QString kMsgVeldmarCancelled;
 class TVeldmar : public TMyOLines
 {
 public:
-    TVeldmar() = default;
+    TVeldmar() { WatchLines(); }
+
+    // The list's line access and changes, with the numbers kept beside the
+    // texts: a line handed out carries every value (a line handed out to be
+    // changed is read again afterwards); adding, moving and replacing lines
+    // writes the numbers out first.
+    TMyLine* GetLine(int index);
+    const TMyLine* GetLine(int index) const;
+    TMyLine* Lines(int index) { return GetLine(index); }
+    TMyLine* IndexOf(int id) { return id > Count() ? nullptr : GetLine(id); }
+    TMyLine* PropertyLine() { return GetLine(0); }
+    void SetLine(int index, const TMyLine& line);
+    int Add(const TMyLine& line);
+    int Add(std::unique_ptr<TMyLine>& line, bool freeNil);
+    void Insert(int id, const TMyLine& line);
+    void Append(const TMyOLines& olines);
+    void Delete(int index);
+    void SetCount(int value);
+    void SortBy(const QString& name, int lx, int upDown, int startID, int endID);
+    void Clear() override;
+    void Assign(const TMyOLines* source);
+    void LoadFromStream(QIODevice* stream);
+    bool LoadFromFile(const QString& fileName, const QString& flg) override;
+    int LoadFormFile(const QString& fileName, int vControlValue, int vLineGroupXh, int vLineGroupUseType) override;
+    // Every value held as a number written into its row text.
+    void Flush() const;
 
     // The key text of a number ("17", "151").
     static const QString& Key(int n);
@@ -140,17 +173,75 @@ public:
     void SetValue(int key, int row, double value);
     void SetText(int key, int row, const QString& text);
 
+public:
+    // Slots from this one hold the keys the recalculation writes.
+    static constexpr int kFirstWrittenSlot = 14;
+
+protected:
+    void SettleLines() const override { Flush(); }
+    void LineTaken(int index) override;
+
 private:
-    friend struct TVeldmarValueCache;
+    // Row state of the numbers kept beside the texts, one bit per slot (the
+    // keys the calculations read, see VeldmarCalc.cpp): Known, the slot's
+    // number (or "-" where Dash) is what the text holds or will hold;
+    // Pending, the text does not hold it yet (Integer: written as a whole
+    // number, else with 15 decimals from the unrounded value kept).
+    struct TRowState
+    {
+        uint64_t Known = 0;
+        uint64_t Dash = 0;
+        uint64_t Pending = 0;
+        uint64_t Integer = 0;
+        int32_t Side = 0;
+    };
+    // The row's line itself, nothing written out.
+    TMyLine* Row(int i) const { return LineAt(i); }
+    void EnsureRows() const
+    {
+        if (m_rows.size() != size_t(Count()) + 1)
+            GrowRows();
+    }
+    void GrowRows() const;
+    void ResolveHeld(TRowState& st, int i, int slot, uint64_t bit) const;
+    void FlushRow(int i) const;
+    // Forgets what is known of the rows (their texts may have changed);
+    // ForgetRows writes the held numbers out first.
+    void ForgetRows() const;
+    void DropRows() const;
+    void Hold(int key, int row, double value, uint64_t kind);
+    // Row i's cell of key: 1 a number (value), 0 "-", -1 other text, -2 no
+    // such key.
+    int ReadCell(int key, int i, double& value) const;
+    int SideOf(int i) const;
+    void SetIndexValue(int key, int row, int value);
+
+    mutable std::vector<TRowState> m_rows;
+    // Key by key (slot * m_stride + row): the number the text reads as, and
+    // for the written keys the unrounded value to write.
+    mutable std::vector<double> m_cells;
+    mutable std::vector<double> m_written;
+    mutable size_t m_stride = 0;
+    double& Cell(int slot, int row) const { return m_cells[size_t(slot) * m_stride + size_t(row)]; }
+    double& Written(int slot, int row) const
+    {
+        return m_written[size_t(slot - kFirstWrittenSlot) * m_stride + size_t(row)];
+    }
+    // The chord partners (Tag1/Tag2, ShortID, LongID) are those of the
+    // point names now in the rows.
+    mutable bool m_partnersKnown = false;
+    mutable bool m_anyPending = false;
+    int m_shortId = 0;
+    int m_longId = 0;
+
     void SetShortID(int value);
     void SetLongID(int value);
+    double Fast(int key, int row) const;
+    int FastCell(int key, int row, double& value) const;
+    int FastSide(int row) const;
+    void Store(int key, int row, double value);
+    void StepOf(int i, int source, int result);
     void WindowRange(int i, int sourceKey, int window, int resultKey, int indexKey);
     void ChordAfter(int i, int chordKey, int resultKey, int partnerOffset, int adjustKey);
     void ShortBlock(int from, int to);
-
-    // While the full recalculation runs, the numbers it reads again and
-    // again are parsed from the row text once: slot per cached key and row,
-    // NaN while not read; a write empties the slot.
-    mutable std::vector<double> m_valueCache;
-    int m_cacheRows = 0;
 };

@@ -2,7 +2,10 @@
 // the full recalculation with its chord partner search and the windowed
 // recalculation after a change of adjustments.
 #include "rail/Veldmar.h"
+#include "rail/VeldmarCells.h"
 
+#include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
 
 #include <QHash>
@@ -11,8 +14,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <vector>
+
+using namespace VeldmarCells;
 
 namespace {
 
@@ -26,44 +30,17 @@ const QString kTopRowKey = QStringLiteral("TopRow=");
 // Rows a gauge change rate reaches ahead.
 constexpr int kGaugeRateRows = 5;
 
-// The keys the recalculation reads most: measured values, adjustments and
-// the after values the windows compare.
-constexpr int kCachedKeys[] = {3, 4, 5, 6, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20, 21, 26, 31, 34};
-constexpr int kCacheSlots = int(std::size(kCachedKeys));
+// The written keys in the order a full recalculation first writes them, so
+// that keys a row lacks are appended to its text in that order.
+constexpr int kWriteOrder[] = {34, 51, 21, 52, 53, 26, 54, 31, 35, 36, 58, 151, 152, 22,
+                               23, 55, 24, 25, 27, 28, 56, 29, 30, 32, 33, 57,  252};
+static_assert(int(std::size(kWriteOrder)) == kWritten);
+// The names the chord partners are found by.
+constexpr int kNameKeys[] = {0, 8, 10};
 
-const std::array<int8_t, 253>& CacheSlots()
-{
-    static const std::array<int8_t, 253> table = [] {
-        std::array<int8_t, 253> s;
-        s.fill(-1);
-        for (int i = 0; i < kCacheSlots; ++i)
-            s[size_t(kCachedKeys[i])] = int8_t(i);
-        return s;
-    }();
-    return table;
-}
+bool IsNameKey(int key) { return std::find(std::begin(kNameKeys), std::end(kNameKeys), key) != std::end(kNameKeys); }
 
 } // namespace
-
-// The value cache of one full recalculation.
-struct TVeldmarValueCache
-{
-    explicit TVeldmarValueCache(TVeldmar& v) : m_v(v)
-    {
-        m_v.m_cacheRows = v.Count();
-        m_v.m_valueCache.assign(size_t(v.Count() + 1) * kCacheSlots, std::numeric_limits<double>::quiet_NaN());
-    }
-    ~TVeldmarValueCache()
-    {
-        m_v.m_cacheRows = 0;
-        std::vector<double>().swap(m_v.m_valueCache);
-    }
-    TVeldmarValueCache(const TVeldmarValueCache&) = delete;
-    TVeldmarValueCache& operator=(const TVeldmarValueCache&) = delete;
-
-private:
-    TVeldmar& m_v;
-};
 
 const QString& TVeldmar::Key(int n)
 {
@@ -76,10 +53,20 @@ const QString& TVeldmar::Key(int n)
     return keys.at(size_t(n));
 }
 
-int TVeldmar::ShortID() const { return GetLine(0)->GetLineInteger(kShortIdKey); }
-int TVeldmar::LongID() const { return GetLine(0)->GetLineInteger(kLongIdKey); }
-void TVeldmar::SetShortID(int value) { GetLine(0)->SetLineValue(kShortIdKey, value); }
-void TVeldmar::SetLongID(int value) { GetLine(0)->SetLineValue(kLongIdKey, value); }
+int TVeldmar::ShortID() const { return m_partnersKnown ? m_shortId : Row(0)->GetLineInteger(kShortIdKey); }
+int TVeldmar::LongID() const { return m_partnersKnown ? m_longId : Row(0)->GetLineInteger(kLongIdKey); }
+
+void TVeldmar::SetShortID(int value)
+{
+    Row(0)->SetLineValue(kShortIdKey, value);
+    m_shortId = value;
+}
+
+void TVeldmar::SetLongID(int value)
+{
+    Row(0)->SetLineValue(kLongIdKey, value);
+    m_longId = value;
+}
 
 int TVeldmar::TopRow() const
 {
@@ -90,121 +77,453 @@ int TVeldmar::TopRow() const
     }
 }
 
-void TVeldmar::SetTopRow(int value) { GetLine(0)->SetLineValue(kTopRowKey, value); }
+void TVeldmar::SetTopRow(int value) { Row(0)->SetLineValue(kTopRowKey, value); }
+
+// ---- numbers beside the texts -------------------------------------------------
+
+void TVeldmar::GrowRows() const
+{
+    // Rows added at the end start unknown; any other change of the count
+    // went through a member that dropped everything first. The numbers are
+    // kept key by key, so that a pass over a few keys reads only those.
+    const size_t n = size_t(Count()) + 1;
+    const size_t keep = std::min(n, m_stride);
+    std::vector<double> cells(n * kSlots), written(n * kWritten);
+    for (size_t k = 0; k < size_t(kSlots); ++k)
+        std::copy_n(m_cells.begin() + std::ptrdiff_t(k * m_stride), keep, cells.begin() + std::ptrdiff_t(k * n));
+    for (size_t k = 0; k < size_t(kWritten); ++k)
+        std::copy_n(m_written.begin() + std::ptrdiff_t(k * m_stride), keep, written.begin() + std::ptrdiff_t(k * n));
+    m_cells.swap(cells);
+    m_written.swap(written);
+    m_rows.resize(n);
+    m_stride = n;
+}
+
+void TVeldmar::FlushRow(int i) const
+{
+    if (i < 1 || size_t(i) >= m_rows.size())
+        return;
+    TRowState& st = m_rows[size_t(i)];
+    if (!st.Pending)
+        return;
+    TMyLine* line = Row(i);
+    for (const int key : kWriteOrder) {
+        const int slot = SlotOf(key);
+        const uint64_t bit = uint64_t(1) << slot;
+        if (!(st.Pending & bit))
+            continue;
+        if (st.Dash & bit)
+            line->SetLineValue(Key(key), kDash);
+        else if (st.Integer & bit)
+            line->SetLineValue(Key(key), int(Cell(slot, i)));
+        else
+            line->SetLineValue(Key(key), Written(slot, i), 15);
+    }
+    st.Pending = 0;
+}
+
+void TVeldmar::Flush() const
+{
+    if (!m_anyPending)
+        return;
+    for (int i = 1; i < int(m_rows.size()); ++i)
+        FlushRow(i);
+    m_anyPending = false;
+}
+
+void TVeldmar::ForgetRows() const
+{
+    Flush();
+    DropRows();
+}
+
+void TVeldmar::DropRows() const
+{
+    m_rows.clear();
+    m_cells.clear();
+    m_written.clear();
+    m_stride = 0;
+    m_partnersKnown = false;
+    m_anyPending = false;
+}
+
+TMyLine* TVeldmar::GetLine(int index)
+{
+    TMyLine* line = LineAt(index);
+    FlushRow(index);
+    LineTaken(index);
+    return line;
+}
+
+void TVeldmar::LineTaken(int index)
+{
+    // The caller may change the text: read it again next time.
+    if (index >= 1 && size_t(index) < m_rows.size())
+        m_rows[size_t(index)] = TRowState{};
+    m_partnersKnown = false;
+}
+
+const TMyLine* TVeldmar::GetLine(int index) const
+{
+    const TMyLine* line = LineAt(index);
+    FlushRow(index);
+    return line;
+}
+
+void TVeldmar::SetLine(int index, const TMyLine& line)
+{
+    GetLine(index);
+    TMyOLines::SetLine(index, line);
+}
+
+int TVeldmar::Add(const TMyLine& line)
+{
+    m_partnersKnown = false;
+    return TMyOLines::Add(line);
+}
+
+int TVeldmar::Add(std::unique_ptr<TMyLine>& line, bool freeNil)
+{
+    m_partnersKnown = false;
+    return TMyOLines::Add(line, freeNil);
+}
+
+void TVeldmar::Insert(int id, const TMyLine& line)
+{
+    ForgetRows();
+    TMyOLines::Insert(id, line);
+}
+
+void TVeldmar::Append(const TMyOLines& olines)
+{
+    m_partnersKnown = false;
+    TMyOLines::Append(olines);
+}
+
+void TVeldmar::Delete(int index)
+{
+    ForgetRows();
+    TMyOLines::Delete(index);
+}
+
+void TVeldmar::SetCount(int value)
+{
+    ForgetRows();
+    TMyOLines::SetCount(value);
+}
+
+void TVeldmar::SortBy(const QString& name, int lx, int upDown, int startID, int endID)
+{
+    ForgetRows();
+    TMyOLines::SortBy(name, lx, upDown, startID, endID);
+}
+
+void TVeldmar::Clear()
+{
+    DropRows();
+    TMyOLines::Clear();
+}
+
+void TVeldmar::Assign(const TMyOLines* source)
+{
+    if (!source || source == this)
+        return;
+    if (const auto* record = dynamic_cast<const TVeldmar*>(source)) {
+        // The numbers go along with the texts they belong to.
+        TMyOLines::Assign(source);
+        m_rows = record->m_rows;
+        m_cells = record->m_cells;
+        m_written = record->m_written;
+        m_stride = record->m_stride;
+        m_partnersKnown = record->m_partnersKnown;
+        m_anyPending = record->m_anyPending;
+        m_shortId = record->m_shortId;
+        m_longId = record->m_longId;
+        return;
+    }
+    DropRows();
+    TMyOLines::Assign(source);
+}
+
+void TVeldmar::LoadFromStream(QIODevice* stream)
+{
+    DropRows();
+    TMyOLines::LoadFromStream(stream);
+}
+
+bool TVeldmar::LoadFromFile(const QString& fileName, const QString& flg)
+{
+    ForgetRows();
+    return TMyOLines::LoadFromFile(fileName, flg);
+}
+
+int TVeldmar::LoadFormFile(const QString& fileName, int vControlValue, int vLineGroupXh, int vLineGroupUseType)
+{
+    ForgetRows();
+    return TMyOLines::LoadFormFile(fileName, vControlValue, vLineGroupXh, vLineGroupUseType);
+}
+
+void TVeldmar::ResolveHeld(TRowState& st, int i, int slot, uint64_t bit) const
+{
+    // A held number not read yet: the only cell both pending and unknown.
+    if ((st.Pending & bit) && !(st.Known & bit)) {
+        Cell(slot, i) = RoundFixed(Written(slot, i), 15);
+        st.Known |= bit;
+    }
+}
+
+int TVeldmar::ReadCell(int key, int i, double& value) const
+{
+    const int slot = SlotOf(key);
+    if (slot < 0 || i < 1 || i > Count()) {
+        const QString none = QStringLiteral("\x01");
+        const QString text = GetLine(i)->GetLineString(Key(key), none, '<', '>');
+        if (text == none)
+            return -2;
+        if (text == kDash)
+            return 0;
+        return TryViewToFloat(text, value) ? 1 : -1;
+    }
+    EnsureRows();
+    TRowState& st = m_rows[size_t(i)];
+    const uint64_t bit = uint64_t(1) << slot;
+    double& cell = Cell(slot, i);
+    ResolveHeld(st, i, slot, bit);
+    if (st.Known & bit) {
+        if (st.Dash & bit)
+            return 0;
+        value = cell;
+        return 1;
+    }
+    const QString none = QStringLiteral("\x01");
+    const QString text = Row(i)->GetLineString(Key(key), none, '<', '>');
+    if (text == none)
+        return -2;
+    if (text == kDash) {
+        st.Known |= bit;
+        st.Dash |= bit;
+        return 0;
+    }
+    if (!TryViewToFloat(text, value))
+        return -1;
+    cell = value;
+    st.Known |= bit;
+    st.Dash &= ~bit;
+    return 1;
+}
 
 double TVeldmar::Value(int key, int row) const
 {
-    if (row >= 1 && row <= m_cacheRows && key >= 0 && key < 253) {
-        const int slot = CacheSlots()[size_t(key)];
-        if (slot >= 0) {
-            double& cached = m_valueCache[size_t(row) * kCacheSlots + size_t(slot)];
-            if (std::isnan(cached))
-                cached = GetLine(row)->GetLineDouble(Key(key));
-            return cached;
-        }
+    const int slot = SlotOf(key);
+    if (slot >= 0 && row >= 1 && row <= Count()) {
+        EnsureRows();
+        TRowState& st = m_rows[size_t(row)];
+        const uint64_t bit = uint64_t(1) << slot;
+        ResolveHeld(st, row, slot, bit);
+        if ((st.Known & bit) && !(st.Dash & bit))
+            return Cell(slot, row);
+        // Not read yet, or not a number: the text raises as it always did.
+        FlushRow(row);
+        const double v = Row(row)->GetLineDouble(Key(key));
+        Cell(slot, row) = v;
+        st.Known |= bit;
+        st.Dash &= ~bit;
+        return v;
     }
     return GetLine(row)->GetLineDouble(Key(key));
 }
 
-QString TVeldmar::Text(int key, int row) const { return GetLine(row)->GetLineString(Key(key)); }
+QString TVeldmar::Text(int key, int row) const
+{
+    const int slot = SlotOf(key);
+    if (slot >= kFirstWritten && row >= 1 && size_t(row) < m_rows.size()) {
+        const TRowState& st = m_rows[size_t(row)];
+        const uint64_t bit = uint64_t(1) << slot;
+        if (st.Pending & bit) {
+            if (st.Dash & bit)
+                return kDash;
+            if (st.Integer & bit)
+                return QString::number(int(Cell(slot, row)));
+            return FormatFixed(Written(slot, row), 15);
+        }
+        return Row(row)->GetLineString(Key(key));
+    }
+    if (slot >= 0 && row >= 1 && row <= Count())
+        return Row(row)->GetLineString(Key(key));
+    return GetLine(row)->GetLineString(Key(key));
+}
 
 namespace {
 
-void Forget(std::vector<double>& cache, int cacheRows, int key, int row)
-{
-    if (row >= 1 && row <= cacheRows && key >= 0 && key < 253 && CacheSlots()[size_t(key)] >= 0)
-        cache[size_t(row) * kCacheSlots + size_t(CacheSlots()[size_t(key)])] = std::numeric_limits<double>::quiet_NaN();
-}
+constexpr uint64_t kNumber = 0;
+constexpr uint64_t kWholeNumber = 1;
+constexpr uint64_t kDashText = 2;
 
 } // namespace
 
+// A written quantity held as a number: its text is written when the row's
+// text is wanted, and it reads back as that text will.
+void TVeldmar::Hold(int key, int row, double value, uint64_t kind)
+{
+    EnsureRows();
+    const int slot = SlotOf(key);
+    TRowState& st = m_rows[size_t(row)];
+    const uint64_t bit = uint64_t(1) << slot;
+    st.Pending |= bit;
+    m_anyPending = true;
+    st.Dash = kind == kDashText ? st.Dash | bit : st.Dash & ~bit;
+    st.Integer = kind == kWholeNumber ? st.Integer | bit : st.Integer & ~bit;
+    if (kind == kNumber) {
+        // The number it reads back as is worked out when it is read.
+        Written(slot, row) = value;
+        st.Known &= ~bit;
+    } else {
+        Cell(slot, row) = value;
+        st.Known |= bit;
+    }
+}
+
 void TVeldmar::SetValue(int key, int row, double value)
 {
-    GetLine(row)->SetLineValue(Key(key), value, 15);
-    Forget(m_valueCache, m_cacheRows, key, row);
+    const int slot = SlotOf(key);
+    if (slot >= kFirstWritten && row >= 1 && row <= Count()) {
+        if (!std::isfinite(value))
+            throw TarvolaError(QStringLiteral("属性“%1”的数值无效（非数或无穷大）").arg(Key(key)));
+        Hold(key, row, value, kNumber);
+        return;
+    }
+    if (!std::isfinite(value))
+        throw TarvolaError(QStringLiteral("属性“%1”的数值无效（非数或无穷大）").arg(Key(key)));
+    SetText(key, row, FormatFixed(value, 15));
 }
+
+// The calculators' own writes: key a written slot, row checked and the
+// rows sized.
+inline void TVeldmar::Store(int key, int row, double value)
+{
+    if (!std::isfinite(value))
+        throw TarvolaError(QStringLiteral("属性“%1”的数值无效（非数或无穷大）").arg(Key(key)));
+    const int slot = kSlotOfKey[size_t(key)];
+    TRowState& st = m_rows[size_t(row)];
+    const uint64_t bit = uint64_t(1) << slot;
+    st.Pending |= bit;
+    st.Known &= ~bit;
+    st.Dash &= ~bit;
+    st.Integer &= ~bit;
+    Written(slot, row) = value;
+    m_anyPending = true;
+}
+
+void TVeldmar::SetIndexValue(int key, int row, int value) { Hold(key, row, value, kWholeNumber); }
 
 void TVeldmar::SetText(int key, int row, const QString& text)
 {
-    GetLine(row)->SetLineValue(Key(key), text);
-    Forget(m_valueCache, m_cacheRows, key, row);
+    const int slot = SlotOf(key);
+    if (slot >= 0 && row >= 1 && row <= Count()) {
+        EnsureRows();
+        if (slot >= kFirstWritten && text == kDash) {
+            Hold(key, row, 0, kDashText);
+            return;
+        }
+        TRowState& st = m_rows[size_t(row)];
+        const uint64_t bit = ~(uint64_t(1) << slot | (key == 16 ? kSideKnown : 0));
+        st.Known &= bit;
+        st.Pending &= bit;
+        Row(row)->SetLineValue(Key(key), text);
+        return;
+    }
+    if (IsNameKey(key))
+        m_partnersKnown = false;
+    if (row >= 1 && row <= Count())
+        Row(row)->SetLineValue(Key(key), text);
+    else
+        GetLine(row)->SetLineValue(Key(key), text);
+}
+
+int TVeldmar::SideOf(int i) const
+{
+    if (i < 1 || i > Count())
+        return GetLine(i)->GetLineInteger(Key(16));
+    EnsureRows();
+    TRowState& st = m_rows[size_t(i)];
+    if (!(st.Known & kSideKnown)) {
+        st.Side = Row(i)->GetLineInteger(Key(16));
+        st.Known |= kSideKnown;
+    }
+    return st.Side;
 }
 
 #define VELDMAR_ROW_GUARD                                                                                              \
     if (i < 1 || i > Count())                                                                                          \
-        return;
+        return;                                                                                                        \
+    EnsureRows();
 
 void TVeldmar::CalcGaugeAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    SetValue(34, i, Value(7, i) + Value(19, i) - Value(20, i));
+    Store(34, i, Fast(7, i) + Fast(19, i) - Fast(20, i));
 }
 
 void TVeldmar::CalcElevationAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    SetValue(51, i, Value(4, i) + Value(6, i));
-    const bool left = Value(16, i) < 0;
-    SetValue(21, i, Value(4, i) - Value(left ? 18 : 17, i));
-    SetValue(52, i, Value(51, i) - Value(left ? 17 : 18, i));
+    Store(51, i, Fast(4, i) + Fast(6, i));
+    const bool left = Fast(16, i) < 0;
+    Store(21, i, Fast(4, i) - Fast(left ? 18 : 17, i));
+    Store(52, i, Fast(51, i) - Fast(left ? 17 : 18, i));
 }
 
 void TVeldmar::CalcPlaneAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    SetValue(53, i, Value(5, i) + Value(7, i));
-    const bool left = Value(16, i) < 0;
-    SetValue(26, i, Value(5, i) - Value(left ? 19 : 20, i));
-    SetValue(54, i, Value(53, i) - Value(left ? 20 : 19, i));
+    Store(53, i, Fast(5, i) + Fast(7, i));
+    const bool left = Fast(16, i) < 0;
+    Store(26, i, Fast(5, i) - Fast(left ? 19 : 20, i));
+    Store(54, i, Fast(53, i) - Fast(left ? 20 : 19, i));
 }
 
 void TVeldmar::CalcCrossLevelAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    if (Value(16, i) < 0)
-        SetValue(31, i, Value(6, i) - Value(17, i) + Value(18, i));
+    if (Fast(16, i) < 0)
+        Store(31, i, Fast(6, i) - Fast(17, i) + Fast(18, i));
     else
-        SetValue(31, i, Value(6, i) - Value(18, i) + Value(17, i));
+        Store(31, i, Fast(6, i) - Fast(18, i) + Fast(17, i));
 }
-
-namespace {
 
 // Neighbour change of a key: this row less the next, 0 on the last row.
-void StepOf(TVeldmar& v, int i, int source, int result)
+void TVeldmar::StepOf(int i, int source, int result)
 {
-    if (i < 1 || i > v.Count())
-        return;
-    v.SetValue(result, i, i < v.Count() ? v.Value(source, i) - v.Value(source, i + 1) : 0.0);
+    VELDMAR_ROW_GUARD
+    Store(result, i, i < Count() ? Fast(source, i) - Fast(source, i + 1) : 0.0);
 }
 
-} // namespace
-
-void TVeldmar::CalcElevationStep(int i) { StepOf(*this, i, 21, 22); }
-void TVeldmar::CalcPlaneStep(int i) { StepOf(*this, i, 26, 27); }
-void TVeldmar::CalcCrossLevelStep(int i) { StepOf(*this, i, 31, 32); }
-void TVeldmar::CalcGaugeStep(int i) { StepOf(*this, i, 34, 35); }
+void TVeldmar::CalcElevationStep(int i) { StepOf(i, 21, 22); }
+void TVeldmar::CalcPlaneStep(int i) { StepOf(i, 26, 27); }
+void TVeldmar::CalcCrossLevelStep(int i) { StepOf(i, 31, 32); }
+void TVeldmar::CalcGaugeStep(int i) { StepOf(i, 34, 35); }
 
 void TVeldmar::WindowRange(int i, int sourceKey, int window, int resultKey, int indexKey)
 {
     VELDMAR_ROW_GUARD
-    const double vi = Value(sourceKey, i);
+    const double vi = Fast(sourceKey, i);
     const int last = std::min(Count(), i + window);
     double best = 0;
     int bestRow = 0;
     for (int j = i + 1; j <= last; ++j) {
-        const double d = vi - Value(sourceKey, j);
+        const double d = vi - Fast(sourceKey, j);
         if (bestRow == 0 || std::abs(d) >= std::abs(best)) {
             best = d;
             bestRow = j;
         }
     }
     if (bestRow == 0) {
-        SetValue(resultKey, i, 0.0);
-        GetLine(i)->SetLineValue(Key(indexKey), i);
+        Store(resultKey, i, 0.0);
+        SetIndexValue(indexKey, i, i);
         return;
     }
-    SetValue(resultKey, i, best);
-    GetLine(i)->SetLineValue(Key(indexKey), bestRow - 1);
+    Store(resultKey, i, best);
+    SetIndexValue(indexKey, i, bestRow - 1);
 }
 
 void TVeldmar::CalcElevationRange(int i) { WindowRange(i, 21, ShortID(), 23, 55); }
@@ -218,7 +537,9 @@ void TVeldmar::CalcGaugeRange(int i) { WindowRange(i, 34, ShortID() / 2, 36, 58)
 void TVeldmar::ChordAfter(int i, int chordKey, int resultKey, int partnerOffset, int adjustKey)
 {
     VELDMAR_ROW_GUARD
-    if (Text(chordKey, i) == kDash) {
+    double chord = 0;
+    const int cell = ReadCell(chordKey, i, chord);
+    if (cell == 0) {
         SetText(resultKey, i, kDash);
         return;
     }
@@ -227,38 +548,38 @@ void TVeldmar::ChordAfter(int i, int chordKey, int resultKey, int partnerOffset,
         SetText(resultKey, i, kDash);
         return;
     }
-    SetValue(resultKey, i, Value(chordKey, i) + Value(adjustKey, p) - Value(adjustKey, i));
+    Store(resultKey, i, (cell == 1 ? chord : Fast(chordKey, i)) + Fast(adjustKey, p) - Fast(adjustKey, i));
 }
 
 void TVeldmar::CalcElevationShortAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    ChordAfter(i, 9, 24, GetLine(i)->Tag1, Value(16, i) < 0 ? 18 : 17);
+    ChordAfter(i, 9, 24, Row(i)->Tag1, Fast(16, i) < 0 ? 18 : 17);
 }
 
 void TVeldmar::CalcElevationLongAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    ChordAfter(i, 11, 25, GetLine(i)->Tag2, Value(16, i) < 0 ? 18 : 17);
+    ChordAfter(i, 11, 25, Row(i)->Tag2, Fast(16, i) < 0 ? 18 : 17);
 }
 
 void TVeldmar::CalcPlaneShortAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    ChordAfter(i, 13, 29, GetLine(i)->Tag1, Value(16, i) < 0 ? 19 : 20);
+    ChordAfter(i, 13, 29, Row(i)->Tag1, Fast(16, i) < 0 ? 19 : 20);
 }
 
 void TVeldmar::CalcPlaneLongAfter(int i)
 {
     VELDMAR_ROW_GUARD
-    ChordAfter(i, 15, 30, GetLine(i)->Tag2, Value(16, i) < 0 ? 19 : 20);
+    ChordAfter(i, 15, 30, Row(i)->Tag2, Fast(16, i) < 0 ? 19 : 20);
 }
 
 void TVeldmar::CalcGaugeRate(int i)
 {
     VELDMAR_ROW_GUARD
     if (Count() >= i + kGaugeRateRows)
-        SetValue(151, i, (Value(34, i) - Value(34, i + kGaugeRateRows)) / 3);
+        Store(151, i, (Fast(34, i) - Fast(34, i + kGaugeRateRows)) / 3);
     else
         SetText(151, i, kDash);
 }
@@ -268,7 +589,7 @@ void TVeldmar::CalcTwistAfter(int i)
     VELDMAR_ROW_GUARD
     const int base = ShortID() / 2 + 1;
     if (Count() >= i + base)
-        SetValue(152, i, Value(31, i) - Value(31, i + base));
+        Store(152, i, Fast(31, i) - Fast(31, i + base));
     else
         SetText(152, i, kDash);
 }
@@ -278,7 +599,7 @@ void TVeldmar::CalcTwistBefore(int i)
     VELDMAR_ROW_GUARD
     const int base = ShortID() / 2 + 1;
     if (Count() >= i + base)
-        SetValue(252, i, Value(6, i) - Value(6, i + base));
+        Store(252, i, Fast(6, i) - Fast(6, i + base));
     else
         SetText(252, i, kDash);
 }
@@ -293,7 +614,7 @@ void TVeldmar::FindPartners()
     QHash<QString, std::vector<int>> rowsByName;
     rowsByName.reserve(n);
     for (int i = 1; i <= n; ++i)
-        rowsByName[GetLine(i)->GetLineString(Key(0), QString(), '<', '>')].push_back(i);
+        rowsByName[Row(i)->GetLineString(Key(0), QString(), '<', '>')].push_back(i);
     auto partnerOf = [&](int i, const QString& name) {
         if (name == kDash)
             return 0;
@@ -306,7 +627,7 @@ void TVeldmar::FindPartners()
     int maxShort = 0;
     int maxLong = 0;
     for (int i = 1; i <= n; ++i) {
-        TMyLine* row = GetLine(i);
+        TMyLine* row = Row(i);
         row->Tag1 = partnerOf(i, Text(8, i)) - i;
         row->Tag2 = partnerOf(i, Text(10, i)) - i;
         maxShort = std::max(maxShort, row->Tag1);
@@ -314,6 +635,7 @@ void TVeldmar::FindPartners()
     }
     SetShortID(maxShort);
     SetLongID(maxLong);
+    m_partnersKnown = true;
 }
 
 const QString kMsgVeldmarCancelled = QStringLiteral("已取消。");
@@ -321,7 +643,6 @@ const QString kMsgVeldmarCancelled = QStringLiteral("已取消。");
 void TVeldmar::CalculateAll()
 {
     const int n = Count();
-    const TVeldmarValueCache cache(*this);
     // Two passes over the rows: steps 0..2n.
     auto report = [&](int done) {
         if (Progress && !Progress(done, 2 * n))
@@ -336,7 +657,9 @@ void TVeldmar::CalculateAll()
         CalcPlaneAfter(i);
         CalcCrossLevelAfter(i);
     }
-    FindPartners();
+    // The partners follow from the point names alone.
+    if (!m_partnersKnown)
+        FindPartners();
 
     for (int i = 1; i <= n; ++i) {
         if (i % kProgressRows == 0)

@@ -280,15 +280,16 @@ void DrawPanels(QPainter& out, int type, const QRect& area, const std::vector<Ro
 QString TVeldmar::DiagramKeyProblem() const
 {
     for (int i = 1; i <= Count(); ++i) {
-        const TMyLine* row = GetLine(i);
         for (int key : kDrawnKeys) {
-            const QString none = QStringLiteral("\x01");
-            const QString text = row->GetLineString(Key(key), none, '<', '>');
             double v = 0;
-            if (text == none)
+            const int cell = ReadCell(key, i, v);
+            if (cell == -2)
                 return QStringLiteral("第%1行缺少数据“%2”，偏差图不绘制该行").arg(i).arg(key);
-            if (!TryStrToFloat(text, v))
-                return QStringLiteral("第%1行的数据“%2”不是数值（%3），偏差图不绘制该行").arg(i).arg(key).arg(text);
+            if (cell != 1)
+                return QStringLiteral("第%1行的数据“%2”不是数值（%3），偏差图不绘制该行")
+                    .arg(i)
+                    .arg(key)
+                    .arg(Text(key, i));
         }
     }
     return QString();

@@ -1,6 +1,7 @@
 // Summaries of the rail record: adjustment amounts, limit I and II counts and
 // the track quality index of every 200 m section.
 #include "rail/Veldmar.h"
+#include "rail/VeldmarCells.h"
 #include "rail/VeldmarSet.h"
 
 #include "records/NumberText.h"
@@ -14,15 +15,11 @@
 
 namespace {
 
-const QString kDash = QStringLiteral("-");
-
 void Increment(TMyLine& line, const QString& key)
 {
     const int n = line.GetLineString(key, QStringLiteral("0"), '<', '>').toInt();
     line.SetLineValue(key, n + 1);
 }
-
-bool NumberText(const QString& text, double& value) { return TryViewToFloat(text, value); }
 
 } // namespace
 
@@ -38,11 +35,12 @@ int TVeldmar::LimitClass(double limitIIMax, double limitIIMin, double limitIMax,
 void TVeldmar::StatisticAdjust(TMyOLines& value) const
 {
     value.Clear();
+    EnsureRows();
     // Amounts in ascending order; each line's counters in the order met.
     QMap<double, TMyLine> lines;
     for (int i = 1; i <= Count(); ++i)
         for (int key = 17; key <= 20; ++key) {
-            const double v = Value(key, i);
+            const double v = Fast(key, i);
             if (v == 0)
                 continue;
             auto it = lines.find(v);
@@ -76,6 +74,7 @@ void TVeldmar::StatisticParameter(TMyOLines& value, const TVeldmarSet& set) cons
         {"轨向[长波,150m]", 15, 30, 31, true},
     }};
     value.Clear();
+    EnsureRows();
     for (const Quantity& q : quantities) {
         const TMyLine* def = set.GetLine(q.SetLine);
         const double l1min = def->GetLineDouble(QStringLiteral("LimitIMin="));
@@ -86,10 +85,10 @@ void TVeldmar::StatisticParameter(TMyOLines& value, const TVeldmarSet& set) cons
         for (int i = 1; i <= Count(); ++i) {
             double before = 0;
             if (q.Chord) {
-                if (!NumberText(Text(q.Before, i), before))
+                if (FastCell(q.Before, i, before) != 1)
                     continue;
             } else {
-                before = Value(q.Before, i);
+                before = Fast(q.Before, i);
             }
             ++counts[1];
             const int cb = LimitClass(l2max, l2min, l1max, l1min, before);
@@ -99,7 +98,7 @@ void TVeldmar::StatisticParameter(TMyOLines& value, const TVeldmarSet& set) cons
                 ++counts[4];
             // A chord without a partner in the record has no after value.
             double after = 0;
-            if (q.Chord ? NumberText(Text(q.After, i), after) : (after = Value(q.After, i), true)) {
+            if (q.Chord ? FastCell(q.After, i, after) == 1 : (after = Fast(q.After, i), true)) {
                 const int ca = LimitClass(l2max, l2min, l1max, l1min, after);
                 if (ca == 1)
                     ++counts[3];
@@ -141,9 +140,11 @@ void TVeldmar::StatisticTQI(TMyOLines& value)
     const int n = Count();
     if (n == 0)
         return;
-    if (GetLine(1)->GetLineString(Key(252), kDash + kDash, '<', '>') == kDash + kDash)
+    double twist = 0;
+    if (ReadCell(252, 1, twist) == -2)
         for (int i = 1; i <= n; ++i)
             CalcTwistBefore(i);
+    EnsureRows();
 
     // The sections: rows first..last, labelled when they start at a multiple
     // of 200 m. A gap in the chainage moves the next label to the multiple
@@ -157,9 +158,9 @@ void TVeldmar::StatisticTQI(TMyOLines& value)
     };
     std::vector<Section> sections;
     sections.push_back(Section{});
-    double m = std::trunc(Value(3, 1) / 200);
+    double m = std::trunc(Fast(3, 1) / 200);
     for (int i = 1; i <= n; ++i) {
-        const double k = Value(3, i);
+        const double k = Fast(3, i);
         if (k >= m * 200) {
             if (i > 1)
                 sections.back().Last = i - 1;
@@ -183,43 +184,43 @@ void TVeldmar::StatisticTQI(TMyOLines& value)
         std::array<double, 7> V[2];
         std::array<bool, 7> Has[2];
     };
-    auto rowValues = [&](int i) {
-        RowValues r;
-        const int side = GetLine(i)->GetLineInteger(Key(16));
+    auto rowValues = [&](int i, RowValues& r) {
+        const int side = FastSide(i);
         for (int state = 0; state < 2; ++state) {
             r.Has[state].fill(false);
             r.V[state].fill(0);
             std::array<int, 4> keys;
             if (RailKeys(side, state, keys))
                 for (int q = 0; q < 4; ++q) {
-                    r.V[state][size_t(q)] = Value(keys[size_t(q)], i);
+                    r.V[state][size_t(q)] = Fast(keys[size_t(q)], i);
                     r.Has[state][size_t(q)] = true;
                 }
-            r.V[state][4] = Value(state == 0 ? 6 : 31, i);
+            r.V[state][4] = Fast(state == 0 ? 6 : 31, i);
             r.Has[state][4] = true;
-            r.V[state][5] = Value(state == 0 ? 7 : 34, i);
+            r.V[state][5] = Fast(state == 0 ? 7 : 34, i);
             r.Has[state][5] = true;
         }
-        const QString before = Text(252, i);
-        if (before != kDash) {
-            double b = 0;
-            r.V[0][6] = TryViewToFloat(before, b) ? b : StrToFloat(before);
+        double b = 0;
+        const int before = FastCell(252, i, b);
+        if (before != 0) {
+            // Any text but a number raises, naming it.
+            r.V[0][6] = before == 1 ? b : StrToFloat(Text(252, i));
             r.Has[0][6] = true;
         }
-        const QString after = GetLine(i)->GetLineString(Key(152), kDash, '<', '>');
+        // A missing twist after reads as "-"; other text than a number is
+        // left out.
         double t = 0;
-        if (after != kDash && TryViewToFloat(after, t)) {
+        if (FastCell(152, i, t) == 1) {
             r.V[1][6] = t;
             r.Has[1][6] = true;
         }
-        return r;
     };
 
+    std::vector<RowValues> rows;
     for (const Section& s : sections) {
-        std::vector<RowValues> rows;
-        rows.reserve(size_t(s.Last - s.First + 1));
+        rows.resize(size_t(s.Last - s.First + 1));
         for (int i = s.First; i <= s.Last; ++i)
-            rows.push_back(rowValues(i));
+            rowValues(i, rows[size_t(i - s.First)]);
         TMyLine line;
         line.Tag1 = s.First;
         line.Tag2 = s.Last;
@@ -227,30 +228,38 @@ void TVeldmar::StatisticTQI(TMyOLines& value)
             line.SetLineValue(QStringLiteral("K="), QString::number(s.K));
         // Means and population standard deviations over the rows that carry
         // each quantity (a row of another guide rail side carries no rail
-        // value, a row near the end no twist).
+        // value, a row near the end no twist): every quantity summed in row
+        // order, all of them in one pass, then their squared deviations.
+        double sum[2][7] = {}, sq[2][7] = {};
+        int count[2][7] = {};
+        for (const RowValues& r : rows)
+            for (int state = 0; state < 2; ++state)
+                for (size_t q = 0; q < 7; ++q)
+                    if (r.Has[state][q]) {
+                        sum[state][q] += r.V[state][q];
+                        ++count[state][q];
+                    }
+        double mean[2][7], sd[2][7];
+        for (int state = 0; state < 2; ++state)
+            for (size_t q = 0; q < 7; ++q)
+                mean[state][q] = count[state][q] ? sum[state][q] / count[state][q] : 0;
+        for (const RowValues& r : rows)
+            for (int state = 0; state < 2; ++state)
+                for (size_t q = 0; q < 7; ++q)
+                    if (r.Has[state][q])
+                        sq[state][q] += (r.V[state][q] - mean[state][q]) * (r.V[state][q] - mean[state][q]);
         for (int state = 0; state < 2; ++state) {
             double tqi = 0;
-            std::array<double, 7> mean{}, sd{};
             for (size_t q = 0; q < 7; ++q) {
-                double sum = 0;
-                int count = 0;
-                for (const RowValues& r : rows)
-                    if (r.Has[state][q]) {
-                        sum += r.V[state][q];
-                        ++count;
-                    }
-                mean[q] = count ? sum / count : 0;
-                double sq = 0;
-                for (const RowValues& r : rows)
-                    if (r.Has[state][q])
-                        sq += (r.V[state][q] - mean[q]) * (r.V[state][q] - mean[q]);
-                sd[q] = count ? std::sqrt(sq / count) : 0;
-                tqi += sd[q];
+                sd[state][q] = count[state][q] ? std::sqrt(sq[state][q] / count[state][q]) : 0;
+                tqi += sd[state][q];
             }
             for (size_t q = 0; q < 7; ++q)
-                line.SetLineValue(QStringLiteral("%1_%2=").arg(QLatin1String(kTqiNames[q])).arg(state), mean[q], 15);
+                line.SetLineValue(QStringLiteral("%1_%2=").arg(QLatin1String(kTqiNames[q])).arg(state), mean[state][q],
+                                  15);
             for (size_t q = 0; q < 7; ++q)
-                line.SetLineValue(QStringLiteral("%1_%2=").arg(QLatin1String(kTqiNames[q])).arg(state + 2), sd[q], 15);
+                line.SetLineValue(QStringLiteral("%1_%2=").arg(QLatin1String(kTqiNames[q])).arg(state + 2),
+                                  sd[state][q], 15);
             line.SetLineValue(QStringLiteral("TQI_%1=").arg(state + 2), tqi, 15);
         }
         value.Add(line);

@@ -205,6 +205,8 @@ TEST(NumberText, FifteenDecimalsAndTheirReadBackAsTheCLibraryGivesThem)
     }
     for (int e = -9; e <= 12; ++e)
         v.push_back(std::ldexp(1.0, e));
+    for (double tiny : {0.0, -0.0, 5.551115123125783e-17, -4.89e-16, 4.9e-16, -5e-16, 6e-16, 1e-300})
+        v.push_back(tiny);
     for (double half : {0.1234567890123455, 7.0000000000000005, 12.3456789012345675, 4095.9999999999995})
         v.push_back(half);
     for (double x : v) {
