@@ -755,7 +755,24 @@ void TMyOLines::checkSlot(int index) const
         raiseListIndex(index);
 }
 
-void TMyOLines::SetCount(int value) { m_lines.resize(size_t(std::max(value + 1, 0))); }
+void TMyOLines::linesMoving() const
+{
+    if (m_watched)
+        SettleLines();
+}
+
+void TMyOLines::linesMoved()
+{
+    if (m_watched)
+        LinesReplaced();
+}
+
+void TMyOLines::SetCount(int value)
+{
+    linesMoving();
+    m_lines.resize(size_t(std::max(value + 1, 0)));
+    linesMoved();
+}
 
 void TMyOLines::SetCapacity(int value)
 {
@@ -805,11 +822,15 @@ void TMyOLines::SetLine(int index, const TMyLine& line)
     if (!slot)
         slot = std::make_unique<TMyLine>();
     slot->Assign(&line);
+    if (m_watched)
+        LineTaken(index);
 }
 
 int TMyOLines::Add(const TMyLine& line)
 {
     m_lines.push_back(TMyLine::CopyOf(line));
+    if (m_watched)
+        LineTaken(Count());
     return Count();
 }
 
@@ -821,6 +842,8 @@ int TMyOLines::Add(std::unique_ptr<TMyLine>& line, bool freeNil)
         m_lines.push_back(std::move(line));
     else
         m_lines.push_back(TMyLine::CopyOf(*line));
+    if (m_watched)
+        LineTaken(Count());
     return Count();
 }
 
@@ -828,7 +851,9 @@ void TMyOLines::Insert(int id, const TMyLine& line)
 {
     if (id < 0 || id > int(m_lines.size()))
         raiseListIndex(id);
+    linesMoving();
     m_lines.insert(m_lines.begin() + id, TMyLine::CopyOf(line));
+    linesMoved();
 }
 
 void TMyOLines::Append(const TMyOLines& olines)
@@ -851,13 +876,16 @@ void TMyOLines::Delete(int index)
 {
     if (index < 0 || index > Count())
         raiseBadIndex(index);
+    linesMoving();
     m_lines.erase(m_lines.begin() + index);
+    linesMoved();
 }
 
 void TMyOLines::Clear()
 {
     m_lines.clear();
     m_lines.push_back(std::make_unique<TMyLine>());
+    linesMoved();
 }
 
 void TMyOLines::Assign(const TMyOLines* source)
@@ -870,6 +898,7 @@ void TMyOLines::Assign(const TMyOLines* source)
     for (const auto& l : source->m_lines)
         copy.push_back(l ? TMyLine::CopyOf(*l) : nullptr);
     m_lines = std::move(copy);
+    linesMoved();
 }
 
 namespace {
@@ -973,6 +1002,7 @@ void TMyOLines::SortBy(const QString& name, int lx, int upDown, int startID, int
         const double x = a->GetLineDouble(name), y = b->GetLineDouble(name);
         return x < y ? -1 : (x > y ? 1 : 0);
     };
+    linesMoving();
     for (int i = startID; i <= endID - 1; ++i) {
         for (int j = endID; j >= i + 1; --j) {
             const int c = cmp(j);
@@ -983,6 +1013,7 @@ void TMyOLines::SortBy(const QString& name, int lx, int upDown, int startID, int
             }
         }
     }
+    linesMoved();
 }
 
 void TMyOLines::MoveLine(const TMyUserDefPoint& p1, const TMyUserDefPoint& p2)

@@ -252,11 +252,15 @@ protected:
     // or keeps what it read of them, watches the list's own access to its
     // lines: every reader of a line or of the whole list (copy, append,
     // search, stream and file writers) has SettleLines write the held values
-    // into the texts first, and a line handed out to be changed is reported
-    // to LineTaken. A plain list (the flag false) pays one test per access.
+    // into the texts first; a line handed out to be changed, replaced or
+    // added is reported to LineTaken, and lines moved, removed or replaced
+    // all at once (assignment, reading, insertion, deletion, sorting, a new
+    // count) to LinesReplaced, after the held values were written out. A
+    // plain list (the flag false) pays one test per access.
     void WatchLines() { m_watched = true; }
     virtual void SettleLines() const {}
     virtual void LineTaken(int /*index*/) {}
+    virtual void LinesReplaced() {}
     // The line itself, the derived list not told.
     TMyLine* LineAt(int index) const
     {
@@ -267,6 +271,8 @@ protected:
 private:
     friend class TMyOLinesSet;
     void checkSlot(int index) const;
+    void linesMoving() const;
+    void linesMoved();
     std::vector<std::unique_ptr<TMyLine>> m_lines;
     bool m_watched = false;
 };

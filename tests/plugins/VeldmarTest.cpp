@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cmath>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +206,22 @@ TEST(VeldmarRecord, WrittenNumbersReachEveryReaderAndAChangedRowIsReadAgain)
     full.CalculateAll();
     for (int i = 1; i <= 300; ++i)
         ASSERT_EQ(v.GetLine(i)->LineStr, full.GetLine(i)->LineStr) << i;
+    // Lines replaced or moved through the plain list are read again.
+    v.CalculateAll();
+    TMyLine changed = *std::as_const(v).GetLine(30);
+    changed.SetLineValue(QStringLiteral("19"), QStringLiteral("2"));
+    base.SetLine(30, changed);
+    base.Delete(1);
+    ASSERT_EQ(v.Count(), 299);
+    v.Update(29, 29);
+    EXPECT_EQ(v.Value(19, 29), 2);
+    EXPECT_EQ(v.Value(34, 29), RoundFixed(v.Value(7, 29) + 2 - v.Value(20, 29), 15));
+    TMyOLines other;
+    other.Add(*v.GetLine(5));
+    base = other;
+    ASSERT_EQ(v.Count(), 1);
+    EXPECT_EQ(v.Value(34, 1), full.Value(34, 6));
+    v = full;
     // A quantity without a value reads as its "-" does.
     EXPECT_EQ(v.Text(24, 300), QStringLiteral("-"));
     EXPECT_EQ(ErrorOf([&] { (void)v.Value(24, 300); }), QStringLiteral("“-”不是一个有效的数值."));

@@ -43,28 +43,16 @@ class TVeldmar : public TMyOLines
 public:
     TVeldmar() { WatchLines(); }
 
-    // The list's line access and changes, with the numbers kept beside the
-    // texts: a line handed out carries every value (a line handed out to be
-    // changed is read again afterwards); adding, moving and replacing lines
-    // writes the numbers out first.
+    // A line handed out carries every value of its row (one handed out to be
+    // changed is read again afterwards); the list's other changes of lines
+    // reach the record through LineTaken and LinesReplaced.
     TMyLine* GetLine(int index);
     const TMyLine* GetLine(int index) const;
     TMyLine* Lines(int index) { return GetLine(index); }
     TMyLine* IndexOf(int id) { return id > Count() ? nullptr : GetLine(id); }
     TMyLine* PropertyLine() { return GetLine(0); }
-    void SetLine(int index, const TMyLine& line);
-    int Add(const TMyLine& line);
-    int Add(std::unique_ptr<TMyLine>& line, bool freeNil);
-    void Insert(int id, const TMyLine& line);
-    void Append(const TMyOLines& olines);
-    void Delete(int index);
-    void SetCount(int value);
-    void SortBy(const QString& name, int lx, int upDown, int startID, int endID);
-    void Clear() override;
+    // From another record its numbers come along.
     void Assign(const TMyOLines* source);
-    void LoadFromStream(QIODevice* stream);
-    bool LoadFromFile(const QString& fileName, const QString& flg) override;
-    int LoadFormFile(const QString& fileName, int vControlValue, int vLineGroupXh, int vLineGroupUseType) override;
     // Every value held as a number written into its row text.
     void Flush() const;
 
@@ -180,6 +168,7 @@ public:
 protected:
     void SettleLines() const override { Flush(); }
     void LineTaken(int index) override;
+    void LinesReplaced() override;
 
 private:
     // Row state of the numbers kept beside the texts, one bit per slot (the
@@ -205,9 +194,7 @@ private:
     void GrowRows() const;
     void ResolveHeld(TRowState& st, int i, int slot, uint64_t bit) const;
     void FlushRow(int i) const;
-    // Forgets what is known of the rows (their texts may have changed);
-    // ForgetRows writes the held numbers out first.
-    void ForgetRows() const;
+    // Forgets what is known of the rows (their texts changed).
     void DropRows() const;
     void Hold(int key, int row, double value, uint64_t kind);
     // Row i's cell of key: 1 a number (value), 0 "-", -1 other text, -2 no

@@ -131,12 +131,6 @@ void TVeldmar::Flush() const
     m_anyPending = false;
 }
 
-void TVeldmar::ForgetRows() const
-{
-    Flush();
-    DropRows();
-}
-
 void TVeldmar::DropRows() const
 {
     m_rows.clear();
@@ -170,66 +164,15 @@ const TMyLine* TVeldmar::GetLine(int index) const
     return line;
 }
 
-void TVeldmar::SetLine(int index, const TMyLine& line)
-{
-    GetLine(index);
-    TMyOLines::SetLine(index, line);
-}
-
-int TVeldmar::Add(const TMyLine& line)
-{
-    m_partnersKnown = false;
-    return TMyOLines::Add(line);
-}
-
-int TVeldmar::Add(std::unique_ptr<TMyLine>& line, bool freeNil)
-{
-    m_partnersKnown = false;
-    return TMyOLines::Add(line, freeNil);
-}
-
-void TVeldmar::Insert(int id, const TMyLine& line)
-{
-    ForgetRows();
-    TMyOLines::Insert(id, line);
-}
-
-void TVeldmar::Append(const TMyOLines& olines)
-{
-    m_partnersKnown = false;
-    TMyOLines::Append(olines);
-}
-
-void TVeldmar::Delete(int index)
-{
-    ForgetRows();
-    TMyOLines::Delete(index);
-}
-
-void TVeldmar::SetCount(int value)
-{
-    ForgetRows();
-    TMyOLines::SetCount(value);
-}
-
-void TVeldmar::SortBy(const QString& name, int lx, int upDown, int startID, int endID)
-{
-    ForgetRows();
-    TMyOLines::SortBy(name, lx, upDown, startID, endID);
-}
-
-void TVeldmar::Clear()
-{
-    DropRows();
-    TMyOLines::Clear();
-}
+void TVeldmar::LinesReplaced() { DropRows(); }
 
 void TVeldmar::Assign(const TMyOLines* source)
 {
     if (!source || source == this)
         return;
     if (const auto* record = dynamic_cast<const TVeldmar*>(source)) {
-        // The numbers go along with the texts they belong to.
+        // The numbers go along with the texts they belong to (the list's
+        // assignment dropped this record's own first).
         TMyOLines::Assign(source);
         m_rows = record->m_rows;
         m_cells = record->m_cells;
@@ -241,26 +184,7 @@ void TVeldmar::Assign(const TMyOLines* source)
         m_longId = record->m_longId;
         return;
     }
-    DropRows();
     TMyOLines::Assign(source);
-}
-
-void TVeldmar::LoadFromStream(QIODevice* stream)
-{
-    DropRows();
-    TMyOLines::LoadFromStream(stream);
-}
-
-bool TVeldmar::LoadFromFile(const QString& fileName, const QString& flg)
-{
-    ForgetRows();
-    return TMyOLines::LoadFromFile(fileName, flg);
-}
-
-int TVeldmar::LoadFormFile(const QString& fileName, int vControlValue, int vLineGroupXh, int vLineGroupUseType)
-{
-    ForgetRows();
-    return TMyOLines::LoadFormFile(fileName, vControlValue, vLineGroupXh, vLineGroupUseType);
 }
 
 void TVeldmar::ResolveHeld(TRowState& st, int i, int slot, uint64_t bit) const
