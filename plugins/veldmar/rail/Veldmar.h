@@ -21,7 +21,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QChart;
@@ -161,7 +160,6 @@ public:
     void SetValue(int key, int row, double value);
     void SetText(int key, int row, const QString& text);
 
-public:
     // Slots from this one hold the keys the recalculation writes.
     static constexpr int kFirstWrittenSlot = 14;
 
