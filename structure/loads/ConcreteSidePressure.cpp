@@ -17,6 +17,9 @@
 #include "records/ObjectKinds.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -71,7 +74,44 @@ double Optional(const TLine& line, const char* key, const QString& name)
 
 bool IsCutLine(const TLine& l) { return l.tag1 == kCutLineTag; }
 
+// A positive value rounded to 15 significant digits as digits · 10^exponent,
+// the digits widened to 18 places (1e17 <= digits < 1e18).
+struct TDecimal
+{
+    uint64_t digits = 0;
+    int exponent = 0;
+};
+
+TDecimal Decimal15(double v, uint64_t factor)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", v); // d.dddddddddddddde±x; the point may be a locale's
+    TDecimal d;
+    const char* p = text;
+    for (; *p != 0 && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits = d.digits * 10 + uint64_t(*p - '0');
+    d.exponent = (*p == 'e' ? std::atoi(p + 1) : 0) - 14;
+    d.digits *= factor; // below 1e15 · 1000
+    while (d.digits < 100000000000000000ULL) {
+        d.digits *= 10;
+        --d.exponent;
+    }
+    return d;
+}
+
 } // namespace
+
+bool IsHeadRatioBelowBound(double V, double T)
+{
+    if (!(T > 0))
+        return false;
+    if (!(V > 0))
+        return true;
+    // V/T < 0.035 as 1000·V < 35·T, both sides exact in decimal.
+    const TDecimal a = Decimal15(V, 1000), b = Decimal15(T, 35);
+    return a.exponent != b.exponent ? a.exponent < b.exponent : a.digits < b.digits;
+}
 
 TConcreteSidePressure CalculateConcreteSidePressure(const TLine& line)
 {
@@ -95,9 +135,7 @@ TConcreteSidePressure CalculateConcreteSidePressure(const TLine& line)
     TConcreteSidePressure r;
     r.F1 = 0.22 * rc * t0 * k1 * k2 * std::sqrt(v);
     const double ratio = v / t;
-    // 0.035 itself takes the second formula, also where the quotient of the
-    // typed values falls a rounding error below it (0.7 / 20).
-    r.h = ratio < 0.035 - 1e-12 ? 0.22 + 24.9 * ratio : 1.53 + 3.8 * ratio;
+    r.h = IsHeadRatioBelowBound(v, t) ? 0.22 + 24.9 * ratio : 1.53 + 3.8 * ratio;
     r.F2 = k1 * rc * r.h;
     const double f1 = RoundToDigits(r.F1, 2), f2 = RoundToDigits(r.F2, 2);
     r.P = f2 < f1 ? f2 : f1;

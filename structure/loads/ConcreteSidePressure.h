@@ -15,6 +15,13 @@ struct TConcreteSidePressure
     double Pmax = 0; // U1 P + U2 ceP
 };
 
+// Whether V/T lies below 0.035, where the effective head changes formula.
+// Decided on the decimal values of V and T (15 significant digits, as typed
+// or stored): 0.7/20 is 0.035 itself although the quotient of the two
+// doubles falls one unit in the last place below it, and 3499.99999995/
+// 100000 is below it by 5e-13. T > 0.
+bool IsHeadRatioBelowBound(double V, double T);
+
 // The pressures of the keys of the formwork line. Throws TarvolaError with
 // the offending key when a needed key is missing or not a number, or when
 // T ≤ 0, V < 0 or "showHeight=" ≤ 0 (values the formulas cannot take).

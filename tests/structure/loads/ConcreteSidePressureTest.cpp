@@ -71,14 +71,20 @@ TEST(ConcreteSidePressure, PressureOfTheWorkedExampleAndTheHeadFormulas)
     EXPECT_NEAR(p.Pmax, 1.2 * 68.7 + 1.4 * 2, 1e-9); // 85.24
 
     // V/T at 0.035 uses the second formula even where the quotient falls a
-    // hair below 0.035 in floating point (0.7 / 20).
+    // hair below 0.035 in floating point (0.7 / 20); the decimals as stored
+    // decide, so 5e-13 below it is below.
     struct Case
     {
         const char* v;
         const char* t;
         double h;
-    } cases[] = {
-        {"0.7", "20", 1.53 + 3.8 * 0.035}, {"3.5", "100", 1.53 + 3.8 * 0.035}, {"0.5", "20", 0.22 + 24.9 * 0.025}};
+    } cases[] = {{"0.7", "20", 1.53 + 3.8 * 0.035},
+                 {"3.5", "100", 1.53 + 3.8 * 0.035},
+                 {"0.00007", "0.002", 1.53 + 3.8 * 0.035},
+                 {"3500", "100000", 1.53 + 3.8 * 0.035},
+                 {"3499.99999995", "100000", 0.22 + 24.9 * 0.0349999999995},
+                 {"0.69999999", "20", 0.22 + 24.9 * 0.0349999995},
+                 {"0.5", "20", 0.22 + 24.9 * 0.025}};
     for (const Case& c : cases)
         EXPECT_NEAR(CalculateConcreteSidePressure(Formwork(0, 5, {{"V=", c.v}, {"T=", c.t}})).h, c.h, 1e-12)
             << c.v << "/" << c.t;
