@@ -3,8 +3,8 @@
 // length, the lateral pressure of fresh concrete (effective head, the two
 // maximum pressures, the load per unit length) and of large steel formwork,
 // their report texts, and the element loads under a lateral-pressure
-// diagram. Inputs that the formulas cannot take (T ≤ 0, V < 0) are refused
-// with a TarvolaError.
+// diagram. Inputs that the formulas cannot take (T ≤ 0, V < 0) and figures
+// beyond any real load are refused with a TarvolaError.
 #include "records/PubTypes.h"
 
 #include <QString>
@@ -37,17 +37,21 @@ struct TMubanLateralInput
 
 struct TMubanLateralResult
 {
-    double t0 = 0;    // unrounded
-    double VT = 0;    // V/T
-    double h = 0;     // effective head, m
-    double Pmax1 = 0; // 0.22·γ·t0·K1·K2·√V, 2 decimals
-    double Pmax2 = 0; // K1·γ·h, 2 decimals
-    double Pm = 0;    // the smaller (Pmax2 when equal)
-    double q = 0;     // (u1·Pm + u2·F) to 2 decimals, times H
+    double t0 = 0;          // the setting time taken (from the temperature: rounded as asked)
+    double VT = 0;          // V/T
+    bool firstHead = false; // V/T below 0.035 (IsHeadRatioBelowBound): h = 0.22 + 24.9·V/T
+    double h = 0;           // effective head, m
+    double Pmax1 = 0;       // 0.22·γ·t0·K1·K2·√V, 2 decimals
+    double Pmax2 = 0;       // K1·γ·h, 2 decimals
+    double Pm = 0;          // the smaller (Pmax2 when equal)
+    double q = 0;           // (u1·Pm + u2·F) to 2 decimals, times H
 };
 
-// `roundT0` and `roundH` are the decimals t0 and h are taken with (the
-// diagram 3 and none, the document 2 and 2).
+// `roundT0` and `roundH` are the decimals t0 = 200/(T + 15) and h are taken
+// with (the diagram 3 and none, the document 2 and 2); a typed setting time
+// is taken as it stands. A figure that is not finite or beyond any real load
+// is refused, naming the field that made it so; the vertical and large
+// formwork loads likewise.
 TMubanLateralResult MubanLateralPressure(const TMubanLateralInput& in, int roundT0, int roundH);
 QStringList MubanLateralDocument(const TMubanLateralInput& in);
 
@@ -55,9 +59,13 @@ QStringList MubanLateralDocument(const TMubanLateralInput& in);
 double MubanLargeFormworkLoad(double F1, double u1, double F2, double u2, double DL);
 QStringList MubanLargeFormworkDocument(double F1, double u1, double F2, double u2, double DL, bool strength);
 
-// Uniform loads (kind 62, red) on every element line under the diagram: the
-// mean of the diagram's widths over the line's ends, drawn at the diagram's
-// own scale (q / qmax of the diagram's height). `n` intervals per element:
-// its length over `arrowStep` plus 1, at least 3; arrows `arrowSize` long
-// heads. The first load within 0.1 of the diagram's maximum shows its value.
+// The loads of a lateral-pressure diagram (kind 7746) on the element lines
+// that lie along its formwork line: each element gets, between the ends of
+// its part within the diagram's height, one trapezoidal load (kind 62, red,
+// "isDistributedLoad=" 1) per piece between the diagram's kinks, with the
+// diagram's pressure at the piece's ends ("Pmax=" over the constant part,
+// falling to 0 at the top over the effective head "effectiveH="). The loads
+// act normal to the element from the diagram's side, their arrows as long as
+// the diagram is wide there. `arrowStep` sets the intervals of a piece (its
+// length over `arrowStep` plus 1, at least 3); `arrowSize` the arrow heads.
 TOLinesSet MubanElementLoads(const TOLines& diagram, const TOLines& eleOlines, double arrowStep, double arrowSize);

@@ -318,7 +318,7 @@ void TMubanFm::ButtonDiagramClick()
     const auto set = [&line](const char* key, double v) { SetLineValue(line, QString::fromLatin1(key), v); };
     set("showHeight=", Num(EditShowH));
     set("RC=", in.gamma);
-    set("t0=", RoundToDigits(r.t0, 3));
+    set("t0=", r.t0);
     set("K1=", in.K1);
     set("K2=", in.K2);
     set("V=", in.V);
@@ -350,6 +350,10 @@ void TMubanFm::ButtonLoadsClick()
     }
     const TOLines ele = SortAndNumberEleOlines(elements[1], false);
     const TOLinesSet loads = MubanElementLoads(Olines, ele, ViewerLengthToUser(8), ViewerLengthToUser(10));
+    if (loads.size() < 2) {
+        ShowMessageBox(QStringLiteral("杆件有限元对象没有沿模板水平荷载图布置的单元，操作失败！"));
+        return;
+    }
     ReplaceMylinesOlinesOfLine(elements[1][1], ele);
     AddOlinesSetToMylines(loads);
     if (IWindowHost* host = ActiveWindowHost())
