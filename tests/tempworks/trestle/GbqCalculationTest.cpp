@@ -301,7 +301,10 @@ TEST(TrestleCalculation, SpringStiffnessIsThatOfTheSimpleMainSpanHoweverSmallIts
         const QList<TOLines> springs = SupportsOf(c.GetSmallHorElementOlinessetUnderCarOlinesSet());
         ASSERT_EQ(springs.size(), 4);
         for (const TOLines& s : springs)
-            EXPECT_NEAR(Key(s[1], "k2="), k.rigid ? 0 : stiffness, 1e-9 * stiffness);
+            if (k.rigid)
+                EXPECT_EQ(Key(s[1], "k2="), 0);
+            else
+                EXPECT_NEAR(Key(s[1], "k2="), stiffness, 1e-9 * stiffness);
     }
 }
 
