@@ -43,6 +43,8 @@ constexpr double kBeamEleLength = 0.2;
 // A spring stiffer than this is a rigid support.
 constexpr double kRigidStiffness = 1e20;
 constexpr double kNoDeflectionStiffness = 1e30;
+// The crawler diagram's rounded track ends reach this far beyond the track.
+constexpr double kTrackEndBulge = 0.4;
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 void SetKey(TLine& l, const char* k, double v) { SetLineValue(l, QString::fromLatin1(k), v); }
@@ -79,11 +81,12 @@ TLine Seg(const P& a, const P& b) { return GetLineFromTwoPoint(a, b); }
 
 double Length(const TLine& l) { return GetLineLength(l); }
 
-// A downward arrow of kind 60 ending at p.
-TLine DownArrow(const P& p, double height, double value)
+// An arrow of kind 60 ending at p, coming down from above, or up from below
+// when `upwards`.
+TLine LoadArrow(const P& p, double height, double value, bool upwards = false)
 {
     TLine arrow;
-    CreateConcentratedLoadLine(Seg({p.X, p.Y + height}, p), arrow, value, 0);
+    CreateConcentratedLoadLine(Seg({p.X, upwards ? p.Y - height : p.Y + height}, p), arrow, value, 0);
     arrow.LineGroupUseType = kJointLoadKind;
     arrow.LineColor = kRed;
     return arrow;
@@ -137,12 +140,32 @@ double MaxEndMoment(const TOLines& ele)
     return m;
 }
 
-// Largest |vi|, |vj| over the elements (mm).
-double MaxVerticalDeflection(const TOLines& ele)
+// Largest vertical joint displacement (mm) of a model without self weight
+// under its loads, as the solver finds it: the element lines keep only
+// thousandths of a millimetre, too few for a stiffness formed from it.
+double UnroundedMaxVerticalDeflection(const TOLinesSet& model)
 {
+    TOLines ele;
+    TOLinesSet loads, supports;
+    ExtractModelOlinesByUseType(model, ele, loads, supports);
+    TOLines supportLines{TLine()};
+    for (qsizetype i = 1; i < supports.size(); ++i)
+        for (qsizetype k = 1; k < supports[i].size(); ++k)
+            supportLines.append(supports[i][k]);
+    Tappf solver;
+    solver.roundEndForces = false;
+    solver.eleOlines = ele;
+    solver.supOlines = supportLines;
+    solver.uSelfW = 0;
+    solver.InitiallizeAppfData();
+    solver.uLoad = 1;
+    solver.intialAppfEleOlines();
+    solver.LoadOlinesSet = loads.isEmpty() ? TOLinesSet{TOLines()} : loads;
+    solver.BridgeConstructionStageCalculationByLoad(1);
+    const std::vector<double>& u = solver.dis();
     double d = 0;
-    for (qsizetype i = 1; i < ele.size(); ++i)
-        d = std::max({d, std::abs(Key(ele[i], "d2=")), std::abs(Key(ele[i], "d5="))});
+    for (int j = 1; j <= solver.nj && 3 * j - 1 < int(u.size()); ++j)
+        d = std::max(d, std::abs(u[size_t(3 * j - 1)]) * 1000);
     return d;
 }
 
@@ -468,15 +491,21 @@ TOLines TGbqCalculation::GetTrailerStripLoadOlines() const
 {
     if (FTrailerOlinesSet.size() < 2)
         Fail(u"应该有两个履带荷载对象数量，操作失败！");
-    const double q = Key(FTrailerOlinesSet[1][1], "q=");
+    const TLine& first = FTrailerOlinesSet[1][1];
+    const double q = Key(first, "q=");
+    // The weight is spread over the track: its length centred under the
+    // diagram, whose rounded track ends reach kTrackEndBulge beyond it.
     const TLine bottom = GetOlinesBottomLine(FTrailerOlinesSet[1]);
     const double y = GetLineStartPoint(bottom).Y;
-    const double x0 = std::min(GetLineStartPoint(bottom).X, GetLineEndPoint(bottom).X) + 0.3;
-    const double x1 = std::max(GetLineStartPoint(bottom).X, GetLineEndPoint(bottom).X) - 0.3;
-    TLine left = Seg({x0, y}, {x0, y + 0.9}), right = Seg({x1, y}, {x1, y + 0.9});
-    SetKey(left, "P=", q);
-    SetKey(right, "P=", q);
-    TOLines strip{TLine(), Seg({x0, y}, {x1, y}), left, right, Seg({x0, y + 0.9}, {x1, y + 0.9})};
+    const double left = std::min(GetLineStartPoint(bottom).X, GetLineEndPoint(bottom).X);
+    const double right = std::max(GetLineStartPoint(bottom).X, GetLineEndPoint(bottom).X);
+    const double track = Key(first, "LEN=");
+    const double half = track > 0 ? track / 2 : std::max(0.0, (right - left) / 2 - kTrackEndBulge);
+    const double x0 = (left + right) / 2 - half, x1 = (left + right) / 2 + half;
+    TLine leftEdge = Seg({x0, y}, {x0, y + 0.9}), rightEdge = Seg({x1, y}, {x1, y + 0.9});
+    SetKey(leftEdge, "P=", q);
+    SetKey(rightEdge, "P=", q);
+    TOLines strip{TLine(), Seg({x0, y}, {x1, y}), leftEdge, rightEdge, Seg({x0, y + 0.9}, {x1, y + 0.9})};
     for (qsizetype i = 1; i < strip.size(); ++i) {
         strip[i].LineColor = kRed;
         strip[i].LineGroupUseType = kLineLoadKind;
@@ -524,6 +553,32 @@ TOLines TGbqCalculation::GetSmallZongEleHorVerOlinesUnderTrailer()
 
 // ---- small longitudinal beam -------------------------------------------------------------
 
+namespace {
+
+// The number of steps of loads moved from `start` until they have left a
+// beam ending at `beamRight`, the count the progress is told.
+int MovingSteps(const TOLines& start, double beamRight)
+{
+    return int(std::ceil((beamRight - GetOlinesLimit(start).MinX) / kMoveStep)) + 1;
+}
+
+// The loads moved from `start` to the right, one step after another, until
+// the first position at which their left end lies beyond the beam's right
+// end. Positions are counted in steps, so that no position is lost to the
+// sum of the steps.
+QList<TOLines> MovingPositions(const TOLines& start, double beamRight)
+{
+    QList<TOLines> positions;
+    for (int step = 1;; ++step) {
+        positions.append(MoveOlinesByOffset(start, step * kMoveStep, 0));
+        if (GetOlinesLimit(positions.last()).MinX > beamRight)
+            break;
+    }
+    return positions;
+}
+
+} // namespace
+
 // Vertical lines 3 long downwards from the small cross beam positions, from the
 // left, until they span more than the load's length plus 0.2.
 TOLines TGbqCalculation::SmallZongSupportLines(double loadLength) const
@@ -561,15 +616,8 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
         CopySection(model, FSmallZongEleOlines);
         return SolvedForDisplay(model);
     };
-    // Positions counted in steps, so that no position is lost to the sum of
-    // the steps; the last one has left the beam.
-    const int steps = int(std::ceil((beam.MaxX - GetOlinesLimit(start).MinX) / kMoveStep)) + 1;
-    QList<TOLines> positions;
-    for (int step = 1;; ++step) {
-        positions.append(MoveOlinesByOffset(start, step * kMoveStep, 0));
-        if (GetOlinesLimit(positions.last()).MinX > beam.MaxX)
-            break;
-    }
+    const QList<TOLines> positions = MovingPositions(start, beam.MaxX);
+    const int steps = MovingSteps(start, beam.MaxX);
     const auto progress = [&](qsizetype i) {
         if (Progress)
             Progress(int(std::min<qsizetype>(i, steps)), steps);
@@ -661,23 +709,48 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
     const qsizetype n = Count(GetSmallZongEleHorVerOlinesUnderTrailer());
     TOLines region = GetTrailerStripLoadOlines(), strip;
     ScaleStripLoadOfOlines(region, strip, 1.0 / double(n));
-    const TLine top = GetOlinesTopLine(strip);
-    const TOLines supports = SmallZongSupportLines(Length(top));
+    const TOLines supports = SmallZongSupportLines(Length(GetOlinesTopLine(strip)));
     const TLine beamLine = GetOlinesTopLine(supports);
+    const double beamRight = GetOlinesLimit(CreateOlinesFromLine(beamLine)).MaxX;
+    // The crawler moves as the vehicle does: its front at the first support,
+    // its top on the beam line.
     const P first = GetLineStartPoint(supports[1]);
     const TOlinesLimit lim = GetOlinesLimit(strip);
-    strip = MoveOlinesByOffset(strip, first.X - lim.MinX, first.Y - lim.MaxY);
+    const TOLines start = MoveOlinesByOffset(strip, first.X - lim.MaxX, first.Y - lim.MaxY);
 
-    TOLinesSet model = SplitBeamLineByMaxLen(beamLine, TOLines(), supports, kSmallZongEleLength, false);
-    CopySection(model, FSmallZongEleOlines);
-    SetKey(EleObjectRef(model)[1], "SW=", 1);
-    TOLines split;
-    const TOLinesSet loads =
-        TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(strip, EleObjectOf(model), split, 0.4);
-    TOLinesSet loaded{TOLines(), split};
-    AppendOlinesSetToSet(loads, loaded);
-    AppendOlinesSetToSet(Supports(model), loaded);
-    return OrderedModel(SolvedForDisplay(loaded));
+    TOLinesSet beam = SplitBeamLineByMaxLen(beamLine, TOLines(), supports, kSmallZongEleLength, false);
+    CopySection(beam, FSmallZongEleOlines);
+    SetKey(EleObjectRef(beam)[1], "SW=", 1);
+    const TOLines ele = EleObjectOf(beam);
+    const TOLinesSet beamSupports = Supports(beam);
+    // The model of one position, solved.
+    const auto solvedAt = [&](const TOLines& placed) {
+        TOLines split;
+        const TOLinesSet loads = TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(placed, ele, split, 0.4);
+        TOLinesSet loaded{TOLines(), split};
+        AppendOlinesSetToSet(loads, loaded);
+        AppendOlinesSetToSet(beamSupports, loaded);
+        return SolvedForDisplay(loaded);
+    };
+
+    const QList<TOLines> positions = MovingPositions(start, beamRight);
+    const int steps = MovingSteps(start, beamRight);
+    // The first position with the largest end moment is kept.
+    TOLinesSet kept;
+    double keptMoment = -1e20;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (Progress)
+            Progress(int(std::min<qsizetype>(i, steps)), steps);
+        const TOLinesSet solved = solvedAt(positions[i]);
+        const double m = MaxEndMoment(EleObjectOf(solved));
+        if (m > keptMoment) {
+            keptMoment = m;
+            kept = solved;
+        }
+    }
+    if (Progress)
+        Progress(steps, steps);
+    return OrderedModel(kept);
 }
 
 // ---- main beam supports and spring stiffness ---------------------------------------------
@@ -727,16 +800,17 @@ double TGbqCalculation::GetElasticModulusOfSmallHorEleOlines()
     TOLinesSet model{TOLines()};
     TOLinesSet loads{TOLines()};
     if (!meets.isEmpty()) {
-        loads.append(TOLines{TLine(), DownArrow(meets.first(), 1.6, 1)});
+        loads.append(TOLines{TLine(), LoadArrow(meets.first(), 1.6, 1)});
         ele = SplitEleOlinesAtCrossLines(ele, loads);
     }
     SetKey(ele[1], "SW=", -1);
     model.append(ele);
     AppendOlinesSetToSet(supports, model);
     AppendOlinesSetToSet(loads, model);
-    const TOLinesSet solved = SolvedForDisplay(model);
-    FElasticModulusModel = isElasticModulusShow ? solved : TOLinesSet();
-    const double d = MaxVerticalDeflection(EleObjectOf(solved));
+    FElasticModulusModel = isElasticModulusShow ? SolvedForDisplay(model) : TOLinesSet();
+    // The stiffness from the deflection as solved; the model shown keeps the
+    // deflection to the thousandths its lines hold.
+    const double d = UnroundedMaxVerticalDeflection(model);
     return d == 0 ? kNoDeflectionStiffness : 1000 / d;
 }
 
@@ -861,7 +935,7 @@ TOLinesSet TGbqCalculation::MainModel(bool crawler)
         CopyScaledArrowLoadOlines(wheels, scaled, ratio);
         scaled = MovedOntoHeight(scaled, top);
         for (qsizetype i = 1; i < scaled.size(); ++i) {
-            TLine arrow = DownArrow(GetLineEndPoint(scaled[i]), Length(scaled[i]), Key(scaled[i], "p="));
+            TLine arrow = LoadArrow(GetLineEndPoint(scaled[i]), Length(scaled[i]), Key(scaled[i], "p="));
             SetKey(arrow, "TYP=", 0);
             loads.append(TOLines{TLine(), arrow});
         }
@@ -904,7 +978,13 @@ TOLinesSet TGbqCalculation::BigHorModel(bool crawler)
         crawler ? GetSmallHorElementOlinessetUnderTrailerOlinesSet() : GetSmallHorElementOlinessetUnderCarOlinesSet();
     const TOLinesSet main = MainModel(crawler);
     const TOLines reactions = GetVerticalReactionOlines(CalculateFrameModel(smallHor), 1);
-    const double rs = GetMaxLoadValue(reactions);
+    // A reaction line points the way the support pushes the small cross
+    // beam: up where it holds the beam up, down where it holds it down. The
+    // beam presses on the big cross beam the other way, with its sign.
+    const auto holdsUp = [](const TLine& r) { return GetLineEndPoint(r).Y > GetLineStartPoint(r).Y; };
+    double rs = -1e30;
+    for (qsizetype i = 1; i < reactions.size(); ++i)
+        rs = std::max(rs, holdsUp(reactions[i]) ? Key(reactions[i], "p=") : -Key(reactions[i], "p="));
     const double rm = GetMaxLoadValue(GetVerticalReactionOlines(CalculateFrameModel(main), 1));
     if (reactions.size() < 2 || !(rs > 0))
         Fail(u"小横梁计算模型没有竖向支座反力，操作失败！");
@@ -914,9 +994,9 @@ TOLinesSet TGbqCalculation::BigHorModel(bool crawler)
     const double top = GetOlinesLimit(ele).MaxY;
     TOLinesSet loads{TOLines()};
     for (qsizetype i = 1; i < reactions.size(); ++i) {
-        // The reaction turned into the load it puts on the beam below.
-        const double x = GetLineStartPoint(reactions[i]).X;
-        loads.append(TOLines{TLine(), DownArrow({x, top}, Length(reactions[i]), Key(reactions[i], "p=") * factor)});
+        const double x = GetLineStartPoint(reactions[i]).X, h = Length(reactions[i]);
+        const double p = Key(reactions[i], "p=") * factor;
+        loads.append(TOLines{TLine(), LoadArrow({x, top}, h, p, !holdsUp(reactions[i]))});
     }
     ele = SplitEleOlinesAtCrossLines(ele, loads);
     TOLinesSet model{TOLines(), ele};

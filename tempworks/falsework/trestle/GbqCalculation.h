@@ -3,7 +3,7 @@
 // load diagrams drawn in a trestle's frame, told apart by their "TZX=" code
 // (21 to 34), checked, and made into plane-frame models of the four members
 // that carry the live load: the small longitudinal beams (solved, the vehicle
-// at its worst position or the crawler), the small cross beams on springs as
+// or the crawler at its worst position), the small cross beams on springs as
 // stiff as the main beams, the main bearing beams under the distributed live
 // load and the deck system, and the big cross beam on the column tops. Every
 // model is a set: element object, load objects, support objects.
@@ -41,7 +41,8 @@ public:
     // the spring stiffness is computed, for the caller to put on the page.
     bool isElasticModulusShow = false;
     const TOLinesSet& ElasticModulusModel() const { return FElasticModulusModel; }
-    // Told the positions done and their number while the vehicle moves.
+    // Told the positions done and their number while the vehicle or the
+    // crawler moves.
     std::function<void(int done, int total)> Progress;
     // The vehicle's worst position on the small longitudinal beam is found
     // from the continuous beam's moments, only the positions that may be the
@@ -63,8 +64,9 @@ public:
     // brake pier column tops; the first a fixed hinge); the supports go to
     // supVerOlinesSet.
     TOLines GetModifiedFMainEleOlines(TOLinesSet& supVerOlinesSet);
-    // 1000 / d (kN/m) with d the largest vertical deflection (mm) of the main
-    // beam under 1 kN in the middle of its longest span; 1e30 when d is 0.
+    // 1000 / d (kN/m) with d the largest vertical deflection (mm, as solved,
+    // not rounded) of the main beam under 1 kN in the middle of its longest
+    // span; 1e30 when d is 0.
     double GetElasticModulusOfSmallHorEleOlines();
     // The vertical reactions of the small cross beam model of LoadType as
     // load lines, the first carrying "Ratiao=" (largest over resultant).

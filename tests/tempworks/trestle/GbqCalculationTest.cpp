@@ -1,8 +1,10 @@
-// The steel trestle calculation on a small trestle: the moving vehicle's worst
-// position, the main beam's spring stiffness against the simple-beam formula,
-// the deck-system load with its deck width and element areas, the models of
-// the main and big cross beams in equilibrium with their loads, and the
-// messages of layouts that do not fit.
+// The steel trestle calculation on a small trestle: the worst positions of
+// the moving vehicle and crawler against a beam solved by the test's own
+// stiffness method, the main beam's spring stiffness against the simple-beam
+// formula, the deck-system load with its deck width and element areas, the
+// models of the main and big cross beams in equilibrium with their loads (the
+// small cross beam's reactions handed on with their signs), and the messages
+// of layouts that do not fit.
 #include "falsework/trestle/GbqCalculation.h"
 
 #include "ThrownMessage.h"
@@ -16,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,14 +63,20 @@ double MaxMoment(const TOLines& ele)
     return m;
 }
 
-// Sum of "p=" of the kind-60 arrows of the model.
+// "p=" of an arrow of kind 60, downward positive.
+double DownwardLoad(const TLine& arrow)
+{
+    return GetLineEndPoint(arrow).Y < GetLineStartPoint(arrow).Y ? Key(arrow, "p=") : -Key(arrow, "p=");
+}
+
+// Sum of the kind-60 arrows of the model, downward positive.
 double SumOfArrows(const TOLinesSet& m)
 {
     double s = 0;
     for (qsizetype i = 1; i < m.size(); ++i)
         for (qsizetype k = 1; k < m[i].size(); ++k)
             if (m[i][k].LineGroupUseType == kJointLoadKind)
-                s += Key(m[i][k], "p=");
+                s += DownwardLoad(m[i][k]);
     return s;
 }
 
@@ -88,12 +99,137 @@ QList<TOLines> SupportsOf(const TOLinesSet& m)
     return s;
 }
 
-// The crawler strip: the bottom of the longitudinal diagram (its track ends
-// included) less 0.3 at each end.
-double StripLength(const TTrestleFixture& f)
+// A straight beam of one section solved by the stiffness method (two
+// freedoms a joint, exact at the joints for point loads there and uniform
+// loads on whole elements): its bending moments (sagging positive) and its
+// support reactions (upward positive) at the joints.
+struct TBeam
 {
-    const TOlinesLimit lim = GetOlinesLimit(f.Crawler[1]);
-    return lim.MaxX - lim.MinX - 0.6;
+    std::vector<double> x; // joints from the left
+    double EI = 1;
+    std::vector<double> w;                 // downward uniform load of each element
+    std::vector<double> P;                 // downward force at each joint
+    std::vector<std::pair<int, double>> k; // supported joints: spring stiffness, 0 rigid
+    std::vector<double> M, R;
+
+    explicit TBeam(std::vector<double> joints) : x(std::move(joints)), w(x.size() - 1, 0), P(x.size(), 0) {}
+    int At(double at) const
+    {
+        for (size_t j = 0; j < x.size(); ++j)
+            if (std::abs(x[j] - at) < 1e-9)
+                return int(j);
+        ADD_FAILURE() << "no joint at " << at;
+        return 0;
+    }
+
+    void Solve()
+    {
+        const size_t n = 2 * x.size(), b = 3;
+        // Band storage: K(i, j) at band[i][j - i + b].
+        std::vector<std::array<double, 7>> K(n, std::array<double, 7>{}), K0;
+        std::vector<double> F(n, 0);
+        const auto add = [&](size_t i, size_t j, double v) { K[i][j + b - i] += v; };
+        std::vector<std::array<double, 4>> fixedEnd(x.size() - 1);
+        for (size_t e = 0; e + 1 < x.size(); ++e) {
+            const double L = x[e + 1] - x[e], c = EI / (L * L * L);
+            const double ke[4][4] = {{12 * c, 6 * L * c, -12 * c, 6 * L * c},
+                                     {6 * L * c, 4 * L * L * c, -6 * L * c, 2 * L * L * c},
+                                     {-12 * c, -6 * L * c, 12 * c, -6 * L * c},
+                                     {6 * L * c, 2 * L * L * c, -6 * L * c, 4 * L * L * c}};
+            for (size_t r = 0; r < 4; ++r)
+                for (size_t q = 0; q < 4; ++q)
+                    add(2 * e + r, 2 * e + q, ke[r][q]);
+            fixedEnd[e] = {-w[e] * L / 2, -w[e] * L * L / 12, -w[e] * L / 2, w[e] * L * L / 12};
+            for (size_t r = 0; r < 4; ++r)
+                F[2 * e + r] += fixedEnd[e][r];
+        }
+        for (size_t j = 0; j < x.size(); ++j)
+            F[2 * j] -= P[j];
+        K0 = K;
+        const std::vector<double> F0 = F;
+        for (const auto& [j, spring] : k) {
+            const size_t i = 2 * size_t(j);
+            if (spring > 0) {
+                add(i, i, spring);
+                continue;
+            }
+            for (size_t q = 0; q < 7; ++q)
+                K[i][q] = 0;
+            for (size_t r = (i >= b ? i - b : 0); r < std::min(n, i + b + 1); ++r)
+                if (r != i)
+                    K[r][i + b - r] = 0;
+            K[i][b] = 1;
+            F[i] = 0;
+        }
+        // Gaussian elimination within the band (the matrix is positive definite).
+        std::vector<double> u = F;
+        for (size_t i = 0; i < n; ++i)
+            for (size_t r = i + 1; r < std::min(n, i + b + 1); ++r) {
+                const double f = K[r][i + b - r] / K[i][b];
+                for (size_t q = i; q < std::min(n, i + b + 1); ++q)
+                    K[r][q + b - r] -= f * K[i][q + b - i];
+                u[r] -= f * u[i];
+            }
+        for (size_t i = n; i-- > 0;) {
+            for (size_t q = i + 1; q < std::min(n, i + b + 1); ++q)
+                u[i] -= K[i][q + b - i] * u[q];
+            u[i] /= K[i][b];
+        }
+        M.assign(x.size(), 0);
+        R.assign(x.size(), 0);
+        for (size_t e = 0; e + 1 < x.size(); ++e) {
+            const double L = x[e + 1] - x[e], c = EI / (L * L * L);
+            const double* d = &u[2 * e];
+            const double mi = c * (6 * L * d[0] + 4 * L * L * d[1] - 6 * L * d[2] + 2 * L * L * d[3]) - fixedEnd[e][1];
+            const double mj = c * (6 * L * d[0] + 2 * L * L * d[1] - 6 * L * d[2] + 4 * L * L * d[3]) - fixedEnd[e][3];
+            M[e] = -mi;
+            M[e + 1] = mj;
+        }
+        for (const auto& [j, spring] : k) {
+            const size_t i = 2 * size_t(j);
+            double r = -F0[i];
+            for (size_t q = (i >= b ? i - b : 0); q < std::min(n, i + b + 1); ++q)
+                r += (q >= i ? K0[i][q + b - i] : K0[q][i + b - q]) * u[q];
+            R[size_t(j)] = r;
+        }
+    }
+    double MaxMoment() const
+    {
+        double m = 0;
+        for (double v : M)
+            m = std::max(m, std::abs(v));
+        return m;
+    }
+};
+
+// Joints of a beam model: the breakpoints, each gap divided into equal
+// elements no longer than maxLen.
+std::vector<double> JointsOf(std::vector<double> breaks, double maxLen)
+{
+    std::sort(breaks.begin(), breaks.end());
+    std::vector<double> joints{breaks.front()};
+    for (size_t i = 1; i < breaks.size(); ++i) {
+        const double a = breaks[i - 1], b = breaks[i];
+        if (b - a < 1e-9)
+            continue;
+        const int n = int(std::ceil((b - a) / maxLen - 1e-9));
+        for (int e = 1; e <= n; ++e)
+            joints.push_back(a + (b - a) * e / n);
+    }
+    return joints;
+}
+
+// The X range of the model's uniform element loads.
+std::pair<double, double> LoadedRange(const TOLinesSet& m)
+{
+    double lo = 1e30, hi = -1e30;
+    for (qsizetype i = 1; i < m.size(); ++i)
+        if (m[i].size() > 1 && m[i][1].LineGroupUseType == kDistributedLoadKind) {
+            const TOlinesLimit l = GetOlinesLimit(m[i]);
+            lo = std::min(lo, l.MinX);
+            hi = std::max(hi, l.MaxX);
+        }
+    return {lo, hi};
 }
 
 // The model solved without its self weight.
@@ -142,33 +278,34 @@ TEST(TrestleCalculation, OneAxleOnASimpleSpanGivesQuarterPLWithinTheStepAtTheFir
     EXPECT_NEAR(x, 0.7, 1e-6);
 }
 
-TEST(TrestleCalculation, SpringStiffnessIsThatOfTheSimpleMainSpan)
+TEST(TrestleCalculation, SpringStiffnessIsThatOfTheSimpleMainSpanHoweverSmallItsDeflection)
 {
-    const TTrestleFixture f = Built();
-    TGbqCalculation c = Loaded(f);
-    c.isElasticModulusShow = true;
-    const double k = c.GetElasticModulusOfSmallHorEleOlines();
-    // d = L³/(48EI) in mm, as the element lines store it (three decimals).
-    const double L = 12, EI = f.Main.E * f.Main.I;
-    EXPECT_DOUBLE_EQ(k, 1000 / RoundToDigits(L * L * L / (48 * EI) * 1000, 3));
-    EXPECT_GT(c.ElasticModulusModel().size(), 1);
-    // The small cross beam stands on springs of that stiffness.
-    const TOLinesSet hor = c.GetSmallHorElementOlinessetUnderCarOlinesSet();
-    const QList<TOLines> springs = SupportsOf(hor);
-    ASSERT_EQ(springs.size(), 4);
-    for (const TOLines& s : springs)
-        EXPECT_NEAR(Key(s[1], "k2="), k, 1e-6 * k);
-}
-
-TEST(TrestleCalculation, MainBeamThatDoesNotDeflectGivesRigidSupports)
-{
-    // Under 1 kN this beam deflects less than the 0.001 mm the results keep.
-    TGbqCalculation c = Loaded(Built([](TTrestleFixture& t) { t.Main.E = 2.06e12; }));
-    EXPECT_EQ(c.GetElasticModulusOfSmallHorEleOlines(), 1e30);
-    const QList<TOLines> supports = SupportsOf(c.GetSmallHorElementOlinessetUnderCarOlinesSet());
-    ASSERT_EQ(supports.size(), 4);
-    for (const TOLines& s : supports)
-        EXPECT_EQ(Key(s[1], "k2="), 0);
+    // d = L³/(48EI) under 1 kN, in mm: 0.35, 0.0035 and 0.000035 mm (fewer
+    // thousandths than a stiffness needs), and a beam so stiff that the
+    // springs are rigid supports.
+    struct Case
+    {
+        double E;
+        bool rigid;
+    };
+    for (const Case& k :
+         {Case{2.06e8, false}, Case{7.2e7 / 0.0035, false}, Case{7.2e7 / 0.000035, false}, Case{1e26, true}}) {
+        SCOPED_TRACE(k.E);
+        TGbqCalculation c = Loaded(Built([&](TTrestleFixture& t) { t.Main.E = k.E; }));
+        c.isElasticModulusShow = true;
+        const double L = 12, d = L * L * L / (48 * k.E * 5e-4) * 1000;
+        const double stiffness = c.GetElasticModulusOfSmallHorEleOlines();
+        EXPECT_NEAR(stiffness, 1000 / d, 1e-9 * (1000 / d));
+        EXPECT_GT(c.ElasticModulusModel().size(), 1);
+        // The small cross beam stands on springs of that stiffness.
+        const QList<TOLines> springs = SupportsOf(c.GetSmallHorElementOlinessetUnderCarOlinesSet());
+        ASSERT_EQ(springs.size(), 4);
+        for (const TOLines& s : springs)
+            if (k.rigid)
+                EXPECT_EQ(Key(s[1], "k2="), 0);
+            else
+                EXPECT_NEAR(Key(s[1], "k2="), stiffness, 1e-9 * stiffness);
+    }
 }
 
 TEST(TrestleCalculation, DeckSystemLoadCountsTheDeckWidthAndTheElementAreas)
@@ -211,9 +348,10 @@ TEST(TrestleCalculation, MainBeamModelsCarryTheDistributedLiveLoadOnTheirJoints)
             live = ratio * (60 + 120 + 120);
             EXPECT_NEAR(SumOfArrows(m), live, 1e-6);
         } else {
-            // The crawler stands where it is drawn, its rear 0.1 m off the beam.
-            const TOlinesLimit lim = GetOlinesLimit(f.Crawler[1]);
-            live = RoundToDigits(155.56 * ratio, 3) * (lim.MaxX - 0.3 - std::max(0.0, lim.MinX + 0.3));
+            // The crawler stands where it is drawn, from 0 to 4.5: its 700 kN
+            // spread over its track (155.56 kN/m to the hundredths).
+            live = RoundToDigits(155.56 * ratio, 3) * 4.5;
+            EXPECT_NEAR(live, 700 * ratio, 0.03);
         }
         EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), live + q * 12, 0.05) << load;
     }
@@ -242,16 +380,162 @@ TEST(TrestleCalculation, BigCrossBeamCarriesTheMainBeamReactionInTheSmallCrossBe
     EXPECT_GT(SumOfArrows(m), 0);
 }
 
-TEST(TrestleCalculation, CrawlerOnTheSmallLongitudinalBeamIsItsStripSharedByTheBeams)
+// The crawler's 700 kN over its 4.5 m track shared by the four beams under
+// it, moved as the vehicle is: its front from the first support in steps of
+// 0.1 until its rear has left the beam. Every position is solved here by the
+// test's own beam, its moments read at the joints every 0.1.
+TEST(TrestleCalculation, CrawlerMovedOverTheSmallLongitudinalBeamKeepsItsFirstWorstPosition)
 {
-    const TTrestleFixture f = Built();
-    EXPECT_EQ(Key(f.Crawler[1][1], "q="), 155.56);
+    struct Case
+    {
+        const char* name;
+        QList<double> smallHor;
+        std::vector<double> supports;
+        double expected, rear;
+    };
+    const QList<Case> cases{
+        // Supports until the spans exceed the track and 0.2: four spans.
+        {"1.5 m spans", {0, 1.5, 3, 4.5, 6, 7.5, 9}, {0, 1.5, 3, 4.5, 6}, 10.16, -1.5},
+        // One span far longer than the track: the worst about w c (2L - c) / 8
+        // of the track centred, the first of the two steps beside the middle.
+        {"20 m span", {0, 20}, {0, 20}, 155.56 / 4 * 4.5 * (40 - 4.5) / 8, 7.7},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TGbqCalculation c = Loaded(Built([&](TTrestleFixture& t) { t.SmallHorXs = k.smallHor; }));
+        const TOLinesSet m = c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
+
+        const double w = 155.56 / 4, track = 4.5, end = k.supports.back();
+        TBeam beam(JointsOf(k.supports, 0.1));
+        beam.EI = 2.06e8 * 5e-4;
+        for (double x : k.supports)
+            beam.k.push_back({beam.At(x), 0});
+        double worst = -1, worstRear = 0;
+        for (int step = 1;; ++step) {
+            const double front = step * 0.1, rear = front - track;
+            for (size_t e = 0; e + 1 < beam.x.size(); ++e) {
+                const double mid = (beam.x[e] + beam.x[e + 1]) / 2;
+                beam.w[e] = mid > rear && mid < front ? w : 0;
+            }
+            beam.Solve();
+            const double moment = RoundToDigits(beam.MaxMoment(), 2);
+            if (moment > worst) {
+                worst = moment;
+                worstRear = rear;
+            }
+            if (rear > end)
+                break;
+        }
+        EXPECT_NEAR(worst, k.expected, 0.05);
+        EXPECT_NEAR(worstRear, k.rear, 1e-9);
+        EXPECT_NEAR(MaxMoment(EleOf(m)), worst, 0.0051);
+        // The kept position is the first of the worst.
+        const auto [lo, hi] = LoadedRange(m);
+        EXPECT_NEAR(lo, std::max(0.0, worstRear), 1e-6);
+        EXPECT_NEAR(hi, std::min(end, worstRear + track), 1e-6);
+        EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), RoundToDigits(w, 3) * (hi - lo), 0.05);
+    }
+}
+
+// Two axles drawn at one X (30 and 70 kN) both act: a pair and an axle of
+// 90 kN, over spans of 1.5 m, the pair ahead or behind, the distance on the
+// steps of the move or between them; every position solved by the test's
+// own beam.
+TEST(TrestleCalculation, TwoAxlesAtOneXBothBendTheSmallLongitudinalBeam)
+{
+    struct Case
+    {
+        QList<double> axles, loads;
+    };
+    for (const Case& k : {Case{{0, 1.8, 1.8}, {90, 30, 70}}, Case{{0, 0, 1.37}, {30, 70, 90}}}) {
+        SCOPED_TRACE(k.axles[1]);
+        TGbqCalculation c = Loaded(Built([&](TTrestleFixture& t) {
+            t.Axles = k.axles;
+            t.AxleLoads = k.loads;
+        }));
+        const double got = MaxMoment(EleOf(c.GetSmallZongElementOlinessetUnderCarOlinesSet()));
+
+        // Supports until the spans exceed the vehicle and 0.2.
+        const double length = k.axles.last(), end = 3;
+        const std::vector<double> supports{0, 1.5, end};
+        double worst = -1;
+        for (int step = 1;; ++step) {
+            const double front = step * 0.1, rear = front - length;
+            const auto on = [&](double x) { return x > 1e-9 && x < end - 1e-9; };
+            std::vector<double> breaks = supports;
+            for (double x : {rear, front})
+                if (on(x))
+                    breaks.push_back(x);
+            TBeam beam(JointsOf(breaks, 0.1));
+            beam.EI = 2.06e8 * 5e-4;
+            for (double x : supports)
+                beam.k.push_back({beam.At(x), 0});
+            for (qsizetype i = 0; i < k.axles.size(); ++i) {
+                const double x = rear + k.axles[i];
+                if (on(x))
+                    beam.P[size_t(beam.At(x))] += k.loads[i] / 4;
+            }
+            beam.Solve();
+            worst = std::max(worst, RoundToDigits(beam.MaxMoment(), 2));
+            if (rear > end)
+                break;
+        }
+        EXPECT_NEAR(got, worst, 0.0051);
+        EXPECT_GT(worst, 5);
+    }
+}
+
+// A main beam this stiff holds the small cross beam nearly rigidly: the
+// wheels outside the outer main beams lift it off the inner ones, and the
+// small cross beam pulls the big cross beam up there.
+TEST(TrestleCalculation, BigCrossBeamTakesTheSmallCrossBeamReactionsWithTheirSigns)
+{
+    const TTrestleFixture f = Built([](TTrestleFixture& t) { t.Main.E = 2.06e12; });
     TGbqCalculation c = Loaded(f);
-    const TOLinesSet m = c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
-    EXPECT_GT(MaxMoment(EleOf(m)), 0);
-    // The supports reach past the strip.
-    EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), RoundToDigits(155.56 / 4, 3) * StripLength(f),
-                0.05);
+    const TOLinesSet m = c.GetBigHorElementOlinesSetUnderCarOlinesSet();
+
+    // The small cross beam: a quarter of the 120 kN axle under each of the
+    // four beams under the wheels (100.8, 101.2 and their images about the
+    // axle's middle, 102.8), on springs as stiff as the main beam's middle.
+    const std::vector<double> mains{101, 102.5, 103.5, 105}, wheels{100.8, 101.2, 104.4, 104.8};
+    std::vector<double> breaks{99.5, 106.5};
+    breaks.insert(breaks.end(), mains.begin(), mains.end());
+    breaks.insert(breaks.end(), wheels.begin(), wheels.end());
+    TBeam hor(JointsOf(breaks, 0.2));
+    hor.EI = 2.06e8 * 5e-4;
+    for (double x : wheels)
+        hor.P[size_t(hor.At(x))] = 30;
+    for (double x : mains)
+        hor.k.push_back({hor.At(x), 48 * f.Main.E * f.Main.I / (12 * 12 * 12)});
+    hor.Solve();
+    double rs = -1e30, largest = 0, sum = 0;
+    for (double x : mains) {
+        const double r = hor.R[size_t(hor.At(x))];
+        rs = std::max(rs, r);
+        largest = std::max(largest, std::abs(r));
+        sum += r;
+    }
+    EXPECT_NEAR(sum, 120, 1e-6);
+    // The main beam, simply supported over 12 m: the axles times the
+    // distribution ratio and the deck's 0.1 × 25 × 7 × 12 / 12 / 4 × 1.05.
+    const double ratio = largest / sum, q = RoundToDigits(0.1 * 25 * 7 / 4 * 1.05, 3);
+    const double left = ratio * (60 + 120 * 10.6 / 12 + 120 * 7.6 / 12) + 6 * q;
+    const double right = ratio * (120 * 1.4 / 12 + 120 * 4.4 / 12) + 6 * q;
+    const double factor = std::max(left, right) / rs;
+
+    int upwards = 0;
+    double total = 0;
+    for (qsizetype i = 1; i < m.size(); ++i)
+        if (m[i][1].LineGroupUseType == kJointLoadKind) {
+            const double x = GetLineEndPoint(m[i][1]).X, p = DownwardLoad(m[i][1]);
+            EXPECT_NEAR(p, hor.R[size_t(hor.At(x))] * factor, 0.1) << x;
+            upwards += p < 0;
+            total += p;
+        }
+    EXPECT_GT(upwards, 0);
+    EXPECT_NEAR(total, sum * factor, 0.2);
+    // The columns carry what the loads put on the beam.
+    EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), total, 0.05);
 }
 
 TEST(TrestleCalculation, NoSmallLongitudinalBeamUnderTheWheelsIsRefused)
