@@ -268,7 +268,7 @@ TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& l
     }
     // Settled: the offset is down to the rounding of the coordinates.
     const double scale = std::max({1.0, std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X), std::fabs(b.Y)});
-    const bool onRoute = std::fabs(g1) <= 1e-9 * scale;
+    const bool onRoute = std::fabs(g1) <= 1e-11 * scale;
     const bool onLine = t1 >= -1e-9 * len && t1 <= len * (1 + 1e-9);
     if (onRoute && onLine)
         return at(t1);
