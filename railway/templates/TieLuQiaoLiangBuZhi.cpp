@@ -24,6 +24,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -224,13 +225,15 @@ TLine ArgumentLine(const TOLines& tmpl)
 }
 
 // The crossing of a line with the route centre line. The calculator's own
-// search stops within a millimetre of the route; the crossing is refined on
-// the line by the secant rule on the point's offset from the route, so that
-// eccentricities of a few centimetres come out exact. The offset is measured
-// from the foot point across the route's heading there: the station's own
-// offset reads 0 anywhere within its on-the-route tolerance, which would stop
-// the refinement microns short. (1e30, 1e30) when the line does not cross
-// the route.
+// search stops near the route only (on wide curves about a millionth of the
+// radius off); the crossing is refined on the line by the secant rule on the
+// point's offset from the route, so that eccentricities of a few millimetres
+// come out exact. The offset is measured from the foot point across the
+// route's heading there: the station's own offset reads 0 anywhere within its
+// on-the-route tolerance, which would stop the refinement microns short. The
+// refined point is taken when it lies on the route and on the line, however
+// far it moved; an unsettled refinement only when it stayed within a
+// centimetre. (1e30, 1e30) when the line does not cross the route.
 TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& line)
 {
     TUserDefPoint p = calc.GetIntersectionPointOfLine(line);
@@ -251,7 +254,8 @@ TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& l
         g = std::sin(st.Heading) * (q.Y - st.Foot.Y) - std::cos(st.Heading) * (q.X - st.Foot.X);
         return true;
     };
-    double t0 = (p.X - a.X) * u.X + (p.Y - a.Y) * u.Y, t1 = t0 + 1e-3, g0 = 0, g1 = 0;
+    const double tFound = (p.X - a.X) * u.X + (p.Y - a.Y) * u.Y;
+    double t0 = tFound, t1 = t0 + 1e-3, g0 = 0, g1 = 0;
     if (!offset(t0, g0) || !offset(t1, g1))
         return p;
     for (int i = 0; i < 30 && std::fabs(g1) > 1e-12 && g1 != g0; ++i) {
@@ -262,7 +266,13 @@ TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& l
         if (!offset(t1, g1))
             return p;
     }
-    return std::fabs(t1 - ((p.X - a.X) * u.X + (p.Y - a.Y) * u.Y)) < 0.01 ? at(t1) : p;
+    // Settled: the offset is down to the rounding of the coordinates.
+    const double scale = std::max({1.0, std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X), std::fabs(b.Y)});
+    const bool onRoute = std::fabs(g1) <= 1e-11 * scale;
+    const bool onLine = t1 >= -1e-9 * len && t1 <= len * (1 + 1e-9);
+    if (onRoute && onLine)
+        return at(t1);
+    return std::fabs(t1 - tFound) < 0.01 ? at(t1) : p;
 }
 
 TUserDefPoint TopLeft(const TOLines& o)

@@ -153,10 +153,11 @@ void ConvertBaileyProfile(const TOLinesSet& selection)
     const TUserDefPoint am = GetLineMiddlePoint(axis);
     axis = Lengthened(MoveOlinesByOffset({TLine(), axis}, centre.X - am.X, centre.Y - am.Y)[1], 1000);
     const TPointsSet cross = GetExtendedLinesIntersection(axis, Lengthened(ver[1], 1000));
-    if (cross.isEmpty())
+    // The crossing is element 1 (element 0 is the list's placeholder).
+    if (cross.size() < 2)
         throw TarvolaError(QStringLiteral("贝雷梁平面与铅直线不相交，操作失败！"));
     const TUserDefPoint vm = GetLineMiddlePoint(ver[1]);
-    TOLines beams = MoveOlinesByOffset(ver, cross[0].X - vm.X, cross[0].Y - vm.Y);
+    TOLines beams = MoveOlinesByOffset(ver, cross[1].X - vm.X, cross[1].Y - vm.Y);
     const double width = GetLineLength(GetOlinesBottomLine(c->SectionOlines())) + 1;
     for (qsizetype i = 1; i < beams.size(); ++i)
         beams[i] = WithLengthAtMiddle(beams[i], width);

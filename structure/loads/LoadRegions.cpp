@@ -30,6 +30,15 @@ namespace {
 const QString kPStrip = QStringLiteral("P=");
 const QString kPArrow = QStringLiteral("p=");
 
+bool HasKey(const TLine& l, const QString& key) { return NumericText(l).contains(key); }
+
+// The ordinate's load: its unrounded value where the drawing kept one beside
+// the written "P=".
+double OrdinateLoad(const TLine& l)
+{
+    return GetLineValue(l, HasKey(l, kLoadRegionExactKey) ? kLoadRegionExactKey : kPStrip);
+}
+
 const TLine* FirstVerticalLine(const TOLines& region)
 {
     // A zero-length ordinate (a value 0) is vertical too but gives no scale.
@@ -91,11 +100,17 @@ bool LastEquivalentArrow(const TOLinesSet& loads, TLine& arrow)
     return true;
 }
 
-void ForEachStrip(TOLines& region, const std::function<double(double)>& f)
+// f changes the written "P="; exact, when given, the unrounded value kept
+// beside it (left as it is otherwise).
+void ForEachStrip(TOLines& region, const std::function<double(double)>& f,
+                  const std::function<double(double)>& exact = {})
 {
     for (qsizetype i = 1; i < region.size(); ++i)
-        if (IsVerticalLine(region[i]))
+        if (IsVerticalLine(region[i])) {
             SetLineValue(region[i], kPStrip, f(GetLineValue(region[i], kPStrip)));
+            if (exact && HasKey(region[i], kLoadRegionExactKey))
+                SetLineValue(region[i], kLoadRegionExactKey, exact(GetLineValue(region[i], kLoadRegionExactKey)));
+        }
 }
 
 } // namespace
@@ -106,7 +121,7 @@ double GetLoadPerUnitOfRegion(const TOLines& region)
     if (!v)
         return 0;
     const double len = GetLineLength(*v);
-    return len > 0 ? std::abs(GetLineValue(*v, kPStrip)) / len : 0;
+    return len > 0 ? std::abs(OrdinateLoad(*v)) / len : 0;
 }
 
 double GetLoadValueOfRegion(const TOLines& region)
@@ -129,32 +144,40 @@ TLine GetMaxLineLoadOfLoadOlines(const TOLines& region, const TLine& spanLine)
 {
     const double x1 = std::min(GetLineStartPoint(spanLine).X, GetLineEndPoint(spanLine).X);
     const double x2 = std::max(GetLineStartPoint(spanLine).X, GetLineEndPoint(spanLine).X);
-    double best = 0;
     TLine res;
     res.lsDeleted = true;
-    const auto consider = [&](const TPointsSet& crossings, double len) {
-        const TPointsSet pts = GetArrangedPointsFromBottom(crossings);
-        if (pts.size() < 3 || !(len > best))
+    if (region.size() < 2)
+        return res;
+    const double y0 = GetLineStartPoint(GetOlinesBottomLine(region)).Y;
+    double best = 0;
+    // The cut's full extent: where the load steps the cut meets both sides
+    // and takes the higher, whatever order the region's lines are drawn in.
+    const auto consider = [&](double x) {
+        double lo = 0, hi = 0;
+        if (!CrossingsExtent(CutCrossings({x, y0}, 1000, region), lo, hi) || !(hi - lo > best))
             return;
-        best = len;
-        res = GetLineFromTwoPoint(pts[2], pts[1]);
+        best = hi - lo;
+        res = GetLineFromTwoPoint({x, hi}, {x, lo});
     };
+    // The diagram is straight between its corners: its largest height over
+    // the span stands at an ordinate, a corner of its top or an end of the span.
     for (qsizetype i = 1; i < region.size(); ++i) {
-        const TLine& l = region[i];
-        const double sx = GetLineStartPoint(l).X;
-        if (!IsVerticalLine(l) || sx < x1 || sx > x2)
-            continue;
-        TPointsSet pts;
-        GetLineOlinesCrossPoints(ExtendLine(l, 10, 10), region, pts);
-        consider(pts, GetLineLength(l));
+        const double sx = GetLineStartPoint(region[i]).X;
+        if (IsVerticalLine(region[i]) && sx >= x1 && sx <= x2)
+            consider(sx);
     }
-    for (const TUserDefPoint& p : {GetLineStartPoint(spanLine), GetLineEndPoint(spanLine)}) {
-        const TPointsSet pts = GetArrangedPointsFromBottom(CutCrossings(p, 1000, region));
-        if (pts.size() >= 3)
-            consider(pts, GetDistanceOfTwoPoint(pts[1], pts[2]));
+    const TOLines tops = GetRegionTopLines(region);
+    for (qsizetype i = 1; i < tops.size(); ++i)
+        for (const TUserDefPoint& p : {GetLineStartPoint(tops[i]), GetLineEndPoint(tops[i])})
+            if (p.X >= x1 && p.X <= x2)
+                consider(p.X);
+    consider(x1);
+    consider(x2);
+    if (!res.lsDeleted) {
+        const double q = GetLineLength(res) * RegionScale(region);
+        SetLineValue(res, kPStrip, RoundToDigits(q, 1));
+        SetLineValue(res, kLoadRegionExactKey, q);
     }
-    if (!res.lsDeleted)
-        SetLineValue(res, kPStrip, RoundToDigits(GetLineLength(res) * RegionScale(region), 1));
     return res;
 }
 
@@ -208,19 +231,22 @@ TOLines GetRegionTopLines(const TOLines& region)
 
 void AddToStripLoadOfOlines(TOLines& region, TOLines& output, double x)
 {
-    ForEachStrip(region, [x](double v) { return RoundToDigits(v + x, 2); });
+    ForEachStrip(
+        region, [x](double v) { return RoundToDigits(v + x, 2); }, [x](double v) { return v + x; });
     output = region;
 }
 
 void ScaleStripLoadOfOlines(TOLines& region, TOLines& output, double x)
 {
-    ForEachStrip(region, [x](double v) { return RoundToDigits(x * v, 3); });
+    ForEachStrip(
+        region, [x](double v) { return RoundToDigits(x * v, 3); }, [x](double v) { return x * v; });
     output = region;
 }
 
 void RoundStripLoadOfOlines(TOLines& region)
 {
-    ForEachStrip(region, [](double v) { return RoundToDigits(v, 2) + 0.0; });
+    ForEachStrip(
+        region, [](double v) { return RoundToDigits(v, 2) + 0.0; }, [](double v) { return RoundToDigits(v, 2) + 0.0; });
 }
 
 void CombinePressureOlines(const TUserDefPoint& p, const TOLines& diagramA, const TOLines& diagramB, TOLines& output)

@@ -6,8 +6,14 @@
 //
 // The scale of a region is "P=" of its first vertical line divided by that
 // line's length (load per drawing unit of height); 1 without a vertical line.
+// An ordinate whose "P=" is written rounded may keep its unrounded load
+// beside it (kLoadRegionExactKey); the scale is taken from that one.
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
+
+#include <QString>
+
+inline const QString kLoadRegionExactKey = QStringLiteral("PExact=");
 
 // |"P="| of the first vertical line over its length; 0 without one.
 double GetLoadPerUnitOfRegion(const TOLines& region);
@@ -15,6 +21,10 @@ double GetLoadValueOfRegion(const TOLines& region);
 // The region's height at distance x along its base times the scale (1
 // decimal); 0 where the cut does not cross the region twice.
 double GetLineLoadAtDistance(const TOLines& region, double x);
+// The highest vertical cut of the region over the span (its ends included),
+// from top to bottom; at a step of the load the higher side. "P=" its load
+// (1 decimal) and kLoadRegionExactKey the same unrounded; deleted when the
+// region does not lie over the span.
 TLine GetMaxLineLoadOfLoadOlines(const TOLines& region, const TLine& spanLine);
 // Resultant between the two verticals; 0 when there is no load between them.
 double GetRegionLoadBetweenVerLines(const TOLines& region, const TLine& leftLine, const TLine& rightLine);

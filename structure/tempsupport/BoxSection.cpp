@@ -7,6 +7,7 @@
 #include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
 #include "loads/LoadObjects.h"
+#include "loads/LoadRegions.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -783,7 +784,10 @@ TOLines TBoxSection::DrawLoadStrips(const QList<TLoadStrip>& strips, double x0, 
                 const TUserDefPoint p = end == 0 ? GetLineStartPoint(t) : GetLineEndPoint(t);
                 TLine l = Straight({p.X, base}, p);
                 l.tag1 = 100;
+                // "P=" is written to 0.1 as stored drawings have it; the load
+                // itself is kept beside it for the region's scale.
                 SetLineValue(l, QStringLiteral("P="), RoundToDigits((p.Y - base) / ratio, 1));
+                SetLineValue(l, kLoadRegionExactKey, (p.Y - base) / ratio);
                 if ((end == 0 ? t.tag1 : t.tag2) == 100)
                     SetLineValue(l, QStringLiteral("Tag="), 1);
                 o.append(l);

@@ -174,7 +174,8 @@ public:
     // The plan Bailey object (7735), groups indexed by "BLId=".
     TOLines UpdataPMBZOfBeiLei(const TOLines& BLPMOLines) const;
     static void AddPMBaseLineOlines(const TOLines& BLOlines, TOLines& Olines);
-    // Plan big cross beams (7736), each with three column circles.
+    // Plan big cross beams (7736), each with three column circles; the beam
+    // lines get the column tab's defaults (SetGGLiZhuDefaults).
     TOLinesSet GetPMBZOfDHL(const TOLines& DHLHorOlines) const;
     // The initial plan: one Bailey line per group line (BeiLeiCount panels,
     // centred on BasePt), KCount + 1 big cross beams and per beam the
@@ -186,14 +187,17 @@ public:
     // Plan drawing: the 7735 object, then one 7736 object per big cross beam.
     TOLinesSet UpdataPMBZ(const TOLines& BLPMOLines, const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
     // Plan big cross beams with the columns of their markers; the markers
-    // are replaced by new ones at the columns. A column key the beam line
-    // lacks (GGLiZhuKeys) is written with the value the column tab shows for
-    // it, so that a default layout can be calculated as it stands.
+    // are replaced by new ones at the columns; the beam lines get the column
+    // tab's defaults (SetGGLiZhuDefaults).
     TOLinesSet UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
     // The column keys of a big cross-beam line: "GGLZH=" height, "GGLZH1="
     // effective length, "GGLZJCL=", "GGLZJCW=", "GGLZJCH=" footing length,
     // width and height (m); each kGGLiZhuDefault when unset.
     static const QStringList& GGLiZhuKeys();
+    // Writes each column key the big cross-beam line lacks with the value the
+    // column tab shows for it, so that a support is calculated as it stands,
+    // before any tab is saved. Every maker of big cross beams calls it.
+    static void SetGGLiZhuDefaults(TLine& BeamLine);
     static constexpr double kGGLiZhuDefault = 4;
     TLine ExtractPMBLBaseLineEx(TUserDefPoint& BasePt, int Id, int Mode, double Alfa) const;
     // The 7735 object from bare plan axis lines (base axis vertical through

@@ -283,6 +283,7 @@ TOLinesSet TGGBeiLeiCalculate::GetPMBZOfDHL(const TOLines& DHLHorOlines) const
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
         outline[1].lineStr = l.lineStr;
+        SetGGLiZhuDefaults(outline[1]);
         // The parts as the plan of the big cross beams reads them back: the
         // outline, then one part a column.
         TOLinesSet parts{TOLines(), outline};
@@ -459,6 +460,7 @@ TOLines TGGBeiLeiCalculate::GetInitializePMBZ(const TUserDefPoint& BasePt, int K
     for (int k = 0; k <= KCount; ++k) {
         const double x = Q.X + (KCount > 0 ? L / KCount * k : 0);
         DHLOlines.append(GetLineFromTwoPoint({x, Q.Y + W / 2}, {x, Q.Y - W / 2}));
+        SetGGLiZhuDefaults(DHLOlines.last());
         if (KCount < 1)
             break;
     }
@@ -511,6 +513,13 @@ const QStringList& TGGBeiLeiCalculate::GGLiZhuKeys()
     return keys;
 }
 
+void TGGBeiLeiCalculate::SetGGLiZhuDefaults(TLine& BeamLine)
+{
+    for (const QString& key : GGLiZhuKeys())
+        if (GetString(BeamLine.lineStr, key).isEmpty())
+            ParseFloat(BeamLine.lineStr, key, kPropSeparator, kGGLiZhuDefault, kPropTerminator, 15);
+}
+
 TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const
 {
     TLine prop;
@@ -524,9 +533,7 @@ TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOline
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
         outline[1].lineStr = l.lineStr;
-        for (const QString& key : GGLiZhuKeys())
-            if (GetString(outline[1].lineStr, key).isEmpty())
-                ParseFloat(outline[1].lineStr, key, kPropSeparator, kGGLiZhuDefault, kPropTerminator, 15);
+        SetGGLiZhuDefaults(outline[1]);
         TOLinesSet parts{TOLines(), outline};
         TOLines markers{TLine()};
         QList<TUserDefPoint> points;

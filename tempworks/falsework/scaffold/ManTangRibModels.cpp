@@ -614,12 +614,13 @@ void TManTangCalculate::CheckGouJianOfBeamModel(const TLine& MemberLine, TOLines
     PutFloat(r, QStringLiteral("CigmaMax="), cigma.Value);
     id("IEMaxCigma=", cigma.Element);
     PutFloat(r, QStringLiteral("RCigmaMax="), rCigma);
-    flag("IsCheckCigma=", std::abs(cigma.Value) < rCigma);
+    // A stress at its allowable passes (to the 1e-5 the deflection check uses).
+    flag("IsCheckCigma=", std::abs(cigma.Value) - rCigma < 1e-5);
     PutFloat(r, QStringLiteral("QMax="), q.Value);
     id("IEMaxQ=", q.Element);
     PutFloat(r, QStringLiteral("QtMax="), qtMax);
     PutFloat(r, QStringLiteral("RQtMax="), rQt);
-    flag("IsCheckQt=", std::abs(qtMax) < rQt);
+    flag("IsCheckQt=", std::abs(qtMax) - rQt < 1e-5);
     ResultLine = r;
 
     if (!IsAddGrid)

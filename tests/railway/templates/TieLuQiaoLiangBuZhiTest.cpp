@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 using namespace beambody;
@@ -167,6 +169,40 @@ TEST(TieLuQiaoLiangBuZhi, TrialOnACircleIsHalfTheMidOrdinate)
     EXPECT_EQ(GetString(mains[2].lineStr, QStringLiteral("CaculateE=")), QStringLiteral("0"));
     EXPECT_EQ(GetString(mains[3].lineStr, QStringLiteral("CaculateE=")), QStringLiteral("0"));
     EXPECT_NEAR(GetDouble(mains[1].lineStr, QStringLiteral("CaculateE="), -1), exactE(33), 1e-9);
+}
+
+TEST(TieLuQiaoLiangBuZhi, TrialOnWideCirclesIsHalfTheMidOrdinate)
+{
+    // Radii of 10 km and more: the first crossing of a chord's perpendicular
+    // with the route lies about a millionth of the radius off, further than
+    // a fixed acceptance of the refined one allowed.
+    for (const double R : {10000.0, 20000.0, 50000.0}) {
+        // One arc of radius R turning right from (0, 0) heading north, 1 km long.
+        const double phi = 1000 / R;
+        TLine arc = GetLineFromTwoPoint({0, 0}, {R - R * std::cos(phi), R * std::sin(phi)});
+        arc.po = {R, 0};
+        arc.r = -R;
+        SetLineValue(arc, QStringLiteral("tcType="), 50);
+        SetLineValue(arc, QStringLiteral("segCount="), 1);
+        Pages pages(Route({arc}));
+        for (int span = 20; span <= 52; ++span) {
+            // Mid-ordinate f of the chord of an arc s long, and the distance
+            // the radial line through a support runs from the route to the
+            // chord moved f/2 outwards: R(f/2)/(R - f).
+            const double s = span, f = 2 * R * std::pow(std::sin(s / (4 * R)), 2);
+            const double exact = R * (f / 2) / (R - f);
+            // Route points are reckoned from the circle's centre R away, to
+            // a rounding of R x DBL_EPSILON (1.1e-11 m at 50 km): a millionth
+            // of a micron, but more than 1e-9 of the shortest spans' E there.
+            const double tolerance = std::max(1e-9 * exact, 2 * R * DBL_EPSILON);
+            const TOLines chords = TTLQLBuZhi::CaculateE(
+                Records({{kQLPier, 100}, {kQLPier, 100 + s}, {kQLPier, 100 + 2 * s}, {kQLPier, 100 + 3 * s}}), 1);
+            ASSERT_EQ(chords.size(), 4);
+            for (int k : {1, 2})
+                EXPECT_NEAR(GetDouble(chords[k].lineStr, QStringLiteral("CaculateE="), -1), exact, tolerance)
+                    << "R " << R << " span " << span << " chord " << k;
+        }
+    }
 }
 
 TEST(TieLuQiaoLiangBuZhi, PackedSetReadsBackAndDamageIsRefused)

@@ -67,6 +67,55 @@ TEST(LoadRegions, ResultantBetweenVerticals)
     EXPECT_NEAR(GetLineStartPoint(m).X, 4, 1e-9);
 }
 
+TEST(LoadRegions, LargestCutOverASpanTakesTheHigherSideOfAStep)
+{
+    // 10 kN/m over 0..2, stepping up to 30 kN/m over 2..4 (scale 10 per
+    // unit of height), with an ordinate on each side of the step.
+    const QList<TLine> lines{Seg({0, 0}, {4, 0}),       Strip({0, 0}, {0, 1}, 10), Seg({0, 1}, {2, 1}),
+                             Strip({2, 0}, {2, 1}, 10), Strip({2, 0}, {2, 3}, 30), Seg({2, 3}, {4, 3}),
+                             Strip({4, 0}, {4, 3}, 30)};
+    const QList<TLine> reversed(lines.rbegin(), lines.rend());
+    struct Case
+    {
+        double x1, x2, p;
+    };
+    for (const QList<TLine>& drawn : {lines, reversed}) {
+        TOLines region{TLine()};
+        region.append(drawn);
+        ASSERT_EQ(GetLoadPerUnitOfRegion(region), 10);
+        for (const Case& c : {Case{0.5, 1.5, 10}, Case{1.5, 2.5, 30}, Case{2.5, 1.5, 30}, Case{1, 2, 30},
+                              Case{3, 3.5, 30}, Case{-1, 0.5, 10}}) {
+            const TLine m = GetMaxLineLoadOfLoadOlines(region, Seg({c.x1, 7}, {c.x2, 7}));
+            ASSERT_FALSE(m.lsDeleted) << c.x1 << " " << c.x2;
+            EXPECT_EQ(Key(m, "P="), c.p) << c.x1 << " " << c.x2;
+            EXPECT_NEAR(GetLineLength(m), c.p / 10, 1e-9) << c.x1 << " " << c.x2;
+        }
+        EXPECT_TRUE(GetMaxLineLoadOfLoadOlines(region, Seg({5, 0}, {6, 0})).lsDeleted);
+    }
+}
+
+TEST(LoadRegions, UnroundedOrdinateLoadGivesTheScale)
+{
+    // The first ordinate written as 14.3 but 14.34 in fact, the region's
+    // highest ordinate 70.5: the scale is the unrounded one.
+    TLine first = Strip({0, 0}, {0, 0.2}, 14.3);
+    SetLineValue(first, QStringLiteral("PExact="), 14.34);
+    TOLines region = Obj({Seg({0, 0}, {2, 0}), first, Seg({0, 0.2}, {1, 0.2}), Seg({1, 0.2}, {1, 0.2 * 70.5 / 14.34}),
+                          Seg({1, 0.2 * 70.5 / 14.34}, {2, 0.2 * 70.5 / 14.34}), Seg({2, 0.2 * 70.5 / 14.34}, {2, 0})});
+    EXPECT_NEAR(GetLoadPerUnitOfRegion(region), 14.34 / 0.2, 1e-9);
+    const TLine m = GetMaxLineLoadOfLoadOlines(region, Seg({0, 0}, {2, 0}));
+    EXPECT_EQ(Key(m, "P="), 70.5);
+    EXPECT_NEAR(Key(m, "PExact="), 70.5, 1e-7);
+    EXPECT_EQ(GetLineLoadAtDistance(region, 1.5), 70.5);
+    // Scaling and adding change the unrounded load with the written one.
+    TOLines out;
+    ScaleStripLoadOfOlines(region, out, 2);
+    EXPECT_EQ(Key(out[2], "P="), 28.6);
+    EXPECT_NEAR(Key(out[2], "PExact="), 28.68, 1e-9);
+    AddToStripLoadOfOlines(region, out, 1);
+    EXPECT_NEAR(Key(out[2], "PExact="), 29.68, 1e-9);
+}
+
 TEST(LoadRegions, StripValueChanges)
 {
     TOLines r = Obj({Seg({0, 0}, {1, 0}), Strip({0, 0}, {0, 1}, 12.3456), Strip({1, 0}, {1, 1}, -0.004)});

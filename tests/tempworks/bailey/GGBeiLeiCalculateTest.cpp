@@ -520,6 +520,9 @@ TEST(GGBeiLeiLayouts, SectionPlanAndElevationDrawn)
     ASSERT_EQ(beams.size(), 3);
     EXPECT_EQ(beams[1].size(), 1 + 5 + 3);
     EXPECT_NEAR(Box(beams[1]).MaxX - Box(beams[1]).MinX, 1, 1e-9); // the column circles
+    // The beam lines carry the column values the column tab shows.
+    for (const char* key : {"GGLZH=", "GGLZH1=", "GGLZJCL=", "GGLZJCW=", "GGLZJCH="})
+        EXPECT_EQ(Str(beams[2][1], key), "4.000000000000000") << key;
     AppendOlinesSetToSet(beams, planSet);
     view.Scale = 0.04;
     view.Y0 = -7;
@@ -677,6 +680,8 @@ TEST(GGBeiLeiLayouts, PlanColumnsOnTheirBigCrossBeams)
     EXPECT_EQ(Str(bl[2], "BeiLeiCount="), "4");
     ASSERT_EQ(dhl.size(), 5);
     EXPECT_NEAR(dhl[4].Points[0].X, 6, 1e-9);
+    for (const char* key : {"GGLZH=", "GGLZH1=", "GGLZJCL=", "GGLZJCW=", "GGLZJCH="})
+        EXPECT_EQ(Str(dhl[4], key), "4.000000000000000") << key;
     ASSERT_EQ(gg.size(), 5);
     EXPECT_EQ(gg[2].size(), 4);
     EXPECT_NEAR(GetOlinesCenterPoint(gg[2]).X, -2, 1e-9);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -166,6 +167,75 @@ TEST(ManTangRibs, LongitudinalSmallRibIsTheThreeSpanBeamUnderTheLargestTimberLoa
         EXPECT_NEAR(std::abs(V(r[i + 1], "p=")), expected[i] * w * L, 0.01) << i;
 }
 
+namespace {
+
+// A winged box 8 wide and 2 high, mirror-symmetric about x = 4: wings 0.2
+// thick at the tips and 0.5 at the webs (x = 2 and 6), webs 0.4 thick, top
+// and bottom slabs 0.25 thick.
+TOLines WingedBox()
+{
+    TOLines o{TLine()};
+    AddChain(o, {{2, 0}, {6, 0}, {6, 1.5}, {8, 1.8}, {8, 2}, {0, 2}, {0, 1.8}, {2, 1.5}});
+    AddChain(o, {{2.4, 0.25}, {5.6, 0.25}, {5.6, 1.75}, {2.4, 1.75}});
+    return o;
+}
+
+// Solid height of the winged box at x, from the side given (-1 left, +1
+// right) where the height steps.
+double WingedBoxHeight(double x, int side)
+{
+    const double m = x > 4 ? 8 - x : x;
+    const int s = x > 4 ? -side : side;
+    if (m < 2 || (m == 2 && s < 0))
+        return 0.2 + 0.15 * m;
+    if (m < 2.4 || (m == 2.4 && s < 0))
+        return 2;
+    return 0.5;
+}
+
+} // namespace
+
+TEST(ManTangRibs, TimberLoadIsTheLargestIntensityOfItsTributaryTimesItsWidth)
+{
+    Scaffold s;
+    s.SetSectionOlines(WingedBox());
+    const int n = 27; // 0.1 .. 7.9, symmetric about the middle
+    s.SetZFMVerOlines(Verticals(0.1, 0.3, n));
+    const TOLines loads = s.GetZFMLoadOlines(s.GeneralArgLine());
+    ASSERT_EQ(loads.size(), n + 1);
+    // Line load of a unit length: (template + concrete) x K1 + (people +
+    // strike) x K2, the concrete's height read off the box.
+    const TLine& a = s.GeneralArgLine();
+    const auto q = [&](double h) {
+        const auto arg = [&](const char* key) { return D(a.lineStr, key); };
+        return (arg("P3=") + arg("Rou1=") * h) * arg("K1=") + (arg("P11=") + arg("P2=")) * arg("K2=");
+    };
+    ASSERT_NEAR(q(2), 70.5, 1e-9) << "the web's line load of this load table";
+    const double breaks[] = {0, 2, 2.4, 5.6, 6, 8};
+    double largest = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double x = 0.1 + 0.3 * (i - 1);
+        const double xl = i == 1 ? 0 : x - 0.15, xr = i == n ? 8 : x + 0.15;
+        double top = std::max(q(WingedBoxHeight(xl, 1)), q(WingedBoxHeight(xr, -1)));
+        for (double b : breaks)
+            if (b >= xl && b <= xr)
+                top = std::max({top, q(WingedBoxHeight(b, -1)), q(WingedBoxHeight(b, 1))});
+        const double w = xr - xl;
+        EXPECT_NEAR(D(loads[i].lineStr, "EvenDistributedLoadWidth="), w, 1e-9) << i;
+        // "P=" is the intensity to 0.1 kN/m.
+        EXPECT_NEAR(D(loads[i].lineStr, "EvenDistributedLoad="), top * w, 0.05 * w + 1e-9) << i;
+        // Mirrored timbers carry the same.
+        EXPECT_NEAR(D(loads[i].lineStr, "EvenDistributedLoad="), D(loads[n + 1 - i].lineStr, "EvenDistributedLoad="),
+                    1e-9)
+            << i;
+        largest = std::max(largest, top * w);
+    }
+    // The timbers over the webs: 70.5 kN/m (not 70.3 of a scale rounded at
+    // the wing tip) over 0.3 m.
+    EXPECT_NEAR(largest, 70.5 * 0.3, 1e-9);
+    EXPECT_NEAR(D(loads[1].lineStr, "MaxEvenDistributedLoad="), 70.5 * 0.3, 1e-9);
+}
+
 TEST(ManTangRibs, MovingReactionsReachHalfTheSpanInWholeSteps)
 {
     // Offsets k·0.1 for whole k up to L2/2: 0.3 is reached for L2 0.6,
@@ -253,13 +323,17 @@ TEST(ManTangRibs, MemberCheckLimitsAndMessages)
     EXPECT_NEAR(std::abs(D(r.lineStr, "QtMax=")), 1.5, 0.05) << "the section's own shear coefficient";
     EXPECT_EQ(S(r.lineStr, "IsCheckCigma="), QStringLiteral("-1"));
     EXPECT_EQ(marks.size(), 6);
-    // A stress equal to its allowable fails.
-    const double sigma = std::abs(D(r.lineStr, "CigmaMax="));
-    TOLinesSet m2 = model(10);
-    TManTangCalculate::CheckGouJianOfBeamModel(
-        MemberLine(QStringLiteral("方木"), 6, FloatToStr(sigma) + QStringLiteral(",2,100")), m2, r, QString(), false,
-        0.5, marks);
-    EXPECT_EQ(S(r.lineStr, "IsCheckCigma="), QStringLiteral("0"));
+    // A stress or shear stress equal to its allowable passes; 0.01 MPa over it fails.
+    const double sigma = std::abs(D(r.lineStr, "CigmaMax=")), tau = std::abs(D(r.lineStr, "QtMax="));
+    for (const auto& [over, verdict] : {std::pair{0.0, "-1"}, std::pair{0.01, "0"}}) {
+        TOLinesSet m2 = model(10);
+        TManTangCalculate::CheckGouJianOfBeamModel(MemberLine(QStringLiteral("方木"), 6,
+                                                              FloatToStr(sigma - over) + QStringLiteral(",") +
+                                                                  FloatToStr(tau - over) + QStringLiteral(",100")),
+                                                   m2, r, QString(), false, 0.5, marks);
+        EXPECT_EQ(S(r.lineStr, "IsCheckCigma="), QString::fromLatin1(verdict)) << over;
+        EXPECT_EQ(S(r.lineStr, "IsCheckQt="), QString::fromLatin1(verdict)) << over;
+    }
 
     // Without any deflection the ratio is finite and passes.
     TOLinesSet still = model(0);

@@ -684,6 +684,75 @@ TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
     ExpectNoMessage();
 }
 
+// A support converted from a drawing is calculated as it stands: its big
+// cross beams carry the column values their tab shows without any tab saved.
+TEST_F(BaileyForm, DrawnSupportIsCalculatedWithoutSavingItsTabs)
+{
+    SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
+    PutSupport(false);
+    TOLinesSet tables{TOLines()};
+    for (int kind : {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind})
+        tables.append(PageObjectOfKind(kind));
+    DeleteOlinesSetFromMylines(tables);
+    AppendOlinesToMylines(
+        {TLine(), L(0, -8, 24, -8), L(0.5, -8, 0.5, -14), L(12, -8, 12, -14), L(23.5, -8, 23.5, -14)});
+    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+    ConvertBaileyProfile(ExtractSelectedOlinesSetFromMylines());
+    SetBaileySupportMaker({});
+    ExpectNoMessage();
+    ASSERT_EQ(CountOfKind(kPlanBigCrossBeamKind), 3);
+
+    // What the column tab of each big cross beam shows.
+    QList<QStringList> shown;
+    OpenKind(kPlanBigCrossBeamKind, [&](TGGBeiLei_Frm& fm) {
+        for (int row = 1; row <= 3; ++row) {
+            fm.AdvStringGrid4->setCurrentCell(row, 4);
+            fm.Button7->click();
+            QStringList values;
+            for (QLineEdit* e : {fm.Edit2, fm.Edit3, fm.Edit9, fm.Edit10, fm.Edit11})
+                values.append(e->text());
+            shown.append(values);
+        }
+        fm.reject();
+    });
+    ASSERT_EQ(shown.size(), 3);
+    // Stored on the page as shown.
+    int beam = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kPlanBigCrossBeamKind) {
+            const QStringList keys{QStringLiteral("GGLZH="), QStringLiteral("GGLZH1="), QStringLiteral("GGLZJCL="),
+                                   QStringLiteral("GGLZJCW="), QStringLiteral("GGLZJCH=")};
+            for (qsizetype k = 0; k < keys.size(); ++k)
+                EXPECT_EQ(GetDouble(o[1].lineStr, keys[k], -1), shown[0][k].toDouble()) << keys[k].toStdString();
+            ++beam;
+        }
+    EXPECT_EQ(beam, 3);
+
+    // The overall calculation runs on the converted support: every column
+    // is checked over the effective length its tab shows.
+    OpenKind(kPipeBaileyResultTableKind, [&](TGGBeiLei_Frm& fm) {
+        const int last = int(fm.GGBeiLei.XHLOlines().size()) - 1;
+        ASSERT_GE(last, 1);
+        fm.Edit5->setText(QStringLiteral("1"));
+        fm.Button11->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+        ASSERT_GT(fm.ResultOlinesSetSet.size(), 2);
+        const TOLinesSet& columns = fm.ResultOlinesSetSet.last();
+        ASSERT_EQ(columns.size(), 4);
+        int checked = 0;
+        for (qsizetype k = 1; k < columns.size(); ++k)
+            for (qsizetype p = 1; p < columns[k].size(); ++p) {
+                EXPECT_EQ(GetDouble(columns[k][p].lineStr, QStringLiteral("L="), -1), shown[k - 1][1].toDouble());
+                ++checked;
+            }
+        EXPECT_GT(checked, 0);
+    });
+    for (const auto& e : MessageRecorder::current()->entries())
+        EXPECT_FALSE(e.text.contains(QStringLiteral("计算失败"))) << e.text.toStdString();
+    MessageRecorder::current()->clear();
+    EXPECT_EQ(CountOfKind(kPipeBaileyResultTableKind), 1);
+}
+
 // The report button after the real overall calculation, with the report
 // service of the plug-in: the document LibreOffice reads shows the drawn
 // support's numbers.
