@@ -15,8 +15,11 @@
 #include "stakes/StakeLine.h"
 #include "objects/GeoObjects.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTableWidget>
 
 #include <cmath>
@@ -200,4 +203,102 @@ TEST_F(RouteStakeLabels, TheCentreStakeTableKeepsItsTextsInsideTheirCells)
         }
     EXPECT_GT(inked, 2000); // the texts are drawn
     EXPECT_EQ(touching, 0);
+}
+
+namespace {
+
+// The TEXT entities of a DXF file by their group codes: 1 the text, 10/20
+// the insertion point, 40 the height, 50 the rotation in degrees.
+struct TDxfText
+{
+    QString Text;
+    double X = 0, Y = 0, Height = 0, Rotation = 0;
+};
+
+QList<TDxfText> DxfTexts(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    auto dec = QStringDecoder("GB18030");
+    const QStringList lines = QString(dec.decode(f.readAll())).split(QLatin1Char('\n'));
+    QList<TDxfText> out;
+    bool inText = false;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        const QString value = lines[i + 1].trimmed();
+        if (code == 0) {
+            inText = value == QLatin1String("TEXT");
+            if (inText)
+                out.append(TDxfText());
+        } else if (inText) {
+            TDxfText& t = out.last();
+            switch (code) {
+            case 1: t.Text = lines[i + 1]; break;
+            case 10: t.X = value.toDouble(); break;
+            case 20: t.Y = value.toDouble(); break;
+            case 40: t.Height = value.toDouble(); break;
+            case 50: t.Rotation = value.toDouble(); break;
+            default: break;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// 全选 and 导出到CAD on a route with its stakes: every stake's chainage label
+// is in the file, where the window draws it (11 pixels beyond the stake's
+// outer end, along the stake, its baseline 2 pixels above), at the window's
+// text height and angle.
+TEST_F(RouteStakeLabels, PageExportToCadKeepsTheStakeLabels)
+{
+    BuildRoute();
+    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
+    QList<TLine> stakes;
+    for (const TOLines& o : ObjectsOfKind(kStakeLineKind))
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (!GetStakeLineLabelText(o[i]).isEmpty())
+                stakes << o[i];
+    ASSERT_GE(stakes.size(), 4);
+    // Half a drawing unit a pixel.
+    const double scale = 0.5;
+    TViewTransform(run.Manager->GetActiveWindowData()->Line24).SetView(0, 0, scale);
+    run.MainForm->RedrawActivePage();
+    Exec(21);
+    MessageRecorder::current()->clear();
+    Exec(63);
+    QString dxf;
+    for (const QString& line : MessageRecorder::current()->lastText().split(QLatin1Char('\n')))
+        if (line.endsWith(QLatin1String(".dxf")))
+            dxf = QDir::fromNativeSeparators(line);
+    ASSERT_TRUE(QFile::exists(dxf)) << MessageRecorder::current()->lastText().toStdString();
+    const QList<TDxfText> texts = DxfTexts(dxf);
+
+    for (const TLine& stake : stakes) {
+        const QString label = GetStakeLineLabelText(stake);
+        SCOPED_TRACE(label.toStdString());
+        QList<TDxfText> found;
+        for (const TDxfText& t : texts)
+            if (t.Text == label)
+                found << t;
+        ASSERT_EQ(found.size(), 1);
+        const TDxfText& t = found[0];
+        EXPECT_NEAR(t.Height, 0.75 * 11 * scale, 1e-9);
+        // Along the stake from its centre point P to its outer end S.
+        const TUserDefPoint s = GetLineStartPoint(stake), p = GetLineEndPoint(stake);
+        const double len = GetDistanceOfTwoPoint(s, p);
+        const double ux = (s.X - p.X) / len, uy = (s.Y - p.Y) / len;
+        const double dx = std::cos(t.Rotation * M_PI / 180), dy = std::sin(t.Rotation * M_PI / 180);
+        EXPECT_NEAR(dx * uy - dy * ux, 0, 1e-9);
+        // The baseline 2 pixels to the left of the reading direction.
+        const double qx = t.X - s.X + 2 * scale * dy, qy = t.Y - s.Y - 2 * scale * dx;
+        EXPECT_NEAR(qx * uy - qy * ux, 0, 1e-6);
+        const double along = qx * ux + qy * uy;
+        if (dx * ux + dy * uy > 0)
+            EXPECT_NEAR(along, 11 * scale, 1e-6); // reads outwards: starts 11 pixels beyond S
+        else
+            EXPECT_GT(along, 11 * scale + 1); // reads inwards: starts at the far end of the text
+    }
 }
