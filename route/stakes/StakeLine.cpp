@@ -9,6 +9,7 @@
 #include "canvas/Canvas.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "kernel/CadMirror.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/TextObjects.h"
@@ -358,19 +359,29 @@ QString OrdinaryLabel(const TLine& l, const StakeDisplay& d)
 double Pixels(double px) { return DrawContext().PixelsToUnits(px); }
 
 // Draws text along a line, reading left to right, just above it; with
-// `circled` a circle round the text.
-void TextAlong(TCanvas& canvas, const TLine& line, const QString& text, TColor color, bool circled = false)
+// `circled` a circle round the text. With `toCad` the text also goes to the
+// CAD mirror at the same place, height and angle.
+void TextAlong(TCanvas& canvas, const TLine& line, const QString& text, TColor color, bool toCad, bool circled = false)
 {
     QPainter* painter = canvas.painter();
     if (!painter || text.isEmpty())
         return;
-    QPointF a = DrawContext().ToScreen(GetLineStartPoint(line)), b = DrawContext().ToScreen(GetLineEndPoint(line));
-    if (b.x() < a.x())
+    TUserDefPoint ua = GetLineStartPoint(line), ub = GetLineEndPoint(line);
+    QPointF a = DrawContext().ToScreen(ua), b = DrawContext().ToScreen(ub);
+    if (b.x() < a.x()) {
         std::swap(a, b);
+        std::swap(ua, ub);
+    }
     const double angle = std::atan2(b.y() - a.y(), b.x() - a.x()) * 180 / M_PI;
     const double h = GetLineValue(line, QStringLiteral("textH=")) > 0
                          ? GetLineValue(line, QStringLiteral("textH=")) / DrawContext().PixelsToUnits(1)
                          : 11;
+    if (toCad && IsCadMirrorOn()) {
+        // The baseline 2 pixels above the line, as painted below.
+        const double dir = std::atan2(ub.Y - ua.Y, ub.X - ua.X);
+        const TUserDefPoint base{ua.X - std::sin(dir) * Pixels(2), ua.Y + std::cos(dir) * Pixels(2)};
+        AddTextToCad(text, base, color, dir, Pixels(std::max(1.0, double(std::lround(h)))));
+    }
     painter->save();
     QFont font = canvas.qfont();
     font.setPixelSize(std::max(1, int(std::lround(h))));
@@ -390,7 +401,7 @@ void TextAlong(TCanvas& canvas, const TLine& line, const QString& text, TColor c
 
 // Draws text just beyond the end of a line, along its direction, reading
 // left to right.
-void TextAtEnd(TCanvas& canvas, const TLine& line, const QString& text, TColor color)
+void TextAtEnd(TCanvas& canvas, const TLine& line, const QString& text, TColor color, bool toCad)
 {
     const TUserDefPoint s = GetLineStartPoint(line), e = GetLineEndPoint(line);
     if (!canvas.painter() || GetDistanceOfTwoPoint(s, e) <= 0)
@@ -400,7 +411,7 @@ void TextAtEnd(TCanvas& canvas, const TLine& line, const QString& text, TColor c
     const double width = Pixels(QFontMetricsF(font).horizontalAdvance(text));
     TLine span = GetLineFromTwoPoint(
         e, GetPointAtDistanceTowards(e, GetPointAtDistanceTowards(s, e, 2 * GetDistanceOfTwoPoint(s, e)), width));
-    TextAlong(canvas, span, text, color);
+    TextAlong(canvas, span, text, color, toCad);
 }
 
 } // namespace
@@ -419,30 +430,32 @@ void DrawStakeLine(TCanvas& canvas, const TLine& line)
 {
     const TColor savedPen = canvas.Pen.Color;
     const StakeDisplay d = ReadDisplay(line);
+    // A selected stake line sends its labels to the CAD export with its lines.
+    const bool toCad = line.lsSelected;
     TLine l = line;
     if (d.broken) {
         l = ExtendLineAtEnd(BuildReverseLine(l), Pixels(11));
-        TextAtEnd(canvas, l, d.name, kMagenta);
+        TextAtEnd(canvas, l, d.name, kMagenta, toCad);
     } else if (d.qiaoDun == 1) {
         l = BuildReverseLine(l);
         if (d.wxh == 1) {
-            TextAlong(canvas, l, d.chainage, l.LineColor);
+            TextAlong(canvas, l, d.chainage, l.LineColor, toCad);
         } else {
             const TLine outer = GetLineFromTwoPoint(GetLineMiddlePoint(l), GetLineEndPoint(l));
-            TextAlong(canvas, outer, d.chainage, kStakeBlue);
+            TextAlong(canvas, outer, d.chainage, kStakeBlue, toCad);
         }
         const TUserDefPoint p = GetLineStartPoint(l);
         TLine nameLine = GetLineFromTwoPoint(
             GetLineEndPoint(l), GetPointAtDistanceTowards(p, GetLineEndPoint(l), GetLineLength(l) + Pixels(25)));
         nameLine.lsSelected = line.lsSelected;
-        TextAlong(canvas, nameLine, d.name, 0, true);
+        TextAlong(canvas, nameLine, d.name, 0, toCad, true);
     } else {
         const QString text = OrdinaryLabel(line, d);
         if (!text.isEmpty()) {
             if (d.wxh == 1)
-                TextAlong(canvas, l, text, kStakeBlue);
+                TextAlong(canvas, l, text, kStakeBlue, toCad);
             else
-                TextAtEnd(canvas, ExtendLineAtEnd(BuildReverseLine(l), Pixels(11)), text, kStakeBlue);
+                TextAtEnd(canvas, ExtendLineAtEnd(BuildReverseLine(l), Pixels(11)), text, kStakeBlue, toCad);
         }
     }
     canvas.Pen.Color = savedPen;

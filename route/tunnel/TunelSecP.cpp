@@ -1035,8 +1035,18 @@ TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssigin
 int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode,
                               const std::function<bool(const QString&)>& confirm)
 {
-    return ConvertObjectsWithAnnotations(aOlinesSet,
-                                         [isMode, &confirm](const TOLines& object, const TOLinesSet& assigned) {
-                                             return ForceOlinesToTunelSec(object, assigned, isMode, confirm);
-                                         });
+    // One question for the whole selection, naming each kind once: after
+    // Ctrl+A it would otherwise come once per object, and Cancel would skip
+    // only one of them.
+    QStringList kinds;
+    for (qsizetype i = 1; i < aOlinesSet.size(); ++i)
+        if (aOlinesSet[i].size() > 1 && aOlinesSet[i][1].LineGroupUseType != 0 &&
+            !kinds.contains(GetOlinesTypeName(aOlinesSet[i])))
+            kinds << GetOlinesTypeName(aOlinesSet[i]);
+    if (!kinds.isEmpty() && confirm &&
+        !confirm(FormatText(QStringLiteral("选择的对象是：%s,要继续吗"), {kinds.join(QStringLiteral("、"))})))
+        return 0;
+    return ConvertObjectsWithAnnotations(aOlinesSet, [isMode](const TOLines& object, const TOLinesSet& assigned) {
+        return ForceOlinesToTunelSec(object, assigned, isMode);
+    });
 }

@@ -235,6 +235,8 @@ private:
 TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssiginOlinesSet, bool isMode,
                               const std::function<bool(const QString&)>& confirm = {});
 // Converts every object of the set on the shown page, each with the point
-// annotations inside or across it as its base point; returns how many.
+// annotations inside or across it as its base point; returns how many. When
+// objects with a kind are among them, confirm is asked once for the whole
+// set (their kind names listed once each); no converts nothing.
 int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode,
                               const std::function<bool(const QString&)>& confirm = {});

@@ -342,8 +342,16 @@ void PsbPropertyShow(QStringList& out, const TOLines& psbOlines, double L1, doub
     d.horL = GetPsbHorizontalLength(tendon);
 
     TOLines elements;
-    if (GetEleOlinesOfPage(QStringLiteral("施工阶段=") + QString::number(int(std::trunc(d.zlStage))), elements) &&
-        elements.size() > 1) {
+    const QString stagePage = QStringLiteral("施工阶段=") + QString::number(int(std::trunc(d.zlStage)));
+    if (!GetEleOlinesOfPage(stagePage, elements) || elements.size() < 2) {
+        // Items 1 to 26 come from the elements the tendon crosses: say where
+        // they are looked for rather than leave the user with 27 to 29 alone.
+        out << QString()
+            << QStringLiteral("  第1～26项未列出：没有名为“%1”的页面或该页面上没有单元对象（钢束张拉阶段%2），"
+                              "请在该页面创建单元对象后再显示钢束属性。")
+                   .arg(stagePage)
+                   .arg(int(std::trunc(d.zlStage)));
+    } else {
         const TOLines crossed = GetElementLinesUnderTendon(elements, tendon);
         // One strand weighs its length in metres times its mass per metre (Lt is
         // in cm; cm × mm² × kg/m would be no weight at all).

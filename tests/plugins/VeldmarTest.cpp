@@ -656,6 +656,12 @@ TEST(VeldmarStatistics, TrackQualityIndexSections)
     TVeldmar none;
     none.StatisticTQI(tqi);
     EXPECT_EQ(tqi.Count(), 0);
+
+    // A chainage whose whole metres no 64-bit label holds (a record kept
+    // from before imports were checked) is refused naming its row.
+    g.SetValue(3, 4, 1e19);
+    EXPECT_EQ(ErrorOf([&] { g.StatisticTQI(tqi); }),
+              QStringLiteral("第4行的里程“%1”超出里程的范围（绝对值须小于1E15米），无法统计。").arg(g.Text(3, 4)));
 }
 
 // ---- grid, chart, workbook -------------------------------------------------

@@ -598,6 +598,43 @@ TEST_F(VeldmarWindow, ImportDialogDefaultsPreviewAndConfirm)
     EXPECT_FALSE(w.isVisible());
 }
 
+// A chainage no record can label by whole metres (1E15 m and more) is refused
+// at "确定" naming its row and text, in both layouts; nothing is imported.
+TEST_F(VeldmarWindow, ImportRefusesAChainageBeyondTheRange)
+{
+    TVeldmar_frmMain w;
+    w.show();
+    struct Case
+    {
+        const char* Text;
+        bool Trimble;
+    };
+    for (const Case c : {Case{"1e19", false}, Case{"1e308", false}, Case{"1e15", true}, Case{"-1e19", true}}) {
+        TTrolleyFixture f;
+        f.Cells[{5, c.Trimble ? 2 : 3}] = QString::fromLatin1(c.Text);
+        const QString file = File(c.Trimble ? QStringLiteral("far.csv") : QStringLiteral("far.txt"));
+        TTrolleyFixture::Write(file, c.Trimble ? f.TrimbleLines() : f.AmbergLines());
+        QString said;
+        bool stayed = false;
+        WhenModal<TVeldmar_frmImport>([&](TVeldmar_frmImport& d) {
+            if (c.Trimble)
+                d.rbTrimble->click();
+            dialogs.Answers.append({file, 1});
+            d.BrowseClick();
+            MessageRecorder::current()->clear();
+            d.OkClick();
+            said = MessageRecorder::current()->lastText();
+            stayed = d.isVisible();
+            d.reject();
+        });
+        w.Action6->trigger();
+        EXPECT_TRUE(stayed) << c.Text;
+        EXPECT_EQ(said, QStringLiteral("测量数据第5行的里程“%1”超出里程的范围（绝对值须小于1E15米），数据未导入。")
+                            .arg(QString::fromLatin1(c.Text)));
+        EXPECT_EQ(w.Veldmar->Count(), 0) << c.Text;
+    }
+}
+
 TEST_F(VeldmarWindow, SleeperNumberingCommandReadsTheStoredSettings)
 {
     auto w = WindowWithRows(5);

@@ -232,6 +232,10 @@ void TBaseGraphicFm::Button1Click()
     }
     if (!CheckNumberEdits(edits))
         return;
+    // A rectangle's sides are lengths: a negative one would draw it mirrored.
+    if (graphicType == 2 &&
+        !CheckPositiveEdits({{RectWidth, QStringLiteral("宽度:")}, {RectHeight, QStringLiteral("高度:")}}))
+        return;
     try {
         if (graphicType == 1) {
             MirrorLine = GetLineFromTwoPoint(PointOf(LineStartX, LineStartY), PointOf(LineEndX, LineEndY));

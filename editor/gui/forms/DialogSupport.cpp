@@ -69,3 +69,17 @@ bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits)
     }
     return true;
 }
+
+bool CheckPositiveEdits(const QList<QPair<QLineEdit*, QString>>& edits)
+{
+    for (const auto& [edit, label] : edits) {
+        double v = 0;
+        if (!NumberEditValue(edit, v) || !(v > 0)) {
+            ShowMessageBox(QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！").arg(label, edit->text().trimmed()),
+                           MB_OK | MB_ICONWARNING);
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}

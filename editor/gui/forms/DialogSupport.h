@@ -32,3 +32,7 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 // True when every edit holds a number; otherwise says which label's edit
 // does not, focuses it and answers false (the dialog stays open).
 bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits);
+// True when every edit holds a number above 0; otherwise says which label's
+// value is not ("“宽度:”的值“-10”必须大于0，请重新输入！"), focuses its edit
+// and answers false. Run after CheckNumberEdits.
+bool CheckPositiveEdits(const QList<QPair<QLineEdit*, QString>>& edits);

@@ -34,6 +34,10 @@ class TVeldmarSet;
 // writes.
 inline constexpr int kSleeperNumberDefaultColumn = 1;
 
+// Chainages (m) a record takes: below 1E15 in size, so that whole metres of
+// them are exact and fit a 64-bit integer.
+inline constexpr double kMaxVeldmarChainage = 1e15;
+
 // "已取消。": a full recalculation stopped by its progress report.
 extern const QString kMsgVeldmarCancelled;
 

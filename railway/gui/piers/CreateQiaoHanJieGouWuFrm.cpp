@@ -489,6 +489,35 @@ void TCreateQiaoHanJieGouWuFrm::LoadObject()
         DunShenTypeChange(5);
 }
 
+namespace {
+
+// The piles of a railway cap (pile rows spaced b, columns spaced a, radius r,
+// centred on the cap) must stand inside its W × H: a radius or a spacing
+// that puts them outside is refused naming the fields. Arguments without a
+// pile grid pass.
+void CheckPilesInsideCap(const QString& text)
+{
+    if (GetString(text, QStringLiteral("hCount="), QString()).isEmpty())
+        return;
+    const auto v = [&](const char* key) { return GetDouble(text, QString::fromLatin1(key), 0); };
+    const double w = v("W="), h = v("H="), a = v("A="), b = v("B="), r = v("R=");
+    const double across = (v("lCount=") - 1) * a + 2 * r, along = (v("hCount=") - 1) * b + 2 * r;
+    const double tol = 1e-9;
+    if (2 * r > std::min(w, h) + tol)
+        throw TarvolaError(QStringLiteral("“r”的值“%1”必须不大于W、H中较小者的一半（%2），请重新输入！")
+                               .arg(FloatToStr(r), FloatToStr(std::min(w, h) / 2)));
+    if (across > w + tol)
+        throw TarvolaError(
+            QStringLiteral("桩超出承台：(桩列数−1)×a+2r = %1 大于“W”的值“%2”，请重新输入“a”、“r”或“桩列数”！")
+                .arg(FloatToStr(across), FloatToStr(w)));
+    if (along > h + tol)
+        throw TarvolaError(
+            QStringLiteral("桩超出承台：(桩行数−1)×b+2r = %1 大于“H”的值“%2”，请重新输入“b”、“r”或“桩行数”！")
+                .arg(FloatToStr(along), FloatToStr(h)));
+}
+
+} // namespace
+
 void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
 {
     QString& text = ArgumentsLine.lineStr;
@@ -534,6 +563,7 @@ void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
             Parse(text, L(r.key), cell);
         }
     }
+    CheckPilesInsideCap(text);
     if (Choice[page])
         Parse(text, L(p.choices[0].key), QString::number(ChoiceIndex(page)));
     if (page == 5 && ShowTabId != -1)

@@ -445,8 +445,9 @@ void TtcParameterFm::Button10Click(int tag)
             const TStrTable table =
                 CalculateCoordinateTableWithoutZhandian(list.Lines, kind, EnglishMark->isChecked(), decimals, rows);
             // Every row (the table's own count with row 0, so a block of 50
-            // rows is not cut short) and every column, the azimuth too.
-            ShowStrArrayInExcel(table, int(table.size()), int(table[1].size()));
+            // rows is not cut short) and every column, the azimuth too; the
+            // workbook named after the table chosen.
+            ShowStrArrayInExcel(table, int(table.size()), int(table[1].size()), TableKind->currentText());
         }
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());

@@ -35,6 +35,7 @@
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "services/JwExportFuncP.h"
@@ -1325,6 +1326,24 @@ void RunTunelSecCommand(bool isMode)
             ShowMessageBox(e.message(), MB_OK | MB_ICONERROR, QStringLiteral("程序提示"));
         }
         return;
+    }
+    // Drawn outlines become sections only when selected (a rectangle is not
+    // selected once drawn): say so before the new parametric contour opens.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        const TOLines& o = page[i];
+        if (o.size() < 2)
+            continue;
+        const bool closed = o[1].LineGroupUseType == kRectangleKind ||
+                            (o[1].LineGroupUseType == kPolyLineKind && o.size() > 2 &&
+                             IsSamePoint(GetLineStartPoint(o[1]), GetLineEndPoint(o.last())));
+        if (closed) {
+            ShowMessageBox(QStringLiteral("没有选中对象：画好的轮廓线须先选中，再点“%1”才转换为隧道断面。"
+                                          "现在打开参数法隧道断面。")
+                               .arg(isMode ? QStringLiteral("连续隧道断面") : QStringLiteral("单一隧道断面")),
+                           MB_OK | MB_ICONINFORMATION);
+            break;
+        }
     }
     RunNewParametricTunelContour(RibbonWindow());
 }

@@ -13,10 +13,20 @@
 #include "records/PropertyText.h"
 #include "roaddesign/LeaderLineFm.h"
 #include "stakes/StakeLine.h"
+#include "stakes/TcParameterFm.h"
+#include "WorkbookExportScope.h"
+#include "kinds/ObjectDispatcher.h"
+#include "workbook/WorkbookReader.h"
 #include "objects/GeoObjects.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringDecoder>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTableWidget>
 
 #include <cmath>
@@ -45,7 +55,7 @@ protected:
         m_old = SetSurveyFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TLeaderLineForm*>(&d);
             if (!fm)
-                return int(QDialog::Rejected);
+                return other ? other(d) : int(QDialog::Rejected);
             ++shown;
             EXPECT_TRUE(fm->Road); // 交点法 draws a road's intersection-point polyline
             for (int r = 1; r <= 2; ++r)
@@ -62,13 +72,15 @@ protected:
         OrvixWindowTest::TearDown();
     }
     int shown = 0;
+    // Any other form the route's objects open.
+    std::function<int(QDialog&)> other;
 
     // 交点法: four clicks and Return draw the polyline; selected by a click,
     // 对象 opens its editor, whose 创建或修改 builds the route.
-    void BuildRoute()
+    void BuildRoute(const QList<QPoint>& clicks = {{100, 500}, {350, 150}, {650, 450}, {900, 120}})
     {
         Exec(85);
-        for (const QPoint& p : QList<QPoint>{{100, 500}, {350, 150}, {650, 450}, {900, 120}})
+        for (const QPoint& p : clicks)
             Click(p);
         Exec(23);
         const QList<TOLines> polylines = ObjectsOfKind(31);
@@ -200,4 +212,175 @@ TEST_F(RouteStakeLabels, TheCentreStakeTableKeepsItsTextsInsideTheirCells)
         }
     EXPECT_GT(inked, 2000); // the texts are drawn
     EXPECT_EQ(touching, 0);
+}
+
+namespace {
+
+// The TEXT entities of a DXF file by their group codes: 1 the text, 10/20
+// the insertion point, 40 the height, 50 the rotation in degrees.
+struct TDxfText
+{
+    QString Text;
+    double X = 0, Y = 0, Height = 0, Rotation = 0;
+};
+
+QList<TDxfText> DxfTexts(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    auto dec = QStringDecoder("GB18030");
+    const QStringList lines = QString(dec.decode(f.readAll())).split(QLatin1Char('\n'));
+    QList<TDxfText> out;
+    bool inText = false;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        const QString value = lines[i + 1].trimmed();
+        if (code == 0) {
+            inText = value == QLatin1String("TEXT");
+            if (inText)
+                out.append(TDxfText());
+        } else if (inText) {
+            TDxfText& t = out.last();
+            switch (code) {
+            case 1: t.Text = lines[i + 1]; break;
+            case 10: t.X = value.toDouble(); break;
+            case 20: t.Y = value.toDouble(); break;
+            case 40: t.Height = value.toDouble(); break;
+            case 50: t.Rotation = value.toDouble(); break;
+            default: break;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// 全选 and 导出到CAD on a route with its stakes: every stake's chainage label
+// is in the file, where the window draws it (11 pixels beyond the stake's
+// outer end, along the stake, its baseline 2 pixels above), at the window's
+// text height and angle.
+TEST_F(RouteStakeLabels, PageExportToCadKeepsTheStakeLabels)
+{
+    BuildRoute();
+    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
+    QList<TLine> stakes;
+    for (const TOLines& o : ObjectsOfKind(kStakeLineKind))
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (!GetStakeLineLabelText(o[i]).isEmpty())
+                stakes << o[i];
+    ASSERT_GE(stakes.size(), 4);
+    // Half a drawing unit a pixel.
+    const double scale = 0.5;
+    TViewTransform(run.Manager->GetActiveWindowData()->Line24).SetView(0, 0, scale);
+    run.MainForm->RedrawActivePage();
+    Exec(21);
+    MessageRecorder::current()->clear();
+    Exec(63);
+    QString dxf;
+    for (const QString& line : MessageRecorder::current()->lastText().split(QLatin1Char('\n')))
+        if (line.endsWith(QLatin1String(".dxf")))
+            dxf = QDir::fromNativeSeparators(line);
+    ASSERT_TRUE(QFile::exists(dxf)) << MessageRecorder::current()->lastText().toStdString();
+    const QList<TDxfText> texts = DxfTexts(dxf);
+
+    for (const TLine& stake : stakes) {
+        const QString label = GetStakeLineLabelText(stake);
+        SCOPED_TRACE(label.toStdString());
+        QList<TDxfText> found;
+        for (const TDxfText& t : texts)
+            if (t.Text == label)
+                found << t;
+        ASSERT_EQ(found.size(), 1);
+        const TDxfText& t = found[0];
+        EXPECT_NEAR(t.Height, 0.75 * 11 * scale, 1e-9);
+        // Along the stake from its centre point P to its outer end S.
+        const TUserDefPoint s = GetLineStartPoint(stake), p = GetLineEndPoint(stake);
+        const double len = GetDistanceOfTwoPoint(s, p);
+        const double ux = (s.X - p.X) / len, uy = (s.Y - p.Y) / len;
+        const double dx = std::cos(t.Rotation * M_PI / 180), dy = std::sin(t.Rotation * M_PI / 180);
+        EXPECT_NEAR(dx * uy - dy * ux, 0, 1e-9);
+        // The baseline 2 pixels to the left of the reading direction.
+        const double qx = t.X - s.X + 2 * scale * dy, qy = t.Y - s.Y - 2 * scale * dx;
+        EXPECT_NEAR(qx * uy - qy * ux, 0, 1e-6);
+        const double along = qx * ux + qy * uy;
+        if (dx * ux + dy * uy > 0)
+            EXPECT_NEAR(along, 11 * scale, 1e-6); // reads outwards: starts 11 pixels beyond S
+        else
+            EXPECT_GT(along, 11 * scale + 1); // reads inwards: starts at the far end of the text
+    }
+}
+
+namespace {
+
+// Degrees of a "d°m′s″" text, -1 when it is none.
+double DmsDegrees(const QString& text)
+{
+    const QStringList f = text.split(QRegularExpression(QStringLiteral("[°′″]")), Qt::SkipEmptyParts);
+    return f.size() == 3 ? f[0].toDouble() + f[1].toDouble() / 60 + f[2].toDouble() / 3600 : -1;
+}
+
+} // namespace
+
+// 单列中桩坐标表 of a route whose first straight runs at 53°07′48″ (a 3-4-5
+// leg), from the route's editor: the workbook is named after the table, its
+// stakes, X and Y are number cells, and every stake on that straight lies on
+// it, its distance from the first stake its chainage difference, with the
+// straight's own azimuth.
+TEST_F(RouteStakeLabels, SingleColumnStakeTableOfAStraight)
+{
+    BuildRoute({{100, 500}, {500, 200}, {700, 450}, {900, 120}});
+    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
+    const TOLines poly = ObjectsOfKind(31)[0];
+    const TUserDefPoint a = GetLineStartPoint(poly[1]), b = GetLineEndPoint(poly[1]);
+    const double len = GetDistanceOfTwoPoint(a, b);
+    const double azimuth = std::fmod(std::atan2(b.X - a.X, b.Y - a.Y) * 180 / M_PI + 360, 360);
+    ASSERT_NEAR(azimuth, 53.130102, 1e-6);
+
+    QTemporaryDir out;
+    QStringList opened;
+    const TWorkbookExportScope scope(out.path(), opened);
+    other = [&](QDialog& d) {
+        auto* fm = dynamic_cast<TtcParameterFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        fm->TableKind->setCurrentIndex(2);
+        fm->EnglishMark->setChecked(false);
+        QTest::mouseClick(fm->WorkbookButton, Qt::LeftButton);
+        fm->reject();
+        return int(QDialog::Rejected);
+    };
+    TOLines route = ObjectsOfKind(1605)[0];
+    ActiveOlinesForm(route);
+    ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("单列中桩坐标表_")))
+        << opened[0].toStdString();
+    const TWorkbook book = ReadWorkbookFile(opened[0]);
+    ASSERT_FALSE(book.Sheets.isEmpty());
+    const TWorkSheet& sheet = book.Sheets[0];
+    EXPECT_EQ(sheet.Text(0, 4).trimmed(), QStringLiteral("方位"));
+    int onStraight = 0;
+    double k0 = 0;
+    TUserDefPoint p0;
+    for (int r = 1; sheet.Find(r, 1); ++r) {
+        SCOPED_TRACE(r);
+        const TCell *k = sheet.Find(r, 1), *x = sheet.Find(r, 2), *y = sheet.Find(r, 3);
+        ASSERT_TRUE(k && x && y);
+        EXPECT_EQ(k->Kind, TCellKind::Number);
+        EXPECT_EQ(x->Kind, TCellKind::Number);
+        EXPECT_EQ(y->Kind, TCellKind::Number);
+        const TUserDefPoint p{y->Number, x->Number}; // survey X is the drawing's Y
+        const double cross = ((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / len;
+        const double along = ((b.X - a.X) * (p.X - a.X) + (b.Y - a.Y) * (p.Y - a.Y)) / len;
+        if (std::fabs(cross) > 1e-3 || along > len)
+            break; // past the straight
+        if (onStraight++ == 0) {
+            k0 = k->Number;
+            p0 = p;
+        }
+        EXPECT_NEAR(GetDistanceOfTwoPoint(p, p0), k->Number - k0, 2e-3);
+        EXPECT_NEAR(DmsDegrees(sheet.Text(r, 4)), azimuth, 0.01 / 3600);
+    }
+    EXPECT_GE(onStraight, 10);
 }

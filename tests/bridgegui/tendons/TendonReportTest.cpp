@@ -101,11 +101,13 @@ double LeftEndElongation(double sigmaCon, double mu, double k, double dL, double
 
 } // namespace
 
-TEST_F(TendonReports, PropertiesAndCurveElementsOfATendonWorkedByHand)
+namespace {
+
+// Lead line (0, 0) – (10, 2) – (20, 0) with R 30 m at the corner; three
+// bundles of 15.2 mm strand (139 mm², 1.101 kg/m), 60 mm ducts, tensioned at
+// the left end in stage 4; put on the page.
+void PutTendonOnPage()
 {
-    // Lead line (0, 0) – (10, 2) – (20, 0) with R 30 m at the corner; three
-    // bundles of 15.2 mm strand (139 mm², 1.101 kg/m), 60 mm ducts, tensioned
-    // at the left end in stage 4.
     TOLines t = CreatePrestresedSteelBundleOlinesI({{0, 0, 0, 0, 0}, {10, 2, 0, 30, 0}, {20, 0, 0, 0, 0}});
     TPsbData d;
     d.kDia = 60;
@@ -125,6 +127,13 @@ TEST_F(TendonReports, PropertiesAndCurveElementsOfATendonWorkedByHand)
     d.psbName = QStringLiteral("N3");
     SetPsbDataOfOlines(t, d);
     AppendOlinesToMylines(t);
+}
+
+} // namespace
+
+TEST_F(TendonReports, PropertiesAndCurveElementsOfATendonWorkedByHand)
+{
+    PutTendonOnPage();
     // The model of stage 4: four elements of 5 m under the tendon.
     TOLines ele{TLine()};
     for (int k = 0; k < 4; ++k) {
@@ -179,4 +188,24 @@ TEST_F(TendonReports, PropertiesAndCurveElementsOfATendonWorkedByHand)
     EXPECT_TRUE(curve.contains(QStringLiteral("  20.000   0.000   0.000   0.000   0.000   0.000")));
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
+}
+
+// Without the element model of its tensioning stage the report cannot list
+// the tendon's data and crossed elements: it says which page it needs, and
+// still gives the elongations.
+TEST_F(TendonReports, PropertiesWithoutTheStagePageNameThePage)
+{
+    PutTendonOnPage();
+    QString properties;
+    drive = [&](QDialog& dlg) {
+        properties = Report(dynamic_cast<TLeaderLineYylFm&>(dlg).Button48);
+        return int(QDialog::Rejected);
+    };
+    TOLines o = PageObjectOfKind(kTendonKind);
+    ActiveOlinesForm(o);
+    EXPECT_TRUE(properties.contains(QStringLiteral("“施工阶段=4”"))) << properties.toStdString();
+    EXPECT_TRUE(LineWith(properties, QStringLiteral("“施工阶段=4”")).contains(QStringLiteral("单元对象")));
+    EXPECT_FALSE(properties.contains(QStringLiteral("1、钢束编号")));
+    EXPECT_TRUE(properties.contains(QStringLiteral("  27、钢束左端伸长(cm)：")));
+    EXPECT_TRUE(properties.contains(QStringLiteral("  29、钢束总长(cm)：2024")));
 }

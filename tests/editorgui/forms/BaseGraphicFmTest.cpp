@@ -138,6 +138,39 @@ TEST_F(BaseGraphicFmTest, EmptiedBasePointIsRefusedNotReplacedByTheOldValue)
         Expect(after[i].ExtractPoint(0), before[i].Points[0].X, before[i].Points[0].Y);
 }
 
+// A side typed as 0 or negative would draw the rectangle mirrored or flat:
+// OK names the field and its value, the dialog and the rectangle stay.
+TEST_F(BaseGraphicFmTest, RectangleSideNotAboveZeroIsRefusedByName)
+{
+    AddRectangle();
+    const TOLines before = GetMylinesOlinesSet()[1];
+    QStringList said;
+    bool stayed = true;
+    Open(1, [&](TBaseGraphicFm& f) {
+        for (QLineEdit* e : {f.RectWidth, f.RectHeight})
+            for (const char* typed : {"-10", "0"}) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, QString::fromLatin1(typed));
+                MessageRecorder::current()->clear();
+                f.Button1Click();
+                said << LastMessage();
+                stayed = stayed && f.isVisible();
+                e->setText(QStringLiteral("3"));
+            }
+        f.reject();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(said, (QStringList{QStringLiteral("“宽度:”的值“-10”必须大于0，请重新输入！"),
+                                 QStringLiteral("“宽度:”的值“0”必须大于0，请重新输入！"),
+                                 QStringLiteral("“高度:”的值“-10”必须大于0，请重新输入！"),
+                                 QStringLiteral("“高度:”的值“0”必须大于0，请重新输入！")}));
+    const TOLines after = GetMylinesOlinesSet()[1];
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 1; i < after.size(); ++i)
+        Expect(after[i].ExtractPoint(0), before[i].Points[0].X, before[i].Points[0].Y);
+}
+
 TEST_F(BaseGraphicFmTest, CircleRadiusIsCheckedAndTheCircleReplacesTheObject)
 {
     TLine c = GetLineFromTwoPoint({1, 0}, {1, 0});

@@ -407,6 +407,10 @@ TEST_F(CreateDialog, FoundationTemplateRefusesSizesThatAreNoLength)
         {1, "1e999", u"“1e999”不是一个有效的数值.", "14"},
         {6, "0", u"“桩行数”的值“0”必须是1～100的整数，请重新输入！", "3"},
         {7, "100000", u"“桩列数”的值“100000”必须是1～100的整数，请重新输入！", "3"},
+        // Piles that would stand outside the 14 × 9.1 cap.
+        {5, "100", u"“r”的值“100”必须不大于W、H中较小者的一半（4.55），请重新输入！", "0.75"},
+        {3, "6.5", u"桩超出承台：(桩列数−1)×a+2r = 14.5 大于“W”的值“14”，请重新输入“a”、“r”或“桩列数”！", "4"},
+        {6, "4", u"桩超出承台：(桩行数−1)×b+2r = 11.4 大于“H”的值“9.1”，请重新输入“b”、“r”或“桩行数”！", "3"},
     };
     QStringList said;
     drive = [&](TCreateQiaoHanJieGouWuFrm& fm) {

@@ -327,24 +327,27 @@ TEST_F(TunnelDialog, TheCommandAsksBeforeATypedOutlineAndWarnsOfAFailedOne)
     open[1].lsSelected = true;
     AppendOlinesToMylines(open);
 
-    // Cancelled: nothing is converted and the open line's failure is said
-    // once the command is done.
+    // Cancelled: the one question for the selection stops the command;
+    // nothing is converted, the open line is not tried either.
     MessageRecorder::current()->clear();
     MessageRecorder::current()->queueAnswer(IDCANCEL);
     ExecuteRibbonCommand(100);
     const QList<MessageRecorder::Entry>& shown = MessageRecorder::current()->entries();
-    ASSERT_EQ(shown.size(), 2);
+    ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("选择的对象是：")));
     EXPECT_EQ(shown[0].flags, MB_OKCANCEL | MB_ICONQUESTION);
-    EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("隧道轮廓定义失败，错误信息：")));
-    EXPECT_EQ(shown[1].flags, MB_OK | MB_ICONWARNING);
     TOLinesSet page = GetMylinesOlinesSet();
     ASSERT_EQ(page.size(), 3);
     EXPECT_EQ(page[1][1].LineGroupUseType, 31);
 
-    // Answered OK: the outline becomes a tunnel section.
+    // Answered OK: the outline becomes a tunnel section and the open line's
+    // failure is said once the command is done.
     MessageRecorder::current()->clear();
     ExecuteRibbonCommand(100);
+    const QList<MessageRecorder::Entry>& after = MessageRecorder::current()->entries();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_TRUE(after[1].text.startsWith(QStringLiteral("隧道轮廓定义失败，错误信息：")));
+    EXPECT_EQ(after[1].flags, MB_OK | MB_ICONWARNING);
     page = GetMylinesOlinesSet();
     ASSERT_EQ(page.size(), 3);
     bool converted = false;
