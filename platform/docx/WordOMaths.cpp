@@ -5,23 +5,23 @@
 #include "session/Session.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <cfenv>
 #include <cmath>
 
 namespace {
 
-// The report this run started last: the one document ForceNew false may
-// continue. Documents of other programs or earlier runs are never taken.
-struct TLastWordReport
+// The reports this run started, by the calculation that started them: the
+// documents ForceNew false may continue. Documents of other calculations,
+// other programs or earlier runs are never taken.
+struct TStartedWordReport
 {
     std::shared_ptr<TWordDocument> Document;
     QString Path;
 };
 
-TLastWordReport& LastReport() { return SessionSlot<TLastWordReport>(); }
-
-void Remember(const TWordApp& app) { LastReport() = {app.Document, app.Path}; }
+QHash<QString, TStartedWordReport>& StartedReports() { return SessionSlot<QHash<QString, TStartedWordReport>>(); }
 
 void NewReport(TWordApp& app, TWordDocument doc)
 {
@@ -29,7 +29,6 @@ void NewReport(TWordApp& app, TWordDocument doc)
     doc.CheckGrammarAsYouType = false;
     app.Document = std::make_shared<TWordDocument>(std::move(doc));
     app.Path = NewExportFilePath(QStringLiteral("计算书"), QStringLiteral("docx"));
-    Remember(app);
 }
 
 } // namespace
@@ -42,24 +41,25 @@ TWordDocument& TWordApp::Selection() const
 }
 
 namespace {
-// The last report can be continued while it would still be saved where the
-// reports go now: a report of another export folder, or of one that is gone,
-// is not taken up again.
-bool LastReportContinues()
+// A report can be continued while it would still be saved where the reports
+// go now: a report of another export folder, or of one that is gone, is not
+// taken up again.
+bool ReportContinues(const TStartedWordReport& report)
 {
-    const TLastWordReport& last = LastReport();
-    if (!last.Document)
+    if (!report.Document)
         return false;
-    const QFileInfo folder(QFileInfo(last.Path).absolutePath());
+    const QFileInfo folder(QFileInfo(report.Path).absolutePath());
     return folder.isDir() && folder.absoluteFilePath() == QFileInfo(ExportFolder()).absoluteFilePath();
 }
 } // namespace
 
-void StartWordDocument(TWordApp& wordApp, bool forceNew)
+void StartWordDocument(TWordApp& wordApp, bool forceNew, const QString& calculation)
 {
-    if (!forceNew && LastReportContinues()) {
-        wordApp.Document = LastReport().Document;
-        wordApp.Path = LastReport().Path;
+    const bool keyed = !calculation.isEmpty();
+    const auto started = keyed ? StartedReports().constFind(calculation) : StartedReports().constEnd();
+    if (!forceNew && started != StartedReports().constEnd() && ReportContinues(*started)) {
+        wordApp.Document = started->Document;
+        wordApp.Path = started->Path;
     } else {
         TWordDocument doc;
         doc.MarginTop = 508.0 / 7;
@@ -70,6 +70,8 @@ void StartWordDocument(TWordApp& wordApp, bool forceNew)
         doc.HeaderDistance = 300.0 / 7;
         doc.FooterDistance = 50.0;
         NewReport(wordApp, std::move(doc));
+        if (keyed)
+            StartedReports().insert(calculation, {wordApp.Document, wordApp.Path});
     }
     wordApp.Document->OMathLeftMargin = 200.0 / 7;
     wordApp.Document->OMathJc = 3;

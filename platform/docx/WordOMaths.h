@@ -19,13 +19,16 @@ struct TWordApp
     TWordDocument& Selection() const;
 };
 
-// ForceNew false continues the report started last in this run (never a
-// document the user has open) while the export folder is still the one it
-// is saved in; without one, or with ForceNew true, starts a
-// new document with the report page set-up (margins 2.54 cm top and bottom,
-// 56.68 pt left and right, header 1.5 cm, footer 1.75 cm) and proofing marks
-// off. In both cases formulas get a left margin of 1 cm and are left aligned.
-void StartWordDocument(TWordApp& wordApp, bool forceNew);
+// ForceNew false continues the report the same calculation (a fixed name of
+// the caller's, e.g. "风荷载计算") started in this run, never another
+// calculation's report nor a document the user has open, while the export
+// folder is still the one it is saved in. Without one, with ForceNew true or
+// without a calculation name, starts a new document with the report page
+// set-up (margins 2.54 cm top and bottom, 56.68 pt left and right, header
+// 1.5 cm, footer 1.75 cm) and proofing marks off; a named calculation's new
+// document is the one its later reports continue. In both cases formulas get
+// a left margin of 1 cm and are left aligned.
+void StartWordDocument(TWordApp& wordApp, bool forceNew, const QString& calculation = QString());
 // Checks the version ("11.0" is refused with "当前Word版本太低，请安装
 // Word2007及以后版本"), then starts a new report as a copy of the template,
 // which supplies page set-up and formula settings.

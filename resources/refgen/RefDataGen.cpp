@@ -27,7 +27,11 @@
 //   object kind=<k> table=1 x=<x> y=<y>       a drawn table (its top-left corner at x, y)
 //   cells <cell>|<cell>|...                   of rows given one by one
 //   object kind=7714 members=1 x=<x> y=<y>    the member table of the member rows
-//   member <name>|<ρ>|<E>|<allowables>|<section type>|<arg1>|<arg2>
+//   member <name>|<material kind>|<ρ>|<E>|<allowables>|<section kind>|<arguments>
+//                                             a member as the member table form
+//                                             stores it: "MaterialLX=", "SecLX="
+//                                             (the section kind's name) and
+//                                             "SecArg=" (the arguments, mm, "," between)
 // Plane frame models, built by the program's own builders so that an example
 // calculates as a model drawn by hand would:
 //   object kind=20 ... numbered=1             element lines, ordered and numbered,
@@ -137,19 +141,32 @@ double number(const QString& where, const QString& text)
 TOLines tableOf(const QString& where, const TObjectData& d)
 {
     if (d.Members) {
+        static const QStringList kinds{QStringLiteral("型钢截面"), QStringLiteral("组合截面"), QStringLiteral("圆截面"),
+                                       QStringLiteral("圆环截面"), QStringLiteral("矩形截面")};
         TGouJianGrid g;
         for (const QStringList& m : d.Rows) {
             if (m.size() != 7)
                 fail(where, QStringLiteral("a member takes 7 cells"));
+            const int kind = int(kinds.indexOf(m[5])) + 1;
+            if (kind < 1)
+                fail(where, QStringLiteral("no section kind: ") + m[5]);
             TLine l = TLineHelper::GetDefaultLine();
             Parse(l.lineStr, QStringLiteral("GouJianName="), m[0]);
-            Parse(l.lineStr, QStringLiteral("MaterialR="), m[1]);
-            Parse(l.lineStr, QStringLiteral("MaterialE="), m[2]);
-            Parse(l.lineStr, QStringLiteral("MaterialArg="), m[3]);
+            Parse(l.lineStr, QStringLiteral("MaterialLX="), m[1]);
+            Parse(l.lineStr, QStringLiteral("MaterialR="), m[2]);
+            Parse(l.lineStr, QStringLiteral("MaterialE="), m[3]);
+            Parse(l.lineStr, QStringLiteral("MaterialArg="), m[4]);
+            Parse(l.lineStr, QStringLiteral("SecLX="), m[5]);
+            Parse(l.lineStr, QStringLiteral("SecArg="), m[6]);
             TLine arg = TLineHelper::GetDefaultLine();
-            Parse(arg.lineStr, QStringLiteral("Arg1="), m[5]);
-            Parse(arg.lineStr, QStringLiteral("Arg2="), m[6]);
-            g.AddGouJian(l, TGouJianGrid::GetTypeSection(int(number(where, m[4])), arg));
+            const QStringList args = m[6].split(QLatin1Char(','));
+            for (int i = 0; i < args.size(); ++i)
+                Parse(arg.lineStr, QStringLiteral("Arg%1=").arg(i + 1), FormatFixed(number(where, args[i]), 15));
+            const TOLines sec = TGouJianGrid::GetTypeSection(kind, arg);
+            if (sec.size() < 2)
+                fail(where, QStringLiteral("the arguments build no section: ") + m[6]);
+            Parse(l.lineStr, QStringLiteral("SecQtK="), FormatFixed(TGouJianGrid::GetQieYingLiKOfCenterLine(sec), 15));
+            g.AddGouJian(l, sec);
         }
         const TOLines o = g.GetOlines();
         const TUserDefPoint tl = GetOlinesTopLeftPoint(o);

@@ -83,7 +83,7 @@ TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamCol
     const TBeamColumnData d = BeamColumnDataOf(section, in);
     const double m1 = d.M1, m2 = d.M2, n = d.N, l = d.L, gammaX = d.GammaX;
 
-    StartWordDocument(app, in.NewDocument);
+    StartWordDocument(app, in.NewDocument, QStringLiteral("压弯构件验算"));
     SetWordParagraphFormat(app, 0, 2.0f, 0, 0, 1.0f, 1);
     SetWordFont(app, QStringLiteral("宋体"), 0, 12, 0, 0);
     WordWriteBeamColumnCheck(app, d);

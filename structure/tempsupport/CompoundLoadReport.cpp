@@ -92,7 +92,7 @@ void TBoxSectionLoad::CompoundLoadLineExportToWord(const TOLines& LoadOLines) co
 {
     const TReportValues v = CheckedValues(orgDataLoadLine, LoadOLines);
     TWordApp app;
-    StartWordDocument(app, false);
+    StartWordDocument(app, false, QStringLiteral("组合荷载计算"));
     TypeReport(app, v, LoadOLines);
     ShowWordDocument(app);
 }

@@ -997,7 +997,7 @@ void TGBZCalculation::WriteToWord()
 {
     if (WordApp.Document)
         return;
-    StartWordDocument(WordApp, false);
+    StartWordDocument(WordApp, false, kSheetPileReport);
     SetWordParagraphFormat(WordApp, 0, 2, 0, 0, 0.5, 0);
     SetWordFont(WordApp, QStringLiteral("宋体"), 0, 12, 0, 0);
 }

@@ -20,6 +20,10 @@
 
 #include <array>
 
+// The calculation name under which the sheet-pile reports of a run continue
+// one document (the form's report and the check's report).
+inline const QString kSheetPileReport = QStringLiteral("钢板桩计算");
+
 // Section data of a sheet-pile type per metre of wall: B, t, s, h in mm, A in
 // cm² and W in cm³ per metre of wall.
 struct TSheetPileSectionData

@@ -356,9 +356,13 @@ TEST(SondrelTemplates, HoldEveryBookmarkAndTableTheReportsName)
         ggNames << QStringLiteral("C%1").arg(k);
     for (int k = 31; k <= 33; ++k)
         ggNames << QStringLiteral("C%1").arg(k);
+    // The notes 11 and 13 are the Bailey block's only.
     for (int p = 5; p <= 7; ++p)
         for (int k = 1; k <= 13; ++k)
-            ggNames << QStringLiteral("C%1%2").arg(p).arg(k);
+            if (p == 6 || (k != 11 && k != 13))
+                ggNames << QStringLiteral("C%1%2").arg(p).arg(k);
+    for (const char* none : {"C511", "C513", "C711", "C713"})
+        EXPECT_LT(gg.BookmarkIndex(QString::fromUtf8(none)), 0) << none;
     for (int k = 0; k <= 15; ++k)
         if (k != 8)
             ggNames << QStringLiteral("C8%1").arg(k);
@@ -952,9 +956,16 @@ TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
     EXPECT_EQ(doc.CellText(0, 2, 1), QStringLiteral("9.5"));
     EXPECT_EQ(doc.CellText(0, 3, 1), QStringLiteral("6"));
     EXPECT_EQ(doc.CellText(0, 5, 2), QStringLiteral("206000"));
-    // Table 2: section data of the members without their table line.
-    EXPECT_EQ(doc.CellText(1, 1, 1), QStringLiteral("200"));
-    EXPECT_EQ(doc.CellText(1, 1, 2), QStringLiteral("1000000"));
+    // Table 2: the closed forms of the member table's rectangles, Ix about
+    // the horizontal axis (1000 × 15³/12, 100 × 150³/12), Iy about the
+    // vertical one; the rolled shape's section data (Iyc under Ix).
+    EXPECT_EQ(doc.CellText(1, 1, 1), QStringLiteral("15000"));
+    EXPECT_EQ(doc.CellText(1, 1, 2), QStringLiteral("281250"));
+    EXPECT_EQ(doc.CellText(1, 1, 3), QStringLiteral("1250000000"));
+    EXPECT_EQ(doc.CellText(1, 2, 2), QStringLiteral("28125000"));
+    EXPECT_EQ(doc.CellText(1, 2, 3), QStringLiteral("12500000"));
+    EXPECT_EQ(doc.CellText(1, 3, 2), QStringLiteral("250000"));
+    EXPECT_EQ(doc.CellText(1, 3, 3), QStringLiteral("1000000"));
     EXPECT_EQ(doc.CellText(1, 4, 1), QStringLiteral("424.115"));
     // Wind without a wind speed: the derivation goes, the factors stay.
     EXPECT_FALSE(text.contains(QStringLiteral("基本风速v=")));
@@ -990,13 +1001,17 @@ TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
 
     TOlinesSetSet bad = Results(1, 1);
     bad[1][2] = Section(QStringLiteral("圆环截面"), QStringLiteral("48,3.5"));
+    // The member lookup numbers the table row.
+    bad[1][2].last().tag1 = 4;
+    Parse(bad[1][2].last().lineStr, QStringLiteral("GouJianName="), QStringLiteral("竹胶板"));
     const auto word = GetServiceByPathAndIID<IManTangWord>(QStringLiteral("/Services/Sondrel/ManTang"));
     TLine arg;
     try {
         word->ExportToWord(arg, bad);
         FAIL();
     } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("底模截面类型错误"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("底模截面类型错误：构件表第4行“竹胶板”的截面类型为“圆环截面”，底模须为矩形截面"));
     }
 }
 

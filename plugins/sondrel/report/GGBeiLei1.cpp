@@ -8,6 +8,8 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cmath>
 
@@ -130,6 +132,8 @@ void TGGBeiLeiWordEx::ExportToWordOfGGBL(TLine& argLine, TOlinesSetSet& drawOlin
     const TWordDocument base = OpenReportTemplate(folder + QString::fromUtf8(kGGBeiLeiTemplateName));
     TWordDocument scaffold = OpenReportTemplate(folder + QString::fromUtf8(kManTangTemplateName));
     StartWordWithVersionCheck(WordApp, base);
+    WordGoToBookmark(WordApp, QStringLiteral("BTime"));
+    WordTypeText(WordApp, GetChineseDateText(QDate::currentDate()));
     scaffold.GoToBookmark(QStringLiteral("D0"));
     const TWordClip passage = scaffold.Copy();
     WordGoToBookmark(WordApp, QStringLiteral("D4"));
@@ -260,10 +264,15 @@ int TGGBeiLeiWordEx::WriteMemberBlocks(TWordApp& wordApp, const QString& memberN
             cell(3, 3, F3(NumberOf(r, QStringLiteral("RQMax="))));
             SetVerdictCell(wordApp, table, 3, 4, ReportBoolean(r, QStringLiteral("IsCheckQ="), false));
             // The deflection row keeps its label and gets the member's
-            // deflection check.
-            cell(4, 2, QStringLiteral("1/") + F3(std::abs(NumberOf(r, QStringLiteral("VMax=")))));
-            cell(4, 3, QStringLiteral("1/") + F3(NumberOf(r, QStringLiteral("RVMax="))));
-            SetVerdictCell(wordApp, table, 4, 4, ReportBoolean(r, QStringLiteral("IsCheckV="), false));
+            // deflection check where one was made; the equivalent beam's
+            // check of moment and shear alone has none, and the row goes.
+            if (GetString(r, QStringLiteral("VMax=")).isEmpty()) {
+                doc.DeleteRow(table - 1, 3);
+            } else {
+                cell(4, 2, QStringLiteral("1/") + F3(std::abs(NumberOf(r, QStringLiteral("VMax=")))));
+                cell(4, 3, QStringLiteral("1/") + F3(NumberOf(r, QStringLiteral("RVMax="))));
+                SetVerdictCell(wordApp, table, 4, 4, ReportBoolean(r, QStringLiteral("IsCheckV="), false));
+            }
         } else {
             for (int n = 1; n <= 3; ++n) {
                 cell(n + 1, 2, F3(std::abs(NumberOf(r, QStringLiteral("NMax%1=").arg(n)))));

@@ -73,6 +73,8 @@ QString TGGBeiLeiWordEx::SectionText(const TOLines& member, const QString& ownKi
         return QStringLiteral(" 高 %1mm × 宽 %2mm方木").arg(FloatToStr(a[1]), FloatToStr(a[0])) + ending;
     if (kind == ownKind)
         return QStringLiteral("规格为 Φ%1 × %2mm 的钢管").arg(FloatToStr(a[0]), FloatToStr(a[1])) + ending;
+    // The name service counts the dimensions from 1.
+    a.prepend(0);
     return QStringLiteral(" ") + FEleSrv->GetXingGangName(FEleSrv->GetSecLxOfSecLxName(kind), a) + ending;
 }
 

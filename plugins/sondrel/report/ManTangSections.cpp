@@ -36,6 +36,40 @@ QString Shortest(double v)
     return FloatToStr(r);
 }
 
+// Area (mm²) and second moments (mm⁴; Ix about the horizontal axis, the
+// one the member checks bend about) of a member: the closed forms of the
+// member table's rectangles, rounds and rings from "SecArg=", exact where
+// the section object's stored moments keep six digits; other sections from
+// the section object.
+struct TMemberSection
+{
+    double A = 0, Ix = 0, Iy = 0;
+};
+
+TMemberSection MemberSectionOf(IElement& ele, ICommonService& com, const TOLines& member)
+{
+    const QString last = member.size() > 1 ? member.last().lineStr : QString();
+    const QString kind = GetString(last, QStringLiteral("SecLX="));
+    const QList<double> a =
+        com.GetFloatArrayBySplitStr(GetString(last, QStringLiteral("SecArg=")), QStringLiteral(","));
+    constexpr double pi = 3.14159265358979323846;
+    if (kind == QStringLiteral("矩形截面") && a.size() >= 2 && a[0] > 0 && a[1] > 0) {
+        const double b = a[0], h = a[1];
+        return {b * h, b * h * h * h / 12, h * b * b * b / 12};
+    }
+    if ((kind == QStringLiteral("圆截面") || kind == QStringLiteral("圆环截面")) && !a.isEmpty() && a[0] > 0) {
+        const double d = a[0],
+                     di = kind == QStringLiteral("圆环截面") && a.size() >= 2 ? std::max(0.0, d - 2 * a[1]) : 0;
+        const double i = pi * (std::pow(d, 4) - std::pow(di, 4)) / 64;
+        return {pi * (d * d - di * di) / 4, i, i};
+    }
+    TOLines section = member;
+    if (section.size() > 1)
+        section.removeLast();
+    const TSectionData s = ele.ExtractSectionData(section);
+    return {s.Area * 1e6, s.Iyc * 1e12, s.Ixc * 1e12};
+}
+
 // The section's dimensions: "SecArg=" numbers from the first; 0 for the
 // ones the text does not hold.
 QList<double> SectionArgs(ICommonService& com, const QString& text, int atLeast)
@@ -174,10 +208,17 @@ void TManTangWordEx::WriteLayoutSection(TWordApp& app)
 {
     const QString& arg = FArgLine.lineStr;
     const QString dm = LastLineText(FDMSecOlines);
-    if (GetString(dm, QStringLiteral("SecLX=")) != QStringLiteral("矩形截面"))
-        throw TarvolaError(QStringLiteral("底模截面类型错误"));
+    if (const QString kind = GetString(dm, QStringLiteral("SecLX=")); kind != QStringLiteral("矩形截面")) {
+        // The member table's row, as the member lookup numbers it.
+        const int row = FDMSecOlines.size() > 1 ? int(FDMSecOlines.last().tag1) : 0;
+        const QString where = row > 0 ? QStringLiteral("构件表第%1行").arg(row) : QStringLiteral("构件表中");
+        throw TarvolaError(QStringLiteral("底模截面类型错误：%1“%2”的截面类型为“%3”，底模须为矩形截面")
+                               .arg(where, GetString(dm, QStringLiteral("GouJianName=")), kind));
+    }
     const bool isFirstHeng = ReportBoolean(arg, QStringLiteral("IsFirstHeng="), false);
-    auto shapeName = [&](const QString& text, const QList<double>& a) {
+    // The name service counts the dimensions from 1.
+    auto shapeName = [&](const QString& text, QList<double> a) {
+        a.prepend(0);
         return FEleSrv->GetXingGangName(FEleSrv->GetSecLxOfSecLxName(GetString(text, QStringLiteral("SecLX="))), a);
     };
     // A beam's words: a rectangle of timber (width, height as the member
@@ -252,15 +293,12 @@ void TManTangWordEx::WriteMaterialSection(TWordApp& app)
     }
     auto precise = [&](double v) { return Shortest(FComSrv->GetValueOfPrecision(v, 2)); };
     for (int m = 0; m < 4; ++m) {
-        TOLines section = members[m];
-        if (section.size() > 1)
-            section.removeLast();
-        const TSectionData s = FEleSrv->ExtractSectionData(section);
+        const TMemberSection s = MemberSectionOf(*FEleSrv, *FComSrv, members[m]);
         const int row = m + 2;
         if (m < 3)
-            cell(2, row, 2, precise(s.Area * 1e6));
-        cell(2, row, 3, precise(s.Ixc * 1e12));
-        cell(2, row, 4, precise(s.Iyc * 1e12));
+            cell(2, row, 2, precise(s.A));
+        cell(2, row, 3, precise(s.Ix));
+        cell(2, row, 4, precise(s.Iy));
     }
     const QString& arg = FArgLine.lineStr;
     cell(2, 5, 2, value(arg, QStringLiteral("LGSecA=")));
@@ -416,7 +454,10 @@ void TManTangWordEx::WritePoleText(TWordApp& app, int pole)
     WordAddFraction(app, v("N=") + thousand, v("Fai=") + x + v("LGSecA="));
     WordTypeText(app, comparison("Xgm1=", "IsXgm1="));
     Verdict(app, QStringLiteral("B818"), b("IsXgm1="), QStringLiteral("符合要求"), QStringLiteral("不符合要求"));
-    TypeAt(app, QStringLiteral("B816_5"), QStringLiteral("%1=%2kN").arg(v("LGRN="), v("LGRN1=")));
+    // φ·A (mm²)·f (MPa) in N, over 1000 for kN.
+    TypeAt(app, QStringLiteral("B816_5"),
+           v("Fai=") + x + v("LGSecA=") + x + v("LGRN=") + QStringLiteral("/1000=") + v("LGRN1=") +
+               QStringLiteral("kN"));
     TypeAt(app, QStringLiteral("B816_6"),
            v("N=") + QStringLiteral("kN") + (b("IsN=") ? QStringLiteral("<") : QStringLiteral(">")));
     Verdict(app, QStringLiteral("B816_7"), b("IsN="), QStringLiteral("符合要求"), QStringLiteral("不符合要求"));

@@ -296,8 +296,14 @@ TWordDocument BuildGGBeiLeiTemplate()
         d.SetParagraphList(numbered, list++);
         for (int k = 5; k <= 10; ++k)
             d.AddEmptyParagraphBookmark(prefix + QString::number(k));
-        Labelled(d, QStringLiteral("说明："), prefix + QStringLiteral("11"));
         const bool bailey = prefix == QLatin1String("C6");
+        // The notes of the member-force form of a Bailey block; the
+        // allowable-force form and section-steel main beams remove them.
+        if (bailey)
+            Passage(d, prefix + QStringLiteral("11"), [](TWordDocument& p) {
+                p.AddParagraph(
+                    QStringLiteral("说明：贝雷梁按桁架杆件计算，表中水平杆、竖杆、斜杆轴力为各类杆件的最大轴力。"));
+            });
         const int t = Table(
             d, bailey ? 5 : 4,
             {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("允许值"), QStringLiteral("结论")});
@@ -309,7 +315,10 @@ TWordDocument BuildGGBeiLeiTemplate()
             d.SetCellText(t, r + 1, 0, rows[r]);
         // The row of the third member force, removed in the allowable-force form.
         d.AddCellBookmark(prefix + QStringLiteral("12"), t, 3, 0);
-        Labelled(d, QStringLiteral("备注："), prefix + QStringLiteral("13"));
+        if (bailey)
+            Passage(d, prefix + QStringLiteral("13"), [](TWordDocument& p) {
+                p.AddParagraph(QStringLiteral("备注：挠度以计算跨径与最大挠度之比表示。"));
+            });
         d.AddEmptyParagraphBookmark(prefix + QStringLiteral("2"));
         d.AddBookmark(prefix + QStringLiteral("1"), first,
                       d.Bookmarks()[d.BookmarkIndex(prefix + QStringLiteral("2"))].FirstBlock);

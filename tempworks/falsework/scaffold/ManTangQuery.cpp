@@ -134,10 +134,17 @@ QList<QStringList> LiGanTableRows(const TOLinesSet& poles, bool isCheckFeng)
             return GetFormatString(l.pageName, QString::fromLatin1(key), QStringLiteral("0"),
                                    QString::fromLatin1(pattern), 3);
         };
+        // The width and area are the pole's inputs, written beside its other
+        // inputs; a result text that holds them is read as well.
+        const auto input = [&l](const char* key, const char* pattern) {
+            const QString k = QString::fromLatin1(key);
+            const QString& text = GetString(l.lineStr, k).isEmpty() ? l.pageName : l.lineStr;
+            return GetFormatString(text, k, QStringLiteral("0"), QString::fromLatin1(pattern), 3);
+        };
         const bool pass = Flag(l.pageName, QStringLiteral("IsXgm=")) && Flag(l.pageName, QStringLiteral("IsXgm1=")) &&
                           Flag(l.pageName, QStringLiteral("IsXgm2="));
-        rows.append({QString::number(rows.size()), f("L1="), f("Area=", "%.6f"), f("NQ1="), f("NQ2="), f("NG1="),
-                     f("NG2="), f("NG3="), f("NG4="), f("N="), f("Xgm="), f("Xgm1="),
+        rows.append({QString::number(rows.size()), input("L1=", "%.3f"), input("Area=", "%.6f"), f("NQ1="), f("NQ2="),
+                     f("NG1="), f("NG2="), f("NG3="), f("NG4="), f("N="), f("Xgm="), f("Xgm1="),
                      isCheckFeng ? f("Xgm2=") : QStringLiteral("-"), f("Pd="),
                      pass ? QStringLiteral("符合要求") : QStringLiteral("不符合要求")});
     }

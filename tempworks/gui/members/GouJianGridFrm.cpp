@@ -90,6 +90,50 @@ double KeyNumber(const TLine& l, const char* key)
 
 QLineEdit* NumberEdit(const QString& text) { return new QLineEdit(text); }
 
+// Metres of an outline to the member table's millimetres, without the
+// float noise of the conversion.
+double Millimetres(double metres) { return RoundToDigits(metres * 1000, 6); }
+
+// The section list position and "SecArg=" of a member stored without
+// "SecLX=", read from its section outline: one circle a round section, two a
+// ring, four sides of its extent a rectangle; -1 for any other outline.
+int SectionKindOfOutline(const TOLines& sec, QString& secArg)
+{
+    QList<double> diameters;
+    int straight = 0;
+    for (qsizetype i = 1; i < sec.size(); ++i) {
+        if (sec[i].IsCircle()) {
+            const TOlinesLimit c = GetOlinesLimit(TOLines{TLine(), sec[i]});
+            const double d = Millimetres(c.MaxX - c.MinX);
+            if (!diameters.contains(d))
+                diameters.append(d);
+        } else {
+            ++straight;
+        }
+    }
+    std::sort(diameters.begin(), diameters.end());
+    if (straight == 0 && diameters.size() == 1) {
+        secArg = FloatToStr(diameters[0]);
+        return 2;
+    }
+    if (straight == 0 && diameters.size() == 2) {
+        secArg = FloatToStr(diameters[1]) + u',' + FloatToStr(RoundToDigits((diameters[1] - diameters[0]) / 2, 6));
+        return 3;
+    }
+    if (straight != 4 || !diameters.isEmpty())
+        return -1;
+    const TOlinesLimit box = GetOlinesLimit(sec);
+    const auto onCorner = [&box](const TUserDefPoint& p) {
+        return (std::abs(p.X - box.MinX) < 1e-9 || std::abs(p.X - box.MaxX) < 1e-9) &&
+               (std::abs(p.Y - box.MinY) < 1e-9 || std::abs(p.Y - box.MaxY) < 1e-9);
+    };
+    for (qsizetype i = 1; i < sec.size(); ++i)
+        if (!onCorner(GetLineStartPoint(sec[i])) || !onCorner(GetLineEndPoint(sec[i])))
+            return -1;
+    secArg = FloatToStr(Millimetres(box.MaxX - box.MinX)) + u',' + FloatToStr(Millimetres(box.MaxY - box.MinY));
+    return 4;
+}
+
 } // namespace
 
 TGouJianGrid_Frm::TGouJianGrid_Frm(QWidget* parent) : QDialog(parent)
@@ -410,11 +454,17 @@ void TGouJianGrid_Frm::ShowGouJian(int id)
     Edit4->setText(strength.value(0));
     Edit5->setText(strength.value(1));
     Edit12->setText(strength.value(2));
-    const int kind = kSectionNames.indexOf(Key(l, "SecLX="));
+    QString secArg = Key(l, "SecArg=");
+    int kind = kSectionNames.indexOf(Key(l, "SecLX="));
+    if (Key(l, "SecLX=").isEmpty())
+        kind = SectionKindOfOutline(ActiveSecOLines, secArg);
     ComboBox2->setCurrentIndex(kind);
     SectionKindChanged(kind);
+    // Nothing of the member shown before stays in the fields.
+    Edit14->clear();
+    Edit15->clear();
     QList<double> a;
-    for (const QString& part : Key(l, "SecArg=").split(u',')) {
+    for (const QString& part : secArg.split(u',')) {
         double v = 0;
         if (TryStrToFloat(part, v))
             a.append(v);
@@ -505,8 +555,11 @@ bool TGouJianGrid_Frm::SaveGouJian()
     // Everything is read before anything is stored.
     const double density = StrToFloat(Edit2->text());
     const double modulus = StrToFloat(Edit3->text());
-    QString secArg;
-    const TOLines sec = GetSecOlinesOfDesign(secArg);
+    // A member stored without a section kind, whose outline is none of the
+    // list's simple kinds, keeps its own outline until a kind is chosen.
+    QString secArg = Key(ActivePropertyLine, "SecArg=");
+    const bool ownSection = ComboBox2->currentIndex() < 0 && Key(ActivePropertyLine, "SecLX=").isEmpty();
+    const TOLines sec = ownSection ? ActiveSecOLines : GetSecOlinesOfDesign(secArg);
     TLine l = ActivePropertyLine;
     SetKey(l, "GouJianName=", name);
     SetKey(l, "MaterialLX=", ComboBox1->currentText());

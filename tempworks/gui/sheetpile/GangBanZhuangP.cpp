@@ -6,6 +6,7 @@
 #include "formhost/SurveyReport.h"
 #include "sections/report/EarthPressureReport.h"
 #include "sections/report/YaGanEWordFm.h"
+#include "sheetpile/GangBanZhuangClassP.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/CanvasDraw.h"
@@ -393,7 +394,7 @@ namespace {
 // A report of the sheet-pile writers: the one open this run, 宋体 12 points.
 void StartSheetPileReport(TWordApp& app)
 {
-    StartWordDocument(app, false);
+    StartWordDocument(app, false, kSheetPileReport);
     SetWordParagraphFormat(app, 0, 2, 0, 0, 0.5, 0);
     SetWordFont(app, QStringLiteral("宋体"), 0, 12, 0, 0);
 }

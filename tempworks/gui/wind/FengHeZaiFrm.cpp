@@ -158,7 +158,7 @@ void TFengHeZaiFrm::Button8Click()
     try {
         FormSave();
         TWordApp app;
-        StartWordDocument(app, false);
+        StartWordDocument(app, false, QStringLiteral("风荷载计算"));
         FengHeZai.ExportToWord(app);
         ShowWordDocument(app);
     } catch (const TarvolaError& e) {

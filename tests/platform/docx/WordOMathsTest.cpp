@@ -61,6 +61,8 @@ void WriteFormulaLine(TWordApp& app)
     WordTypeText(app, QStringLiteral("满足要求"));
 }
 
+const QString kWind = QStringLiteral("风荷载计算");
+
 } // namespace
 
 TEST_F(WordOMathsTest, FiveShapesFillTheirSlotsAndAreWrittenAsOfficeMath)
@@ -182,7 +184,7 @@ TEST_F(WordOMathsTest, ForceNewFalseContinuesThisRunsReportOnly)
         f.write("user's own");
     }
     TWordApp first;
-    StartWordDocument(first, false); // nothing started yet: a new report
+    StartWordDocument(first, false, kWind); // nothing started yet: a new report
     EXPECT_DOUBLE_EQ(first.Selection().MarginTop, 508.0 / 7);
     EXPECT_NE(first.Path, user);
     WordTypeText(first, QStringLiteral("第一部分\r\n"));
@@ -191,7 +193,7 @@ TEST_F(WordOMathsTest, ForceNewFalseContinuesThisRunsReportOnly)
     first.Selection().OMathJc = 2;
 
     TWordApp next;
-    StartWordDocument(next, false);
+    StartWordDocument(next, false, kWind);
     EXPECT_EQ(next.Document, first.Document);
     EXPECT_EQ(next.Path, first.Path);
     // Only the formula settings change on a continued report.
@@ -201,17 +203,26 @@ TEST_F(WordOMathsTest, ForceNewFalseContinuesThisRunsReportOnly)
     ShowWordDocument(next);
     EXPECT_TRUE(next.Selection().PlainText().startsWith(QStringLiteral("第一部分\n第二部分")));
 
+    // Another calculation's report, or one without a name, is never
+    // continued: each starts its own, and the wind report still goes on.
+    TWordApp pile;
+    StartWordDocument(pile, false, QStringLiteral("钢板桩计算"));
+    EXPECT_NE(pile.Document, first.Document);
+    EXPECT_NE(pile.Path, first.Path);
+    TWordApp unnamed;
+    StartWordDocument(unnamed, false);
+    EXPECT_NE(unnamed.Document, pile.Document);
     TWordApp fresh;
-    StartWordDocument(fresh, true);
+    StartWordDocument(fresh, true, kWind);
     EXPECT_NE(fresh.Document, first.Document);
     EXPECT_NE(fresh.Path, first.Path);
     TWordApp after;
-    StartWordDocument(after, false); // the newest report of the run
+    StartWordDocument(after, false, kWind); // the newest wind report of the run
     EXPECT_EQ(after.Document, fresh.Document);
     {
         TSession otherRun;
         TWordApp other;
-        StartWordDocument(other, false);
+        StartWordDocument(other, false, kWind);
         EXPECT_NE(other.Document, fresh.Document);
     }
     QFile f(user);
@@ -225,11 +236,11 @@ TEST_F(WordOMathsTest, ForceNewFalseContinuesThisRunsReportOnly)
         QTemporaryDir elsewhere;
         SetExportFolder(elsewhere.path());
         TWordApp before;
-        StartWordDocument(before, false);
+        StartWordDocument(before, false, kWind);
         if (removed)
             QDir(elsewhere.path()).removeRecursively(); // the export folder deleted since
         TWordApp moved;
-        StartWordDocument(moved, false);
+        StartWordDocument(moved, false, kWind);
         EXPECT_EQ(moved.Document == before.Document, !removed) << removed;
         if (removed) {
             EXPECT_NE(moved.Document, after.Document);
@@ -249,12 +260,12 @@ TEST_F(WordOMathsTest, ForceNewFalseStartsAfreshWhenTheLastReportsFileIsGone)
     const QString folder = m_dir.filePath(QStringLiteral("导出"));
     SetExportFolder(folder);
     TWordApp first;
-    StartWordDocument(first, true);
+    StartWordDocument(first, true, kWind);
     WordTypeText(first, QStringLiteral("第一部分"));
     ShowWordDocument(first);
     ASSERT_TRUE(QDir(folder).removeRecursively());
     TWordApp next;
-    StartWordDocument(next, false);
+    StartWordDocument(next, false, kWind);
     EXPECT_NE(next.Document, first.Document);
     EXPECT_FALSE(next.Selection().PlainText().contains(QStringLiteral("第一部分")));
     ASSERT_NO_THROW(ShowWordDocument(next));
@@ -263,13 +274,13 @@ TEST_F(WordOMathsTest, ForceNewFalseStartsAfreshWhenTheLastReportsFileIsGone)
     // Another export folder (another project's): not continued either.
     SetExportFolder(m_dir.path());
     TWordApp other;
-    StartWordDocument(other, false);
+    StartWordDocument(other, false, kWind);
     EXPECT_NE(other.Document, next.Document);
     EXPECT_EQ(QFileInfo(other.Path).absolutePath(), QDir(m_dir.path()).absolutePath());
     ASSERT_NO_THROW(ShowWordDocument(other));
     // Its own file still there: continued.
     TWordApp again;
-    StartWordDocument(again, false);
+    StartWordDocument(again, false, kWind);
     EXPECT_EQ(again.Document, other.Document);
 }
 

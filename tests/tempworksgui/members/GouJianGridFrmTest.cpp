@@ -9,10 +9,13 @@
 #include "members/GouJianGridFrm.h"
 
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
+#include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "services/JwExportFuncP.h"
@@ -391,4 +394,87 @@ TEST_F(MemberTable, StoredStrengthsAreShownAndKeptAsStored)
     EXPECT_EQ(fm.Edit5->text(), u"205"_s);
     fm.Button1->click();
     EXPECT_EQ(Key(fm.PropertyOlines()[1], "MaterialArg="), u"205,205,400"_s);
+}
+
+// A table stored without section kinds (the members' outlines only): the
+// design page shows each member's own section, never the one shown before,
+// and OK stores that section.
+TEST_F(MemberTable, MembersWithoutASectionKindShowAndKeepTheirOwnSection)
+{
+    const auto section = [](int kind, QList<double> args) {
+        TLine a = TLineHelper::GetDefaultLine();
+        for (int i = 0; i < args.size(); ++i)
+            Parse(a.lineStr, u"Arg%1="_s.arg(i + 1), FloatToStr(args[i]));
+        return TGouJianGrid::GetTypeSection(kind, a);
+    };
+    const auto member = [](const QString& name) {
+        TLine l = TLineHelper::GetDefaultLine();
+        Parse(l.lineStr, u"GouJianName="_s, name);
+        Parse(l.lineStr, u"MaterialLX="_s, u"钢材"_s);
+        Parse(l.lineStr, u"MaterialR="_s, u"78.5"_s);
+        Parse(l.lineStr, u"MaterialE="_s, u"206000000"_s);
+        Parse(l.lineStr, u"MaterialArg="_s, u"205,125,400"_s);
+        return l;
+    };
+    TGouJianGrid table;
+    TLine first = member(u"方钢"_s);
+    Parse(first.lineStr, u"SecLX="_s, u"矩形截面"_s);
+    Parse(first.lineStr, u"SecArg="_s, u"100,200"_s);
+    table.AddGouJian(first, section(5, {100, 200}));
+    table.AddGouJian(member(u"钢管"_s), section(4, {630, 10}));
+    table.AddGouJian(member(u"方木"_s), section(5, {150, 100}));
+    table.AddGouJian(member(u"工字钢"_s), section(1, {1, 13, 1, 10}));
+    const TOLines rolled = section(1, {1, 13, 1, 10});
+    AppendOlinesToMylines(table.GetOlines());
+
+    struct Shown
+    {
+        QString kind, d1, d2;
+    };
+    QList<Shown> shown;
+    drive = [&](TGouJianGrid_Frm& fm) {
+        for (int row = 0; row < 4; ++row) {
+            emit fm.AdvStringGrid1->cellDoubleClicked(row, 1);
+            shown.append({fm.ComboBox2->currentText(), fm.Edit14->text(), fm.Edit15->text()});
+            fm.Button1->click();
+            EXPECT_FALSE(fm.PageControl1->isTabVisible(1))
+                << row << MessageRecorder::current()->lastText().toStdString();
+        }
+        fm.Button1->click();
+    };
+    TOLines onPage = PageObjectOfKind(kGouJianGridKind);
+    ActiveOlinesForm(onPage);
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0].kind, u"矩形截面"_s);
+    EXPECT_EQ(shown[0].d1, u"100"_s);
+    EXPECT_EQ(shown[1].kind, u"圆环截面"_s);
+    EXPECT_EQ(shown[1].d1, u"630"_s);
+    EXPECT_EQ(shown[1].d2, u"10"_s);
+    EXPECT_EQ(shown[2].kind, u"矩形截面"_s);
+    EXPECT_EQ(shown[2].d1, u"150"_s);
+    EXPECT_EQ(shown[2].d2, u"100"_s);
+    // A rolled shape cannot be read back from its outline: no kind, no
+    // numbers of the member before.
+    EXPECT_EQ(shown[3].kind, QString());
+    EXPECT_EQ(shown[3].d1, QString());
+
+    TGouJianGrid stored;
+    stored.SetOlines(PageObjectOfKind(kGouJianGridKind));
+    ASSERT_EQ(stored.Count(), 4);
+    const TOLines& m = stored.PropertyOlines();
+    EXPECT_EQ(Key(m[2], "SecLX="), u"圆环截面"_s);
+    EXPECT_EQ(Key(m[2], "SecArg="), u"630,10"_s);
+    EXPECT_EQ(Key(m[3], "SecLX="), u"矩形截面"_s);
+    EXPECT_EQ(Key(m[3], "SecArg="), u"150,100"_s);
+    // Extents as built: 0.63 m round, 0.15 m × 0.1 m, the rolled shape's own.
+    const auto extent = [](const TOLines& o) {
+        const TOlinesLimit b = GetOlinesLimit(o);
+        return std::pair{b.MaxX - b.MinX, b.MaxY - b.MinY};
+    };
+    EXPECT_NEAR(extent(stored.SecOLinesSet()[2]).first, 0.63, 1e-9);
+    EXPECT_NEAR(extent(stored.SecOLinesSet()[3]).first, 0.15, 1e-9);
+    EXPECT_NEAR(extent(stored.SecOLinesSet()[3]).second, 0.1, 1e-9);
+    EXPECT_NEAR(extent(stored.SecOLinesSet()[4]).first, extent(rolled).first, 1e-9);
+    EXPECT_NEAR(extent(stored.SecOLinesSet()[4]).second, extent(rolled).second, 1e-9);
+    EXPECT_TRUE(Key(m[4], "SecLX=").isEmpty());
 }

@@ -16,6 +16,7 @@
 #include "modes/JiSuanMoShiFrm.h"
 
 #include "ClosedOutlineFixture.h"
+#include "ReportServicesScope.h"
 #include "analysis/FrameAnalysis.h"
 #include "bars/StreamText.h"
 #include "falsework/JiSuanMoShi.h"
@@ -34,6 +35,7 @@
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -602,4 +604,79 @@ TEST_F(ModeTemplates, TheBaileyLayoutTemplateLaysOutAndCalculatesItsSupport)
     for (const auto& e : MessageRecorder::current()->entries())
         EXPECT_EQ(e.text, QStringLiteral("计算结果为空，请先进行贝雷支架综合计算")) << e.text.toStdString();
     EXPECT_EQ(CountOfKind(kPipeBaileyResultTableKind), 1);
+}
+
+// The full-hall scaffold templates as placed write their Word report with
+// the template's members: the bottom form a 1000 × 15 mm board, the ribs
+// timbers, the poles Φ48 × 3.5 tubes.
+TEST_F(ModeTemplates, TheScaffoldTemplatesWriteTheirReport)
+{
+    TReportServicesScope services;
+    RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button2->click(); }); // 单截面满堂计算模式
+    MessageRecorder::current()->clear();
+    drive = [&](QDialog& dlg) {
+        auto& fm = dynamic_cast<TManTangGrid_Frm&>(dlg);
+        fm.cbbQueryModel->setCurrentIndex(5);
+        fm.btnQuery->click();
+        return fm.result();
+    };
+    TOLines pole = PageObjectOfKind(kTransversePoleKind);
+    ActiveOlinesForm(pole);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(services.Opened.size(), 1);
+    const QString text = services.OfficeText(services.Opened[0]);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("底模采用15mm厚竹胶板。"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("立杆采用钢管，规格为Φ48×3.5mm")));
+    // Table 2, row 底模: A = 1000 × 15, Ix = 1000 × 15³/12 about the
+    // horizontal axis, Iy = 15 × 1000³/12; the 10 × 10 timber 10⁸/12.
+    const qsizetype table = text.indexOf(QStringLiteral("面积A(mm²)"));
+    ASSERT_GE(table, 0);
+    const QString rows = text.mid(table);
+    const qsizetype board = rows.indexOf(QStringLiteral("底模"));
+    ASSERT_GE(board, 0);
+    const QStringList cells = rows.mid(board).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    ASSERT_GE(cells.size(), 4);
+    EXPECT_EQ(cells.mid(1, 3),
+              (QStringList{QStringLiteral("15000"), QStringLiteral("281250"), QStringLiteral("1250000000")}));
+    EXPECT_TRUE(rows.contains(QStringLiteral("8333333.33")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("8333330")));
+    // [N] = φ·A·f with A = π/4 (48² − 41²) = 489 mm² and f = 205 MPa.
+    const QRegularExpressionMatch n =
+        QRegularExpression(QStringLiteral("\\[N\\]=φAf=([0-9.]+)×([0-9.]+)×205/1000=([0-9.]+)kN")).match(text);
+    ASSERT_TRUE(n.hasMatch()) << text.toStdString();
+    EXPECT_EQ(n.captured(2), QStringLiteral("489"));
+    EXPECT_NEAR(n.captured(1).toDouble() * 489 * 205 / 1000, n.captured(3).toDouble(), 0.005);
+}
+
+// The steel-pipe Bailey template of mode I laid out and calculated as placed
+// writes its Word report naming every member's section.
+TEST_F(ModeTemplates, TheBaileyLayoutTemplateWritesItsReport)
+{
+    TReportServicesScope services;
+    RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button4->click(); }); // 钢管贝雷满堂支架计算模式I
+    for (const auto& [kind, step] :
+         {std::pair{kPipeBaileyLayoutTableKind, 0}, {kPipeBaileyResultTableKind, 1}, {kPipeBaileyResultTableKind, 2}}) {
+        MessageRecorder::current()->clear();
+        drive = [step = step](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGGBeiLei_Frm&>(dlg);
+            (step == 0 ? fm.Button4 : step == 1 ? fm.Button11 : fm.Button13)->click();
+            return fm.result();
+        };
+        TOLines o = PageObjectOfKind(kind);
+        ActiveOlinesForm(o);
+        // Before the first calculation the result form says it has none.
+        for (const auto& e : MessageRecorder::current()->entries())
+            EXPECT_TRUE(step == 1 && e.text == QStringLiteral("计算结果为空，请先进行贝雷支架综合计算"))
+                << step << " " << e.text.toStdString();
+    }
+    ASSERT_EQ(services.Opened.size(), 1);
+    const QString text = services.OfficeText(services.Opened[0]);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("小横梁采用 I25a工字钢，"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("大横梁采用 H394×405×18×18×22H型钢。")));
+    EXPECT_TRUE(text.contains(QStringLiteral("钢管立柱采用规格为 Φ630 × 10mm 的钢管。")));
+    EXPECT_FALSE(text.contains(QStringLiteral("□")));
+    EXPECT_FALSE(text.contains(QStringLiteral("1/0.000")));
 }

@@ -469,7 +469,9 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
     for (int i = 0; i < 2; ++i) {
         TLine l = GetLineFromTwoPoint({0.5 * i, 0}, {0.5 * i, -4});
         Parse(l.pageName, QStringLiteral("N="), QStringLiteral("12.34567"));
-        Parse(l.pageName, QStringLiteral("Area="), QStringLiteral("0.000489"));
+        // Width and area are written beside the pole's inputs.
+        Parse(l.lineStr, QStringLiteral("L1="), QStringLiteral("0.5"));
+        Parse(l.lineStr, QStringLiteral("Area="), QStringLiteral("0.000489"));
         Parse(l.pageName, QStringLiteral("Xgm2="), QStringLiteral("99"));
         for (const char* k : {"IsXgm=", "IsXgm1="})
             Parse(l.pageName, QString::fromLatin1(k), QStringLiteral("-1"));
@@ -479,7 +481,7 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
     const QList<QStringList> rows = LiGanTableRows(poles, false);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].size(), 15);
-    EXPECT_EQ(rows[1], (QStringList{"1", "0.000", "0.000489", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000",
+    EXPECT_EQ(rows[1], (QStringList{"1", "0.500", "0.000489", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000",
                                     "12.346", "0.000", "0.000", "-", "0.000", QStringLiteral("符合要求")}));
     // Without the wind check the combined-wind verdict still counts.
     EXPECT_EQ(rows[2][14], QStringLiteral("不符合要求"));
@@ -516,6 +518,16 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
     for (int c : {1, 9, 10, 11, 13})
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d{3}$")).match(first[c]).hasMatch())
             << first[c].toStdString();
+    // The tributary widths and section areas of the poles 0.5 m apart under
+    // the 6 m × 2 m box with its 3 m × 1.4 m cell: the first pole's strip
+    // 0 to 0.5 m is solid (0.5 × 2), the fourth's 1.5 to 2 m crosses the cell
+    // (0.5 × (2 − 1.4)).
+    const QStringList fourth = lines[4].trimmed().split(QLatin1Char(','));
+    ASSERT_EQ(fourth.size(), 15);
+    EXPECT_EQ(first[1], QStringLiteral("0.500"));
+    EXPECT_EQ(first[2], QStringLiteral("1.000000"));
+    EXPECT_EQ(fourth[1], QStringLiteral("0.500"));
+    EXPECT_EQ(fourth[2], QStringLiteral("0.300000"));
 }
 
 TEST_F(ScaffoldForm, ReportGetsThePlaceholderAndTheWholePoleNumbers)

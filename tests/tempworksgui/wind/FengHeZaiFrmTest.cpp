@@ -8,17 +8,21 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
+#include "formhost/SurveyReport.h"
 #include "mainwindow/MainUnit.h"
+#include "bolts/LuoShuanFm.h"
 #include "wind/FengHeZaiFrm.h"
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "docx/WordOMaths.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "services/JwExportFuncP.h"
 #include "workbook/WorkbookReader.h"
@@ -50,6 +54,10 @@ protected:
         ReigisterUICommand();
         m_old = SetSurveyFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TFengHeZaiFrm*>(&d);
+            if (!fm && other) {
+                other(d);
+                return d.result();
+            }
             EXPECT_NE(fm, nullptr);
             ++opened;
             if (fm && drive)
@@ -78,6 +86,7 @@ protected:
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};
     std::function<void(TFengHeZaiFrm&)> drive;
+    std::function<void(QDialog&)> other; // the form of another calculation
     int opened = 0;
     TOLines placed;
 
@@ -222,4 +231,57 @@ TEST_F(WindForm, BadWindSpeedIsRefusedNamingWhatWasTyped)
         EXPECT_EQ(okSaid[i], QString::fromUtf16(cases[i].message));
         EXPECT_EQ(reportSaid[i], QString::fromUtf16(cases[i].message));
     }
+}
+
+// The wind report after another calculation's report of the run: that file
+// stays as it was and the wind report is a file of its own; a second wind
+// report continues the first.
+TEST_F(WindForm, ReportIsNeverWrittenIntoAnotherCalculationsFile)
+{
+    TOLines bolts{TLine{}};
+    TLine plate;
+    plate.SetPoint(0, {-40, -40});
+    plate.SetPoint(1, {120, -40});
+    bolts.append(plate);
+    for (const TUserDefPoint& p : {TUserDefPoint{0, 0}, {80, 0}, {0, 80}, {80, 80}})
+        bolts.append(CreateCircleLine(p, 10));
+    for (qsizetype i = 1; i < bolts.size(); ++i)
+        bolts[i].LineGroupUseType = kBoltGroupKind;
+    SetLineValue(bolts[1], QStringLiteral("RG2="), 100);
+    AppendOlinesToMylines(bolts);
+    const TReportHandler summary = SetReportHandler([](const QStringList&) {});
+    other = [](QDialog& d) {
+        auto& fm = dynamic_cast<TLuoShuanFm&>(d);
+        fm.Button1->click();
+        fm.Button3->click();
+    };
+    TOLines o = PageObjectOfKind(kBoltGroupKind);
+    ActiveOlinesForm(o);
+    SetReportHandler(summary);
+    ASSERT_EQ(m_opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const QString boltFile = m_opened[0];
+    QFile first(boltFile);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray boltBytes = first.readAll();
+    first.close();
+
+    drive = [&](TFengHeZaiFrm& fm) {
+        fm.Edit6->setText(QStringLiteral("30"));
+        fm.Button8->click();
+        fm.Edit6->setText(QStringLiteral("40"));
+        fm.Button8->click();
+        fm.Button2->click();
+    };
+    PickGalleryItem(77, QStringLiteral("风荷载计算表"), 2);
+    ASSERT_EQ(m_opened.size(), 3) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), boltBytes);
+    EXPECT_NE(m_opened[1], boltFile);
+    EXPECT_EQ(m_opened[2], m_opened[1]);
+    QFile wind(m_opened[2]);
+    ASSERT_TRUE(wind.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(ReadZipPart(wind.readAll(), QStringLiteral("word/document.xml")));
+    EXPECT_FALSE(body.contains(QStringLiteral("螺栓"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("取30m/s")));
+    EXPECT_TRUE(body.contains(QStringLiteral("取40m/s")));
 }
