@@ -493,10 +493,16 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         QWidget::setVisible(false);
         bool opened = false;
         Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this, &opened);
-        if (opened)
+        if (opened) {
+            // Closing a dialog that is hidden leaves its modal loop running:
+            // it is made visible again, off the screen, to be closed.
+            setAttribute(Qt::WA_DontShowOnScreen, true);
+            QWidget::setVisible(true);
             reject();
-        else if (wasVisible)
+            setAttribute(Qt::WA_DontShowOnScreen, false);
+        } else if (wasVisible) {
             show();
+        }
     });
     connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
     connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });

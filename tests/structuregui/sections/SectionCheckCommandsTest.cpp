@@ -203,17 +203,27 @@ TEST_F(SectionChecks, CompressionMemberDialogOpensOnTheSection)
         sectionShownMeanwhile = section->isVisible();
         fm.Button3->click();
     };
+    // Shown modally: the click ends the form's loop.
+    bool loopRanOn = false;
     driveSection = [&](TBoxSecFm& fm) {
         section = &fm;
-        fm.show();
-        fm.ComboBox8->setCurrentIndex(0);
-        fm.Button1->click();
+        QTimer::singleShot(0, &fm, [&] {
+            fm.ComboBox8->setCurrentIndex(0);
+            fm.Button1->click();
+            QTimer::singleShot(0, &fm, [&] {
+                loopRanOn = true;
+                fm.show();
+                fm.reject();
+            });
+        });
+        fm.exec();
         EXPECT_FALSE(fm.isVisible());
         EXPECT_EQ(fm.result(), int(QDialog::Rejected));
         section = nullptr;
     };
     Open();
     EXPECT_FALSE(sectionShownMeanwhile);
+    EXPECT_FALSE(loopRanOn);
     const TOLines stored = PageObjectOfKind(kSectionKind);
     EXPECT_EQ(GetLineValue(stored[1], QStringLiteral("YGTYP=")), 0);
     EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("BJ=")), 100);
