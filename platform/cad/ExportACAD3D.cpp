@@ -321,8 +321,12 @@ QString TExportACAD3D::DocumentText(bool bare) const
     x.writeEndElement();
     x.writeEndDocument();
     QString text = QString::fromUtf8(bytes);
-    if (bare)
+    if (bare) {
+        // Without the declaration the writer still opens with a line break.
+        while (text.startsWith(QLatin1Char('\n')))
+            text.remove(0, 1);
         return text;
+    }
     // The declaration line ends with CR LF.
     const qsizetype eol = text.indexOf(QLatin1Char('\n'));
     if (eol > 0 && text[eol - 1] != QLatin1Char('\r'))
