@@ -243,6 +243,20 @@ bool TDrawingModes::FinishCurveGuideLine()
     const int item = CurveMenuItem;
     const auto tool = GuideLineTool;
     TOLines guide;
+    if (item == kContourMenuItem && !tool) {
+        // A contour: every segment a combined line, the count and the
+        // contour flag on line 1; the elevations are set in its editor.
+        if (CreatePolyLineOlines()) {
+            TOLines contour = GetLastOlinesOfMylines();
+            const TLine old = contour[1];
+            SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, contour);
+            SetLineValue(contour[1], QStringLiteral("LineCount="), double(contour.size() - 1));
+            SetLineValue(contour[1], QStringLiteral("DengGaoXian="), 1);
+            ReplaceMylinesOlinesOfLine(old, contour);
+        }
+        ResetDrawingModes();
+        return true;
+    }
     if (CreatePolyLineOlines()) {
         guide = GetLastOlinesOfMylines();
         DeleteLastOlinesFromMylines();

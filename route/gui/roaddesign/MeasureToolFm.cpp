@@ -607,6 +607,13 @@ void InstallPlaneCurveGuideLines(TDrawingModes& modes)
             kCurveGallery, captions.value(code), QString(), item,
             [m](quint32, const QString&, int tag, const QString&) { m->StartCurveGuideLineMode(tag); });
     }
+    // The contour command: the polyline drawn becomes a contour line.
+    RegisterRibbonCollectionItem(kCurveGallery, QStringLiteral("等高线"), QString(), TDrawingModes::kContourMenuItem,
+                                 [m](quint32, const QString&, int tag, const QString&) {
+                                     m->StartCurveGuideLineMode(tag);
+                                     m->SetPrompt(QStringLiteral("等高线：依次点击等高线的各点，双击或按回车结束；"
+                                                                 "双击等高线设置各点高程"));
+                                 });
 }
 
 int OpenPlaneCurveToolOnObject(const TOLines& olines, int code)

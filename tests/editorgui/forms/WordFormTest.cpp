@@ -173,11 +173,18 @@ TEST_F(WordFormTest, OldAnsiReportsReadAndTheWindowSpeaksChinese)
     EXPECT_EQ(form->Lines(), QStringList({QStringLiteral("导线等级：一级"), QStringLiteral("闭合差")}));
 
     const QRegularExpression latinOnly(QStringLiteral("^[&A-Za-z. ]+$"));
+    // The window's own menus, reached from its menu bar; menus Qt makes for
+    // itself (a tool bar's overflow once shown) are not part of them.
     QList<QAction*> items;
-    for (QMenuBar* bar : form->findChildren<QMenuBar*>())
-        items << bar->actions();
-    for (QMenu* menu : form->findChildren<QMenu*>())
-        items << menu->actions();
+    QList<QAction*> pending = form->PopupMenu1->actions();
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        pending << bar->actions();
+    while (!pending.isEmpty()) {
+        QAction* a = pending.takeFirst();
+        items << a;
+        if (a->menu())
+            pending << a->menu()->actions();
+    }
     ASSERT_GT(items.size(), 10);
     for (QAction* a : items)
         EXPECT_FALSE(latinOnly.match(a->text()).hasMatch()) << a->text().toStdString();
