@@ -456,7 +456,7 @@ void TLeaderLineYylFm::psblinesFormInitialize()
         N1->setText(d.psbName);
     }
     const TLine& stored = copyPsbOlines[1];
-    SpinEdit9->setValue(int(Key(stored, "sgb=")));
+    SpinEdit9->setValue(int(Key(stored, PsbKey::sgb)));
     Edit20->setText(Text(Key(stored, "DisH=")));
     rb3->setChecked(Key(stored, "DingW=") == 0);
     rb4->setChecked(Key(stored, "DingW=") != 0);

@@ -252,7 +252,7 @@ void TLeaderLineYylFm::btn2Click()
         if (copyPsbOlines.size() < 2)
             return;
         TOLines t = copyPsbOlines;
-        SetLineValue(t[1], QStringLiteral("sgb="), v);
+        SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), v);
         ReplaceTendons({TOLines(), copyPsbOlines}, {TOLines(), t});
     } else {
         for (const TOLinesSet* part : {&plain, &dbPsb})
@@ -288,7 +288,7 @@ void TLeaderLineYylFm::Button17Click()
     if (!RunFormStep([&] {
             const double h = StrToFloat(Edit20->text());
             setPrestressedOlinesProperty(t);
-            SetLineValue(t[1], QStringLiteral("sgb="), SpinEdit9->value());
+            SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), SpinEdit9->value());
             SetLineValue(t[1], QStringLiteral("DisH="), h);
             SetLineValue(t[1], QStringLiteral("DingW="), rb3->isChecked() ? 0 : 1);
         }))
@@ -333,8 +333,8 @@ void TLeaderLineYylFm::Button21Click()
 namespace {
 
 // Columns 2.. of the tendon data table and the record keys they show.
-const char* const kDataTableKeys[] = {
-    "gN=", "gshuN=", "kDia=", "gshD=", "kzhiYingLi=", "mozu=", "pianCha=", "sChi=", "HuiSuo=", "psbClass="};
+const char* const kDataTableKeys[] = {PsbKey::gN,   PsbKey::gshuN,   PsbKey::kDia, PsbKey::gshD,   PsbKey::kzhiYingLi,
+                                      PsbKey::mozu, PsbKey::pianCha, PsbKey::sChi, PsbKey::HuiSuo, PsbKey::psbClass};
 
 } // namespace
 
@@ -468,7 +468,7 @@ void TLeaderLineYylFm::Buttont222Click()
                 TOLines t = copyPsbOlines;
                 if (t.size() < 2)
                     return;
-                SetLineValue(t[1], QStringLiteral("sgb="), SpinEdit9->value());
+                SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), SpinEdit9->value());
                 SetLineValue(t[1], QStringLiteral("DisH="), StrToFloat(Edit20->text()));
                 SetLineValue(t[1], QStringLiteral("DingW="), rb3->isChecked() ? 0 : 1);
                 group = {TOLines(), t};

@@ -244,8 +244,8 @@ TOLinesSet TLeaderLineYylFm::GetSelectedwebPsbOlinesSet()
 
 namespace {
 
-const char* const kRecordColumns[] = {
-    "gN=", "gshuN=", "kDia=", "gshD=", "kzhiYingLi=", "mozu=", "pianCha=", "sChi=", "HuiSuo="};
+const char* const kRecordColumns[] = {PsbKey::gN,   PsbKey::gshuN,   PsbKey::kDia, PsbKey::gshD,  PsbKey::kzhiYingLi,
+                                      PsbKey::mozu, PsbKey::pianCha, PsbKey::sChi, PsbKey::HuiSuo};
 
 TOLinesSet OrderedFramedSegments(const TOLines& o)
 {
@@ -344,7 +344,7 @@ void TLeaderLineYylFm::Button35Click()
                 if (d.kDia != 0)
                     SetPsbDataOfOlines(t, d);
             }
-            SetLineValue(t[1], QStringLiteral("sgb="), sgb);
+            SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), sgb);
             for (int c = 0; c < 9; ++c)
                 SetLineValue(t[1], QString::fromLatin1(kRecordColumns[c]), rec[c]);
             SetLineAngleBracketText(t[1], CellText(StringGrid5, row, 6).trimmed());
@@ -507,7 +507,7 @@ void TLeaderLineYylFm::Button30Click()
             const TPsbData d = GetPsbDataOfOlines(tpl);
             if (d.kDia != 0)
                 SetPsbDataOfOlines(t, d);
-            SetLineValue(t[1], QStringLiteral("sgb="), Key(tpl[1], "sgb="));
+            SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), Key(tpl[1], PsbKey::sgb));
             for (qsizetype i = 1; i < t.size(); ++i)
                 t[i].LineColor = tpl[1].LineColor;
             SetLineAngleBracketText(t[1], GetLineAngleBracketText(tpl[1]));
@@ -643,7 +643,7 @@ bool TLeaderLineYylFm::RebuildBottomRows(const QTableWidget* grid, int elementCo
             const TPsbData d = GetPsbDataOfOlines(was);
             if (d.kDia != 0)
                 SetPsbDataOfOlines(t, d);
-            SetLineValue(t[1], QStringLiteral("sgb="), Key(was[1], "sgb="));
+            SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), Key(was[1], PsbKey::sgb));
             SetLineAngleBracketText(t[1], GetLineAngleBracketText(was[1]));
             if (overwrite)
                 overwrite(row, t);
@@ -708,7 +708,7 @@ void TLeaderLineYylFm::Button37Click(int tag)
                       Text(Key(l, "DH=")),
                       QString::number(beginE),
                       QString::number(endE),
-                      Text(Key(l, "sgb=")),
+                      Text(Key(l, PsbKey::sgb)),
                       GetLineAngleBracketText(l)};
         for (const char* k : kRecordColumns)
             r << Text(Key(l, k));
@@ -734,7 +734,7 @@ void TLeaderLineYylFm::Button38Click()
             return CreateBottomPsbOlinesByAngle(v[0], v[1], v[2], v[3], v[4], v[5], v[6], b, e, R, segs);
         },
         [this](int row, TOLines& t) {
-            SetLineValue(t[1], QStringLiteral("sgb="), StrToFloat(CellText(StringGrid6, row, 10).trimmed()));
+            SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), StrToFloat(CellText(StringGrid6, row, 10).trimmed()));
             for (int c = 0; c < 9; ++c)
                 SetLineValue(t[1], QString::fromLatin1(kRecordColumns[c]),
                              StrToFloat(CellText(StringGrid6, row, 12 + c).trimmed()));
