@@ -1,5 +1,6 @@
 #include "LeaderLineFm.h"
 
+#include "forms/DialogSupport.h"
 #include "DenGaoXianFm.h"
 #include "JimufaFm.h"
 #include "formhost/WindowHost.h"
@@ -272,8 +273,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
         });
     }
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 }
 
 QString TLeaderLineForm::Cell(int row, int col) const

@@ -1,4 +1,5 @@
 #include "TypeSecFm.h"
+#include "forms/DialogSupport.h"
 #include "TypeGjFm.h"
 
 #include "formhost/FormRunner.h"
@@ -517,7 +518,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         connect(AngleButtons[i], &QToolButton::clicked, this, guard([this, i] { AngleClick(i); }));
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });
-    connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 

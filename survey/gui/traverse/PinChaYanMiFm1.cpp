@@ -1,5 +1,6 @@
 #include "traverse/PinChaYanMiFm1.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/SurveyReport.h"
@@ -200,6 +201,7 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 
     // FormCreate: four stations, azimuth labels, headings, the first example.
     SpinEdit1->setValue(4);
