@@ -16,6 +16,7 @@
 #include "records/PropertyText.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QScreen>
 #include <QFileDialog>
@@ -359,6 +360,25 @@ TEST_F(OrvixWindowTest, TitleTranslationsAndMessageBoxCaption)
     // A short text keeps the box wide enough for its caption.
     const int captionWidth = box.fontMetrics().horizontalAdvance(QStringLiteral("TARVOLA 2017"));
     EXPECT_GE(box.sizeHint().width(), captionWidth + 100);
+}
+
+// Windows captioned with the product in other letters show it once: the
+// platform appends nothing to a title ending with the display name.
+TEST_F(OrvixWindowTest, ProductNameInOtherLettersIsShownOnce)
+{
+    const QString display = QGuiApplication::applicationDisplayName();
+    for (const QString& caption : {QStringLiteral("Tarvola 2017"), QStringLiteral("工程1.zeri - Tarvola 2017")}) {
+        QDialog d(run.Ribbon);
+        d.setWindowTitle(caption);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.windowTitle().endsWith(display)) << d.windowTitle().toStdString();
+        EXPECT_EQ(d.windowTitle().count(display, Qt::CaseInsensitive), 1) << d.windowTitle().toStdString();
+        EXPECT_TRUE(d.windowTitle().startsWith(caption.left(caption.size() - display.size())));
+        d.setWindowTitle(caption); // retitled while shown
+        QApplication::processEvents();
+        EXPECT_TRUE(d.windowTitle().endsWith(display)) << d.windowTitle().toStdString();
+    }
 }
 
 TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
