@@ -1,15 +1,14 @@
 // The help buttons of the program's windows, pressed as a user meets them
 // from a new project (the program laid out as after installation, the
 // build's bin folder): every ribbon command and gallery item, on an empty
-// page and on a page with a selected rectangle, then the editor of the
-// object each one leaves on the page. Each help button opens the help page
+// page and on a page with a selected rectangle, then every other button of
+// the first window each one opens, and the editor of each object a press
+// leaves on the page. Each help button opens the help page
 // shipped beside the program with the desktop's program; where no program
-// opens it, its path is shown and its folder offered. Only the windows that
-// name no help file of their own say "无帮助文件!".
+// opens it, its path is shown and its folder offered.
 #include "../OrvixWindow.h"
 #include "desktop/DefaultProgram.h"
 #include "records/MessageBox.h"
-
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -47,11 +46,6 @@ struct THelpPress
     QString Window; // its caption and the button's text
     QStringList Opened;
     QStringList Said;
-};
-
-// Windows that name no help file of their own: their help button says so.
-const QSet<QString> kNoHelpFile = {
-    QStringLiteral("TobjRotateFm"),
 };
 
 class HelpButtonsTest : public OrvixWindowTest
@@ -105,12 +99,15 @@ protected:
             m_opened.clear();
             m_said.clear();
             b->click();
-            presses.append({ClassOf(w), w->windowTitle() + QStringLiteral(" › ") + b->text().trimmed(), m_opened, m_said});
+            presses.append(
+                {ClassOf(w), w->windowTitle() + QStringLiteral(" › ") + b->text().trimmed(), m_opened, m_said});
         }
         m_opened.clear();
         m_said.clear();
     }
-    // A modal window: its help pressed, then closed from the event loop.
+    // A modal window: its help pressed, then closed from the event loop. The
+    // first window a press opens may first have one of its other buttons
+    // clicked (m_button), which may lead to further windows.
     void VisitModal()
     {
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -121,6 +118,25 @@ protected:
         if (!w || w->property("helpClosing").toBool())
             return;
         PressHelp(w);
+        if (!m_first) {
+            m_first = true;
+            const QList<QPointer<QAbstractButton>> others = OtherButtons(w);
+            m_buttons = int(others.size());
+            if (m_button >= 0 && m_button < others.size()) {
+                QTimer::singleShot(0, w, [b = others[m_button]] {
+                    if (b)
+                        b->click();
+                });
+                return;
+            }
+        }
+        const int tries = w->property("helpTries").toInt() + 1;
+        w->setProperty("helpTries", tries);
+        if (tries > 20) {
+            ADD_FAILURE() << w->windowTitle().toStdString() << " does not close";
+            w->hide();
+            return;
+        }
         w->setProperty("helpClosing", true);
         QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
             if (!w)
@@ -129,8 +145,19 @@ protected:
                 d->reject();
             else
                 w->close();
-            w->setProperty("helpClosing", false);
+            if (w)
+                w->setProperty("helpClosing", false);
         });
+    }
+    // The buttons of a window other than its help, in order.
+    static QList<QPointer<QAbstractButton>> OtherButtons(QWidget* w)
+    {
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisibleTo(w) &&
+                b->isEnabled() && !b->text().contains(QStringLiteral("帮助")))
+                buttons << b;
+        return buttons;
     }
     // The windows a command left open beside the ribbon window.
     void CloseForms()
@@ -186,22 +213,30 @@ protected:
                     items << entry;
         return items;
     }
-    // The item pressed on the page prepare leaves, then the editor of the
-    // last object it left on the page.
-    void Press(QAction* item, const std::function<void()>& prepare)
+    // The item pressed on the page prepare leaves (and the button of the
+    // first window it opens, -1 none), then the editor of each object it
+    // left on the page. Returns the number of buttons of that window.
+    int Press(QAction* item, const std::function<void()>& prepare, int button = -1)
     {
         if (!item || !item->isEnabled())
-            return;
+            return 0;
         if (prepare)
             prepare();
+        m_first = false;
+        m_button = button;
+        m_buttons = 0;
         item->trigger();
         Finish();
-        if (GetMylinesGroupCount() > 0) {
-            SelectMylinesGroup(GetMylinesGroupCount());
+        m_first = true;
+        const int objects = GetMylinesGroupCount();
+        for (int g = 1; g <= objects && g <= GetMylinesGroupCount(); ++g) {
+            Modes().ResetDrawingModesAndSelection();
+            SelectMylinesGroup(g);
             Exec(60);
             Finish();
         }
         ClearMylinesStore();
+        return m_buttons;
     }
 
     // The help page the calculation forms open.
@@ -220,18 +255,16 @@ private:
     QStringList m_said;
     QSet<QWidget*> m_before;
     QSet<QWidget*> m_visited;
+    bool m_first = true;
+    int m_button = -1;
+    int m_buttons = 0;
 };
 
-// The path of the file asked for and its folder, or "无帮助文件!" for a
-// window that names none.
+// The help page asked for, its path shown and its folder opened; "无帮助文件"
+// or nothing at all is a failure.
 void ExpectHelpPageAndItsFolder(const THelpPress& p, const QString& page)
 {
     SCOPED_TRACE((p.Class + QLatin1Char(' ') + p.Window).toStdString());
-    if (kNoHelpFile.contains(p.Class)) {
-        EXPECT_EQ(p.Said, QStringList{QStringLiteral("无帮助文件!")});
-        EXPECT_TRUE(p.Opened.isEmpty());
-        return;
-    }
     for (const QString& s : p.Said)
         EXPECT_FALSE(s.contains(QStringLiteral("无帮助文件"))) << s.toStdString();
     ASSERT_EQ(p.Opened.size(), 2) << "the help button did not open the help page";
@@ -248,8 +281,9 @@ TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
     const QString page = HelpPage();
     ASSERT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
     const QList<QPointer<QAction>> items = Presses();
+    QList<int> buttons;
     for (const QPointer<QAction>& item : items)
-        Press(item, {});
+        buttons << Press(item, {});
     const auto rectangle = [this] {
         Exec(38);
         const QPoint c = Surface()->rect().center();
@@ -260,6 +294,11 @@ TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
     };
     for (const QPointer<QAction>& item : items)
         Press(item, rectangle);
+    // Every other button of the first window each one opens, and the
+    // windows and objects that button leads to.
+    for (int i = 0; i < items.size(); ++i)
+        for (int b = 0; b < buttons[i]; ++b)
+            Press(items[i], {}, b);
 
     QSet<QString> windows;
     for (const THelpPress& p : presses) {
@@ -268,8 +307,9 @@ TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
     }
     // The walk meets the windows of the safety, survey and structure
     // calculations.
-    for (const char* w : {"TManTangGrid_Frm", "TGGBeiLei_Frm", "Tshuizhunfm1", "TPinChaFm", "TPinChaYanMiFm1",
-                          "TForceTransformFm", "TBoxSecFm", "TLeaderLineForm"})
+    for (const char* w : {"TManTangGrid_Frm", "TGGBeiLei_Frm", "TGouJianGrid_Frm", "TBridgeTemStrctureFm",
+                          "TxgObjectFm", "TJiSuanMoShi_Frm", "Tshuizhunfm1", "TPinChaFm", "TPinChaYanMiFm1",
+                          "TForceTransformFm", "TBoxSecFm", "TTypeSecFm", "TLeaderLineForm"})
         EXPECT_TRUE(windows.contains(QString::fromLatin1(w))) << w;
 }
 
