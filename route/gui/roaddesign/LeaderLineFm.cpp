@@ -1,5 +1,6 @@
 #include "LeaderLineFm.h"
 
+#include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
 #include "DenGaoXianFm.h"
 #include "JimufaFm.h"
@@ -96,6 +97,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     leaderLineParaGrid->verticalHeader()->setVisible(false);
     leaderLineParaGrid->setToolTip(QStringLiteral("输入线路交点转折线坐标，平曲线前后缓和曲线长度和曲线半径。"));
     p1->addWidget(leaderLineParaGrid);
+    KeepColumnsFitted(*leaderLineParaGrid);
 
     // Legs as steps (geometric mode).
     auto* page2 = new QWidget;
@@ -116,6 +118,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     StepGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" a"), QStringLiteral(" b")});
     StepGrid->verticalHeader()->setVisible(false);
     p2->addWidget(StepGrid);
+    KeepColumnsFitted(*StepGrid);
 
     // Legs as lengths and turning angles (road mode).
     auto* page3 = new QWidget;
@@ -129,6 +132,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     AngleGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" L"), QStringLiteral("alfa")});
     AngleGrid->verticalHeader()->setVisible(false);
     p3->addWidget(AngleGrid, 1, 0, 4, 2);
+    KeepColumnsFitted(*AngleGrid);
     auto* az = new QGroupBox(QStringLiteral("转折线起点方位"), page3);
     auto* azl = new QHBoxLayout(az);
     AzDeg = new QLineEdit(QStringLiteral("0"), az);
