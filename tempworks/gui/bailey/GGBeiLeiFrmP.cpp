@@ -1,5 +1,6 @@
 #include "bailey/GGBeiLeiFrmP.h"
 
+#include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
 #include "NewTableForm.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -86,6 +87,8 @@ QTableWidget* NewTable(int rows, int cols, const QStringList& heads)
     t->verticalHeader()->hide();
     for (int c = 0; c < heads.size(); ++c)
         TGGBeiLei_Frm::SetCell(t, 0, c, heads[c]);
+    // Headings and numbers are shown whole, also once the table is filled or edited.
+    KeepColumnsFitted(*t);
     return t;
 }
 
