@@ -258,7 +258,8 @@ void TDrawingModes::StartTypicalSectionMode()
 {
     ResetDrawingModesAndSelection();
     Modes.isTypicalSectionMode = true;
-    SetPrompt(QStringLiteral("典型截面绘制：点击截面的起点，再点击第二点定出截面的方向，随后打开“典型截面”窗口；Esc 取消"));
+    SetPrompt(
+        QStringLiteral("典型截面绘制：点击截面的起点，再点击第二点定出截面的方向，随后打开“典型截面”窗口；Esc 取消"));
 }
 
 void TDrawingModes::StartStakeLineMode()

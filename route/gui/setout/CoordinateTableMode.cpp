@@ -71,8 +71,7 @@ void StartCoordinateTableMode(TDrawingModes& modes, int parameter)
         modes.SetPrompt(QStringLiteral("中边桩坐标表：选中路线中线上的桩线，再点击放置坐标表的位置；Esc 取消"));
         break;
     case 22:
-        modes.SetPrompt(
-            QStringLiteral("点位坐标表：选中点位标注、桩线或控制桩，再点击放置坐标表的位置；Esc 取消"));
+        modes.SetPrompt(QStringLiteral("点位坐标表：选中点位标注、桩线或控制桩，再点击放置坐标表的位置；Esc 取消"));
         break;
     default: break;
     }
