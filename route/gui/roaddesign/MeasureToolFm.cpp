@@ -1,4 +1,5 @@
 #include "MeasureToolFm.h"
+#include "forms/DialogSupport.h"
 #include "PlaneCurvePictures.h"
 
 #include "mainwindow/DrawingModes.h"
@@ -389,8 +390,7 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
     bottom->addWidget(Button2);
     layout->addLayout(bottom);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     PageControl1->setCurrentWidget(m_pages.value(6));
 }
 

@@ -1,4 +1,5 @@
 #include "BoxSecFm.h"
+#include "forms/DialogSupport.h"
 #include "sections/SectionCheckCommands.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -14,7 +15,6 @@
 
 #include "bars/MctSection.h"
 #include "bars/StreamText.h"
-#include "desktop/DefaultProgram.h"
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
 #include "pagestore/PageLineStore.h"
@@ -32,7 +32,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -749,13 +748,7 @@ void TBoxSecFm::CheckBox8Click()
     RedrawMainWindow();
 }
 
-void TBoxSecFm::Button3Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (help.isEmpty() || !QFileInfo::exists(help) || !OpenWithDefaultProgram(help))
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TBoxSecFm::Button3Click() { ShowFormHelp(); }
 
 void TBoxSecFm::Button31Click()
 {

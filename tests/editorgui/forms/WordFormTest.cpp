@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +84,36 @@ TEST_F(WordFormTest, OneWindowForTheWholeProgram)
     }
     form->wordEditor->clear();
     EXPECT_TRUE(form->Lines().isEmpty());
+}
+
+// A report shown from a dialog: the dialog waits behind the result window,
+// and the window says so; shown on its own it says nothing of the kind.
+TEST_F(WordFormTest, ReportOverADialogSaysTheDialogWaits)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("截面对象"));
+    QString said;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTimer::singleShot(0, form, [&] {
+            said = form->StatusBar->currentMessage();
+            form->wordEditor->document()->setModified(false);
+            form->close();
+            dialog.reject();
+        });
+        ShowTextReport({QStringLiteral("截面面积A=1.2")});
+    });
+    dialog.exec();
+    EXPECT_TRUE(said.contains(QStringLiteral("“截面对象”"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("关闭结果窗口"))) << said.toStdString();
+
+    said = QStringLiteral("?");
+    QTimer::singleShot(0, form, [&] {
+        said = form->StatusBar->currentMessage();
+        form->wordEditor->document()->setModified(false);
+        form->close();
+    });
+    ShowTextReport({QStringLiteral("截面面积A=1.2")});
+    EXPECT_EQ(said, QString());
 }
 
 TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
