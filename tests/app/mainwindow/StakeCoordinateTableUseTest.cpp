@@ -218,14 +218,23 @@ TEST_F(StakeCoordinateTables, DrawnTablesOfStakesGoToWorkbooksNamedAfterThem)
             const int kCol = Column(sheet, QStringLiteral("桩号")), xCol = Column(sheet, QStringLiteral("坐标X")),
                       yCol = Column(sheet, QStringLiteral("坐标Y")), aCol = Column(sheet, QStringLiteral("切线方位"));
             ASSERT_TRUE(kCol >= 0 && xCol >= 0 && yCol >= 0 && aCol >= 0);
-            int rows = 0;
+            int rows = 0, sides = 0;
             QStringList formats;
             for (int r = 1; r < sheet.RowCount(); ++r) {
                 const TCell* k = sheet.Find(r, kCol);
                 const TCell* x = sheet.Find(r, xCol);
                 const TCell* y = sheet.Find(r, yCol);
-                // Centre rows: their chainage (side rows name the side instead).
-                if (!k || !x || !y || (k->Kind != TCellKind::Number && !k->Text.contains(QStringLiteral("中"))))
+                if (!k || !x || !y)
+                    continue;
+                // Side rows name the side their point lies on.
+                if (k->Kind == TCellKind::Text && k->Text.contains(QStringLiteral("边"))) {
+                    ++sides;
+                    const double cross = kEast * (x->Number - kA.Y) - kNorth * (y->Number - kA.X);
+                    EXPECT_EQ(k->Text.contains(QStringLiteral("边左")), cross > 0) << k->Text.toStdString();
+                    continue;
+                }
+                // Centre rows: their chainage.
+                if (k->Kind != TCellKind::Number && !k->Text.contains(QStringLiteral("中")))
                     continue;
                 ++rows;
                 // The chainage: a stake number cell or the stake text.
@@ -246,6 +255,7 @@ TEST_F(StakeCoordinateTables, DrawnTablesOfStakesGoToWorkbooksNamedAfterThem)
                 EXPECT_NEAR(DmsDegrees(sheet.Text(r, aCol)), azimuth, 0.5 / 3600);
             }
             EXPECT_EQ(rows, 6);
+            EXPECT_EQ(sides, command == 116 ? 6 : 0);
             formats.removeDuplicates();
             EXPECT_LE(formats.size(), 1) << formats.join(QLatin1Char('|')).toStdString();
         }
