@@ -3,6 +3,7 @@
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "kernel/LineBasics.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "workbook/WorkbookReader.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +32,24 @@ const TWorkSheet& sheetOf(const TWorkbook& book, const QString& name)
     return sheet ? *sheet : book.Sheets.first();
 }
 
+// A plain number text: it reads as a finite number and has no leading zero
+// before another digit (codes such as "007" stay texts).
+bool plainNumber(const QString& text, double& value, int& decimals)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !TryStrToFloat(t, value) || !std::isfinite(value))
+        return false;
+    const qsizetype digits = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (t.size() > digits + 1 && t[digits] == QLatin1Char('0') && t[digits + 1].isDigit())
+        return false;
+    for (QChar ch : t)
+        if (!ch.isDigit() && ch != QLatin1Char('.') && ch != QLatin1Char('-') && ch != QLatin1Char('+'))
+            return false;
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    decimals = dot < 0 ? 0 : int(t.size() - dot - 1);
+    return true;
+}
+
 } // namespace
 
 QString GridExportWorkbookPath() { return OutputWorkbookPath(); }
@@ -37,7 +57,7 @@ QString GridExportWorkbookPath() { return OutputWorkbookPath(); }
 QString GridEditWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXlsTLBZ.xlsx")); }
 
 TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCol, const QDate& today,
-                          const QString& sheetName)
+                          const QString& sheetName, bool numbers)
 {
     startRow = std::max(startRow, 0);
     startCol = std::max(startCol, 0);
@@ -45,8 +65,18 @@ TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCo
     const int rows = grid.RowCount() - startRow;
     const int cols = grid.ColCount() - startCol;
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            sheet.SetText(r, c, grid.Cells(c + startCol, r + startRow));
+        for (int c = 0; c < cols; ++c) {
+            const QString text = grid.Cells(c + startCol, r + startRow);
+            double value = 0;
+            int decimals = 0;
+            if (numbers && plainNumber(text, value, decimals))
+                sheet.SetNumber(r, c, value,
+                                decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                                             : QStringLiteral("0"),
+                                text.trimmed());
+            else
+                sheet.SetText(r, c, text);
+        }
     if (rows > 0 && cols > 0) {
         sheet.ForEachStyle({0, 0, rows - 1, cols - 1}, [](TCellStyle& s) { s.WordWrap = true; });
         sheet.SetRangeBorders({0, 0, rows - 1, cols - 1}, true, true);
@@ -89,10 +119,11 @@ TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetNa
     return grid;
 }
 
-void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name)
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name, bool numbers)
 {
     TWorkbook book;
-    book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
+    book.Sheets.append(
+        BuildGridSheet(grid, startRow, startCol, QDate::currentDate(), QString::fromUtf16(kGridSheetName), numbers));
     ShowWorkbook(book, name);
 }
 

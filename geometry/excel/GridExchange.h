@@ -20,8 +20,10 @@ QString GridEditWorkbookPath();
 // The grid's cells from (startRow, startCol) on as a sheet from A1 on, merged
 // blocks merged, bordered and wrapped, with the printed page's header, footer
 // and title row.
+// With `numbers` a cell whose text is a plain number (no leading zero before
+// a digit) becomes a number cell shown with the decimals it was written with.
 TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCol, const QDate& today,
-                          const QString& sheetName = QString::fromUtf16(kGridSheetName));
+                          const QString& sheetName = QString::fromUtf16(kGridSheetName), bool numbers = false);
 // The whole grid into the named sheet of a new workbook file.
 void WriteGridWorkbook(const QString& fileName, const QString& sheetName, const TStringGridData& grid);
 // The named sheet (the first sheet when the workbook has none of that name)
@@ -29,9 +31,11 @@ void WriteGridWorkbook(const QString& fileName, const QString& sheetName, const 
 TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetName);
 
 // Writes the grid from (startRow, startCol) on to a new export workbook
-// named after `name` ("Tarvola输出报表" when empty) and opens it
-// (ShowExportedFile: the path is shown when no program opens it).
-void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name = {});
+// named after `name` (the output sheet's name when empty) and opens it
+// (ShowExportedFile: the path is shown when no program opens it); `numbers`
+// as for BuildGridSheet.
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name = {},
+                     bool numbers = false);
 // Reads the sheet "Tarvola输出报表" into the grid from (startRow, startCol) on;
 // merges of the grid are split first, the grid grows to hold the sheet, and
 // its column count becomes colCount when that is not 0.

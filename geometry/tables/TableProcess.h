@@ -8,6 +8,10 @@
 #include <QDate>
 #include <QStringList>
 
+// Delimited key of line 1 of a table object holding the table's name (for
+// example "中桩坐标表"), which its workbook exports are named after.
+inline constexpr char16_t kTableNameKey[] = u"TableName=";
+
 class TTableProcess
 {
 public:

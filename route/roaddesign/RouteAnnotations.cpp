@@ -225,11 +225,21 @@ void AttachStakeLineToRoute(TLine& stakeLine)
     GetOlinesOfGroupFromLines(Mylines(), group, route);
     if (route.size() < 2)
         return;
-    TLine tick;
-    GetStakeSideTickLine(stakeLine, tick);
-    QString text;
+    // The route's tangent at E in the direction of increasing chainage (the
+    // stake line's own direction and side say nothing about it: a line drawn
+    // to the route from its left runs the other way to one drawn from its
+    // right), and the side the stake line's outer end lies on.
+    double dirAngle = 0;
+    TLine probe;
+    CreateStakeLineAtPoint(e, route, dirAngle, 10, probe);
     Key(stakeLine, "lenDis=", GetLengthOfPointOnOlines(e, route));
-    Key(stakeLine, "DirAngle=", GetLineAzimuth(tick, text));
+    if (!probe.lsDeleted) {
+        const TUserDefPoint s = GetLineStartPoint(stakeLine);
+        const double side = std::sin(dirAngle) * (s.Y - e.Y) - std::cos(dirAngle) * (s.X - e.X);
+        Key(stakeLine, "DirAngle=", dirAngle);
+        if (std::fabs(side) > 1e-9)
+            Key(stakeLine, "Left=", side > 0 ? 1 : 0);
+    }
     Key(stakeLine, "lich0=", Val(route[1], "lich0="));
     Key(stakeLine, "m0=", Val(route[1], "m0="));
     Key(stakeLine, "lich0H=", std::trunc(Val(route[1], "lich0H=")));

@@ -94,6 +94,25 @@ TTextRows Header(std::initializer_list<const char16_t*> names)
 
 bool HasBackSight(const TUserDefPoint& b) { return b.X != kNoBackSight; }
 
+// The stake's chainage as the tables write it: the stake text with its
+// metres always to three decimals, so that K10+100.000 stands beside
+// K10+296.072 in one format.
+QString TableStakeText(const TLine& l)
+{
+    const bool broken =
+        std::trunc(Val(l, "DuanLianH=")) != 0 || Val(l, "DuanLianLich=") != 0 || Val(l, "DuanLianM=") != 0;
+    double km = 0, m = 0;
+    QString prefix;
+    if (broken) {
+        prefix = std::trunc(Val(l, "DuanLianH=")) == 1 ? QStringLiteral("长链后") : QString();
+        km = Val(l, "DuanLianLich=");
+        m = Val(l, "DuanLianM=");
+    } else {
+        SplitChainageOfStakeLine(km, m, l);
+    }
+    return prefix + QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FormatFixed(m, 3);
+}
+
 } // namespace
 
 double& TableTextHeight()
@@ -150,9 +169,7 @@ TOLines CreateSelectedPointTableOlines(const TUserDefPoint& insert, const TOLine
         const QString bracket = GetLineAngleBracketText(l);
         switch (l.LineGroupUseType) {
         case kStakeLineKind: {
-            QString k;
-            GetStakeStrOfStakeLine(l, k);
-            add(k + QStringLiteral("(中桩)"), GetLineEndPoint(l));
+            add(TableStakeText(l) + QStringLiteral("(中桩)"), GetLineEndPoint(l));
             add((IsLeftStakeLine(l) ? QStringLiteral("      边左:") : QStringLiteral("      边右:")) +
                     Rounded(GetLineLength(l), 4),
                 GetLineStartPoint(l));
@@ -292,8 +309,7 @@ TStakeTableResult StakeTable(const TOLines& stakes, const TUserDefPoint& s, cons
     for (qsizetype i = 1; i < ordered.size(); ++i) {
         const TLine& l = ordered[i];
         const TUserDefPoint c = GetLineEndPoint(l), a = GetLineStartPoint(l);
-        QString k;
-        GetStakeStrOfStakeLine(l, k);
+        const QString k = TableStakeText(l);
         const bool left = IsLeftStakeLine(l);
         if (i == 1 || Val(l, "lenDis=") != Val(ordered[i - 1], "lenDis="))
             add({k + QStringLiteral(" 中"), Rounded(c.Y, p), Rounded(c.X, p), RadianToDmsStr(Val(l, "DirAngle=")),
@@ -337,6 +353,10 @@ TStakeTableResult StakeTable(const TOLines& stakes, const TUserDefPoint& s, cons
         r.ColCount = kept;
         const TOLines table = DrawTextRowsAsTable(s, r.Rows, widths, (numbered ? -1.3 : -1.8) * h, h);
         r.Drawn = Joined(table, CreateStakeTableTitleBlock(table, TableTextHeight()));
+        // The table's name, which its exports are named after.
+        if (r.Drawn.size() > 1)
+            Parse(r.Drawn[1].lineStr, QString::fromUtf16(kTableNameKey),
+                  type == 1 ? QStringLiteral("中边桩坐标表") : QStringLiteral("中桩坐标表"));
         AppendOlinesToMylines(r.Drawn);
     }
     return r;

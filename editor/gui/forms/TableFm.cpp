@@ -152,14 +152,29 @@ void TTableFm::Button4Click()
     table = MoveOlines(table, TOlinesHelper::GetTopLeftPoint(table), b);
     DeleteMylinesOlinesOfLine(Olines[1]);
     SetLineValue(table[1], QStringLiteral("TableType="), type);
+    if (const QString name = GetString(Olines[1].lineStr, QString::fromUtf16(kTableNameKey)); !name.isEmpty())
+        Parse(table[1].lineStr, QString::fromUtf16(kTableNameKey), name);
     AppendOlinesToMylines(table);
     accept();
     RedrawMainWindow();
 }
 
-void TTableFm::Button3Click() { ShowGridInExcel(StringGrid1->Data(), 0, 1); }
+QString TTableFm::TableName() const
+{
+    if (High(Olines) < 1)
+        return {};
+    const QString name = GetString(Olines[1].lineStr, QString::fromUtf16(kTableNameKey));
+    if (!name.isEmpty())
+        return name;
+    // Tables drawn from a table type carry that type's title.
+    if (Olines[1].lineStr.contains(QStringLiteral("TableType=")))
+        return TableTitleOfType(int(std::trunc(GetLineValue(Olines[1], QStringLiteral("TableType=")))));
+    return {};
+}
 
-void TTableFm::Excel1Click() { ShowGridInExcel(StringGrid1->Data(), 0, 0); }
+void TTableFm::Button3Click() { ShowStringGridInExcelFromCol1(StringGrid1->Data(), TableName()); }
+
+void TTableFm::Excel1Click() { ShowGridInExcel(StringGrid1->Data(), 0, 0, TableName(), true); }
 
 void TTableFm::Excle1Click()
 {

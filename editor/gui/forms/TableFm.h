@@ -30,6 +30,9 @@ public:
     void EXCELL1Click();
     void EXCELL1Paste(const QString& text);
     void InValidateLinkedOlinesSet(const TOLines& NewTabOLines) { Q_UNUSED(NewTabOLines); }
+    // The name the exports of the table are given: the table object's own
+    // name, else the title of its table type ("" when it has neither).
+    QString TableName() const;
 
     TJwAdvGrid* StringGrid1;
     QSpinBox* SpinEdit1;

@@ -122,6 +122,37 @@ TEST_F(GridWorkbookTest, ExportAndImportKeepTheCells)
     EXPECT_TRUE(part.Find(0, 0)->Style.WordWrap);
 }
 
+// Shown workbooks of tables: plain numbers become number cells showing the
+// decimals they were written with; codes, stakes and words stay texts.
+TEST(GridExchange, NumbersOfAShownGridAreNumberCells)
+{
+    struct Case
+    {
+        const char* text;
+        bool number;
+        double value;
+        const char* format;
+    } cases[] = {{"12.50", true, 12.5, "0.00"}, {"-3", true, -3, "0"},    {"0.125", true, 0.125, "0.000"},
+                 {"007", false, 0, ""},         {"K1+200", false, 0, ""}, {"1e5", false, 0, ""},
+                 {"边左:10", false, 0, ""},     {"", false, 0, ""}};
+    TStringGridData grid(1, int(std::size(cases)));
+    for (int r = 0; r < int(std::size(cases)); ++r)
+        grid.SetCells(0, r, QString::fromUtf8(cases[r].text));
+    const TWorkSheet withNumbers = BuildGridSheet(grid, 0, 0, QDate(2026, 1, 1), "s", true);
+    const TWorkSheet texts = BuildGridSheet(grid, 0, 0, QDate(2026, 1, 1));
+    for (int r = 0; r < int(std::size(cases)); ++r) {
+        SCOPED_TRACE(cases[r].text);
+        const TCell* c = withNumbers.Find(r, 0);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Kind == TCellKind::Number, cases[r].number);
+        if (cases[r].number) {
+            EXPECT_EQ(c->Number, cases[r].value);
+            EXPECT_EQ(c->Style.NumberFormat, QString::fromUtf8(cases[r].format));
+        }
+        EXPECT_NE(texts.Find(r, 0)->Kind, TCellKind::Number);
+    }
+}
+
 TEST_F(GridWorkbookTest, EditingReadsBackWhatTheUserSaved)
 {
     TStringGridData grid = sampleGrid();

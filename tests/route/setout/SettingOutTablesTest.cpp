@@ -117,10 +117,10 @@ TEST(SettingOutTables, StakeTableRowsOrderAndPrecision)
     EXPECT_EQ(GetLineValue(w.workLine, QStringLiteral("JinDu=")), 4);
     ASSERT_EQ(t.RowCount, 5);
     EXPECT_EQ(t.ColCount, 6);
-    EXPECT_EQ(t.Rows[2][1], QStringLiteral("K0+40 中"));
-    EXPECT_EQ(t.Rows[3][1], QStringLiteral("K0+60 中"));
-    EXPECT_EQ(t.Rows[4][1], QStringLiteral("K0+60边右4"));
-    EXPECT_EQ(t.Rows[5][1], QStringLiteral("K0+60边左6"));
+    EXPECT_EQ(t.Rows[2][1], QStringLiteral("K0+40.000 中"));
+    EXPECT_EQ(t.Rows[3][1], QStringLiteral("K0+60.000 中"));
+    EXPECT_EQ(t.Rows[4][1], QStringLiteral("K0+60.000边右4"));
+    EXPECT_EQ(t.Rows[5][1], QStringLiteral("K0+60.000边左6"));
     EXPECT_EQ(t.Rows[5][2], QStringLiteral("60"));
     EXPECT_EQ(t.Rows[5][3], QStringLiteral("-6"));
     EXPECT_EQ(t.Rows[5][4], QString());
@@ -195,7 +195,7 @@ TEST(SettingOutTables, PointTablesAndTitleBlock)
     const TOLines s = CreateSelectedPointTableOlines({0, 0}, {TOLines(), {TLine(), stake}, control, mark, text});
     const TTableObjectCells sc = Cells(s);
     ASSERT_EQ(sc.Rows, 5);
-    EXPECT_EQ(sc.Cells[1], QStringList({"1", "K1+20(中桩)", "20", "0"}));
+    EXPECT_EQ(sc.Cells[1], QStringList({"1", "K1+20.000(中桩)", "20", "0"}));
     EXPECT_EQ(sc.Cells[2], QStringList({"2", "      边左:3.25", "20", "-3.25"}));
     EXPECT_EQ(sc.Cells[3][1], QStringLiteral("A1"));
     EXPECT_EQ(sc.Cells[3][2], QStringLiteral("6"));

@@ -52,7 +52,7 @@ TEST_F(CoordinateTableModeTest, CoordinateTableCommandsPlaceTables)
     TTableObjectCells cells;
     ASSERT_TRUE(ReadTableObjectCells(GetMylinesOlinesSet()[3], cells));
     EXPECT_EQ(cells.Cols, 5);
-    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40 中"));
+    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40.000 中"));
     EXPECT_FALSE(modes.Modes.isCoordinateTableMode);
 
     // Points of the selected stake line: its centre and side rows.
@@ -62,7 +62,7 @@ TEST_F(CoordinateTableModeTest, CoordinateTableCommandsPlaceTables)
     ASSERT_EQ(GetMylinesGroupCount(), 4);
     ASSERT_TRUE(ReadTableObjectCells(GetMylinesOlinesSet()[4], cells));
     EXPECT_EQ(cells.Rows, 3);
-    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40(中桩)"));
+    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40.000(中桩)"));
     UnregisterUIRibbonCommandManger();
 }
 
