@@ -150,8 +150,6 @@ public:
     // manual records; nothing opens when the table cannot be built (shown).
     Tshuizhunfm2* Button5Click();
     Tshuizhunfm2* btnTiQuShuJuClick();
-    const TLevelStationTable& StationTable() const { return m_stations; }
-
     // The workbench of the extraction dialog and the known-point prompt.
     const TLevelStationTable& LevelStations() const override { return m_stations; }
     TLevelNetwork LevelNetwork() const override;
