@@ -27,22 +27,27 @@ TIn1LineKind SplitIn1Line(const QString& line, QStringList& fields)
     return lkNone;
 }
 
-void RichEditToStringGrid(const QStringList& lines, TStringGridData& known, TStringGridData& observations)
+TLevelNetwork ReadLevelNetwork(const QStringList& lines)
 {
-    known = TStringGridData(2, 1);
-    observations = TStringGridData(4, 1);
+    TLevelNetwork n;
     QStringList f;
     for (const QString& line : lines) {
         const TIn1LineKind kind = SplitIn1Line(line, f);
-        if (kind == lkNone)
-            continue;
-        TStringGridData& g = kind == lkKnownPoint ? known : observations;
-        const int r = g.RowCount();
-        g.SetRowCount(r + 1);
-        for (int c = 0; c < f.size(); ++c)
-            g.SetCells(c, r, f[c].trimmed());
+        if (kind == lkKnownPoint)
+            n.Known.push_back({f[0].trimmed(), TLevelNumber::FromText(f[1].trimmed())});
+        else if (kind == lkObservation)
+            n.Observations.push_back({f[0].trimmed(), f[1].trimmed(), TLevelNumber::FromText(f[2].trimmed()),
+                                      TLevelNumber::FromText(f[3].trimmed())});
     }
+    return n;
 }
+
+void RichEditToStringGrid(const QStringList& lines, TStringGridData& known, TStringGridData& observations)
+{
+    LevelNetworkGrids(ReadLevelNetwork(lines), known, observations);
+}
+
+QString KnownPointLine(const TLevelKnownPoint& point) { return point.Name + QLatin1Char(',') + point.Height.Text; }
 
 TStringGridData OpenToStringGrid(const QStringList& lines, const QStringList& headings)
 {
@@ -92,28 +97,27 @@ bool PointQualifies(const TIn1Recognition& how, const QString& name)
     return false;
 }
 
-TIn1Extraction ExtractIn1Sections(const TStringGridData& station, const TIn1Recognition& how)
+TIn1Extraction ExtractIn1Sections(const TLevelStationTable& station, const TIn1Recognition& how)
 {
     TIn1Extraction out;
     double S = 0, h0 = 0, S0 = 0;
     bool open = false;
     QString B0;
-    auto num = [&](int col, int row) {
-        double v = 0;
-        if (!TryStrToFloat(station.Cells(col, row), v) || !std::isfinite(v))
-            throw TarvolaError(QStringLiteral("测站表第%1站的“%2”不是有效的数值，无法提取平差数据！")
-                                   .arg(row)
-                                   .arg(station.Cells(col, row)));
-        return v;
+    auto num = [&](const TLevelNumber& n, int row) {
+        if (!n.IsNumber)
+            throw TarvolaError(
+                QStringLiteral("测站表第%1站的“%2”不是有效的数值，无法提取平差数据！").arg(row).arg(n.Text));
+        return n.Value;
     };
-    for (int i = 1; i < station.RowCount(); ++i) {
-        const QString B = station.Cells(2, i);
-        const QString P = station.Cells(3, i);
-        const double db = num(4, i), df = num(5, i), c = num(11, i);
+    for (int i = 1; i <= int(station.Rows.size()); ++i) {
+        const TLevelStation& s = station.Rows[size_t(i - 1)];
+        const QString B = s.HouDian;
+        const QString P = s.QianDian;
+        const double db = num(s.HouJu, i), df = num(s.QianJu, i), c = num(s.LeiJiGaoCha, i);
         S += db + df;
         if (PointQualifies(how, B)) {
             if (i > 1) {
-                h0 = num(11, i - 1);
+                h0 = num(station.Rows[size_t(i - 2)].LeiJiGaoCha, i - 1);
                 S0 = S - (db + df);
             }
             open = true;
@@ -131,12 +135,19 @@ TIn1Extraction ExtractIn1Sections(const TStringGridData& station, const TIn1Reco
     return out;
 }
 
-QStringList StationPointList(const TStringGridData& station)
+TIn1Extraction ExtractIn1Sections(const TStringGridData& station, const TIn1Recognition& how)
+{
+    return ExtractIn1Sections(LevelStationsOfGrid(station), how);
+}
+
+QStringList StationPointList(const TLevelStationTable& station)
 {
     QStringList l;
-    for (int r = 1; r < station.RowCount(); ++r)
-        l << station.Cells(2, r);
-    if (station.RowCount() > 1)
-        l << station.Cells(3, station.RowCount() - 1);
+    for (const TLevelStation& s : station.Rows)
+        l << s.HouDian;
+    if (!station.Rows.empty())
+        l << station.Rows.back().QianDian;
     return l;
 }
+
+QStringList StationPointList(const TStringGridData& station) { return StationPointList(LevelStationsOfGrid(station)); }

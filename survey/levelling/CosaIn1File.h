@@ -6,6 +6,7 @@
 // its first three commas (the fourth field runs to the end of the line);
 // lines with no comma or with exactly two are not records. Files are
 // GB18030 text ended by CR LF.
+#include "levelling/ShuiZhunData.h"
 #include "tables/StringGridData.h"
 
 #include <QString>
@@ -22,8 +23,12 @@ enum TIn1LineKind
 TIn1LineKind SplitIn1Line(const QString& line, QStringList& fields);
 
 // The known points (name, height) and the observations (from, to, height
-// difference, length), trimmed, in the order of the lines; row 0 left empty.
+// difference, length), trimmed, in the order of the lines; row 0 of the
+// tables left empty.
+TLevelNetwork ReadLevelNetwork(const QStringList& lines);
 void RichEditToStringGrid(const QStringList& lines, TStringGridData& known, TStringGridData& observations);
+// The line "name,height" of a known point.
+QString KnownPointLine(const TLevelKnownPoint& point);
 // The five columns of a forward or backward run: the heading row and one row
 // per observation line, its running number from 1 and the four fields as
 // they stand.
@@ -67,8 +72,10 @@ struct TIn1Extraction
 // sum of their back and fore distances in kilometres. A section that never
 // closes writes nothing. Raises TarvolaError naming the station whose cell
 // is not a number (nothing is extracted then).
+TIn1Extraction ExtractIn1Sections(const TLevelStationTable& station, const TIn1Recognition& how);
 TIn1Extraction ExtractIn1Sections(const TStringGridData& station, const TIn1Recognition& how);
 
 // The points listed for identification: the back point of every station
 // row in order, then the fore point of the last row.
+QStringList StationPointList(const TLevelStationTable& station);
 QStringList StationPointList(const TStringGridData& station);

@@ -27,39 +27,41 @@ enum TReadingSlot
     rsFore2,
     rsBack2
 };
-const int kSlotDistance[4] = {ecHouJu1, ecQianJu1, ecQianJu2, ecHouJu2};
-const int kSlotReading[4] = {ecHouDu1, ecQianDu1, ecQianDu2, ecHouDu2};
+constexpr TLevelNumber TLevelReadingRow::*kSlotDistance[4] = {&TLevelReadingRow::HouJu1, &TLevelReadingRow::QianJu1,
+                                                              &TLevelReadingRow::QianJu2, &TLevelReadingRow::HouJu2};
+constexpr TLevelNumber TLevelReadingRow::*kSlotReading[4] = {&TLevelReadingRow::HouDu1, &TLevelReadingRow::QianDu1,
+                                                             &TLevelReadingRow::QianDu2, &TLevelReadingRow::HouDu2};
 
 [[noreturn]] void FileLineError(const QString& file, int line, const QString& what)
 {
     throw TarvolaError(QStringLiteral("文件“%1”第%2行%3").arg(QFileInfo(file).fileName()).arg(line).arg(what));
 }
 
-// One file's readings into a table: rows follow the reading counter, and a
-// station that gets a reading twice has lost one before.
+// One file's readings into the records: rows follow the reading counter,
+// and a station that gets a reading twice has lost one before.
 class TReadingWriter
 {
 public:
-    TReadingWriter(TLevelImportCounters& c, TStringGridData& t, const QString& file) : m_c(c), m_t(t), m_file(file)
+    TReadingWriter(TLevelImportCounters& c, TLevelRecords& t, const QString& file) : m_c(c), m_t(t), m_file(file) {}
+    // Starts the row of the current station (the rows after it are dropped).
+    TLevelReadingRow& Row()
     {
-        if (m_t.ColCount() < ecCount)
-            m_t.SetColCount(ecCount);
+        m_t.Rows.resize(size_t(std::max(1, m_c.Tcount2)));
+        TLevelReadingRow& row = m_t.Rows.back();
+        row.CeZhan = QString::number(m_c.Tcount2);
+        row.XianLu = QString::number(m_c.nCount);
+        return row;
     }
-    // Starts the row of the current station.
-    void Row()
-    {
-        m_t.SetRowCount(m_c.Tcount2 + 1);
-        m_t.SetCells(ecCeZhan, m_c.Tcount2, QString::number(m_c.Tcount2));
-        m_t.SetCells(ecXianLu, m_c.Tcount2, QString::number(m_c.nCount));
-    }
-    void Put(int slot, const QString& distance, const QString& reading, int line)
+    TLevelReadingRow& Put(int slot, const TLevelNumber& distance, const TLevelNumber& reading, int line)
     {
         if (m_filled & (1 << slot))
             FileLineError(m_file, line,
                           QStringLiteral("：第%1测站的读数重复，该站缺少读数或次序有误，未导入。").arg(m_c.Tcount2));
         m_filled |= 1 << slot;
-        m_t.SetCells(kSlotDistance[slot], m_c.Tcount2, distance);
-        m_t.SetCells(kSlotReading[slot], m_c.Tcount2, reading);
+        TLevelReadingRow& row = Row();
+        row.*kSlotDistance[slot] = distance;
+        row.*kSlotReading[slot] = reading;
+        return row;
     }
     void Advance()
     {
@@ -82,13 +84,13 @@ public:
 
 private:
     TLevelImportCounters& m_c;
-    TStringGridData& m_t;
+    TLevelRecords& m_t;
     QString m_file;
     int m_filled = 0;
 };
 
 // A GSI-8 word's data: sign and 8 digits in the given unit, in metres.
-QString GsiValue(const QString& line, int head, const QString& file, int lineNo, const char* what)
+TLevelNumber GsiValue(const QString& line, int head, const QString& file, int lineNo, const char* what)
 {
     if (head + 15 > line.size())
         FileLineError(file, lineNo, QStringLiteral("的%1数据不完整。").arg(QString::fromUtf8(what)));
@@ -110,7 +112,7 @@ QString GsiValue(const QString& line, int head, const QString& file, int lineNo,
     if ((sign != QLatin1Char('+') && sign != QLatin1Char('-')) || !digits.match(data).hasMatch() ||
         !TryStrToFloat(data, v))
         FileLineError(file, lineNo, QStringLiteral("的%1“%2”不是有效的数值。").arg(QString::fromUtf8(what), data));
-    return FloatToStr((sign == QLatin1Char('-') ? -v : v) / divisor);
+    return TLevelNumber::FromValue((sign == QLatin1Char('-') ? -v : v) / divisor);
 }
 
 // Text of a DAT field: from `start` up to two characters before the next
@@ -124,20 +126,12 @@ QString DatField(const QString& line, int start)
 }
 
 // A DAT field that must hold a finite number, as it stands in the file.
-QString DatNumber(const QString& text, const QString& file, int lineNo, const char* what)
+TLevelNumber DatNumber(const QString& text, const QString& file, int lineNo, const char* what)
 {
-    double v = 0;
-    if (!TryStrToFloat(text, v))
+    const TLevelNumber n = TLevelNumber::FromText(text);
+    if (!n.IsNumber)
         FileLineError(file, lineNo, QStringLiteral("的%1“%2”不是有效的数值。").arg(QString::fromUtf8(what), text));
-    return text;
-}
-
-double Num(const TStringGridData& g, int col, int row)
-{
-    double v = 0;
-    if (!TryStrToFloat(g.Cells(col, row), v) || !std::isfinite(v))
-        throw EConvertError(QString());
-    return v;
+    return n;
 }
 
 } // namespace
@@ -176,11 +170,11 @@ TStringGridData NewHeadedGrid(const QStringList& headings)
     return g;
 }
 
-void DaoRuGsiLines(TLevelImportCounters& counters, const QStringList& lines, TStringGridData& table,
+void DaoRuGsiLines(TLevelImportCounters& counters, const QStringList& lines, TLevelRecords& records,
                    const QString& file)
 {
     static const QRegularExpression distanceWord(QStringLiteral("32\\.\\.\\.[0-9][+-]"));
-    TReadingWriter w(counters, table, file);
+    TReadingWriter w(counters, records, file);
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.contains(QStringLiteral("?......")))
@@ -202,26 +196,25 @@ void DaoRuGsiLines(TLevelImportCounters& counters, const QStringList& lines, TSt
         if (slot < 0)
             continue;
         const int b = int(m.capturedStart());
-        const QString distance = GsiValue(line, b, file, i + 1, "视距");
-        const QString reading = GsiValue(line, b + 16, file, i + 1, "读数");
+        const TLevelNumber distance = GsiValue(line, b, file, i + 1, "视距");
+        const TLevelNumber reading = GsiValue(line, b + 16, file, i + 1, "读数");
         QString point = line.mid(std::max(0, b - 9), b >= 9 ? 8 : std::max(0, b - 1));
         while (point.startsWith(QLatin1Char('0')))
             point.remove(0, 1);
-        w.Row();
-        w.Put(slot, distance, reading, i + 1);
+        TLevelReadingRow& row = w.Put(slot, distance, reading, i + 1);
         if (slot == rsBack1)
-            table.SetCells(ecHouDian, counters.Tcount2, point);
+            row.HouDian = point;
         if (slot == rsFore1)
-            table.SetCells(ecQianDian, counters.Tcount2, point);
+            row.QianDian = point;
         w.Advance();
     }
     w.Finish(int(lines.size()));
 }
 
-void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TStringGridData& table,
+void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TLevelRecords& records,
                    const QString& file)
 {
-    TReadingWriter w(counters, table, file);
+    TReadingWriter w(counters, records, file);
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.contains(QStringLiteral("#####")))
@@ -234,15 +227,14 @@ void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TSt
                 continue;
             const bool back = tag == QLatin1String("Rb");
             const bool odd = counters.Tcount1 % 2 == 1;
-            const QString reading = DatNumber(DatField(line, c + 3), file, i + 1, "读数");
+            const TLevelNumber reading = DatNumber(DatField(line, c + 3), file, i + 1, "读数");
             const int kd = int(line.indexOf(QStringLiteral("KD")));
             const QString point = kd < 0 ? QString() : line.mid(kd + 3, 10).trimmed();
             const int hd = int(line.indexOf(QStringLiteral("HD")));
-            const QString distance = DatNumber(hd < 0 ? QString() : DatField(line, hd + 2), file, i + 1, "视距");
+            const TLevelNumber distance = DatNumber(hd < 0 ? QString() : DatField(line, hd + 2), file, i + 1, "视距");
             const int slot = back ? (odd ? rsBack1 : rsBack2) : (odd ? rsFore2 : rsFore1);
-            w.Row();
-            w.Put(slot, distance, reading, i + 1);
-            table.SetCells(back ? ecHouDian : ecQianDian, counters.Tcount2, point);
+            TLevelReadingRow& row = w.Put(slot, distance, reading, i + 1);
+            (back ? row.HouDian : row.QianDian) = point;
             ++counters.Tcount1;
         }
         w.UpdateStation();
@@ -250,35 +242,111 @@ void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TSt
     w.Finish(int(lines.size()));
 }
 
+void DaoRuGsiLines(TLevelImportCounters& counters, const QStringList& lines, TStringGridData& table,
+                   const QString& file)
+{
+    TLevelRecords records = LevelRecordsOfGrid(table);
+    DaoRuGsiLines(counters, lines, records, file);
+    table = LevelRecordsGrid(records);
+}
+
+void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TStringGridData& table,
+                   const QString& file)
+{
+    TLevelRecords records = LevelRecordsOfGrid(table);
+    DaoRuDatLines(counters, lines, records, file);
+    table = LevelRecordsGrid(records);
+}
+
+bool IsLevelRecordFile(const QString& name)
+{
+    const QString ext = QFileInfo(name).suffix().toLower();
+    return ext == QLatin1String("gsi") || ext == QLatin1String("dat");
+}
+
+bool DaoRuFile(TLevelImportCounters& counters, const TLevelRecordFile& file, TLevelRecords& records)
+{
+    if (!IsLevelRecordFile(file.Name))
+        return false;
+    TLevelImportCounters c = counters;
+    TLevelRecords t = records;
+    if (QFileInfo(file.Name).suffix().toLower() == QLatin1String("gsi"))
+        DaoRuGsiLines(c, file.Lines, t, file.Name);
+    else
+        DaoRuDatLines(c, file.Lines, t, file.Name);
+    counters = c;
+    records = std::move(t);
+    return true;
+}
+
+bool DaoRu(TLevelImportCounters& counters, const QString& path, TLevelRecords& records)
+{
+    return IsLevelRecordFile(path) && DaoRuFile(counters, {path, ReadTextFileLines(path)}, records);
+}
+
 bool DaoRu(TLevelImportCounters& counters, const QString& path, TStringGridData& table)
 {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext != QLatin1String("gsi") && ext != QLatin1String("dat"))
+    TLevelRecords records = LevelRecordsOfGrid(table);
+    if (!DaoRu(counters, path, records))
         return false;
-    const QStringList lines = ReadTextFileLines(path);
-    TLevelImportCounters c = counters;
-    TStringGridData t = table;
-    if (ext == QLatin1String("gsi"))
-        DaoRuGsiLines(c, lines, t, path);
-    else
-        DaoRuDatLines(c, lines, t, path);
-    counters = c;
-    table = t;
+    table = LevelRecordsGrid(records);
     return true;
+}
+
+namespace {
+
+// The import command over files taken one after the other by `read`; all
+// files or none.
+template <class Files, class Read>
+int ImportInOrder(const Files& files, const Read& read, bool clear, TLevelImportCounters& counters,
+                  TLevelRecords& records)
+{
+    TLevelImportCounters c = clear ? TLevelImportCounters() : counters;
+    TLevelRecords t = clear ? TLevelRecords() : records;
+    int known = 0;
+    for (const auto& f : files)
+        known += read(c, f, t) ? 1 : 0;
+    if (known == 0)
+        return 0;
+    counters = c;
+    records = std::move(t);
+    return known;
+}
+
+} // namespace
+
+int ImportLevelFiles(const QStringList& paths, bool clear, TLevelImportCounters& counters, TLevelRecords& records)
+{
+    return ImportInOrder(
+        paths, [](TLevelImportCounters& c, const QString& p, TLevelRecords& t) { return DaoRu(c, p, t); }, clear,
+        counters, records);
+}
+
+int ImportLevelFiles(const QList<TLevelRecordFile>& files, bool clear, TLevelImportCounters& counters,
+                     TLevelRecords& records)
+{
+    return ImportInOrder(files, DaoRuFile, clear, counters, records);
 }
 
 int ImportLevelFiles(const QStringList& paths, bool clear, TLevelImportCounters& counters, TStringGridData& table)
 {
-    TLevelImportCounters c = clear ? TLevelImportCounters() : counters;
-    TStringGridData t = clear ? NewHeadedGrid(ElectronicRecordHeadings()) : table;
-    int known = 0;
-    for (const QString& p : paths)
-        known += DaoRu(c, p, t) ? 1 : 0;
-    if (known == 0)
-        return 0;
-    counters = c;
-    table = t;
+    TLevelRecords records = LevelRecordsOfGrid(table);
+    const int known = ImportLevelFiles(paths, clear, counters, records);
+    if (known > 0)
+        table = LevelRecordsGrid(records);
     return known;
+}
+
+QString NotLevelRecordFilesMessage(const QStringList& names)
+{
+    return QStringLiteral("所选文件“%1”不是GSI或DAT格式的水准记录，未导入数据，表格保持不变。")
+        .arg(names.join(QStringLiteral("”、“")));
+}
+
+QString NoLevelStationsMessage(const QStringList& names)
+{
+    return QStringLiteral("文件“%1”中没有可读取的水准测站记录，未导入数据，表格保持不变。")
+        .arg(names.join(QStringLiteral("”、“")));
 }
 
 QList<QStringList> ReadLuRuFile(const QString& path)
@@ -304,38 +372,133 @@ void WriteLuRuFile(const QString& path, const QList<QStringList>& rows)
 
 namespace {
 
-// Columns 6, 7, 10 and 11 of a station row from the texts just written.
-void DifferenceAndSum(TStringGridData& s, int row, int a, int b, int diff, int sum)
+double Num(const TLevelNumber& n)
 {
-    s.SetCells(diff, row, FloatToStr(Num(s, a, row) - Num(s, b, row)));
-    s.SetCells(sum, row, row == 1 ? s.Cells(diff, row) : FloatToStr(Num(s, diff, row) + Num(s, sum, row - 1)));
+    if (!n.IsNumber)
+        throw EConvertError(QString());
+    return n.Value;
 }
 
-void StartStationTable(TStringGridData& station, int rows)
+// The difference of two values of a station and its running sum over the
+// stations so far.
+void DifferenceAndSum(const TLevelStation* before, const TLevelNumber& a, const TLevelNumber& b, TLevelNumber& diff,
+                      TLevelNumber& sum, TLevelNumber TLevelStation::*sumColumn)
+{
+    diff = TLevelNumber::FromValue(Num(a) - Num(b));
+    sum = before ? TLevelNumber::FromValue(Num(diff) + Num(before->*sumColumn)) : diff;
+}
+
+void DistanceSums(TLevelStationTable& t, size_t i)
+{
+    TLevelStation& s = t.Rows[i];
+    DifferenceAndSum(i > 0 ? &t.Rows[i - 1] : nullptr, s.HouJu, s.QianJu, s.JuCha, s.LeiJiJuCha,
+                     &TLevelStation::LeiJiJuCha);
+}
+
+void HeightSums(TLevelStationTable& t, size_t i)
+{
+    TLevelStation& s = t.Rows[i];
+    DifferenceAndSum(i > 0 ? &t.Rows[i - 1] : nullptr, s.HouDu, s.QianDu, s.GaoCha, s.LeiJiGaoCha,
+                     &TLevelStation::LeiJiGaoCha);
+}
+
+TLevelNumber Mean(const TLevelNumber& a, const TLevelNumber& b)
+{
+    return TLevelNumber::FromValue((Num(a) + Num(b)) / 2);
+}
+
+// The station table as a grid of at least 12 columns keeps its headings
+// and further columns; its rows are those of the stations.
+void WriteStationTable(const TLevelStationTable& t, TStringGridData& station)
 {
     if (station.ColCount() < 12)
         station.SetColCount(12);
     for (int r = 1; r < station.RowCount(); ++r)
         for (int c = 0; c < station.ColCount(); ++c)
             station.SetCells(c, r, QString());
-    station.SetRowCount(rows);
+    station.SetRowCount(int(t.Rows.size()) + 1);
+    const TStringGridData g = LevelStationsGrid(t);
+    for (int r = 1; r < g.RowCount(); ++r)
+        for (int c = 0; c < 12; ++c)
+            station.SetCells(c, r, g.Cells(c, r));
 }
 
 } // namespace
 
+bool CBCL(const TLevelRecords& records, TLevelStationTable& station)
+{
+    station.Rows.assign(records.Rows.size(), TLevelStation());
+    try {
+        for (size_t i = 0; i < records.Rows.size(); ++i) {
+            const TLevelReadingRow& r = records.Rows[i];
+            TLevelStation& s = station.Rows[i];
+            s.CeZhan = r.CeZhan;
+            s.XianLu = r.XianLu;
+            s.HouDian = r.HouDian;
+            s.QianDian = r.QianDian;
+            s.HouJu = Mean(r.HouJu1, r.HouJu2);
+            s.QianJu = Mean(r.QianJu1, r.QianJu2);
+            DistanceSums(station, i);
+            s.HouDu = Mean(r.HouDu1, r.HouDu2);
+            s.QianDu = Mean(r.QianDu1, r.QianDu2);
+            HeightSums(station, i);
+        }
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
 bool CBCL(const TStringGridData& records, TStringGridData& station)
 {
-    StartStationTable(station, std::max(1, records.RowCount()));
+    TLevelStationTable t;
+    const bool ok = CBCL(LevelRecordsOfGrid(records), t);
+    WriteStationTable(t, station);
+    return ok;
+}
+
+bool LuRuWanBi(const TStringGridData& records, bool firstFamily, int count, const QString& D, const QString& K1,
+               const QString& K2, TLevelStationTable& station)
+{
+    count = std::max(0, count);
+    station.Rows.assign(size_t(count), TLevelStation());
+    double d = 0, k1 = 0, k2 = 0;
+    if (firstFamily ? !TryStrToFloat(D, d) : !TryStrToFloat(K1, k1) || !TryStrToFloat(K2, k2))
+        return false;
+    auto num = [&](int col, int r) { return Num(TLevelNumber::FromText(records.Cells(col, r))); };
+    // The mean reading of a sight of the second family, none for a staff
+    // that is neither No. 5 nor No. 6.
+    auto redBlack = [&](int staffCol, int blackCol, int redCol, int r) {
+        const QString staff = records.Cells(staffCol, r).trimmed();
+        if (staff != QLatin1String("5") && staff != QLatin1String("6"))
+            return TLevelNumber();
+        const double k = staff == QLatin1String("5") ? k1 : k2;
+        return TLevelNumber::FromValue((num(blackCol, r) - k + num(redCol, r)) / 2000);
+    };
     try {
-        for (int r = 1; r < records.RowCount(); ++r) {
-            for (int c = 0; c < 4; ++c)
-                station.SetCells(c, r, records.Cells(c, r));
-            station.SetCells(4, r, FloatToStr((Num(records, ecHouJu1, r) + Num(records, ecHouJu2, r)) / 2));
-            station.SetCells(5, r, FloatToStr((Num(records, ecQianJu1, r) + Num(records, ecQianJu2, r)) / 2));
-            DifferenceAndSum(station, r, 4, 5, 6, 7);
-            station.SetCells(8, r, FloatToStr((Num(records, ecHouDu1, r) + Num(records, ecHouDu2, r)) / 2));
-            station.SetCells(9, r, FloatToStr((Num(records, ecQianDu1, r) + Num(records, ecQianDu2, r)) / 2));
-            DifferenceAndSum(station, r, 8, 9, 10, 11);
+        for (int r = 1; r <= count; ++r) {
+            const size_t i = size_t(r - 1);
+            TLevelStation& s = station.Rows[i];
+            s.CeZhan = records.Cells(0, r);
+            s.XianLu = records.Cells(1, r);
+            s.HouDian = records.Cells(2, r);
+            s.QianDian = records.Cells(firstFamily ? 7 : 8, r);
+            if (firstFamily) {
+                s.HouJu = TLevelNumber::FromValue(num(3, r) - num(4, r));
+                s.QianJu = TLevelNumber::FromValue(num(8, r) - num(9, r));
+            } else {
+                s.HouJu = TLevelNumber::FromValue((num(4, r) - num(5, r)) / 10);
+                s.QianJu = TLevelNumber::FromValue((num(10, r) - num(11, r)) / 10);
+            }
+            DistanceSums(station, i);
+            if (firstFamily) {
+                s.HouDu = TLevelNumber::FromValue((num(5, r) - 100 * d + num(6, r)) / 200);
+                s.QianDu = TLevelNumber::FromValue((num(10, r) - 100 * d + num(11, r)) / 200);
+            } else {
+                s.HouDu = redBlack(3, 6, 7, r);
+                s.QianDu = redBlack(9, 12, 13, r);
+            }
+            HeightSums(station, i);
         }
     } catch (const EConvertError&) {
         return false;
@@ -346,46 +509,10 @@ bool CBCL(const TStringGridData& records, TStringGridData& station)
 bool LuRuWanBi(const TStringGridData& records, bool firstFamily, int count, const QString& D, const QString& K1,
                const QString& K2, TStringGridData& station)
 {
-    count = std::max(0, count);
-    StartStationTable(station, count + 1);
-    double d = 0, k1 = 0, k2 = 0;
-    if (firstFamily ? !TryStrToFloat(D, d) : !TryStrToFloat(K1, k1) || !TryStrToFloat(K2, k2))
-        return false;
-    // The mean reading of a sight of the second family, empty for a staff
-    // that is neither No. 5 nor No. 6.
-    auto redBlack = [&](int staffCol, int blackCol, int redCol, int r) {
-        const QString staff = records.Cells(staffCol, r).trimmed();
-        if (staff != QLatin1String("5") && staff != QLatin1String("6"))
-            return QString();
-        const double k = staff == QLatin1String("5") ? k1 : k2;
-        return FloatToStr((Num(records, blackCol, r) - k + Num(records, redCol, r)) / 2000);
-    };
-    try {
-        for (int r = 1; r <= count; ++r) {
-            for (int c = 0; c < 3; ++c)
-                station.SetCells(c, r, records.Cells(c, r));
-            station.SetCells(3, r, records.Cells(firstFamily ? 7 : 8, r));
-            if (firstFamily) {
-                station.SetCells(4, r, FloatToStr(Num(records, 3, r) - Num(records, 4, r)));
-                station.SetCells(5, r, FloatToStr(Num(records, 8, r) - Num(records, 9, r)));
-            } else {
-                station.SetCells(4, r, FloatToStr((Num(records, 4, r) - Num(records, 5, r)) / 10));
-                station.SetCells(5, r, FloatToStr((Num(records, 10, r) - Num(records, 11, r)) / 10));
-            }
-            DifferenceAndSum(station, r, 4, 5, 6, 7);
-            if (firstFamily) {
-                station.SetCells(8, r, FloatToStr((Num(records, 5, r) - 100 * d + Num(records, 6, r)) / 200));
-                station.SetCells(9, r, FloatToStr((Num(records, 10, r) - 100 * d + Num(records, 11, r)) / 200));
-            } else {
-                station.SetCells(8, r, redBlack(3, 6, 7, r));
-                station.SetCells(9, r, redBlack(9, 12, 13, r));
-            }
-            DifferenceAndSum(station, r, 8, 9, 10, 11);
-        }
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return true;
+    TLevelStationTable t;
+    const bool ok = LuRuWanBi(records, firstFamily, count, D, K1, K2, t);
+    WriteStationTable(t, station);
+    return ok;
 }
 
 QString Formatstr(int width, int decimals, double value)

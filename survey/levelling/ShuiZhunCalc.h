@@ -6,6 +6,7 @@
 // addressed Cells(col, row) with row 0 the headings; every cell is text.
 // Files are GB18030 text; a reader that meets bad input raises TarvolaError
 // and leaves the table it was given as it was.
+#include "levelling/ShuiZhunData.h"
 #include "tables/StringGridData.h"
 
 #include <QString>
@@ -48,6 +49,14 @@ struct TLevelImportCounters
 // A table of `cols` columns holding only the heading row.
 TStringGridData NewHeadedGrid(const QStringList& headings);
 
+// The lines of a record file; the lower-case extension of the name picks
+// the reader (".gsi", ".dat"), and messages name the file.
+struct TLevelRecordFile
+{
+    QString Name;
+    QStringList Lines;
+};
+
 // Reads one record file into the electronic record table; the lower-case
 // extension picks the reader (".gsi", ".dat"), any other reads nothing and
 // returns false. GSI: the measurement lines with a sight-distance word
@@ -62,13 +71,27 @@ TStringGridData NewHeadedGrid(const QStringList& headings);
 // a station gets a reading it already has (a reading missing before) or
 // the file ends within a station; the table and counters then stay as
 // they were.
+bool DaoRu(TLevelImportCounters& counters, const QString& path, TLevelRecords& records);
+bool DaoRuFile(TLevelImportCounters& counters, const TLevelRecordFile& file, TLevelRecords& records);
 bool DaoRu(TLevelImportCounters& counters, const QString& path, TStringGridData& table);
+bool IsLevelRecordFile(const QString& name);
 // The import command on the chosen files in order: "清空导入" (clear)
 // starts from an empty table and fresh counters, "追加导入" continues the
 // given ones. All files or none: on an error the table and the counters stay
 // as they were. Returns the number of files of a known kind.
+int ImportLevelFiles(const QStringList& paths, bool clear, TLevelImportCounters& counters, TLevelRecords& records);
+int ImportLevelFiles(const QList<TLevelRecordFile>& files, bool clear, TLevelImportCounters& counters,
+                     TLevelRecords& records);
 int ImportLevelFiles(const QStringList& paths, bool clear, TLevelImportCounters& counters, TStringGridData& table);
+// What the import says of files none of which is a record file, and of
+// record files that hold no station (`names` as they are to be shown).
+QString NotLevelRecordFilesMessage(const QStringList& names);
+QString NoLevelStationsMessage(const QStringList& names);
 // The two readers on the lines of a file (`file` names it in messages).
+void DaoRuGsiLines(TLevelImportCounters& counters, const QStringList& lines, TLevelRecords& records,
+                   const QString& file = {});
+void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TLevelRecords& records,
+                   const QString& file = {});
 void DaoRuGsiLines(TLevelImportCounters& counters, const QStringList& lines, TStringGridData& table,
                    const QString& file = {});
 void DaoRuDatLines(TLevelImportCounters& counters, const QStringList& lines, TStringGridData& table,
@@ -86,8 +109,12 @@ void WriteLuRuFile(const QString& path, const QList<QStringList>& rows);
 // with the base-auxiliary difference D in metres, readings in cm; the second
 // with the red-face constants K1 (staff "5") and K2 (staff "6") in mm,
 // readings in mm). On a cell that is not a number the build stops there and
-// false comes back; the rows written before stay.
+// false comes back; the rows written before stay (and the values of that
+// station worked out before the bad cell).
+bool CBCL(const TLevelRecords& records, TLevelStationTable& station);
 bool CBCL(const TStringGridData& records, TStringGridData& station);
+bool LuRuWanBi(const TStringGridData& records, bool firstFamily, int count, const QString& D, const QString& K1,
+               const QString& K2, TLevelStationTable& station);
 bool LuRuWanBi(const TStringGridData& records, bool firstFamily, int count, const QString& D, const QString& K1,
                const QString& K2, TStringGridData& station);
 

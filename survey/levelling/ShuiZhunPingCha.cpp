@@ -2,7 +2,6 @@
 
 #include "levelling/ShuiZhunCalc.h"
 #include "records/NumberText.h"
-#include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
 
 #include <Eigen/SparseCholesky>
@@ -14,12 +13,11 @@ namespace {
 
 const QString kBadData = QStringLiteral("数据有误，请检查！");
 
-double NumberOrRaise(const QString& text)
+double NumberOrRaise(const TLevelNumber& n)
 {
-    double v = 0;
-    if (!TryViewToFloat(text, v) || !std::isfinite(v))
+    if (!n.IsNumber)
         throw TarvolaError(kBadData);
-    return v;
+    return n.Value;
 }
 
 // The point number of a name (from 1), the name added when new.
@@ -149,23 +147,27 @@ void ReduceSolvingInverseMatrix(std::vector<double>& a, int n)
 
 TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringGridData& observations)
 {
+    return AdjustLevelNetwork(LevelNetworkOfGrids(known, observations));
+}
+
+TLevelAdjustment AdjustLevelNetwork(const TLevelNetwork& network)
+{
     TLevelAdjustment a;
     QHash<QString, int> numbers;
     a.Known.push_back(0);
-    for (int r = 1; r < known.RowCount(); ++r) {
+    for (const TLevelKnownPoint& p : network.Known) {
         // A point given twice counts once; with two heights it is refused,
         // since either height would silently be the wrong one.
-        const double h = NumberOrRaise(known.Cells(1, r));
-        const int seen = numbers.value(known.Cells(0, r)) - 1;
+        const double h = NumberOrRaise(p.Height);
+        const int seen = numbers.value(p.Name) - 1;
         if (seen >= 0) {
             if (a.Known[seen + 1] != h)
-                throw TarvolaError(
-                    QStringLiteral("已知点“%1”有两个不同的高程（%2和%3），请删除其中一个后再平差！")
-                        .arg(known.Cells(0, r), FloatToStr(a.Known[seen + 1]), known.Cells(1, r).trimmed()));
+                throw TarvolaError(QStringLiteral("已知点“%1”有两个不同的高程（%2和%3），请删除其中一个后再平差！")
+                                       .arg(p.Name, FloatToStr(a.Known[seen + 1]), p.Height.Text.trimmed()));
             continue;
         }
-        a.Pname << known.Cells(0, r);
-        numbers.insert(known.Cells(0, r), int(a.Pname.size()));
+        a.Pname << p.Name;
+        numbers.insert(p.Name, int(a.Pname.size()));
         a.Known.push_back(h);
     }
     a.k = int(a.Pname.size());
@@ -173,15 +175,14 @@ TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringG
         throw TarvolaError(QStringLiteral("平差数据中没有已知点，无法平差！"));
 
     std::vector<TLevelObservation> all;
-    for (int r = 1; r < observations.RowCount(); ++r) {
+    for (const TLevelSection& s : network.Observations) {
         TLevelObservation o;
-        o.h = NumberOrRaise(observations.Cells(2, r));
-        o.L = NumberOrRaise(observations.Cells(3, r));
-        o.From = IndexOf(a.Pname, numbers, observations.Cells(0, r));
-        o.To = IndexOf(a.Pname, numbers, observations.Cells(1, r));
+        o.h = NumberOrRaise(s.h);
+        o.L = NumberOrRaise(s.L);
+        o.From = IndexOf(a.Pname, numbers, s.From);
+        o.To = IndexOf(a.Pname, numbers, s.To);
         if (!(o.L > 0))
-            throw TarvolaError(QStringLiteral("观测 %1-%2 的距离必须大于0，无法定权！")
-                                   .arg(observations.Cells(0, r), observations.Cells(1, r)));
+            throw TarvolaError(QStringLiteral("观测 %1-%2 的距离必须大于0，无法定权！").arg(s.From, s.To));
         all.push_back(o);
     }
     a.t = int(a.Pname.size());
@@ -352,4 +353,40 @@ QStringList LevelAdjustmentReport(const TLevelAdjustment& a)
     for (QString& line : r)
         line.prepend(QStringLiteral("      "));
     return r;
+}
+
+TLevelHeights AdjustLevelText(const QStringList& cosaLines)
+{
+    TLevelHeights h;
+    h.Network = ReadLevelNetwork(cosaLines);
+    h.Adjustment = AdjustLevelNetwork(h.Network);
+    h.Report = LevelAdjustmentReport(h.Adjustment);
+    return h;
+}
+
+QStringList CosaTextWithKnownPoints(const TIn1Extraction& sections, const QList<TLevelKnownPoint>& known)
+{
+    QStringList lines = sections.lines;
+    for (const TLevelKnownPoint& k : known)
+        lines.prepend(KnownPointLine(k));
+    return lines;
+}
+
+TLevelRun LevelFilesToHeights(const QList<TLevelRecordFile>& files, const TIn1Recognition& how,
+                              const QList<TLevelKnownPoint>& known)
+{
+    TLevelRun run;
+    QStringList names;
+    for (const TLevelRecordFile& f : files)
+        names << f.Name;
+    if (ImportLevelFiles(files, true, run.Counters, run.Records) == 0)
+        throw TarvolaError(NotLevelRecordFilesMessage(names));
+    if (run.Records.Rows.empty())
+        throw TarvolaError(NoLevelStationsMessage(names));
+    if (!CBCL(run.Records, run.Stations))
+        throw TarvolaError(QStringLiteral("数据有误！"));
+    run.Sections = ExtractIn1Sections(run.Stations, how);
+    run.CosaLines = CosaTextWithKnownPoints(run.Sections, known);
+    run.Heights = AdjustLevelText(run.CosaLines);
+    return run;
 }

@@ -457,35 +457,36 @@ void Tshuizhunfm1::ComboBox6Change()
 bool Tshuizhunfm1::ImportFiles(const QStringList& paths)
 {
     const bool clear = ComboBox7->currentIndex() != 1;
-    TStringGridData table = DataOf(StringGrid1);
-    const int rowsBefore = clear ? 1 : table.RowCount();
+    TLevelRecords records = LevelRecordsOfGrid(DataOf(StringGrid1));
+    const size_t rowsBefore = clear ? 0 : records.Rows.size();
     TLevelImportCounters c = Counters;
     int known = 0;
-    if (!RunFormCommand([&] { known = ImportLevelFiles(paths, clear, c, table); }))
+    if (!RunFormCommand([&] { known = ImportLevelFiles(paths, clear, c, records); }))
         return false;
     QStringList names;
     for (const QString& p : paths)
         names << QDir::toNativeSeparators(p);
     if (known == 0) {
-        ShowMessageBox(QStringLiteral("所选文件“%1”不是GSI或DAT格式的水准记录，未导入数据，表格保持不变。")
-                           .arg(names.join(QStringLiteral("”、“"))),
-                       MB_OK | MB_ICONWARNING);
+        ShowMessageBox(NotLevelRecordFilesMessage(names), MB_OK | MB_ICONWARNING);
         return false;
     }
     // A file of the right kind that holds no station: the grid keeps what it
     // showed, and the user is told which file gave nothing.
-    if (table.RowCount() <= rowsBefore) {
-        ShowMessageBox(QStringLiteral("文件“%1”中没有可读取的水准测站记录，未导入数据，表格保持不变。")
-                           .arg(names.join(QStringLiteral("”、“"))),
-                       MB_OK | MB_ICONWARNING);
+    if (records.Rows.size() <= rowsBefore) {
+        ShowMessageBox(NoLevelStationsMessage(names), MB_OK | MB_ICONWARNING);
         return false;
     }
     Filename = paths.last();
     Edit1->setText(paths.last());
-    StringGrid1->setRowCount(0);
-    ShowData(table, StringGrid1);
+    ShowRecords(records);
     Counters = c;
     return true;
+}
+
+void Tshuizhunfm1::ShowRecords(const TLevelRecords& records)
+{
+    StringGrid1->setRowCount(0);
+    ShowData(LevelRecordsGrid(records), StringGrid1);
 }
 
 bool Tshuizhunfm1::btnDaoRuShuJuClick()
@@ -510,11 +511,10 @@ void Tshuizhunfm1::cbbDaoRuSuanLiChange(int index)
     // An example is imported afresh; the counters of a later append are
     // those of the last import made with "导入数据(&R)".
     TLevelImportCounters c;
-    TStringGridData table = NewHeadedGrid(ElectronicRecordHeadings());
-    if (!RunFormCommand([&] { DaoRu(c, path, table); }))
+    TLevelRecords records;
+    if (!RunFormCommand([&] { DaoRu(c, path, records); }))
         return;
-    StringGrid1->setRowCount(0);
-    ShowData(table, StringGrid1);
+    ShowRecords(records);
 }
 
 void Tshuizhunfm1::EXCELLI1Click(const QString& clipboardText)
@@ -676,30 +676,30 @@ void Tshuizhunfm1::EXCELX1Click() { ExportGrid(StringGrid5); }
 
 // Station table and extraction ---------------------------------------------
 
-TStringGridData Tshuizhunfm1::StationTable() const { return DataOf(StringGrid2); }
+void Tshuizhunfm1::ShowStations()
+{
+    StringGrid2->setRowCount(0);
+    ShowData(LevelStationsGrid(m_stations), StringGrid2);
+}
 
 bool Tshuizhunfm1::CBCL()
 {
-    TStringGridData station = NewHeadedGrid(StationTableHeadings());
-    const bool ok = ::CBCL(DataOf(StringGrid1), station);
-    StringGrid2->setRowCount(0);
-    ShowData(station, StringGrid2);
+    const bool ok = ::CBCL(LevelRecordsOfGrid(DataOf(StringGrid1)), m_stations);
+    ShowStations();
     return ok;
 }
 
 bool Tshuizhunfm1::LuRuWanBi()
 {
-    TStringGridData station = NewHeadedGrid(StationTableHeadings());
     const bool ok = ::LuRuWanBi(DataOf(ManualGrid()), FirstFamily(), SpinEdit1->value(), Edit4->text(), Edit2->text(),
-                                Edit3->text(), station);
-    StringGrid2->setRowCount(0);
-    ShowData(station, StringGrid2);
+                                Edit3->text(), m_stations);
+    ShowStations();
     return ok;
 }
 
-void Tshuizhunfm1::ShowExtraction(Tshuizhunfm2* dialog, const TStringGridData& station)
+void Tshuizhunfm1::ShowExtraction(Tshuizhunfm2* dialog)
 {
-    dialog->ListBox2->addItems(StationPointList(station));
+    dialog->ListBox2->addItems(StationPointList(m_stations));
     // Centred on the form, and kept whole on the form's screen (placed once
     // shown, when the dialog has the size of its contents).
     dialog->show();
@@ -715,9 +715,9 @@ Tshuizhunfm2* Tshuizhunfm1::Button5Click()
         ShowMessageBox(QStringLiteral("数据有误！"), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
-    auto* d = new Tshuizhunfm2(this);
+    auto* d = new Tshuizhunfm2(this, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
-    ShowExtraction(d, StationTable());
+    ShowExtraction(d);
     return d;
 }
 
@@ -727,9 +727,9 @@ Tshuizhunfm2* Tshuizhunfm1::btnTiQuShuJuClick()
         ShowMessageBox(QStringLiteral("数据录入有误或不完整！"), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
-    auto* d = new Tshuizhunfm2(this);
+    auto* d = new Tshuizhunfm2(this, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
-    ShowExtraction(d, StationTable());
+    ShowExtraction(d);
     return d;
 }
 
@@ -757,6 +757,16 @@ void Tshuizhunfm1::InsertCosaLineAtTop(const QString& line)
     SetCosaLines(all);
 }
 
+TLevelNetwork Tshuizhunfm1::LevelNetwork() const { return ReadLevelNetwork(CosaLines()); }
+
+void Tshuizhunfm1::AddLevelSections(const TIn1Extraction& sections, bool replace)
+{
+    AppendCosaLines(sections.lines, replace);
+    PageControl1->setCurrentWidget(tsShuJuFenXi);
+}
+
+void Tshuizhunfm1::AddKnownPoint(const TLevelKnownPoint& point) { InsertCosaLineAtTop(KnownPointLine(point)); }
+
 bool Tshuizhunfm1::OpenPingChaFileToRichEdit(const QString& path)
 {
     QStringList lines;
@@ -769,7 +779,7 @@ bool Tshuizhunfm1::OpenPingChaFileToRichEdit(const QString& path)
 void Tshuizhunfm1::RichEditToStringGrid()
 {
     TStringGridData known, obs;
-    ::RichEditToStringGrid(CosaLines(), known, obs);
+    LevelNetworkGrids(LevelNetwork(), known, obs);
     StringGrid4->setRowCount(0);
     StringGrid3->setRowCount(0);
     ShowData(known, StringGrid4);
@@ -877,16 +887,14 @@ bool Tshuizhunfm1::btnShuJuFenXiClick()
 bool Tshuizhunfm1::btnPingChaJiSuanClick(bool showReport)
 {
     RichEditToStringGrid();
-    TStringGridData known, obs;
-    ::RichEditToStringGrid(CosaLines(), known, obs);
-    TLevelAdjustment a;
-    if (!RunFormCommand([&] { a = AdjustLevelNetwork(known, obs); }))
+    TLevelHeights h;
+    if (!RunFormCommand([&] { h = AdjustLevelText(CosaLines()); }))
         return false;
-    Adjustment = a;
-    Pname = a.Pname;
-    H = a.H;
-    mH = a.mH;
-    LastReport = LevelAdjustmentReport(a);
+    Adjustment = h.Adjustment;
+    Pname = Adjustment.Pname;
+    H = Adjustment.H;
+    mH = Adjustment.mH;
+    LastReport = h.Report;
     if (showReport)
         ShowTextReport(LastReport, this);
     return true;
@@ -984,7 +992,7 @@ bool Tshuizhunfm1::btnOutToEXCELClick()
 {
     RichEditToStringGrid();
     TStringGridData known, obs;
-    ::RichEditToStringGrid(CosaLines(), known, obs);
+    LevelNetworkGrids(LevelNetwork(), known, obs);
     return ShowAdjustmentBook(AdjustmentDataSheet(known, obs));
 }
 

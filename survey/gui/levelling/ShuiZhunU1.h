@@ -6,6 +6,7 @@
 // project; files are the form's only lasting output. Opened from item 4
 // "水准网平差" of the tools gallery (MyTag 100: the hand-over group to a
 // settlement observation is disabled).
+#include "LevelWorkbench.h"
 #include "levelling/ShuiZhunCalc.h"
 #include "levelling/ShuiZhunPingCha.h"
 #include "levelling/ShuiZhunWorkbooks.h"
@@ -30,7 +31,7 @@ class QTextEdit;
 class QTimeEdit;
 class Tshuizhunfm2;
 
-class Tshuizhunfm1 : public QDialog
+class Tshuizhunfm1 : public QDialog, public ILevelWorkbench
 {
 public:
     explicit Tshuizhunfm1(QWidget* parent = nullptr);
@@ -149,7 +150,11 @@ public:
     // manual records; nothing opens when the table cannot be built (shown).
     Tshuizhunfm2* Button5Click();
     Tshuizhunfm2* btnTiQuShuJuClick();
-    TStringGridData StationTable() const;
+    // The workbench of the extraction dialog and the known-point prompt.
+    const TLevelStationTable& LevelStations() const override { return m_stations; }
+    TLevelNetwork LevelNetwork() const override;
+    void AddLevelSections(const TIn1Extraction& sections, bool replace) override;
+    void AddKnownPoint(const TLevelKnownPoint& point) override;
 
     // COSA text.
     QStringList CosaLines() const;
@@ -209,7 +214,10 @@ protected:
 
 private:
     void SelectFamily(bool first, bool loadExample);
-    void ShowExtraction(Tshuizhunfm2* dialog, const TStringGridData& station);
+    void ShowExtraction(Tshuizhunfm2* dialog);
+    void ShowRecords(const TLevelRecords& records);
+    void ShowStations();
+    TLevelStationTable m_stations; // shown in StringGrid2
     bool m_loading = false;
     bool m_typed[2] = {false, false};
 };

@@ -1,6 +1,5 @@
 #include "ShuiZhunU2.h"
 
-#include "ShuiZhunU1.h"
 #include "ShuiZhunU4.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -37,7 +36,7 @@ std::function<QString(QWidget*)>& Tshuizhunfm2::OpenFileName()
     return f;
 }
 
-Tshuizhunfm2::Tshuizhunfm2(QWidget* parent) : QDialog(parent)
+Tshuizhunfm2::Tshuizhunfm2(ILevelWorkbench* workbench, QWidget* parent) : QDialog(parent), m_workbench(workbench)
 {
     setObjectName(QStringLiteral("Tshuizhunfm2"));
     setWindowTitle(QStringLiteral("提取平差数据"));
@@ -217,18 +216,19 @@ TIn1Recognition Tshuizhunfm2::Recognition() const
 
 bool Tshuizhunfm2::Button4Click()
 {
-    Tshuizhunfm1* fm = shuizhunfm1();
-    if (!fm)
+    if (!m_workbench)
         return false;
     TIn1Extraction ex;
-    if (!RunFormCommand([&] { ex = ExtractIn1Sections(fm->StationTable(), Recognition()); }))
+    if (!RunFormCommand([&] { ex = ExtractIn1Sections(m_workbench->LevelStations(), Recognition()); }))
         return false;
-    fm->AppendCosaLines(ex.lines, CheckBox1->isChecked());
-    Tshuizhunfm4 prompt(fm);
+    m_workbench->AddLevelSections(ex, CheckBox1->isChecked());
+    QWidget* owner = parentWidget();
+    Tshuizhunfm4 prompt(m_workbench, owner);
     prompt.ComboBox1->addItems(ex.points);
     prompt.ComboBox1->setCurrentIndex(ex.points.isEmpty() ? -1 : 0);
-    prompt.move(fm->x() + (fm->width() - prompt.width()) / 2, fm->y() + (fm->height() - prompt.height()) / 2);
-    fm->PageControl1->setCurrentWidget(fm->tsShuJuFenXi);
+    if (owner)
+        prompt.move(owner->x() + (owner->width() - prompt.width()) / 2,
+                    owner->y() + (owner->height() - prompt.height()) / 2);
     hide();
     ShowSurveyFormModal(prompt);
     close();

@@ -1,9 +1,10 @@
 #pragma once
 // "提取平差数据": which points of the station table are section ends
 // (automatically, from a point-number file, or by rules), then the sections
-// between them go into the COSA text of the open levelling form and the
+// between them go into the COSA text of the levelling workbench and the
 // heights of the known points are asked for. Shown without blocking the
-// levelling form.
+// levelling form, its owner.
+#include "LevelWorkbench.h"
 #include "levelling/CosaIn1File.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class QRadioButton;
 class Tshuizhunfm2 : public QDialog
 {
 public:
-    explicit Tshuizhunfm2(QWidget* parent = nullptr);
+    explicit Tshuizhunfm2(ILevelWorkbench* workbench, QWidget* parent = nullptr);
 
     QGroupBox* rgShiBieMoShi = nullptr;
     QRadioButton* rbZiDong = nullptr;  // 自动识别
@@ -57,8 +58,9 @@ public:
     void Button6Click();
     void Button3Click();
     void btnClearClick();
-    // "提取": the sections go into the levelling form's COSA text and the
-    // known-point prompt opens; false (shown) when a rule or a cell is bad.
+    // "提取": the sections go into the workbench's COSA text and the
+    // known-point prompt opens over the owner; false (shown) when a rule or
+    // a cell is bad.
     bool Button4Click();
     // The recognition the controls describe.
     TIn1Recognition Recognition() const;
@@ -67,4 +69,7 @@ public:
     static QStringList& PointNumberList();
     // The open dialog of "浏览"; tests replace it.
     static std::function<QString(QWidget*)>& OpenFileName();
+
+private:
+    ILevelWorkbench* m_workbench;
 };

@@ -1,7 +1,5 @@
 #include "ShuiZhunU4.h"
 
-#include "ShuiZhunU1.h"
-
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 
@@ -14,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Tshuizhunfm4::Tshuizhunfm4(QWidget* parent) : QDialog(parent)
+Tshuizhunfm4::Tshuizhunfm4(ILevelWorkbench* workbench, QWidget* parent) : QDialog(parent), m_workbench(workbench)
 {
     setObjectName(QStringLiteral("Tshuizhunfm4"));
     setWindowTitle(QStringLiteral("已知点数据输入"));
@@ -60,22 +58,18 @@ bool Tshuizhunfm4::eventFilter(QObject* watched, QEvent* event)
 
 Tshuizhunfm4::TInsert Tshuizhunfm4::InsertLine(bool heightMayBeEmpty)
 {
-    Tshuizhunfm1* fm = shuizhunfm1();
     const QString name = ComboBox1->currentText().trimmed();
     const QString heightText = Edit1->text().trimmed();
-    // The known points entered so far: the lines "name,height".
+    // The height this point has in the text already.
     QString entered;
     double enteredHeight = 0;
-    if (fm) {
-        for (const QString& line : fm->CosaLines()) {
-            const QStringList f = line.split(QLatin1Char(','));
-            if (f.size() != 2)
-                continue;
-            if (f[0].trimmed() == name && TryStrToFloat(f[1], enteredHeight)) {
-                entered = f[1].trimmed();
+    if (m_workbench) {
+        for (const TLevelKnownPoint& k : m_workbench->LevelNetwork().Known)
+            if (k.Name == name && k.Height.IsNumber) {
+                entered = k.Height.Text;
+                enteredHeight = k.Height.Value;
                 break;
             }
-        }
     }
     if (heightMayBeEmpty && heightText.isEmpty() && (name.isEmpty() || !entered.isEmpty()))
         return TInsert::AlreadyEntered;
@@ -103,8 +97,8 @@ Tshuizhunfm4::TInsert Tshuizhunfm4::InsertLine(bool heightMayBeEmpty)
         ComboBox1->setFocus();
         return TInsert::Refused;
     }
-    if (fm)
-        fm->InsertCosaLineAtTop(name + QLatin1Char(',') + heightText);
+    if (m_workbench)
+        m_workbench->AddKnownPoint({name, TLevelNumber::FromText(heightText)});
     return TInsert::Inserted;
 }
 
@@ -123,8 +117,8 @@ void Tshuizhunfm4::Button2Click()
     if (InsertLine(true) == TInsert::Refused)
         return;
     accept();
-    if (Tshuizhunfm1* fm = shuizhunfm1())
-        fm->raise();
+    if (QWidget* owner = parentWidget())
+        owner->raise();
 }
 
 void Tshuizhunfm4::Button3Click() { reject(); }

@@ -1,10 +1,13 @@
 // Level-network adjustment: heights, residuals and mean errors against an
 // independent weighted least-squares solution, the merging of reverse
-// observations, the closed loop, the refusals and the report.
+// observations, the closed loop, the refusals and the report; and the path
+// from a record file to the adjusted heights.
 #include "levelling/CosaIn1File.h"
 #include "levelling/ShuiZhunCalc.h"
 #include "levelling/ShuiZhunPingCha.h"
 
+#include "TestSupport.h"
+#include "persist/AnsiTextFile.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -355,4 +358,116 @@ TEST(LevelNetwork, RefusesNetworksItCannotAdjust)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf(c.lines), QString::fromUtf8(c.message)) << c.lines.join(QLatin1Char('|')).toStdString();
+}
+
+namespace {
+
+QList<TLevelRecordFile> FixtureFile(const QString& name)
+{
+    const QString path = TestDataPath(QStringLiteral("survey/levelling/") + name);
+    return {{path, ReadTextFileLines(path)}};
+}
+
+TIn1Recognition ByLetter()
+{
+    TIn1Recognition how;
+    how.mode = smAutoLetter;
+    return how;
+}
+
+QString RunError(const QList<TLevelRecordFile>& files, const QList<TLevelKnownPoint>& known)
+{
+    try {
+        LevelFilesToHeights(files, ByLetter(), known);
+    } catch (const TarvolaError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// net.GSI: one run BMA → JM1 → JM2 → BMB → JM1 of two stations a section,
+// the turning points numbered. Its readings, reduced and adjusted here with
+// BMA and BMB held.
+TEST(LevelFiles, RecordFileToAdjustedHeightsEqualsAnIndependentLeastSquaresSolution)
+{
+    struct Station
+    {
+        double b1, b2, f1, f2;     // staff readings (m)
+        double db1, db2, df1, df2; // sight distances (m)
+    };
+    const Station st[8] = {
+        {1.91333, 1.91335, 1.11949, 1.11949, 29.98095, 29.97095, 44.85716, 44.86716},
+        {1.28588, 1.28589, 0.84585, 0.84583, 39.88324, 39.87324, 44.36270, 44.37270},
+        {1.50714, 1.50716, 1.75018, 1.75019, 30.87809, 30.86809, 43.10158, 43.11158},
+        {1.72053, 1.72052, 2.83512, 2.83511, 43.05320, 43.04320, 39.97970, 39.98970},
+        {2.17157, 2.17156, 0.82158, 0.82156, 41.94381, 41.93381, 36.35513, 36.36513},
+        {1.59487, 1.59488, 0.32010, 0.32010, 44.79251, 44.78251, 21.79470, 21.80470},
+        {2.13602, 2.13604, 2.34256, 2.34257, 44.94560, 44.93560, 36.25748, 36.26748},
+        {2.35194, 2.35192, 3.41160, 3.41158, 38.64875, 38.63875, 25.62662, 25.63662},
+    };
+    // Sections of two stations: height difference and length (km).
+    double h[4] = {}, L[4] = {};
+    for (int s = 0; s < 8; ++s) {
+        const Station& x = st[s];
+        h[s / 2] += (x.b1 + x.b2) / 2 - (x.f1 + x.f2) / 2;
+        L[s / 2] += ((x.db1 + x.db2) / 2 + (x.df1 + x.df2) / 2) / 1000;
+    }
+    // Unknowns JM1, JM2: JM1 − BMA = h1, JM2 − JM1 = h2, BMB − JM2 = h3,
+    // JM1 − BMB = h4.
+    const double A0 = 100, B0 = 102.5;
+    Eigen::MatrixXd A(4, 2);
+    A << 1, 0, -1, 1, 0, -1, 1, 0;
+    Eigen::VectorXd l(4), p(4);
+    l << h[0] + A0, h[1], h[2] - B0, h[3] + B0;
+    for (int i = 0; i < 4; ++i)
+        p[i] = 1 / L[i];
+    const Eigen::MatrixXd Q = (A.transpose() * p.asDiagonal() * A).inverse();
+    const Eigen::VectorXd x = Q * A.transpose() * p.asDiagonal() * l;
+    const Eigen::VectorXd v = A * x - l;
+    const double m0 = std::sqrt(v.dot(p.asDiagonal() * v) / 2);
+
+    const TLevelRun run =
+        LevelFilesToHeights(FixtureFile(QStringLiteral("net.GSI")), ByLetter(),
+                            {{QStringLiteral("BMA"), TLevelNumber::FromText(QStringLiteral("100"))},
+                             {QStringLiteral("BMB"), TLevelNumber::FromText(QStringLiteral("102.5"))}});
+    EXPECT_EQ(run.Records.Rows.size(), 8u);
+    EXPECT_EQ(run.Sections.points, (QStringList{"BMA", "JM1", "JM2", "BMB"}));
+    ASSERT_EQ(run.CosaLines.size(), 6);
+    EXPECT_EQ(run.CosaLines.mid(0, 2), (QStringList{"BMB,102.5", "BMA,100"}));
+    EXPECT_TRUE(run.CosaLines[5].startsWith(QStringLiteral("BMB,JM1,")));
+    const TLevelAdjustment& a = run.Heights.Adjustment;
+    ASSERT_EQ(a.Pname, (QStringList{"BMB", "BMA", "JM1", "JM2"}));
+    EXPECT_NEAR(a.H[1], B0, 1e-12);
+    EXPECT_NEAR(a.H[2], A0, 1e-12);
+    EXPECT_NEAR(a.H[3], x[0], 1e-9);
+    EXPECT_NEAR(a.H[4], x[1], 1e-9);
+    EXPECT_NEAR(a.m0, m0, 1e-9);
+    EXPECT_NEAR(a.mH[3], m0 * std::sqrt(Q(0, 0)), 1e-9);
+    EXPECT_NEAR(a.mH[4], m0 * std::sqrt(Q(1, 1)), 1e-9);
+    EXPECT_EQ(run.Heights.Report, LevelAdjustmentReport(a));
+}
+
+TEST(LevelFiles, RefusalsCarryTheMessagesTheFormShows)
+{
+    const QList<TLevelKnownPoint> known{{QStringLiteral("BMA"), TLevelNumber::FromText(QStringLiteral("100"))}};
+    QList<TLevelRecordFile> badUnit = FixtureFile(QStringLiteral("net.GSI"));
+    badUnit[0].Lines[3].replace(QStringLiteral(" 336.08+"), QStringLiteral(" 336.01+"));
+    struct Case
+    {
+        QList<TLevelRecordFile> files;
+        QList<TLevelKnownPoint> known;
+        QString message;
+    };
+    const Case cases[] = {
+        {{{QStringLiteral("net.txt"), {}}}, known, NotLevelRecordFilesMessage({QStringLiteral("net.txt")})},
+        {{{QStringLiteral("empty.GSI"), {QStringLiteral("410001+?......1 ")}}},
+         known,
+         NoLevelStationsMessage({QStringLiteral("empty.GSI")})},
+        {badUnit, known, QStringLiteral("文件“net.GSI”第4行的读数单位“1”无法识别（只识别0、6、8）。")},
+        {FixtureFile(QStringLiteral("net.GSI")), {}, QStringLiteral("平差数据中没有已知点，无法平差！")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunError(c.files, c.known), c.message) << c.message.toStdString();
 }
