@@ -79,8 +79,10 @@ const QStringList kNothingToActOn{
     QStringLiteral("42 文字 › 文本创建和修改 › 剪切"),
     QStringLiteral("42 文字 › 文本创建和修改 › 复制"),
     QStringLiteral("42 文字 › 文本创建和修改 › 粘贴"),
-    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"),       // the height shift typed is 0
-    QStringLiteral("95 横断面设计 › 左设计线 › 道路板块设置"), // the button has no action
+    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"), // the height shift typed is 0
+    // The buttons have no action.
+    QStringLiteral("95 横断面设计 › 左设计线 › 道路板块设置"),
+    QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&S)"),
     // Both sides hold the same values.
     QStringLiteral("99 单一隧道断面 › 参数法隧道断面 › 左=>右"),
     QStringLiteral("99 单一隧道断面 › 参数法隧道断面 › 右=>左"),
@@ -544,17 +546,23 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
         Modes().ResetDrawingModesAndSelection();
         Exec(21);
     };
+    QList<QList<int>> windowsOnRectangle;
     for (const TPress& p : presses)
-        Press(p, rectangle);
+        windowsOnRectangle << Press(p, rectangle);
     for (qsizetype i = quiet.size() - 1; i >= 0; --i)
         if (!onEmpty.contains(quiet[i]))
             quiet.removeAt(i);
     judge = false;
-    // Every button on every tab of each window each one opens on a new page.
-    for (int i = 0; i < presses.size(); ++i)
-        for (int w = 0; w < windows[i].size(); ++w)
-            for (int b = 0; b < windows[i][w]; ++b)
-                Press(presses[i], {}, w, b);
+    // Every button on every tab of each window each one opens on a new
+    // page, or on the page with the rectangle where it opens none on a new
+    // one (a conversion needs an object).
+    for (int i = 0; i < presses.size(); ++i) {
+        const bool onRectangle = windows[i].isEmpty();
+        const QList<int>& opened = onRectangle ? windowsOnRectangle[i] : windows[i];
+        for (int w = 0; w < opened.size(); ++w)
+            for (int b = 0; b < opened[w]; ++b)
+                Press(presses[i], onRectangle ? std::function<void()>(rectangle) : std::function<void()>(), w, b);
+    }
     // Every button of the editor the double click on the object each one
     // makes opens.
     for (const TPress& p : presses) {
