@@ -2,11 +2,17 @@
 // on a new project makes the first object of it: a ribbon command, a gallery
 // item, or the form of a kind made that way. The walk fails for a kind the
 // table does not name, for an entry the window does not offer, and for a
-// chain of forms that does not start at the window.
+// chain of forms that does not start at the window. Then the paths run as a
+// user runs them, through the ribbon, the dialogs' tabs and buttons and the
+// mouse on the drawing window, and a double click on what they made opens
+// its editor: every conversion, the support templates, the arch axis and
+// its model. (The objects the other commands leave on a new page are double
+// clicked by the command walk.)
 #include "../OrvixWindow.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectTypeName.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
@@ -392,19 +398,27 @@ protected:
         ADD_FAILURE() << "no point picks one of the " << objects.size() << " objects of kind " << kind;
         return {};
     }
-    // A two-point polyline, or a rectangle, drawn and selected.
-    void DrawSelected(bool closed)
+    // A horizontal or vertical two-point polyline, or a rectangle, drawn
+    // and selected.
+    enum class TShape
+    {
+        Line,
+        Rectangle,
+        Vertical
+    };
+    void DrawSelected(TShape shape)
     {
         const QPoint c = Surface()->rect().center();
-        if (closed) {
+        if (shape == TShape::Rectangle) {
             Exec(38);
             Click(c - QPoint(80, 50));
             Click(c + QPoint(80, 50));
         } else {
+            const QPoint d = shape == TShape::Line ? QPoint(80, 0) : QPoint(0, 80);
             Exec(37);
-            Click(c - QPoint(80, 0));
-            Click(c + QPoint(80, 0));
-            DoubleClick(c + QPoint(80, 0));
+            Click(c - d);
+            Click(c + d);
+            DoubleClick(c + d);
         }
         Settle();
         Modes().ResetDrawingModesAndSelection();
@@ -456,7 +470,7 @@ TEST_F(KindPathTest, ConvertedMembersAndBoxOutlinesOpenTheirEditors)
                      "大横梁型钢对象"},
           {QStringLiteral("吊箱结构"), QStringLiteral("转化成特征线"), kHangingBoxLineKind, true, "钢吊箱计算对象"}}) {
         ClearMylinesStore();
-        DrawSelected(closed);
+        DrawSelected(closed ? TShape::Rectangle : TShape::Line);
         steps = {{tab, caption}};
         Exec(74);
         Settle();
@@ -482,4 +496,57 @@ TEST_F(KindPathTest, ArchAxisMakesTheContinuousModel)
     EXPECT_EQ(DoubleClickOn(kArchAxisKind).toStdString(), "拱轴线");
     ASSERT_TRUE(steps.isEmpty()) << shown.join(u'|').toStdString();
     EXPECT_EQ(DoubleClickOn(kArchFixedSegmentModelKind).toStdString(), "扣索设计");
+}
+
+// Every kind the conversion dialog makes, from a selected line or, where it
+// is refused, a selected rectangle or vertical line: the tab and button the
+// table names leave an object of the kind (or, for a button that makes one
+// of several kinds by what it is given, of one of them), whose double click
+// opens a window.
+TEST_F(KindPathTest, EveryConvertedKindOpensAWindow)
+{
+    QMap<QString, QStringList> byButton;
+    for (const TPath& p : kPaths)
+        if (p.Way == TWay::Ribbon && p.Entry == kConvert)
+            byButton[Text(p.Steps)] << Text(p.Kind);
+    QStringList failed;
+    for (auto it = byButton.cbegin(); it != byButton.cend(); ++it) {
+        const QStringList path = it.key().split(QStringLiteral(" › "));
+        TOLines made;
+        for (TShape shape : {TShape::Line, TShape::Rectangle, TShape::Vertical}) {
+            ClearMylinesStore();
+            DrawSelected(shape);
+            steps = {{path[0].trimmed(), Plain(path[1])}};
+            Exec(74);
+            Settle();
+            for (const TOLines& o : GetMylinesOlinesSet())
+                if (o.size() > 1 && it.value().contains(GetOlinesTypeName(o)))
+                    made = o;
+            if (!steps.isEmpty() || made.size() > 1)
+                break;
+        }
+        const QString kinds = it.value().join(u'/');
+        if (!steps.isEmpty()) {
+            failed << kinds + QStringLiteral(": no button ") + it.key();
+            steps.clear();
+            continue;
+        }
+        if (made.size() < 2) {
+            failed << kinds + QStringLiteral(": not made; said ") + said.join(u'|');
+            continue;
+        }
+        const QPoint at = PointOn(made);
+        const qsizetype before = shown.size();
+        if (at.x() >= 0) {
+            Modes().ResetDrawingModesAndSelection();
+            DoubleClick(at);
+            Settle();
+        }
+        if (shown.size() == before)
+            failed << GetOlinesTypeName(made) + QStringLiteral(": its double click opens nothing");
+        said.clear();
+    }
+    // The scaffold poles the conversion makes open no form yet.
+    EXPECT_EQ(failed.join(u'\n').toStdString(), "横向立杆: its double click opens nothing\n"
+                                                "纵向立杆: its double click opens nothing");
 }
