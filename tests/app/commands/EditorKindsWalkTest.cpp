@@ -535,6 +535,7 @@ TEST_F(KindPathTest, EveryConvertedKindOpensAWindow)
             failed << kinds + QStringLiteral(": not made; said ") + said.join(u'|');
             continue;
         }
+        said.clear();
         const QPoint at = PointOn(made);
         const qsizetype before = shown.size();
         if (at.x() >= 0) {
@@ -543,10 +544,13 @@ TEST_F(KindPathTest, EveryConvertedKindOpensAWindow)
             Settle();
         }
         if (shown.size() == before)
-            failed << GetOlinesTypeName(made) + QStringLiteral(": its double click opens nothing");
+            failed << GetOlinesTypeName(made) + QStringLiteral(": ") + said.value(0, QStringLiteral("nothing"));
         said.clear();
     }
-    // The scaffold poles the conversion makes open no form yet.
-    EXPECT_EQ(failed.join(u'\n').toStdString(), "横向立杆: its double click opens nothing\n"
-                                                "纵向立杆: its double click opens nothing");
+    // A scaffold pole opens its form only in a mode frame that holds the
+    // section or girder profile it is calculated with; a lone pole says so.
+    EXPECT_EQ(failed.join(u'\n').toStdString(),
+              "横向立杆: 矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！\n"
+              "纵向立杆: 框选范围内必须有且只能有1个主梁纵断面对象（找到0个）。主梁纵断面对象由画好的纵断面轮廓线和节段"
+              "分界线经“对象强制转化”中的“一般主梁纵断面对象”得到，画计算模式框时把它框在框内。");
 }
