@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 class OrvixWindowTest : public ::testing::Test
@@ -56,6 +57,36 @@ protected:
     void Move(const QPoint& p) { QTest::mouseMove(Surface(), p); }
     TDrawingModes& Modes() { return run.Drawing->Modes; }
 
+    // A point of the drawing window on a line of the object that the
+    // pointer picks as this object's (none: (-1, -1)). Where other objects
+    // lie too close at the whole view, the wheel magnifies about the object,
+    // as a user zooms in to pick it.
+    QPoint PointOn(const TOLines& o)
+    {
+        run.MainForm->ZoomAll();
+        for (int zoom = 0; zoom < 30; ++zoom) {
+            for (qsizetype i = 1; i < o.size(); ++i)
+                for (double t : {0.5, 0.3, 0.7, 0.1, 0.9, 0.0, 1.0}) {
+                    const TUserDefPoint u = o[i].ExtractPoint(0), v = o[i].ExtractPoint(1);
+                    const TUserDefPoint at =
+                        o[i].r == 0 ? TUserDefPoint{u.X + (v.X - u.X) * t, u.Y + (v.Y - u.Y) * t} : (t < 0.5 ? u : v);
+                    const QPoint p = run.Drawing->UserToScreen(at).toPoint();
+                    if (!Surface()->rect().adjusted(4, 4, -4, -4).contains(p))
+                        continue;
+                    Move(p);
+                    const int hit = run.Drawing->MouseOnLineEx(p);
+                    if (hit >= 1 && hit <= GetLinesLastIndex(Mylines()) &&
+                        Mylines().Lines[hit].LineGroupXh == o[1].LineGroupXh)
+                        return p;
+                }
+            const TUserDefPoint u = o[1].ExtractPoint(0), v = o[1].ExtractPoint(1);
+            const QPoint p = run.Drawing->UserToScreen({(u.X + v.X) / 2, (u.Y + v.Y) / 2}).toPoint();
+            Move(p);
+            QWheelEvent wheel(p, Surface()->mapToGlobal(p), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Surface(), &wheel);
+        }
+        return {-1, -1};
+    }
     // The page's lines as text, in store order (selection marks left out).
     static QStringList Page()
     {

@@ -2,14 +2,31 @@
 // on a new project makes the first object of it: a ribbon command, a gallery
 // item, or the form of a kind made that way. The walk fails for a kind the
 // table does not name, for an entry the window does not offer, and for a
-// chain of forms that does not start at the window.
+// chain of forms that does not start at the window. Then the paths run as a
+// user runs them, through the ribbon, the dialogs' tabs and buttons and the
+// mouse on the drawing window, and a double click on what they made opens
+// its editor: every conversion, the support templates, the arch axis and
+// its model. (The objects the other commands leave on a new page are double
+// clicked by the command walk.)
 #include "../OrvixWindow.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectTypeName.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QMap>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -221,4 +238,319 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
     const QStringList knownNone{"图片附件",     "平分中矢布置", "坐标正反算数据库", "主梁节段模型",
                                 "信息管理对象", "荷载组合对象", "桥台对象",         "基本缓和曲线段"};
     EXPECT_EQ(none, knownNone);
+}
+
+namespace {
+
+// The window a user drives through a path: each dialog that comes up gets
+// the next press of the path when it has that button (on any of its tabs),
+// and is closed otherwise, its title kept.
+class KindPathTest : public OrvixWindowTest
+{
+protected:
+    struct TStep
+    {
+        QString Tab;     // the tab the button is on (empty: any)
+        QString Caption; // without its accelerator mark
+    };
+
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short, const QString&) {
+            said << text;
+            return int(IDOK);
+        });
+        driver.setInterval(1);
+        QObject::connect(&driver, &QTimer::timeout, [this] { Drive(); });
+        driver.start();
+    }
+    void TearDown() override
+    {
+        driver.stop();
+        Modes().ResetDrawingModesAndSelection();
+        ClearMylinesStore();
+        OrvixWindowTest::TearDown();
+        SetMessageBoxHandler(m_messages);
+    }
+
+    static QString Plain(QString caption)
+    {
+        static const QRegularExpression mark(QStringLiteral("\\(?&(\\w)\\)?|（&\\w）"));
+        return caption.remove(mark).trimmed();
+    }
+    static QString TabOf(QWidget* c, QWidget* w, QTabWidget** tabs, QWidget** page)
+    {
+        for (QWidget* x = c; x && x != w; x = x->parentWidget())
+            if (auto* t = qobject_cast<QTabWidget*>(x->parentWidget() ? x->parentWidget()->parentWidget() : nullptr);
+                t && t->indexOf(x) >= 0) {
+                *tabs = t;
+                *page = x;
+                return t->tabText(t->indexOf(x));
+            }
+        return {};
+    }
+    // The next step's button in w (on any of its tabs, brought to the
+    // front), taken from the path; null when w has none.
+    QAbstractButton* Pressable(QWidget* w)
+    {
+        if (steps.isEmpty())
+            return nullptr;
+        const TStep step = steps.first();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            QTabWidget* tabs = nullptr;
+            QWidget* page = nullptr;
+            const QString tab = TabOf(b, w, &tabs, &page);
+            if (Plain(b->text()) != step.Caption || (!step.Tab.isEmpty() && Plain(tab) != step.Tab))
+                continue;
+            steps.removeFirst();
+            if (tabs)
+                tabs->setCurrentWidget(page);
+            return b;
+        }
+        return nullptr;
+    }
+    // The next step's tool-bar action in w.
+    QAction* PressableAction(QWidget* w)
+    {
+        if (steps.isEmpty() || !steps.first().Tab.isEmpty())
+            return nullptr;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (Plain(a->text()) == steps.first().Caption) {
+                steps.removeFirst();
+                return a;
+            }
+        return nullptr;
+    }
+    void Drive()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->property("pathBusy").toBool())
+            return;
+        if (!w->property("pathSeen").toBool()) {
+            w->setProperty("pathSeen", true);
+            shown << w->windowTitle();
+        }
+        w->setProperty("pathBusy", true);
+        const QPointer<QWidget> p(w);
+        if (QAbstractButton* b = Pressable(w)) {
+            QTimer::singleShot(0, w, [p, b = QPointer<QAbstractButton>(b)] {
+                if (b)
+                    b->click();
+                if (p)
+                    p->setProperty("pathBusy", false);
+            });
+            return;
+        }
+        if (QAction* a = PressableAction(w)) {
+            QTimer::singleShot(0, w, [p, a = QPointer<QAction>(a)] {
+                if (a)
+                    a->trigger();
+                if (p)
+                    p->setProperty("pathBusy", false);
+            });
+            return;
+        }
+        // Nothing of the path here: closed, and seen anew when shown again.
+        QTimer::singleShot(0, w, [p] {
+            if (!p)
+                return;
+            p->setProperty("pathSeen", false);
+            if (auto* d = qobject_cast<QDialog*>(p.data()))
+                d->reject();
+            else
+                p->close();
+            p->setProperty("pathBusy", false);
+        });
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+    }
+
+    // The objects of the kind on the page.
+    static TOLinesSet OfKind(int kind)
+    {
+        TOLinesSet r;
+        const TOLinesSet page = GetMylinesOlinesSet();
+        for (qsizetype i = 1; i < page.size(); ++i)
+            if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
+                r.append(page[i]);
+        return r;
+    }
+    static TOLines LastOfKind(int kind) { return OfKind(kind).value(OfKind(kind).size() - 1); }
+    // The title of the window a double click on an object of the kind
+    // opens (empty: none opened).
+    QString DoubleClickOn(int kind)
+    {
+        Modes().ResetDrawingModesAndSelection();
+        const TOLinesSet objects = OfKind(kind);
+        for (qsizetype i = objects.size() - 1; i >= 0; --i) {
+            const QPoint p = PointOn(objects[i]);
+            if (p.x() < 0)
+                continue;
+            const qsizetype before = shown.size();
+            DoubleClick(p);
+            Settle();
+            return shown.size() > before ? shown[before] : QString();
+        }
+        ADD_FAILURE() << "no point picks one of the " << objects.size() << " objects of kind " << kind;
+        return {};
+    }
+    // A horizontal or vertical two-point polyline, or a rectangle, drawn
+    // and selected.
+    enum class TShape
+    {
+        Line,
+        Rectangle,
+        Vertical
+    };
+    void DrawSelected(TShape shape)
+    {
+        const QPoint c = Surface()->rect().center();
+        if (shape == TShape::Rectangle) {
+            Exec(38);
+            Click(c - QPoint(80, 50));
+            Click(c + QPoint(80, 50));
+        } else {
+            const QPoint d = shape == TShape::Line ? QPoint(80, 0) : QPoint(0, 80);
+            Exec(37);
+            Click(c - d);
+            Click(c + d);
+            DoubleClick(c + d);
+        }
+        Settle();
+        Modes().ResetDrawingModesAndSelection();
+        Exec(21);
+    }
+
+    QTimer driver;
+    QList<TStep> steps;
+    QStringList shown;
+    QStringList said;
+
+private:
+    MessageBoxHandler m_messages;
+};
+
+} // namespace
+
+// The calculation-mode dialog of command 75 puts the Bailey support
+// template on a new page; its mode object, Bailey groups, cross beams,
+// columns and the support elevation open their editors on a double click.
+TEST_F(KindPathTest, BaileyTemplateObjectsOpenTheirEditors)
+{
+    steps = {{{}, QStringLiteral("钢管贝雷满堂支架计算模式II")}};
+    const int pages = run.Manager->PageCount();
+    Exec(75);
+    Settle();
+    ASSERT_TRUE(steps.isEmpty()) << shown.join(u'|').toStdString();
+    ASSERT_EQ(run.Manager->PageCount(), pages + 1);
+    for (const auto& [kind, title] : {std::pair{kBeiLeiKind, QStringLiteral("贝雷组对象")},
+                                      {kXgMemberKind, QStringLiteral("大横梁型钢对象")},
+                                      {kGangGuanLiZhuKind, QStringLiteral("钢管立柱")},
+                                      {kBeiLeiZdmKind, QStringLiteral("钢管贝雷支架")}})
+        EXPECT_EQ(DoubleClickOn(kind).toStdString(), title.toStdString()) << kind;
+    // The beam-column template's mode object opens the mode form.
+    steps = {{{}, QStringLiteral("梁柱式满堂支架计算模式")}};
+    Exec(75);
+    Settle();
+    ASSERT_TRUE(steps.isEmpty()) << shown.join(u'|').toStdString();
+    EXPECT_EQ(DoubleClickOn(kBridgeTemStructureCalcKind).toStdString(), "桥梁临时结构模式");
+    EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+}
+
+// The conversion dialog of command 74 turns the selected line into a steel
+// member (转化2) or a suspended-box outline (吊箱结构); each opens its editor.
+TEST_F(KindPathTest, ConvertedMembersAndBoxOutlinesOpenTheirEditors)
+{
+    for (const auto& [tab, caption, kind, closed, title] :
+         {std::tuple{QStringLiteral("转化2"), QStringLiteral("型钢转化"), kSteelMemberObjectKind, false,
+                     "大横梁型钢对象"},
+          {QStringLiteral("吊箱结构"), QStringLiteral("转化成特征线"), kHangingBoxLineKind, true, "钢吊箱计算对象"}}) {
+        ClearMylinesStore();
+        DrawSelected(closed ? TShape::Rectangle : TShape::Line);
+        steps = {{tab, caption}};
+        Exec(74);
+        Settle();
+        ASSERT_TRUE(steps.isEmpty()) << caption.toStdString() << " " << shown.join(u'|').toStdString();
+        EXPECT_EQ(DoubleClickOn(kind).toStdString(), title) << kind << " " << said.join(u'|').toStdString();
+    }
+}
+
+// The modelling tool window of a guide line draws an arch axis; its form,
+// opened by a double click, makes the continuous fixed-support model, whose
+// double click opens the cable form.
+TEST_F(KindPathTest, ArchAxisMakesTheContinuousModel)
+{
+    steps = {{{}, QStringLiteral("拱结构模型")}, {{}, QStringLiteral("创建拱轴线")}};
+    Exec(69);
+    const QPoint c = Surface()->rect().center();
+    Click(c - QPoint(150, 0));
+    Click(c + QPoint(150, 0));
+    Settle();
+    ASSERT_TRUE(steps.isEmpty()) << shown.join(u'|').toStdString();
+    ASSERT_GT(LastOfKind(kArchAxisKind).size(), 10);
+    steps = {{{}, QStringLiteral("创建连续段")}};
+    EXPECT_EQ(DoubleClickOn(kArchAxisKind).toStdString(), "拱轴线");
+    ASSERT_TRUE(steps.isEmpty()) << shown.join(u'|').toStdString();
+    EXPECT_EQ(DoubleClickOn(kArchFixedSegmentModelKind).toStdString(), "扣索设计");
+}
+
+// Every kind the conversion dialog makes, from a selected line or, where it
+// is refused, a selected rectangle or vertical line: the tab and button the
+// table names leave an object of the kind (or, for a button that makes one
+// of several kinds by what it is given, of one of them), whose double click
+// opens a window.
+TEST_F(KindPathTest, EveryConvertedKindOpensAWindow)
+{
+    QMap<QString, QStringList> byButton;
+    for (const TPath& p : kPaths)
+        if (p.Way == TWay::Ribbon && p.Entry == kConvert)
+            byButton[Text(p.Steps)] << Text(p.Kind);
+    QStringList failed;
+    for (auto it = byButton.cbegin(); it != byButton.cend(); ++it) {
+        const QStringList path = it.key().split(QStringLiteral(" › "));
+        TOLines made;
+        for (TShape shape : {TShape::Line, TShape::Rectangle, TShape::Vertical}) {
+            ClearMylinesStore();
+            DrawSelected(shape);
+            steps = {{path[0].trimmed(), Plain(path[1])}};
+            Exec(74);
+            Settle();
+            for (const TOLines& o : GetMylinesOlinesSet())
+                if (o.size() > 1 && it.value().contains(GetOlinesTypeName(o)))
+                    made = o;
+            if (!steps.isEmpty() || made.size() > 1)
+                break;
+        }
+        const QString kinds = it.value().join(u'/');
+        if (!steps.isEmpty()) {
+            failed << kinds + QStringLiteral(": no button ") + it.key();
+            steps.clear();
+            continue;
+        }
+        if (made.size() < 2) {
+            failed << kinds + QStringLiteral(": not made; said ") + said.join(u'|');
+            continue;
+        }
+        said.clear();
+        const QPoint at = PointOn(made);
+        const qsizetype before = shown.size();
+        if (at.x() >= 0) {
+            Modes().ResetDrawingModesAndSelection();
+            DoubleClick(at);
+            Settle();
+        }
+        if (shown.size() == before)
+            failed << GetOlinesTypeName(made) + QStringLiteral(": ") + said.value(0, QStringLiteral("nothing"));
+        said.clear();
+    }
+    // A scaffold pole opens its form only in a mode frame that holds the
+    // section or girder profile it is calculated with; a lone pole says so.
+    EXPECT_EQ(failed.join(u'\n').toStdString(),
+              "横向立杆: 矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！\n"
+              "纵向立杆: 框选范围内必须有且只能有1个主梁纵断面对象（找到0个）。主梁纵断面对象由画好的纵断面轮廓线和节段"
+              "分界线经“对象强制转化”中的“一般主梁纵断面对象”得到，画计算模式框时把它框在框内。");
 }
