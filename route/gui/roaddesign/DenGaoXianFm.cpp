@@ -1,5 +1,7 @@
 #include "DenGaoXianFm.h"
 
+#include "forms/DialogSupport.h"
+
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -81,8 +83,10 @@ TdenGaoXianFm::TdenGaoXianFm(QWidget* parent) : QDialog(parent)
     bottom->addStretch();
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     bottom->addWidget(Button2);
-    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
+    bottom->addWidget(help);
     root->addLayout(bottom);
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
