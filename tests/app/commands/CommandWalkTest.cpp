@@ -76,6 +76,7 @@ const QStringList kNothingToActOn{
     QStringLiteral("55 编辑"), // vertices are edited on a polyline, not a rectangle
     QStringLiteral("58 组合"), // combining takes two objects
     QStringLiteral("23 确定"), // no mode to confirm
+    QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the typed 0 is every height already
     // No text selected, nothing copied.
     QStringLiteral("42 文字 › 文本创建和修改 › 剪切"),
     QStringLiteral("42 文字 › 文本创建和修改 › 复制"),

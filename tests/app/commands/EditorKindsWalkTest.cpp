@@ -462,11 +462,11 @@ TEST_F(KindPathTest, BaileyTemplateObjectsOpenTheirEditors)
 }
 
 // The conversion dialog of command 74 turns the selected line into a steel
-// member (转化2) or a suspended-box outline (吊箱结构); each opens its editor.
+// member (转化3) or a suspended-box outline (吊箱结构); each opens its editor.
 TEST_F(KindPathTest, ConvertedMembersAndBoxOutlinesOpenTheirEditors)
 {
     for (const auto& [tab, caption, kind, closed, title] :
-         {std::tuple{QStringLiteral("转化2"), QStringLiteral("型钢转化"), kSteelMemberObjectKind, false,
+         {std::tuple{QStringLiteral("转化3"), QStringLiteral("型钢转化"), kSteelMemberObjectKind, false,
                      "大横梁型钢对象"},
           {QStringLiteral("吊箱结构"), QStringLiteral("转化成特征线"), kHangingBoxLineKind, true, "钢吊箱计算对象"}}) {
         ClearMylinesStore();
