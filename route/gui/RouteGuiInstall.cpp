@@ -61,6 +61,34 @@ TDrawingModesPart RouteDrawingModes()
     };
     return part;
 }
+// The route's commands in the ribbon. The coordinate tables (115 to 117)
+// and the plane curves' gallery (134) run through the route's drawing modes,
+// which register them.
+QList<TUICommandDescriptor> RouteRibbonCommands()
+{
+    namespace G = UIRibbonGroups;
+    using P = TUICommandPlace;
+    QList<TUICommandDescriptor> commands = SectionRibbonCommands();
+    commands += StakeLineRibbonCommands();
+    TUICommandDescriptor curves =
+        UIRibbonCommand(134, QStringLiteral("平曲线"), QStringLiteral("lead-line"), G::Plane, 9, P::Split);
+    curves.IsGallery = true;
+    commands.append(curves);
+    TUICommandDescriptor tables =
+        UIRibbonCommand(0, QStringLiteral("坐标表格"), QString(), G::SurveyOther, 4, P::Menu, true);
+    tables.ObjectName = QStringLiteral("dxbrbtnCoordinateTables");
+    commands.append(tables);
+    int position = 5;
+    for (const auto& [id, caption] :
+         {std::pair{115u, QStringLiteral("中桩坐标表")}, std::pair{116u, QStringLiteral("中边桩坐标表")},
+          std::pair{117u, QStringLiteral("点位坐标表")}}) {
+        TUICommandDescriptor table =
+            UIRibbonCommand(id, caption, QStringLiteral("coord-table"), G::SurveyOther, position++, P::MenuItem);
+        table.Menu = tables.Caption;
+        commands.append(table);
+    }
+    return commands;
+}
 } // namespace
 
 void InstallRouteGui()
@@ -78,10 +106,8 @@ void InstallRouteGui()
     InstallDiMianXianDataEditor();
     InstallTunelSecEditor();
     InstallControlStakeEditor();
-    AddUICommandRegistrar(kPartName, [] {
-        RegisterSectionCommands();
-        RegisterStakeLineCommands();
-    });
+    AddUICommands(kPartName, RouteRibbonCommands());
+    AddUICommandRegistrar(kPartName, [] { RegisterSectionCommands(); });
     AddDrawingModesPart(kPartName, RouteDrawingModes());
 }
 
@@ -90,6 +116,7 @@ void UninstallRouteGui()
     NoteLibraryUninstalled(QStringLiteral("route_gui"));
     RemoveDrawingModesPart(kPartName);
     RemoveUICommandRegistrar(kPartName);
+    RemoveUICommands(kPartName);
     UninstallControlStakeEditor();
     for (const QString& form : EditorForms())
         UnregisterObjectEditor(form);

@@ -264,6 +264,18 @@ QAction* TfrmRibbonDev::CreateItem(quint32 id, const QString& caption, int categ
     return item;
 }
 
+QAction* TfrmRibbonDev::CreateItem(const TUICommandDescriptor& command)
+{
+    const int category = int(Categories().indexOf(QString::fromUtf16(command.Group.Category)));
+    QAction* item = CreateItem(command.Id, command.Caption, category < 0 ? int(catOther) : category, command.Checkable);
+    item->setIcon(CommandIcon(command.IconTheme, command.Icon));
+    if (!command.ObjectName.isEmpty())
+        item->setObjectName(command.ObjectName);
+    if (command.PluginForm)
+        item->setProperty(kPluginFormProperty, true);
+    return item;
+}
+
 QAction* TfrmRibbonDev::CreateItem(quint32 id, int category, bool checkable)
 {
     return CreateItem(id, UICommandCaption(id), category, checkable);
@@ -327,147 +339,59 @@ void TfrmRibbonDev::BuildRibbon()
         return row;
     };
 
-    // 基本图形
-    QHBoxLayout* tab = newTab(QStringLiteral("基本图形"));
-    {
-        GroupBuilder g(this, tab, QStringLiteral("剪切板"));
-        for (quint32 id : {14u, 15u, 16u, 17u, 18u, 19u})
-            g.Small(CreateItem(id, catClipboard));
-        g.Separator();
-        for (quint32 id : {20u, 21u, 22u})
-            g.Small(CreateItem(id, catClipboard));
+    // Tabs and groups follow the order keys of their first items; the items
+    // of a group follow theirs.
+    const QList<TUICommandDescriptor> commands = UIRibbonCommands();
+    QList<QString> tabs;
+    QHash<QString, QList<QString>> groups;
+    for (const TUICommandDescriptor& d : commands) {
+        const QString tab = QString::fromUtf16(d.Group.Tab);
+        if (!tabs.contains(tab))
+            tabs.append(tab);
+        const QString group = QString::fromUtf16(d.Group.Caption);
+        if (!groups[tab].contains(group))
+            groups[tab].append(group);
     }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("视图"));
-        for (quint32 id : {30u, 31u, 32u, 33u, 34u, 35u})
-            g.Small(CreateItem(id, catView));
+    for (const QString& tabCaption : std::as_const(tabs)) {
+        QHBoxLayout* tab = newTab(tabCaption);
+        for (const QString& groupCaption : std::as_const(groups[tabCaption])) {
+            GroupBuilder g(this, tab, groupCaption);
+            QHash<QString, QMenu*> menus; // the group's drop-downs by caption
+            for (const TUICommandDescriptor& d : commands) {
+                if (QString::fromUtf16(d.Group.Tab) != tabCaption ||
+                    QString::fromUtf16(d.Group.Caption) != groupCaption)
+                    continue;
+                if (d.SeparatorBefore)
+                    g.Separator();
+                QAction* item = CreateItem(d);
+                switch (d.Place) {
+                case TUICommandPlace::None: break;
+                case TUICommandPlace::Small: g.Small(item); break;
+                case TUICommandPlace::Large: g.Large(item); break;
+                case TUICommandPlace::Split:
+                case TUICommandPlace::LargeSplit: {
+                    // A gallery's menu is made when its entries are filled in.
+                    QMenu* menu = d.IsGallery ? nullptr : new QMenu(this);
+                    if (menu)
+                        menus.insert(d.Caption, menu);
+                    g.DropDown(item, menu, QToolButton::MenuButtonPopup, d.Place == TUICommandPlace::LargeSplit);
+                    break;
+                }
+                case TUICommandPlace::Menu: {
+                    auto* menu = new QMenu(this);
+                    menus.insert(d.Caption, menu);
+                    g.DropDown(item, menu, QToolButton::InstantPopup);
+                    break;
+                }
+                case TUICommandPlace::MenuItem:
+                    if (QMenu* menu = menus.value(d.Menu))
+                        menu->addAction(item);
+                    break;
+                }
+            }
+        }
+        tab->addStretch(1);
     }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("绘图"));
-        for (quint32 id : {37u, 38u, 39u, 40u, 41u, 42u, 43u, 44u, 45u})
-            g.Small(CreateItem(id, catDraw));
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("图形编辑"));
-        for (quint32 id : {47u, 48u, 49u, 50u, 51u, 52u})
-            g.Small(CreateItem(id, catEdit));
-        g.Separator();
-        for (quint32 id : {53u, 54u})
-            g.Small(CreateItem(id, catEdit));
-        g.Small(CreateItem(55, catEdit, true));
-        for (quint32 id : {56u, 57u, 58u})
-            g.Small(CreateItem(id, catEdit));
-        g.Separator();
-        for (quint32 id : {59u, 60u})
-            g.Small(CreateItem(id, catEdit));
-        g.DropDown(CreateItem(133, catEdit), new QMenu(this), QToolButton::MenuButtonPopup);
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("AutoCAD"));
-        g.Large(CreateItem(63, catAutoCad));
-        g.Large(CreateItem(62, catAutoCad));
-    }
-    tab->addStretch(1);
-
-    // 安全计算
-    tab = newTab(QStringLiteral("安全计算"));
-    {
-        GroupBuilder g(this, tab, QStringLiteral("安全计算"));
-        g.Small(CreateItem(66, catSafety));
-        g.Separator();
-        for (quint32 id : {67u, 68u})
-            g.Small(CreateItem(id, catSafety));
-        g.Separator();
-        for (quint32 id : {70u, 71u})
-            g.Small(CreateItem(id, catSafety));
-        g.Separator();
-        for (quint32 id : {69u, 72u, 73u, 74u, 76u})
-            g.Small(CreateItem(id, catSafety));
-        ItemOfCommand(76)->setProperty(kPluginFormProperty, true);
-        g.Separator();
-        g.Small(CreateItem(75, catSafety));
-        QAction* gallery = CreateItem(77, catSafety);
-        g.DropDown(gallery, nullptr, QToolButton::MenuButtonPopup);
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("安全帮助"));
-        g.DropDown(CreateItem(79, catSafety), nullptr, QToolButton::MenuButtonPopup);
-        for (quint32 id : {80u, 81u})
-            g.Small(CreateItem(id, catSafety));
-    }
-    tab->addStretch(1);
-
-    // 测量计算
-    tab = newTab(QStringLiteral("测量计算"));
-    {
-        GroupBuilder g(this, tab, QStringLiteral("平面"));
-        for (quint32 id : {84u, 85u, 86u, 87u})
-            g.Small(CreateItem(id, catSurvey));
-        g.Separator();
-        for (quint32 id : {88u, 89u, 90u})
-            g.Small(CreateItem(id, catSurvey));
-        g.Separator();
-        g.Small(CreateItem(91, catSurvey));
-        g.DropDown(CreateItem(134, catSurvey), nullptr, QToolButton::MenuButtonPopup);
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("纵断面"));
-        g.Small(CreateItem(93, catSurvey));
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("横断面"));
-        for (quint32 id : {95u, 96u, 97u})
-            g.Small(CreateItem(id, catSurvey));
-        g.Separator();
-        for (quint32 id : {98u, 99u, 100u})
-            g.Small(CreateItem(id, catSurvey));
-        g.Separator();
-        g.Small(CreateItem(101, catSurvey));
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("综合计算"));
-        QAction* railway = CreateItem(103, catRailway);
-        auto* menu = new QMenu(this);
-        for (quint32 id : {104u, 105u, 106u, 107u, 108u, 109u, 110u})
-            menu->addAction(CreateItem(id, catRailway));
-        g.DropDown(railway, menu, QToolButton::MenuButtonPopup, true);
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("其他"));
-        for (quint32 id : {112u, 113u, 114u})
-            g.Small(CreateItem(id, catSurvey));
-        g.Separator();
-        QAction* tables = CreateItem(0, QStringLiteral("坐标表格"), catSurvey);
-        tables->setObjectName(QStringLiteral("dxbrbtnCoordinateTables"));
-        auto* menu = new QMenu(this);
-        for (quint32 id : {115u, 116u, 117u})
-            menu->addAction(CreateItem(id, catSurvey));
-        g.DropDown(tables, menu, QToolButton::InstantPopup);
-        for (quint32 id : {119u, 120u})
-            g.Small(CreateItem(id, catSurvey));
-        ItemOfCommand(120)->setProperty(kPluginFormProperty, true);
-        g.DropDown(CreateItem(118, catSurvey), nullptr, QToolButton::MenuButtonPopup);
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("帮助"));
-        g.DropDown(CreateItem(122, catSurvey), nullptr, QToolButton::MenuButtonPopup);
-        for (quint32 id : {123u, 124u})
-            g.Small(CreateItem(id, catSurvey));
-    }
-    tab->addStretch(1);
-
-    // 项目信息
-    tab = newTab(QStringLiteral("项目信息"));
-    {
-        GroupBuilder g(this, tab, QStringLiteral("项目信息对象"));
-        for (quint32 id : {127u, 128u})
-            g.Small(CreateItem(id, catProject));
-    }
-    {
-        GroupBuilder g(this, tab, QStringLiteral("查询"));
-        g.Small(CreateItem(130, catProject));
-    }
-    tab->addStretch(1);
     FitRibbonHeight();
 }
 

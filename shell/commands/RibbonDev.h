@@ -4,6 +4,7 @@
 // quick-access bar) above the docked drawing window. Every item carries its
 // command id in its tag; a click is handed to the ribbon command manager. It
 // offers the manager and the project manager the IUICommamdsHelper.
+#include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
 
 #include <QHash>
@@ -87,6 +88,7 @@ private:
     struct GroupBuilder;
     QAction* CreateItem(quint32 id, const QString& caption, int category, bool checkable = false);
     QAction* CreateItem(quint32 id, int category, bool checkable = false);
+    QAction* CreateItem(const TUICommandDescriptor& command);
     void BuildRibbon();
     void BuildApplicationMenu();
     void BuildQuickAccessBar();

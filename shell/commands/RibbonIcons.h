@@ -15,8 +15,10 @@ void InstallIconTheme();
 // icon when the file is missing).
 QIcon ShellIcon(const QString& name);
 
-// The theme icon name of a common command, or the own icon's name; empty
-// when the id has no icon.
+// The theme icon name of a common command, or the own icon's name, as the
+// command table gives them; empty when the id has no icon.
 QString CommandIconThemeName(quint32 commandId);
 QString CommandIconFileName(quint32 commandId);
 QIcon CommandIcon(quint32 commandId);
+// The theme icon, or else the own icon (a null icon when neither is found).
+QIcon CommandIcon(const QString& themeName, const QString& fileName);

@@ -2,138 +2,219 @@
 
 #include "RibbonCommandRoutines.h"
 
+#include <algorithm>
+
 namespace {
-QList<TUICommandInfo> BuildTable()
+namespace G = UIRibbonGroups;
+using P = TUICommandPlace;
+
+TUICommandDescriptor C(quint32 id, const char16_t* caption, const char* shortCut = "", const char* theme = "",
+                       const char* icon = "")
 {
-    const auto c = [](quint32 id, const char16_t* caption, const char* shortCut = "", bool gallery = false) {
-        return TUICommandInfo{id, QString::fromUtf16(caption), QString::fromLatin1(shortCut), gallery};
+    TUICommandDescriptor d;
+    d.Id = id;
+    d.Caption = QString::fromUtf16(caption);
+    d.ShortCut = QString::fromLatin1(shortCut);
+    d.IconTheme = QString::fromLatin1(theme);
+    d.Icon = QString::fromLatin1(icon);
+    return d;
+}
+
+// A command placed in a ribbon group.
+TUICommandDescriptor At(TUICommandDescriptor d, const TUIRibbonGroup& group, int position, P place = P::Small,
+                        bool separatorBefore = false)
+{
+    d.Group = group;
+    d.Position = position;
+    d.Place = place;
+    d.SeparatorBefore = separatorBefore;
+    return d;
+}
+
+TUICommandDescriptor Gallery(TUICommandDescriptor d)
+{
+    d.IsGallery = true;
+    return d;
+}
+
+// The shell's own commands.
+QList<TUICommandDescriptor> ShellTable()
+{
+    QList<TUICommandDescriptor> t = {
+        C(3, u"新建工程", "Ctrl+N", "document-new"),
+        C(4, u"打开工程", "Ctrl+O", "document-open"),
+        C(5, u"保存工程", "Ctrl+S", "document-save"),
+        C(6, u"另存工程", "Ctrl+Shift+S", "document-save-as"),
+        C(9, u"关于", "", "help-about"),
+        C(10, u"退出", "", "application-exit"),
+        At(C(14, u"剪切", "Ctrl+X", "edit-cut"), G::Clipboard, 1),
+        At(C(15, u"复制", "Ctrl+C", "edit-copy"), G::Clipboard, 2),
+        At(C(16, u"粘贴", "Ctrl+V", "edit-paste"), G::Clipboard, 3),
+        At(C(17, u"删除", "Del", "edit-delete"), G::Clipboard, 4),
+        At(C(18, u"撤销", "Ctrl+Z", "edit-undo"), G::Clipboard, 5),
+        At(C(19, u"恢复", "Ctrl+Shift+Z", "edit-redo"), G::Clipboard, 6),
+        At(C(20, u"清空", "Ctrl+Del", "", "clear"), G::Clipboard, 7, P::Small, true),
+        At(C(21, u"全选", "Ctrl+A", "edit-select-all"), G::Clipboard, 8),
+        At(C(22, u"位图", "Ctrl+B", "", "bitmap"), G::Clipboard, 9),
+        C(23, u"确定", "Enter", "", "confirm"),
+        C(24, u"", "Space"),
+        C(25, u"取消对象选择", "Ctrl+Esc", "", "deselect"),
+        C(26, u""),
+        At(C(30, u"选择", "Esc", "", "select"), G::View, 1),
+        At(C(31, u"拖动", "Ctrl+M", "", "pan"), G::View, 2),
+        At(C(32, u"窗口", "", "", "zoom-window"), G::View, 3),
+        At(C(33, u"全显", "F3", "zoom-fit-best"), G::View, 4),
+        At(C(34, u"放大", "", "zoom-in"), G::View, 5),
+        At(C(35, u"缩小", "", "zoom-out"), G::View, 6),
+        At(C(37, u"折线", "", "", "polyline"), G::Draw, 1),
+        At(C(38, u"矩形", "", "", "rectangle"), G::Draw, 2),
+        At(C(39, u"圆", "", "", "circle"), G::Draw, 3),
+        At(C(40, u"圆弧", "", "", "arc"), G::Draw, 4),
+        At(C(41, u"标注", "", "", "dimension"), G::Draw, 5),
+        At(C(42, u"文字", "", "", "text"), G::Draw, 6),
+        At(C(43, u"箭头", "", "", "arrow"), G::Draw, 7),
+        At(C(44, u"表格", "", "", "table"), G::Draw, 8),
+        At(C(45, u"图表", "", "", "chart"), G::Draw, 9),
+        At(C(47, u"复制", "Ctrl+Shift+C", "", "copy-object"), G::Edit, 1),
+        At(C(48, u"移动", "", "", "move"), G::Edit, 2),
+        At(C(49, u"旋转", "", "", "rotate"), G::Edit, 3),
+        At(C(50, u"镜像", "", "", "mirror"), G::Edit, 4),
+        At(C(51, u"阵列", "", "", "array"), G::Edit, 5),
+        At(C(52, u"分段", "", "", "divide"), G::Edit, 6),
+        At(C(53, u"延伸", "", "", "extend"), G::Edit, 7, P::Small, true),
+        At(C(54, u"修剪", "", "", "trim"), G::Edit, 8),
+        At(C(55, u"编辑", "", "", "vertex-edit"), G::Edit, 9),
+        At(C(56, u"打断", "", "", "break"), G::Edit, 10),
+        At(C(57, u"分解", "", "", "explode"), G::Edit, 11),
+        At(C(58, u"组合", "", "", "combine"), G::Edit, 12),
+        At(C(59, u"几何", "", "", "geometry"), G::Edit, 13, P::Small, true),
+        At(C(60, u"对象", "", "", "object"), G::Edit, 14),
+        // The drop-down of further editing commands that plug-ins fill.
+        At(C(133, u"更多", "", "", "more"), G::Edit, 15, P::Split),
+        At(C(63, u"导出到CAD", "", "", "cad-export"), G::AutoCad, 1, P::Large),
+        At(C(62, u"从CAD导入", "", "", "cad-import"), G::AutoCad, 2, P::Large),
+        At(C(67, u"典型截面绘制", "", "", "section"), G::Safety, 2, P::Small, true),
+        At(C(68, u"将几何截面转化为功能截面", "", "", "section-convert"), G::Safety, 3),
+        At(C(70, u"绘制交选对象", "", "", "pick-crossing"), G::Safety, 4, P::Small, true),
+        At(C(71, u"绘制框选对象", "", "", "pick-window"), G::Safety, 5),
+        At(C(69, u"指示线绘制", "", "", "leader"), G::Safety, 6, P::Small, true),
+        At(C(73, u"绘制边界线对象", "", "", "boundary"), G::Safety, 8),
+        At(C(76, u"生成Word计算书", "", "", "report"), G::Safety, 10),
+        // The function tables that the areas and the shell fill.
+        At(Gallery(C(77, u"功能表格", "", "", "table")), G::Safety, 12, P::Split),
+        At(Gallery(C(79, u"安全计算算例", "", "", "example")), G::SafetyHelp, 1, P::Split),
+        At(C(80, u"安全计算视频", "", "", "video"), G::SafetyHelp, 2),
+        At(C(81, u"安全计算帮助", "", "help-contents"), G::SafetyHelp, 3),
+        At(C(85, u"交点法", "", "", "lead-line"), G::Plane, 2),
+        At(C(87, u"转化法", "", "", "route-convert"), G::Plane, 4),
+        At(C(88, u"创建桩线", "", "", "stake-line"), G::Plane, 5, P::Small, true),
+        // The railway bridge drop-down: the railway templates and the
+        // shell's conversions are its entries.
+        At(C(103, u"铁路桥梁计算", "", "", "railway-bridge"), G::Combined, 1, P::LargeSplit),
+        At(C(109, u"梁体截面定义", "", "", "beam-section"), G::Combined, 7, P::MenuItem),
+        At(C(110, u"梁体平面定义", "", "", "beam-plan"), G::Combined, 8, P::MenuItem),
+        At(C(112, u"控制桩", "", "", "control-stake"), G::SurveyOther, 1),
+        At(C(113, u"角度标注", "", "", "angle"), G::SurveyOther, 2),
+        At(C(119, u"绘制指示线", "", "", "indicator"), G::SurveyOther, 8),
+        At(C(120, u"测量外业处理", "", "", "field-survey"), G::SurveyOther, 9),
+        // The common tools that every area adds entries to.
+        At(Gallery(C(118, u"常用工具", "", "", "tools")), G::SurveyOther, 10, P::Split),
+        At(Gallery(C(122, u"测量计算算例", "", "", "example")), G::SurveyHelp, 1, P::Split),
+        At(C(123, u"测量计算视频", "", "", "video"), G::SurveyHelp, 2),
+        At(C(124, u"测量计算帮助", "", "help-contents"), G::SurveyHelp, 3),
+        At(C(127, u"资源信息", "", "", "resources"), G::ProjectObjects, 1),
+        At(C(128, u"工程信息", "", "", "project-info"), G::ProjectObjects, 2),
+        At(C(130, u"工程信息查询", "", "edit-find"), G::ProjectQuery, 1),
     };
-    return {
-        c(3, u"新建工程", "Ctrl+N"),
-        c(4, u"打开工程", "Ctrl+O"),
-        c(5, u"保存工程", "Ctrl+S"),
-        c(6, u"另存工程", "Ctrl+Shift+S"),
-        c(9, u"关于"),
-        c(10, u"退出"),
-        c(14, u"剪切", "Ctrl+X"),
-        c(15, u"复制", "Ctrl+C"),
-        c(16, u"粘贴", "Ctrl+V"),
-        c(17, u"删除", "Del"),
-        c(18, u"撤销", "Ctrl+Z"),
-        c(19, u"恢复", "Ctrl+Shift+Z"),
-        c(20, u"清空", "Ctrl+Del"),
-        c(21, u"全选", "Ctrl+A"),
-        c(22, u"位图", "Ctrl+B"),
-        c(23, u"确定", "Enter"),
-        c(24, u"", "Space"),
-        c(25, u"取消对象选择", "Ctrl+Esc"),
-        c(26, u""),
-        c(30, u"选择", "Esc"),
-        c(31, u"拖动", "Ctrl+M"),
-        c(32, u"窗口"),
-        c(33, u"全显", "F3"),
-        c(34, u"放大"),
-        c(35, u"缩小"),
-        c(37, u"折线"),
-        c(38, u"矩形"),
-        c(39, u"圆"),
-        c(40, u"圆弧"),
-        c(41, u"标注"),
-        c(42, u"文字"),
-        c(43, u"箭头"),
-        c(44, u"表格"),
-        c(45, u"图表"),
-        c(47, u"复制", "Ctrl+Shift+C"),
-        c(48, u"移动"),
-        c(49, u"旋转"),
-        c(50, u"镜像"),
-        c(51, u"阵列"),
-        c(52, u"分段"),
-        c(53, u"延伸"),
-        c(54, u"修剪"),
-        c(55, u"编辑"),
-        c(56, u"打断"),
-        c(57, u"分解"),
-        c(58, u"组合"),
-        c(59, u"几何"),
-        c(60, u"对象"),
-        c(62, u"从CAD导入"),
-        c(63, u"导出到CAD"),
-        c(66, u"单元自动编号"),
-        c(67, u"典型截面绘制"),
-        c(68, u"将几何截面转化为功能截面"),
-        c(69, u"指示线绘制"),
-        c(70, u"绘制交选对象"),
-        c(71, u"绘制框选对象"),
-        c(72, u"荷载静力计算"),
-        c(73, u"绘制边界线对象"),
-        c(74, u"对象强制转化"),
-        c(75, u"桥梁临时结构计算模式"),
-        c(76, u"生成Word计算书"),
-        c(77, u"功能表格", "", true),
-        c(79, u"安全计算算例", "", true),
-        c(80, u"安全计算视频"),
-        c(81, u"安全计算帮助"),
-        c(84, u"创建断链表"),
-        c(85, u"交点法"),
-        c(86, u"积木法"),
-        c(87, u"转化法"),
-        c(88, u"创建桩线"),
-        c(89, u"桩线反向"),
-        c(90, u"桩线对称"),
-        c(91, u"桥涵结构物"),
-        c(93, u"创建纵断面"),
-        c(95, u"横断面设计"),
-        c(96, u"单一横断面"),
-        c(97, u"连续横断面"),
-        c(98, u"隧道结构偏移"),
-        c(99, u"单一隧道断面"),
-        c(100, u"连续隧道断面"),
-        c(101, u"横断面实测数据"),
-        c(103, u"铁路桥梁计算"),
-        c(104, u"桥梁布置方案"),
-        c(105, u"基础模板"),
-        c(106, u"墩身模板"),
-        c(107, u"顶帽模板"),
-        c(108, u"梁体模板"),
-        c(109, u"梁体截面定义"),
-        c(110, u"梁体平面定义"),
-        c(112, u"控制桩"),
-        c(113, u"角度标注"),
-        c(114, u"坐标正反算"),
-        c(115, u"中桩坐标表"),
-        c(116, u"中边桩坐标表"),
-        c(117, u"点位坐标表"),
-        c(118, u"常用工具", "", true),
-        c(119, u"绘制指示线"),
-        c(120, u"测量外业处理"),
-        c(122, u"测量计算算例", "", true),
-        c(123, u"测量计算视频"),
-        c(124, u"测量计算帮助"),
-        c(127, u"资源信息"),
-        c(128, u"工程信息"),
-        c(130, u"工程信息查询"),
-        c(133, u"更多"),
-        c(134, u"平曲线", "", true),
-    };
+    for (TUICommandDescriptor& d : t) {
+        if (d.Id == 55)
+            d.Checkable = true;
+        if (d.Id == 76 || d.Id == 120)
+            d.PluginForm = true; // forms that only a plug-in offers
+        if (d.Id == 109 || d.Id == 110)
+            d.Menu = QStringLiteral("铁路桥梁计算");
+    }
+    return t;
+}
+
+const QList<TUICommandDescriptor>& ShellCommands()
+{
+    static const QList<TUICommandDescriptor> table = ShellTable();
+    return table;
+}
+
+QList<std::pair<QString, QList<TUICommandDescriptor>>>& AreaCommands()
+{
+    static QList<std::pair<QString, QList<TUICommandDescriptor>>> commands;
+    return commands;
 }
 } // namespace
 
-const QList<TUICommandInfo>& UICommandTable()
+TUICommandDescriptor UIRibbonCommand(quint32 id, const QString& caption, const QString& icon,
+                                     const TUIRibbonGroup& group, int position, TUICommandPlace place,
+                                     bool separatorBefore, TUIRibbonCommandExecuteEvent onExecute)
 {
-    static const QList<TUICommandInfo> table = BuildTable();
+    TUICommandDescriptor d;
+    d.Id = id;
+    d.Caption = caption;
+    d.Icon = icon;
+    d.Group = group;
+    d.Position = position;
+    d.Place = place;
+    d.SeparatorBefore = separatorBefore;
+    d.OnExecute = std::move(onExecute);
+    return d;
+}
+
+QList<TUICommandInfo> UICommandTable()
+{
+    QList<TUICommandInfo> table = ShellCommands();
+    for (const auto& [name, commands] : AreaCommands())
+        for (const TUICommandDescriptor& d : commands)
+            if (d.Id != 0)
+                table.append(d);
+    std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
     return table;
 }
 
 TUICommandInfo UICommandInfo(quint32 commandId)
 {
-    for (const TUICommandInfo& info : UICommandTable())
-        if (info.Id == commandId)
-            return info;
-    return {0, {}, {}, false};
+    for (const TUICommandDescriptor& d : ShellCommands())
+        if (d.Id == commandId)
+            return d;
+    for (const auto& [name, commands] : AreaCommands())
+        for (const TUICommandDescriptor& d : commands)
+            if (d.Id != 0 && d.Id == commandId)
+                return d;
+    return {};
 }
 
 QString UICommandCaption(quint32 commandId) { return UICommandInfo(commandId).Caption; }
+
+QList<TUICommandDescriptor> UIRibbonCommands()
+{
+    QList<TUICommandDescriptor> placed;
+    for (const TUICommandDescriptor& d : ShellCommands())
+        if (d.Place != TUICommandPlace::None)
+            placed.append(d);
+    for (const auto& [name, commands] : AreaCommands())
+        for (const TUICommandDescriptor& d : commands)
+            if (d.Place != TUICommandPlace::None)
+                placed.append(d);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.Order() < b.Order(); });
+    return placed;
+}
+
+void AddUICommands(const QString& name, QList<TUICommandDescriptor> commands)
+{
+    RemoveUICommands(name);
+    AreaCommands().append({name, std::move(commands)});
+}
+
+void RemoveUICommands(const QString& name)
+{
+    AreaCommands().removeIf([&name](const auto& entry) { return entry.first == name; });
+}
 
 void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute)
 {
@@ -166,6 +247,10 @@ void RemoveUICommandRegistrar(const QString& name)
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
+    for (const auto& [name, commands] : AreaCommands())
+        for (const TUICommandDescriptor& d : commands)
+            if (d.Id != 0 && d.OnExecute)
+                RegisterTableCommand(d.Id, d.OnExecute);
     for (const auto& [name, registrar] : Registrars())
         registrar();
 }

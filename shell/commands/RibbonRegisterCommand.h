@@ -1,9 +1,10 @@
 #pragma once
-// The command table: every command id of the application with the caption
-// of its ribbon item and its keyboard shortcut, and the registration of the
-// handlers. A handler belongs to the part of the program that does the work;
-// each part registers its commands through RegisterTableCommand when it is
-// built into the program, so an id never runs a stand-in.
+// The command table: every command id of the application with its caption,
+// keyboard shortcut, icon and place in the ribbon, and the registration of
+// the handlers. The shell keeps its own commands (project, edit, view,
+// drawing modes, CAD, its dialogs) in its table; an area's GUI half adds its
+// commands whole, as descriptors, when it is installed. The ribbon is built
+// from both, in the order of the descriptors' order keys.
 #include "UIRibbonCommandManger.h"
 
 #include <QList>
@@ -11,29 +12,106 @@
 
 #include <functional>
 
-struct TUICommandInfo
+// Where a command sits in its ribbon group.
+enum class TUICommandPlace
 {
-    quint32 Id;
-    QString Caption;  // caption of the ribbon item (empty: no item)
-    QString ShortCut; // shortcut text (empty: none)
-    bool IsGallery;   // items are gallery items, not an execute handler
+    None,       // no ribbon item (a key, a menu of the window)
+    Small,      // a small button, three to a column
+    Large,      // a large button over the group's height
+    Split,      // a small button running the command, with a drop-down
+                // (the gallery's entries, or a menu of further items)
+    LargeSplit, // a large button of that kind
+    Menu,       // a small button without a command that only opens its menu
+    MenuItem,   // an entry of the drop-down of the group's item named in Menu
 };
 
-// Every id of the table, in ascending order.
-const QList<TUICommandInfo>& UICommandTable();
+// A ribbon group: its tab, its caption, the category of its items and the
+// order key of its first place; a group's places follow in steps of one.
+struct TUIRibbonGroup
+{
+    const char16_t* Tab = u"";
+    const char16_t* Caption = u"";
+    const char16_t* Category = u"";
+    int Order = 0;
+};
+
+// The ribbon's groups, in ribbon order.
+namespace UIRibbonGroups {
+inline constexpr TUIRibbonGroup Clipboard{u"基本图形", u"剪切板", u"剪切板", 1100};
+inline constexpr TUIRibbonGroup View{u"基本图形", u"视图", u"视图", 1200};
+inline constexpr TUIRibbonGroup Draw{u"基本图形", u"绘图", u"绘图", 1300};
+inline constexpr TUIRibbonGroup Edit{u"基本图形", u"图形编辑", u"图形编辑", 1400};
+inline constexpr TUIRibbonGroup AutoCad{u"基本图形", u"AutoCAD", u"AutoCAD", 1500};
+inline constexpr TUIRibbonGroup Safety{u"安全计算", u"安全计算", u"安全计算", 2100};
+inline constexpr TUIRibbonGroup SafetyHelp{u"安全计算", u"安全帮助", u"安全计算", 2200};
+inline constexpr TUIRibbonGroup Plane{u"测量计算", u"平面", u"测量计算", 3100};
+inline constexpr TUIRibbonGroup Profile{u"测量计算", u"纵断面", u"测量计算", 3200};
+inline constexpr TUIRibbonGroup CrossSection{u"测量计算", u"横断面", u"测量计算", 3300};
+inline constexpr TUIRibbonGroup Combined{u"测量计算", u"综合计算", u"铁路桥梁", 3400};
+inline constexpr TUIRibbonGroup SurveyOther{u"测量计算", u"其他", u"测量计算", 3500};
+inline constexpr TUIRibbonGroup SurveyHelp{u"测量计算", u"帮助", u"测量计算", 3600};
+inline constexpr TUIRibbonGroup ProjectObjects{u"项目信息", u"项目信息对象", u"项目信息", 4100};
+inline constexpr TUIRibbonGroup ProjectQuery{u"项目信息", u"查询", u"项目信息", 4200};
+} // namespace UIRibbonGroups
+
+// One command whole: id, caption, shortcut, icon, ribbon place and handler.
+struct TUICommandDescriptor
+{
+    quint32 Id = 0;         // 0: an item that runs no command (a menu button)
+    QString Caption;        // caption of the ribbon item (empty: no item)
+    QString ShortCut;       // shortcut text (empty: none)
+    bool IsGallery = false; // items are gallery items, not an execute handler
+    QString IconTheme;      // the desktop theme's icon, tried first
+    QString Icon;           // the program's own icon "icons/<Icon>.svg"
+    TUIRibbonGroup Group;   // the ribbon group (Place None: none)
+    int Position = 0;       // place in the group, from 1
+    TUICommandPlace Place = TUICommandPlace::None;
+    bool SeparatorBefore = false; // a separator ends the group's previous segment
+    QString Menu;                 // MenuItem: caption of the drop-down it is an entry of
+    QString ObjectName;           // object name of the item (empty: none)
+    bool Checkable = false;
+    bool PluginForm = false; // left out of the ribbon while nothing handles it
+    // Registered with the table's shortcut when the main window initialises;
+    // empty when the handler is registered elsewhere (a drawing mode) or the
+    // command has gallery items instead.
+    TUIRibbonCommandExecuteEvent OnExecute;
+
+    // The item's order key in the ribbon.
+    int Order() const { return Group.Order + Position; }
+};
+using TUICommandInfo = TUICommandDescriptor;
+
+// A command placed in a ribbon group with its own icon and handler.
+TUICommandDescriptor UIRibbonCommand(quint32 id, const QString& caption, const QString& icon,
+                                     const TUIRibbonGroup& group, int position,
+                                     TUICommandPlace place = TUICommandPlace::Small, bool separatorBefore = false,
+                                     TUIRibbonCommandExecuteEvent onExecute = {});
+
+// Every id of the table (the shell's and the installed areas'), in
+// ascending order.
+QList<TUICommandInfo> UICommandTable();
 // The table entry of an id (Id 0 when the id is not in the table).
 TUICommandInfo UICommandInfo(quint32 commandId);
 QString UICommandCaption(quint32 commandId);
+// The commands with a ribbon place, by ascending order key.
+QList<TUICommandDescriptor> UIRibbonCommands();
+
+// An area's GUI half adds its commands, by name, when it is installed;
+// adding under the same name again replaces them, removing leaves the others.
+void AddUICommands(const QString& name, QList<TUICommandDescriptor> commands);
+void RemoveUICommands(const QString& name);
 
 // Registers the handler of a table id together with the table's shortcut.
 void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute);
 
-// The areas' GUI halves add a routine that registers their commands, by
-// name, when they are installed; removing it again leaves the others.
+// The areas' GUI halves add a routine that registers handlers bound to
+// something their descriptors cannot hold (gallery items, drawing modes),
+// by name, when they are installed; removing it again leaves the others.
 void AddUICommandRegistrar(const QString& name, std::function<void()> registrar);
 void RemoveUICommandRegistrar(const QString& name);
 
 // Registers the handlers that the parts built into the program provide: the
-// shell's own, then those of every registrar in the order they were added.
-// Called once by the main window's initialisation.
+// shell's own, those of the added commands, then those of every registrar
+// in the order they were added. Called once by the main window's
+// initialisation.
 void ReigisterUICommand();

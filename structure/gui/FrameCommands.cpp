@@ -1,7 +1,5 @@
 #include "FrameCommands.h"
 
-#include "commands/RibbonRegisterCommand.h"
-
 #include "builders/EleNumbering.h"
 #include "drawings/FrameDisplayState.h"
 #include "loads/LoadCalculation.h"
@@ -86,10 +84,4 @@ void RunElementNumbering()
     AppendOlinesToMylines(numbered);
     ResetDrawingModesAndSelection();
     RedrawMainWindow();
-}
-
-void RegisterFrameCommandRoutines()
-{
-    RegisterTableCommand(66, [](quint32) { RunElementNumbering(); });
-    RegisterTableCommand(72, [](quint32) { RunStaticLoadCalculation(); });
 }

@@ -9,4 +9,3 @@ void RunStaticLoadCalculation();
 // The one selected object's lines become numbered elements with the default
 // element keys and section, split where they cross.
 void RunElementNumbering();
-void RegisterFrameCommandRoutines();

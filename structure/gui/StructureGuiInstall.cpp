@@ -61,10 +61,17 @@ const char* const kEditorForms[] = {
 
 // The ribbon commands of the structure area: element numbering (66), the
 // static calculation of loads (72) and the forced conversion dialog (74).
-void RegisterStructureCommands()
+QList<TUICommandDescriptor> StructureCommands()
 {
-    RegisterFrameCommandRoutines();
-    RegisterTableCommand(74, [](quint32) { RunForceTransformCommand(); });
+    namespace G = UIRibbonGroups;
+    return {
+        UIRibbonCommand(66, QStringLiteral("单元自动编号"), QStringLiteral("numbering"), G::Safety, 1,
+                        TUICommandPlace::Small, false, [](quint32) { RunElementNumbering(); }),
+        UIRibbonCommand(72, QStringLiteral("荷载静力计算"), QStringLiteral("load"), G::Safety, 7,
+                        TUICommandPlace::Small, false, [](quint32) { RunStaticLoadCalculation(); }),
+        UIRibbonCommand(74, QStringLiteral("对象强制转化"), QStringLiteral("convert"), G::Safety, 9,
+                        TUICommandPlace::Small, false, [](quint32) { RunForceTransformCommand(); }),
+    };
 }
 } // namespace
 
@@ -93,14 +100,14 @@ void InstallStructureGui()
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     AreaDrawingForms().TypicalSectionForm = OpenTypeSecFmOnLine;
-    AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
+    AddUICommands(kCommandRegistrar, StructureCommands());
     InstallSectionDrawingTools();
 }
 
 void UninstallStructureGui()
 {
     NoteLibraryUninstalled(QStringLiteral("structure_gui"));
-    RemoveUICommandRegistrar(kCommandRegistrar);
+    RemoveUICommands(kCommandRegistrar);
     UninstallSectionDrawingTools();
     AreaDrawingForms().LeaderLineForm = nullptr;
     AreaDrawingForms().BoundaryLineForm = nullptr;

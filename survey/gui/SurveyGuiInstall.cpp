@@ -13,18 +13,18 @@ const QString kCommandRegistrar = QStringLiteral("survey");
 void InstallSurveyGui()
 {
     InstallSurveyForms();
-    // The tools gallery "常用工具" and command 114, registered with the
-    // shell's commands when the main window initialises.
-    AddUICommandRegistrar(kCommandRegistrar, [] {
-        RegisterCommonToolsList();
-        RegisterSurveyCommands();
-    });
+    // Command 114 in the ribbon, and the items of the tools gallery
+    // "常用工具", registered with the shell's commands when the main window
+    // initialises.
+    AddUICommands(kCommandRegistrar, SurveyRibbonCommands());
+    AddUICommandRegistrar(kCommandRegistrar, [] { RegisterCommonToolsList(); });
     NoteLibraryInstalled(QStringLiteral("survey_gui"));
 }
 
 void UninstallSurveyGui()
 {
     RemoveUICommandRegistrar(kCommandRegistrar);
+    RemoveUICommands(kCommandRegistrar);
     UninstallSurveyForms();
     NoteLibraryUninstalled(QStringLiteral("survey_gui"));
 }

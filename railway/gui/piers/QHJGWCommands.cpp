@@ -34,12 +34,21 @@ void RunTieLuMoBanCommand(int mbType)
 
 void InstallQHJGWCommands()
 {
-    AddUICommandRegistrar(kRegistrar, [] {
-        RegisterTableCommand(91, [](quint32) { RunQHJGWCommand(); });
-        RegisterTableCommand(105, [](quint32) { RunTieLuMoBanCommand(1); });
-        RegisterTableCommand(106, [](quint32) { RunTieLuMoBanCommand(2); });
-        RegisterTableCommand(107, [](quint32) { RunTieLuMoBanCommand(3); });
-    });
+    namespace G = UIRibbonGroups;
+    using P = TUICommandPlace;
+    const auto templateItem = [](quint32 id, const QString& caption, const QString& icon, int position, int mbType) {
+        TUICommandDescriptor d = UIRibbonCommand(id, caption, icon, G::Combined, position, P::MenuItem, false,
+                                                 [mbType](quint32) { RunTieLuMoBanCommand(mbType); });
+        d.Menu = QStringLiteral("铁路桥梁计算");
+        return d;
+    };
+    AddUICommands(kRegistrar, {
+                                  UIRibbonCommand(91, QStringLiteral("桥涵结构物"), QStringLiteral("culvert"), G::Plane,
+                                                  8, P::Small, true, [](quint32) { RunQHJGWCommand(); }),
+                                  templateItem(105, QStringLiteral("基础模板"), QStringLiteral("foundation"), 3, 1),
+                                  templateItem(106, QStringLiteral("墩身模板"), QStringLiteral("pier"), 4, 2),
+                                  templateItem(107, QStringLiteral("顶帽模板"), QStringLiteral("pier-cap"), 5, 3),
+                              });
 }
 
-void UninstallQHJGWCommands() { RemoveUICommandRegistrar(kRegistrar); }
+void UninstallQHJGWCommands() { RemoveUICommands(kRegistrar); }

@@ -63,10 +63,19 @@ void RunTieLuQiaoLiangBuZhiCommand()
 
 void InstallTieLuLiangTiCommands()
 {
-    AddUICommandRegistrar(kRegistrar, [] {
-        RegisterTableCommand(104, [](quint32) { RunTieLuQiaoLiangBuZhiCommand(); });
-        RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); });
-    });
+    const auto item = [](quint32 id, const QString& caption, const QString& icon, int position,
+                         TUIRibbonCommandExecuteEvent onExecute) {
+        TUICommandDescriptor d = UIRibbonCommand(id, caption, icon, UIRibbonGroups::Combined, position,
+                                                 TUICommandPlace::MenuItem, false, std::move(onExecute));
+        d.Menu = QStringLiteral("铁路桥梁计算");
+        return d;
+    };
+    AddUICommands(kRegistrar, {
+                                  item(104, QStringLiteral("桥梁布置方案"), QStringLiteral("bridge-layout"), 2,
+                                       [](quint32) { RunTieLuQiaoLiangBuZhiCommand(); }),
+                                  item(108, QStringLiteral("梁体模板"), QStringLiteral("beam"), 6,
+                                       [](quint32) { RunTieLuLiangTiMoBanCommand(); }),
+                              });
 }
 
-void UninstallTieLuLiangTiCommands() { RemoveUICommandRegistrar(kRegistrar); }
+void UninstallTieLuLiangTiCommands() { RemoveUICommands(kRegistrar); }

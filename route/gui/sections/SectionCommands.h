@@ -1,5 +1,6 @@
 #pragma once
 // Ribbon commands of the cross sections and the route object editors.
+#include "commands/RibbonRegisterCommand.h"
 
 // "单一横断面" (96) and "连续横断面" (97): the selected drawn objects become
 // single or continuous cross sections.
@@ -12,4 +13,7 @@ void RunForceSelectedToCrossSection(bool isMode);
 // plane-curve tool.
 // "积木法" (86) opens the element-chain route dialog on a new route; 98, 99
 // and 100 the tunnel offset table and the single and continuous tunnel sections.
+// The commands sit in the survey tab's plane, profile and cross-section groups.
+QList<TUICommandDescriptor> SectionRibbonCommands();
+// Registers the gallery item "平曲线计算".
 void RegisterSectionCommands();

@@ -77,8 +77,19 @@ void MirrorSelectedStakeLines()
     RedrawMainWindow();
 }
 
+QList<TUICommandDescriptor> StakeLineRibbonCommands()
+{
+    namespace G = UIRibbonGroups;
+    return {
+        UIRibbonCommand(89, QStringLiteral("桩线反向"), QStringLiteral("stake-reverse"), G::Plane, 6,
+                        TUICommandPlace::Small, false, [](quint32) { FlipSelectedStakeLines(); }),
+        UIRibbonCommand(90, QStringLiteral("桩线对称"), QStringLiteral("stake-mirror"), G::Plane, 7,
+                        TUICommandPlace::Small, false, [](quint32) { MirrorSelectedStakeLines(); }),
+    };
+}
+
 void RegisterStakeLineCommands()
 {
-    RegisterTableCommand(89, [](quint32) { FlipSelectedStakeLines(); });
-    RegisterTableCommand(90, [](quint32) { MirrorSelectedStakeLines(); });
+    for (const TUICommandDescriptor& command : StakeLineRibbonCommands())
+        RegisterTableCommand(command.Id, command.OnExecute);
 }

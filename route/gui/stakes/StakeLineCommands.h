@@ -5,4 +5,9 @@
 // side among all stake lines of the page.
 void FlipSelectedStakeLines();   // 89
 void MirrorSelectedStakeLines(); // 90
+#include "commands/RibbonRegisterCommand.h"
+
+// Both commands in the plane group of the survey tab, with their handlers.
+QList<TUICommandDescriptor> StakeLineRibbonCommands();
+// Registers the handlers of StakeLineRibbonCommands.
 void RegisterStakeLineCommands();

@@ -128,7 +128,9 @@ void RegisterCommonToolsList()
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
 }
 
-void RegisterSurveyCommands()
+QList<TUICommandDescriptor> SurveyRibbonCommands()
 {
-    RegisterTableCommand(114, [](quint32) { RunNewZuoBiaoZhengFanSuan(RibbonWindow()); });
+    return {UIRibbonCommand(114, QStringLiteral("坐标正反算"), QStringLiteral("coordinates"),
+                            UIRibbonGroups::SurveyOther, 3, TUICommandPlace::Small, false,
+                            [](quint32) { RunNewZuoBiaoZhengFanSuan(RibbonWindow()); })};
 }

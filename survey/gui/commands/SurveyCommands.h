@@ -3,6 +3,7 @@
 // "常用工具" (command 118) of the survey forms and the rail adjustment
 // plug-in (the plane-curve tool's item is registered with the route
 // commands, before these), command 114, and the modal showing of their forms.
+#include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
 
 #include <QDialog>
@@ -25,5 +26,6 @@ void CommonToolsItemClick(int tag);
 // Registers the survey items of "常用工具": 导线近似平差 (2), 导线严密平差 (3),
 // 水准网平差 (4), 高斯坐标换算 (5), 轨道模拟调整 (6) and 线形监测 (7).
 void RegisterCommonToolsList();
-// Registers the survey commands of the ribbon (114 "坐标正反算").
-void RegisterSurveyCommands();
+// The survey commands of the ribbon: 114 "坐标正反算" in the survey tab's
+// group "其他".
+QList<TUICommandDescriptor> SurveyRibbonCommands();

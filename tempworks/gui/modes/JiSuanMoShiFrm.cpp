@@ -25,12 +25,14 @@ namespace {
 constexpr quint32 kCalculationModeCommand = 75;
 const char* const kTagProperty = "templatePage";
 
-void RegisterJiSuanMoShiCommand()
+TUICommandDescriptor JiSuanMoShiCommand()
 {
-    RegisterTableCommand(kCalculationModeCommand, [](quint32) {
-        TJiSuanMoShi_Frm fm(HostDialogParent());
-        ShowSurveyFormModal(fm);
-    });
+    return UIRibbonCommand(kCalculationModeCommand, QStringLiteral("桥梁临时结构计算模式"),
+                           QStringLiteral("temp-structure"), UIRibbonGroups::Safety, 11, TUICommandPlace::Small, true,
+                           [](quint32) {
+                               TJiSuanMoShi_Frm fm(HostDialogParent());
+                               ShowSurveyFormModal(fm);
+                           });
 }
 
 } // namespace
@@ -119,9 +121,6 @@ void TJiSuanMoShi_Frm::Button11Click(QPushButton* sender)
     accept();
 }
 
-void InstallJiSuanMoShiForm()
-{
-    AddUICommandRegistrar(QStringLiteral("tempworks.modes"), [] { RegisterJiSuanMoShiCommand(); });
-}
+void InstallJiSuanMoShiForm() { AddUICommands(QStringLiteral("tempworks.modes"), {JiSuanMoShiCommand()}); }
 
-void UninstallJiSuanMoShiForm() { RemoveUICommandRegistrar(QStringLiteral("tempworks.modes")); }
+void UninstallJiSuanMoShiForm() { RemoveUICommands(QStringLiteral("tempworks.modes")); }
