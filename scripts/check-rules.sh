@@ -353,10 +353,12 @@ else
 
     # links: the build's own link lines (cmake --graphviz, which configures
     # the build again) against the includes of each library's units, found
-    # with the compile commands' include paths (ninja -t compdb).
+    # with the compile commands' include paths (ninja -t compdb). The graph
+    # draws an add_dependencies between two targets as it draws a link; no
+    # library of the tree has one on another.
     mkdir "$work/graph"
     if ! cmake --graphviz="$work/graph/links.dot" "$BUILD_DIR" >"$work/graph.log" 2>&1; then
-        echo "$BUILD_DIR: links not checked: cmake --graphviz failed: $(grep -m 2 -i error "$work/graph.log" | tr '\n' ' ')" >>"$failures"
+        echo "$BUILD_DIR: links not checked: cmake --graphviz failed: $( (grep -m 2 -i error "$work/graph.log" || tail -n 2 "$work/graph.log") | tr '\n' ' ')" >>"$failures"
     elif ! ninja -C "$BUILD_DIR" -t compdb >"$work/compdb" 2>"$work/compdb.err"; then
         echo "$BUILD_DIR: links not checked: ninja -t compdb failed: $(head -n 2 "$work/compdb.err" | tr '\n' ' ')" >>"$failures"
     else
@@ -364,7 +366,8 @@ else
             my ($deps_file, $compdb_file, $graph_file) = @ARGV;
 
             # A library whose targets may lie anywhere in its folder (plugins/)
-            # is one library a subfolder here: the plug-ins link one another.
+            # counts as one library a subfolder here, as its folders link one
+            # another (the plug-ins link plugins/common).
             sub package_of {
                 my ($rel) = @_;
                 my $lib = library_of($rel);
@@ -405,8 +408,9 @@ else
                 return $package_of_target{$t} = $lib;
             }
 
-            # Each object'"'"'s search path: for "…" includes (after the including
-            # file'"'"'s folder) and for <…> includes, in the compiler'"'"'s order.
+            # The search path of each object: for "…" includes (after the folder
+            # of the including file) and for <…> includes, in the order the
+            # compiler searches them.
             my (%search, %interned);
             {
                 open(my $fh, "<", $compdb_file) or die "$compdb_file: $!";
@@ -428,8 +432,8 @@ else
                 }
             }
 
-            # The includes a file names: [angle?, name] in their order, comments
-            # left out.
+            # The includes a file names: [angle?, name] in their order; comments
+            # become blanks (their line breaks stay), literals stay.
             my %includes_of;
             sub includes_of {
                 my ($file) = @_;
@@ -439,7 +443,7 @@ else
                         my $text = do { local $/; <$fh> };
                         close $fh;
                         $text =~ s{(R"([^(\s"]*)\(.*?\)\2"|"(?:\\.|[^"\\\n])*"|\x27(?:\\.|[^\x27\\\n])*\x27)|//[^\n]*|/\*.*?\*/}
-                                  {defined $1 ? $1 : " "}gse;
+                                  {defined $1 ? $1 : do { (my $m = $&) =~ tr/\n//cd; length $m ? $m : " " }}gse;
                         while ($text =~ /^[ \t]*#[ \t]*include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>)/mg) {
                             push @found, defined $1 ? [0, $1] : [1, $2];
                         }
@@ -540,7 +544,7 @@ else
                 my $lists = ($folder_of{$target} eq "" ? "" : "$folder_of{$target}/") . "CMakeLists.txt";
                 for my $to (sort keys %{ $links{$target} // {} }) {
                     my $package = $links{$target}{$to};
-                    print "$lists: $target links $to, but no file of it includes a header of $package\n"
+                    print "$lists: $target links $to, but none of its files includes a header of $package\n"
                         unless $uses{$target}{$package};
                 }
             }

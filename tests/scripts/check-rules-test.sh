@@ -195,7 +195,7 @@ put shell/Dormant.cpp '// Was: #include "records/Low.h"' '#if 0' '#include "reco
     'int Dormant() { return 0; }'
 rebuild
 expect_fail "a link that no include uses" \
-    'CMakeLists.txt: tarvola_shell links tarvola_core, but no file of it includes a header of core'
+    'CMakeLists.txt: tarvola_shell links tarvola_core, but none of its files includes a header of core'
 rm "$tree/shell/Dormant.cpp"
 put CMakeLists.txt "${fixture_cmake[@]}"
 rebuild
