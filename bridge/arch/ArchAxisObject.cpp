@@ -16,6 +16,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "edit/TrimArray.h"
 
 #include <cmath>
 
@@ -268,19 +269,61 @@ TOLines CableOf(TLine cable, const TOLines& model)
     return {TLine(), cable};
 }
 
+// The point of the axis nearest to p when it lies within tolerance of it;
+// p itself otherwise (and when p is on the axis already).
+TUserDefPoint OntoAxis(const TUserDefPoint& p, const TOLines& axisObject, double tolerance)
+{
+    if (!(tolerance > 0) || IsPointOnOlines(p, axisObject))
+        return p;
+    TUserDefPoint best = p;
+    double nearest = tolerance;
+    const auto consider = [&](const TUserDefPoint& q) {
+        const double d = std::hypot(q.X - p.X, q.Y - p.Y);
+        if (d <= nearest) {
+            best = q;
+            nearest = d;
+        }
+    };
+    for (qsizetype i = 1; i < axisObject.size(); ++i) {
+        const TLine& l = axisObject[i];
+        const TUserDefPoint foot = GetNearestPointOnLineOrArc(p, l);
+        if (IsPointOnLineOrArc(foot, l))
+            consider(foot);
+        consider(GetLineStartPoint(l));
+        consider(GetLineEndPoint(l));
+    }
+    return best;
+}
+
+// A straight cable with its ends within tolerance of the axis taken onto it.
+TLine CableOntoAxis(TLine cable, const TOLines& axisObject, double tolerance)
+{
+    if (cable.r != 0)
+        return cable;
+    for (int k = 0; k < 2; ++k) {
+        const TUserDefPoint q = OntoAxis(cable.ExtractPoint(k), axisObject, tolerance);
+        cable.Points[k].X = q.X;
+        cable.Points[k].Y = q.Y;
+    }
+    return cable;
+}
+
 } // namespace
 
 TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& polylines, const TOLines& section,
-                                   const TLine& reference, bool fromArchStart, double loadLength, double arrowSize)
+                                   const TLine& reference, bool fromArchStart, double loadLength, double arrowSize,
+                                   double snapTolerance)
 {
     TOLines boundaries{TLine()}, cables{TLine()};
     for (qsizetype i = 1; i < polylines.size(); ++i) {
         if (polylines[i].size() < 2)
             continue;
-        const TLine& l = polylines[i][1];
-        if (IsVerticalLine(l))
-            boundaries.append(l);
-        else if (IsPointOnOlines(GetLineStartPoint(l), axisObject) || IsPointOnOlines(GetLineEndPoint(l), axisObject))
+        if (IsVerticalLine(polylines[i][1])) {
+            boundaries.append(polylines[i][1]);
+            continue;
+        }
+        const TLine l = CableOntoAxis(polylines[i][1], axisObject, snapTolerance);
+        if (IsPointOnOlines(GetLineStartPoint(l), axisObject) || IsPointOnOlines(GetLineEndPoint(l), axisObject))
             cables.append(l);
     }
     const TOLines ordered = GetArrangedOlinesFromLeft(boundaries);

@@ -72,7 +72,10 @@ TOLines GetConcentratedLineOfBarOlines(const TOLines& part, const TOLines& secti
 // them), stacked upwards from the reference line. Zero-moment models
 // (fromArchStart false) are the one segment between two boundaries with its
 // last cable; zero-displacement models run from the arch start, a segment
-// per boundary, with every cable on them. The objects to append, in order
+// per boundary, with every cable on them. A cable end within snapTolerance
+// of the axis (the pick tolerance of the view the cable was drawn in) is
+// taken onto the axis at its nearest point. The objects to append, in order
 // (element 0 empty).
 TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& polylines, const TOLines& section,
-                                   const TLine& reference, bool fromArchStart, double loadLength, double arrowSize);
+                                   const TLine& reference, bool fromArchStart, double loadLength, double arrowSize,
+                                   double snapTolerance = 0);

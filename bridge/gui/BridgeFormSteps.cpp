@@ -1,5 +1,6 @@
 #include "BridgeFormSteps.h"
 
+#include "forms/DialogSupport.h"
 #include "kinds/ObjectDispatcher.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
@@ -30,7 +31,9 @@ QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root)
     buttons->addStretch();
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"), form);
     buttons->addWidget(close);
-    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), form));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"), form);
+    buttons->addWidget(help);
+    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(); });
     root->addLayout(buttons);
     return close;
 }

@@ -13,6 +13,6 @@ bool RunFormStep(const std::function<void()>& f);
 // Redraws the main window where one is shown.
 void RedrawBridgeMainWindow();
 
-// The row of close and help buttons at the foot of a bridge form; returns the
-// close button.
+// The row of close and help buttons at the foot of a bridge form (help opens
+// the help of the calculation forms); returns the close button.
 QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root);

@@ -230,10 +230,11 @@ QString FormatTendonStressLine(const TOLines& tendon, const QString& name, int k
     const TPsbData d = GetPsbDataOfOlines(tendon);
     QString line = kTendonStressTag;
     line += numbered ? QStringLiteral("BianHao=") + QString::number(k) : u'<' + name + u'>';
-    line += Item("SGB=", Key(tendon, "SGB=")) + Item("mozu=", d.mozu) + Item("pianCha=", d.pianCha) +
-            Item("sChi=", d.sChi) + Item("psbClass=", d.psbClass) + Item("tubeClass=", d.tubeClass) +
-            Item("gN=", d.gN) + Item("kDia=", d.kDia) + Item("kzhiYingLi=", d.kzhiYingLi) + Item("zlType=", d.zlType) +
-            Item("HuiSuo=", d.HuiSuo) + Item("gshD=", d.gshD) + Item("gshuN=", d.gshuN);
+    line += Item("SGB=", Key(tendon, "SGB=")) + Item(PsbKey::mozu, d.mozu) + Item(PsbKey::pianCha, d.pianCha) +
+            Item(PsbKey::sChi, d.sChi) + Item(PsbKey::psbClass, d.psbClass) + Item(PsbKey::tubeClass, d.tubeClass) +
+            Item(PsbKey::gN, d.gN) + Item(PsbKey::kDia, d.kDia) + Item(PsbKey::kzhiYingLi, d.kzhiYingLi) +
+            Item(PsbKey::zlType, d.zlType) + Item(PsbKey::HuiSuo, d.HuiSuo) + Item(PsbKey::gshD, d.gshD) +
+            Item(PsbKey::gshuN, d.gshuN);
     return line;
 }
 

@@ -6,6 +6,7 @@
 
 #include "bars/MctSection.h"
 #include "objects/GeoPrimitives.h"
+#include "prestress/PrestressTendon.h"
 #include "prestress/PsbDesignData.h"
 #include "records/CalcWarnings.h"
 #include "records/NumberText.h"
@@ -358,21 +359,21 @@ void TWriter::Loads(const TRawLists& s, int n, bool isOldVersion)
 
     out << QStringLiteral("*TDN-PROPERTY    ; Tendon Property ");
     for (const TLine& t : s.tendonProperty) {
+        const TPsbData d = GetPsbDataOfLine(t);
         const QString name = GetLineAngleBracketText(t);
         double a = 0;
         if (!GetPsbRealDiameter(t, a))
-            Fail(QStringLiteral("钢束%1的钢绞线类型\"gshD=\"%2不在钢绞线表中，操作失败!").arg(name, N(V(t, "gshD="))));
-        const int grade = PsbStrandGradeOfClass(TruncToInt(V(t, "psbClass=")));
+            Fail(QStringLiteral("钢束%1的钢绞线类型\"gshD=\"%2不在钢绞线表中，操作失败!")
+                     .arg(name, N(V(t, PsbKey::gshD))));
+        const int grade = PsbStrandGradeOfClass(d.psbClass);
         if (grade == 0)
             Fail(QStringLiteral("钢束%1的预应力钢材不是1470、1570、1720或1860级钢绞线，操作失败!").arg(name));
-        const double gN = V(t, "gN="), gshuN = V(t, "gshuN=");
-        const double area = gN * gshuN * a / 1000000;
-        const double duct = std::sqrt(gN) * V(t, "kDia=") / 1000;
-        out << QStringLiteral("  ") + N(gN) + QChar(0x00D7) + N(gshuN) + QStringLiteral(", INTERNAL,") + N(grade) +
-                   u',' + N(area) + u',' + N(duct) + QStringLiteral(",2, 0,") + N(V(t, "mozu=")) + u',' +
-                   N(V(t, "pianCha=")) + QStringLiteral(",  1.86326e+006, 160000, POST,") + N(V(t, "HuiSuo=")) + u',' +
-                   N(V(t, "HuiSuo=")) + QStringLiteral(", YES, 0, NO") + u',' + N(V(t, "sChi=")) +
-                   QStringLiteral(", 187000 ");
+        const double area = d.gN * d.gshuN * a / 1000000;
+        const double duct = std::sqrt(d.gN) * d.kDia / 1000;
+        out << QStringLiteral("  ") + N(d.gN) + QChar(0x00D7) + N(d.gshuN) + QStringLiteral(", INTERNAL,") + N(grade) +
+                   u',' + N(area) + u',' + N(duct) + QStringLiteral(",2, 0,") + N(d.mozu) + u',' + N(d.pianCha) +
+                   QStringLiteral(",  1.86326e+006, 160000, POST,") + N(d.HuiSuo) + u',' + N(d.HuiSuo) +
+                   QStringLiteral(", YES, 0, NO") + u',' + N(d.sChi) + QStringLiteral(", 187000 ");
     }
     out << kBlank;
 
@@ -389,7 +390,7 @@ void TWriter::Loads(const TRawLists& s, int n, bool isOldVersion)
             CalcWarning(QStringLiteral("钢束%1没有施工步(SGB=%2)，未写入其张拉力!").arg(name, N(k)));
             continue;
         }
-        const double mode = V(t, "zlType=");
+        const double mode = GetPsbDataOfLine(t).zlType;
         switch (mode == 0 || mode == 1 || mode == 2 ? int(mode) : -1) {
         case 0:
             out << QStringLiteral("    ") + name + QStringLiteral(", STRESS, BOTH,") + stress + u',' + stress +
@@ -477,7 +478,7 @@ void TWriter::Run(const QStringList& raw, const TOLines& SecOlines, double maxTi
 
 bool GetPsbRealDiameter(const TLine& psbLine, double& realArea)
 {
-    const double t = GetLineValue(psbLine, QStringLiteral("gshD="));
+    const double t = GetLineValue(psbLine, QString::fromLatin1(PsbKey::gshD));
     realArea = 0;
     if (t != std::trunc(t) || t < 0 || t > 14)
         return false;

@@ -1,6 +1,7 @@
 #include "TendonBatchEdits.h"
 
 #include "kernel/LineConstruct.h"
+#include "prestress/PrestressTendon.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -17,8 +18,10 @@ void SetTendonParameter(TOLines& tendon, int item, double value)
 {
     if (tendon.size() < 2)
         return;
-    static const char* const keys[] = {"kzhiYingLi=", "sChi=", "pianCha=", "mozu=", "HuiSuo=", "gshuN=", "gN=",
-                                       "DisH=",       "DisH=", "kDia=",    "SGB=",  "sgb=",    "gshD="};
+    static const char* const keys[] = {
+        PsbKey::kzhiYingLi, PsbKey::sChi, PsbKey::pianCha, PsbKey::mozu, PsbKey::HuiSuo, PsbKey::gshuN,
+        PsbKey::gN,         "DisH=",      "DisH=",         PsbKey::kDia, "SGB=",         PsbKey::sgb,
+        PsbKey::gshD};
     if (item < 0 || item > 12)
         return;
     TLine& l = tendon[1];
@@ -48,7 +51,7 @@ TOLinesSet ApplyTendonValueList(const TOLinesSet& ordered, const QStringList& va
             Set(t[1], "DingW=", item);
             Set(t[1], "DisH=", numbers[k - 1]);
             break;
-        case 2: Set(t[1], "sgb=", numbers[k - 1]); break;
+        case 2: Set(t[1], PsbKey::sgb, numbers[k - 1]); break;
         case 3: SetLineAngleBracketText(t[1], list[k - 1]); break;
         default: break;
         }
@@ -82,6 +85,6 @@ TOLinesSet NumberTendonConstructionSteps(const TOLinesSet& tendons, int v, bool 
     const qsizetype n = ordered.size() - 1;
     for (qsizetype i = 1; i <= n; ++i)
         if (ordered[i].size() > 1)
-            Set(ordered[i][1], "sgb=", equal ? v : v + double(n - i));
+            Set(ordered[i][1], PsbKey::sgb, equal ? v : v + double(n - i));
     return ordered;
 }

@@ -149,11 +149,33 @@ int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF
         return 0;
     if (u.X < e.Left - t || u.X > e.Right + t || u.Y < e.Bottom - t || u.Y > e.Top + t)
         return 0;
-    return LastHitLine(store, TUserDefRect(u.X - t, u.Y - t, u.X + t, u.Y + t), candidates, [&](const TLine& line) {
+    // Of the lines within the tolerance the nearest one: at a small scale the
+    // tolerance reaches neighbouring objects, and the one under the cursor
+    // is meant. Among equally near lines the last stored one.
+    int best = 0;
+    double bestDistance = 0;
+    const auto consider = [&](int i) {
+        const TLine& line = store.Lines[i];
         const TUserDefRect b = TLineHelper::GetLimit(line);
-        return u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t &&
-               GetDistanceOfPointToLine(line, u) <= t;
-    });
+        if (!(u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t))
+            return;
+        const double d = GetDistanceOfPointToLine(line, u);
+        if (d <= t && (best == 0 || d < bestDistance)) {
+            best = i;
+            bestDistance = d;
+        }
+    };
+    const int n = StoreCount(store);
+    if (!candidates) {
+        for (int i = n; i >= 1; --i)
+            consider(i);
+        return best;
+    }
+    const QList<int> near = candidates(TUserDefRect(u.X - t, u.Y - t, u.X + t, u.Y + t));
+    for (auto it = near.crbegin(); it != near.crend(); ++it)
+        if (*it >= 1 && *it <= n)
+            consider(*it);
+    return best;
 }
 
 int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& screen, TUserDefRect& pageExtents,

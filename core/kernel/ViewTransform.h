@@ -70,8 +70,9 @@ bool GetLinesExtents(const TLines& store, TUserDefRect& extents);
 // those; without one every line is tested.
 using TLineCandidates = std::function<QList<int>(const TUserDefRect& box)>;
 // Hit test with 10 pixels tolerance (double click, default click): the index
-// of the last stored line under the screen point, 0 for none. Deleted and
-// hidden lines are not excluded.
+// of the stored line nearest to the screen point within the tolerance (the
+// last stored one among equally near lines), 0 for none. Deleted and hidden
+// lines are not excluded.
 int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF& screen,
                   const TLineCandidates& candidates = {});
 // Hit test with 3 pixels tolerance (selection and edit picks); skips deleted

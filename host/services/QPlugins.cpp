@@ -35,6 +35,8 @@ std::shared_ptr<TQService> TQService::GetInstance() { return shared_from_this();
 
 void* TQService::QueryInterface(const QUuid&) { return nullptr; }
 
+bool TQService::Execute(const QVariantMap&, QVariantMap&) { return false; }
+
 // --------------------------------------------------------------- TQServices
 
 TQServices::TQServices(const QUuid& id, const QString& name) : TQService(id, name) {}

@@ -39,6 +39,9 @@ public:
     virtual std::shared_ptr<TQService> GetInstance();
     // Pointer to the interface IID implemented by this object, or nullptr.
     virtual void* QueryInterface(const QUuid& iid);
+    // The generic call with named parameters; a service that answers it may
+    // add named results. False for a service that does not answer it.
+    virtual bool Execute(const QVariantMap& params, QVariantMap& results);
 
 private:
     friend class TQServices;

@@ -269,13 +269,14 @@ QList<QList<TUserDefPoint>> TExportACAD3D::SectionRings(const TOLines& section)
     return rings;
 }
 
-QString TExportACAD3D::DocumentText() const
+QString TExportACAD3D::DocumentText(bool bare) const
 {
     QByteArray bytes;
     QXmlStreamWriter x(&bytes);
     x.setAutoFormatting(true);
-    x.setAutoFormattingIndent(1);
-    x.writeStartDocument();
+    x.setAutoFormattingIndent(bare ? 2 : 1);
+    if (!bare)
+        x.writeStartDocument();
     x.writeStartElement(QStringLiteral("Tarvola_ACAD"));
     x.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0.0.1"));
     x.writeAttribute(QStringLiteral("Tarvola_Ver"), QStringLiteral("1.0.0.1"));
@@ -320,6 +321,12 @@ QString TExportACAD3D::DocumentText() const
     x.writeEndElement();
     x.writeEndDocument();
     QString text = QString::fromUtf8(bytes);
+    if (bare) {
+        // Without the declaration the writer still opens with a line break.
+        while (text.startsWith(QLatin1Char('\n')))
+            text.remove(0, 1);
+        return text;
+    }
     // The declaration line ends with CR LF.
     const qsizetype eol = text.indexOf(QLatin1Char('\n'));
     if (eol > 0 && text[eol - 1] != QLatin1Char('\r'))
@@ -377,6 +384,18 @@ bool TExportACAD3D::CheckAutoZeltmarsIsUsed()
             fail(QStringLiteral("AutoCAD加载项安装程序Zeltmar不能启动。"));
     }
     return false;
+}
+
+bool TExportACAD3D::SaveDocument(const QString& fileName, QString* xml)
+{
+    m_error.clear();
+    if (xml)
+        *xml = DocumentText(true);
+    const QByteArray bytes = DocumentText().toUtf8();
+    m_elements.clear();
+    m_views.clear();
+    m_order.clear();
+    return WriteWhole(QFileInfo(fileName).absoluteFilePath(), bytes, m_error);
 }
 
 bool TExportACAD3D::Execute(const QString& aFileName)

@@ -115,8 +115,14 @@ public:
     // A section's outlines as closed point rings: straights by their ends,
     // arcs by chords of at most 5 degrees.
     static QList<QList<TUserDefPoint>> SectionRings(const TOLines& section);
-    // The hand-over document as it stands (what Execute writes).
-    QString DocumentText() const;
+    // The hand-over document as it stands (what Execute writes): with its
+    // declaration line and one blank per level, or (bare) without the
+    // declaration and two blanks per level.
+    QString DocumentText(bool bare = false) const;
+    // Saves the document to fileName (relative to the current folder) without
+    // AutoCAD, empties it and returns true; xml (when given) receives the
+    // bare text first. False with LastError when the file cannot be written.
+    bool SaveDocument(const QString& fileName, QString* xml);
 
     // The release and add-in check on the registry stand-in. Fails with
     // LastError set when AutoCAD's keys are missing or its release is below

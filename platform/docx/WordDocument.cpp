@@ -846,11 +846,7 @@ void TWordDocument::AddBookmark(const QString& name, int firstBlock, int lastBlo
     TWordBookmark b{name, std::clamp(firstBlock, 0, last), std::clamp(lastBlock, 0, last)};
     if (b.LastBlock < b.FirstBlock)
         std::swap(b.FirstBlock, b.LastBlock);
-    const int i = BookmarkIndex(name);
-    if (i >= 0)
-        m_bookmarks[i] = b;
-    else
-        m_bookmarks.append(b);
+    SetBookmark(b);
 }
 
 int TWordDocument::BlockOfTable(int table) const
@@ -860,10 +856,108 @@ int TWordDocument::BlockOfTable(int table) const
 
 int TWordDocument::BookmarkIndex(const QString& name) const
 {
-    for (int i = 0; i < m_bookmarks.size(); ++i)
-        if (m_bookmarks[i].Name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    // Names equal but for case fold alike; the comparison decides, and the
+    // first in the list wins.
+    int found = -1;
+    const QString key = name.toCaseFolded();
+    const auto [from, to] = m_bookmarksByName.equal_range(key);
+    for (auto it = from; it != to; ++it) {
+        const int i = BookmarkOfSerial(it.value());
+        if ((found < 0 || i < found) && m_bookmarks[i].Name.compare(name, Qt::CaseInsensitive) == 0)
+            found = i;
+    }
+    return found;
+}
+
+int TWordDocument::BookmarkOfSerial(quint64 serial) const
+{
+    return int(std::lower_bound(m_bookmarkSerials.begin(), m_bookmarkSerials.end(), serial) -
+               m_bookmarkSerials.begin());
+}
+
+void TWordDocument::IndexBookmark(int i)
+{
+    const TWordBookmark& b = m_bookmarks[i];
+    const quint64 serial = m_bookmarkSerials[size_t(i)];
+    m_bookmarksByName.insert(b.Name.toCaseFolded(), serial);
+    m_bookmarksByFirstBlock.insert({b.FirstBlock, serial});
+    m_bookmarksByLastBlock.insert({b.LastBlock, serial});
+}
+
+void TWordDocument::UnindexBookmark(int i)
+{
+    const TWordBookmark& b = m_bookmarks[i];
+    const quint64 serial = m_bookmarkSerials[size_t(i)];
+    m_bookmarksByName.remove(b.Name.toCaseFolded(), serial);
+    m_bookmarksByFirstBlock.erase({b.FirstBlock, serial});
+    m_bookmarksByLastBlock.erase({b.LastBlock, serial});
+}
+
+void TWordDocument::AppendBookmark(const TWordBookmark& b)
+{
+    m_bookmarks.append(b);
+    m_bookmarkSerials.push_back(m_nextBookmarkSerial++);
+    IndexBookmark(int(m_bookmarks.size()) - 1);
+}
+
+void TWordDocument::SetBookmark(const TWordBookmark& b)
+{
+    const int i = BookmarkIndex(b.Name);
+    if (i < 0) {
+        AppendBookmark(b);
+        return;
+    }
+    UnindexBookmark(i);
+    m_bookmarks[i] = b;
+    IndexBookmark(i);
+}
+
+void TWordDocument::RemoveBookmark(int i)
+{
+    UnindexBookmark(i);
+    m_bookmarks.removeAt(i);
+    m_bookmarkSerials.erase(m_bookmarkSerials.begin() + i);
+}
+
+void TWordDocument::SetBookmarkBlocks(int i, int firstBlock, int lastBlock)
+{
+    TWordBookmark& b = m_bookmarks[i];
+    const quint64 serial = m_bookmarkSerials[size_t(i)];
+    auto move = [serial](std::set<std::pair<int, quint64>>& index, int& block, int to) {
+        if (block == to)
+            return;
+        auto node = index.extract({block, serial});
+        node.value().first = to;
+        index.insert(std::move(node));
+        block = to;
+    };
+    move(m_bookmarksByFirstBlock, b.FirstBlock, firstBlock);
+    move(m_bookmarksByLastBlock, b.LastBlock, lastBlock);
+}
+
+std::vector<int> TWordDocument::BookmarksStartingAt(int block) const
+{
+    std::vector<int> found;
+    for (auto it = m_bookmarksByFirstBlock.lower_bound({block, 0});
+         it != m_bookmarksByFirstBlock.end() && it->first == block; ++it)
+        found.push_back(BookmarkOfSerial(it->second));
+    return found;
+}
+
+std::vector<int> TWordDocument::BookmarksFrom(int block) const
+{
+    std::vector<quint64> serials;
+    for (auto it = m_bookmarksByFirstBlock.lower_bound({block, 0}); it != m_bookmarksByFirstBlock.end(); ++it)
+        serials.push_back(it->second);
+    for (auto it = m_bookmarksByLastBlock.lower_bound({block, 0}); it != m_bookmarksByLastBlock.end(); ++it)
+        serials.push_back(it->second);
+    std::sort(serials.begin(), serials.end());
+    serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
+    std::vector<int> found;
+    found.reserve(serials.size());
+    for (quint64 serial : serials)
+        found.push_back(BookmarkOfSerial(serial));
+    return found;
 }
 
 void TWordDocument::CopyBookmarkToEnd(const QString& name)
@@ -926,9 +1020,10 @@ QByteArray TWordDocument::ToDocx() const
     for (int i = 0; i < m_blocks.size(); ++i) {
         std::vector<TInlineMark> marks;
         writer.CellMarks.clear();
-        for (int k = 0; k < m_bookmarks.size(); ++k) {
+        const std::vector<int> starting = BookmarksStartingAt(i);
+        for (int k : starting) {
             const TWordBookmark& bm = m_bookmarks[k];
-            if (bm.FirstBlock != i || !(bm.IsInline() || bm.IsCell()))
+            if (!(bm.IsInline() || bm.IsCell()))
                 continue;
             if (bm.IsCell()) {
                 auto& cm = writer.CellMarks[{bm.Row, bm.Col}];
@@ -941,8 +1036,8 @@ QByteArray TWordDocument::ToDocx() const
         }
         if (!m_blocks[i].IsTable && m_blocks[i].Paragraph.ListId > 0)
             lists.insert(m_blocks[i].Paragraph.ListId);
-        for (int k = 0; k < m_bookmarks.size(); ++k)
-            if (m_bookmarks[k].FirstBlock == i && !m_bookmarks[k].IsInline() && !m_bookmarks[k].IsCell()) {
+        for (int k : starting)
+            if (!m_bookmarks[k].IsInline() && !m_bookmarks[k].IsCell()) {
                 pugi::xml_node m = body.append_child("w:bookmarkStart");
                 m.append_attribute("w:id") = std::to_string(k).c_str();
                 m.append_attribute("w:name") = Str(m_bookmarks[k].Name).c_str();
@@ -952,8 +1047,9 @@ QByteArray TWordDocument::ToDocx() const
             writer.Table(body, b.Table, pageW - MarginLeft - MarginRight);
         else
             writer.Paragraph(body, b.Paragraph, marks);
-        for (int k = 0; k < m_bookmarks.size(); ++k)
-            if (m_bookmarks[k].LastBlock == i && !m_bookmarks[k].IsInline() && !m_bookmarks[k].IsCell())
+        for (auto it = m_bookmarksByLastBlock.lower_bound({i, 0}); it != m_bookmarksByLastBlock.end() && it->first == i;
+             ++it)
+            if (const int k = BookmarkOfSerial(it->second); !m_bookmarks[k].IsInline() && !m_bookmarks[k].IsCell())
                 body.append_child("w:bookmarkEnd").append_attribute("w:id") = std::to_string(k).c_str();
     }
     pugi::xml_node sect = body.append_child("w:sectPr");
@@ -1213,24 +1309,27 @@ void TWordDocument::BreakParagraph()
     const int at = m_cursor.Offset;
     m_blocks.insert(b + 1, TWordBlock{false, next, {}});
     ShiftTables(b + 1, 1);
-    for (TWordBookmark& m : m_bookmarks) {
+    for (int k : BookmarksFrom(b)) {
+        TWordBookmark& m = m_bookmarks[k];
+        int first = m.FirstBlock, last = m.LastBlock;
         if (m.IsInline() || m.IsCell()) {
-            if (m.FirstBlock > b) {
-                ++m.FirstBlock;
-                ++m.LastBlock;
-            } else if (m.FirstBlock == b && m.IsInline() && m.Start >= at) {
-                m.FirstBlock = m.LastBlock = b + 1;
+            if (first > b) {
+                ++first;
+                ++last;
+            } else if (first == b && m.IsInline() && m.Start >= at) {
+                first = last = b + 1;
                 m.Start -= at;
                 m.End -= at;
-            } else if (m.FirstBlock == b && m.IsInline() && m.End > at) {
+            } else if (first == b && m.IsInline() && m.End > at) {
                 m.End = at;
             }
-            continue;
+        } else {
+            if (first > b)
+                ++first;
+            if (last >= b)
+                ++last;
         }
-        if (m.FirstBlock > b)
-            ++m.FirstBlock;
-        if (m.LastBlock >= b)
-            ++m.LastBlock;
+        SetBookmarkBlocks(k, first, last);
     }
     m_cursor = TWordCursor();
     m_cursor.Block = b + 1;
@@ -1479,8 +1578,9 @@ void TWordDocument::GoToBookmark(const QString& name)
 
 void TWordDocument::ShiftInlineBookmarks(int block, int from, int delta)
 {
-    for (TWordBookmark& m : m_bookmarks) {
-        if (!m.IsInline() || m.FirstBlock != block)
+    for (int k : BookmarksStartingAt(block)) {
+        TWordBookmark& m = m_bookmarks[k];
+        if (!m.IsInline())
             continue;
         const bool collapsed = m.Start == m.End;
         if (m.Start > from || (m.Start == from && !collapsed))
@@ -1517,12 +1617,13 @@ void TWordDocument::RemoveChars(int block, int start, int end)
     const int b = SplitRunsAt(p, end);
     p.Runs.remove(a, b - a);
     const int n = end - start;
-    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
-        TWordBookmark& m = m_bookmarks[k];
-        if (!m.IsInline() || m.FirstBlock != block)
+    const std::vector<int> marks = BookmarksStartingAt(block);
+    for (auto k = marks.rbegin(); k != marks.rend(); ++k) {
+        TWordBookmark& m = m_bookmarks[*k];
+        if (!m.IsInline())
             continue;
         if (m.Start >= start && m.End <= end && m.End > m.Start) {
-            m_bookmarks.removeAt(k);
+            RemoveBookmark(*k);
             continue;
         }
         auto move = [&](int& x) { x = x >= end ? x - n : x > start ? start : x; };
@@ -1540,14 +1641,17 @@ void TWordDocument::RemoveBlocks(int first, int last)
     const int from = TablesBefore(first);
     m_tableBlocks.remove(from, TablesBefore(last + 1) - from);
     ShiftTables(first + n, -n);
-    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
-        TWordBookmark& m = m_bookmarks[k];
+    const std::vector<int> marks = BookmarksFrom(first);
+    for (auto k = marks.rbegin(); k != marks.rend(); ++k) {
+        const TWordBookmark& m = m_bookmarks[*k];
         if (m.FirstBlock >= first && m.LastBlock <= last) {
-            m_bookmarks.removeAt(k);
+            RemoveBookmark(*k);
             continue;
         }
-        m.FirstBlock = m.FirstBlock > last ? m.FirstBlock - n : std::min(m.FirstBlock, first);
-        m.LastBlock = m.LastBlock > last ? m.LastBlock - n : m.LastBlock >= first ? first - 1 : m.LastBlock;
+        SetBookmarkBlocks(*k, m.FirstBlock > last ? m.FirstBlock - n : std::min(m.FirstBlock, first),
+                          m.LastBlock > last     ? m.LastBlock - n
+                          : m.LastBlock >= first ? first - 1
+                                                 : m.LastBlock);
     }
     if (m_blocks.isEmpty())
         m_blocks.append(TWordBlock{false, NewParagraph(), {}});
@@ -1563,18 +1667,15 @@ void TWordDocument::InsertBlocks(int at, const QList<TWordBlock>& blocks)
     for (int k = 0; k < n; ++k)
         if (blocks[k].IsTable)
             m_tableBlocks.insert(t++, at + k);
-    for (TWordBookmark& m : m_bookmarks) {
+    for (int k : BookmarksFrom(at)) {
+        const TWordBookmark& m = m_bookmarks[k];
         if (m.IsInline() || m.IsCell()) {
-            if (m.FirstBlock >= at) {
-                m.FirstBlock += n;
-                m.LastBlock += n;
-            }
+            if (m.FirstBlock >= at)
+                SetBookmarkBlocks(k, m.FirstBlock + n, m.LastBlock + n);
             continue;
         }
-        if (m.FirstBlock >= at)
-            m.FirstBlock += n;
-        if (m.LastBlock >= at)
-            m.LastBlock += n;
+        SetBookmarkBlocks(k, m.FirstBlock >= at ? m.FirstBlock + n : m.FirstBlock,
+                          m.LastBlock >= at ? m.LastBlock + n : m.LastBlock);
     }
 }
 
@@ -1648,8 +1749,13 @@ TWordClip TWordDocument::Copy() const
         }
         clip.Blocks.append(block);
     }
-    for (const TWordBookmark& m : m_bookmarks) {
-        if (m.FirstBlock < first || m.LastBlock > last)
+    std::vector<int> inside;
+    for (auto it = m_bookmarksByFirstBlock.lower_bound({first, 0}); it != m_bookmarksByFirstBlock.end(); ++it)
+        inside.push_back(BookmarkOfSerial(it->second));
+    std::sort(inside.begin(), inside.end());
+    for (int k : inside) {
+        const TWordBookmark& m = m_bookmarks[k];
+        if (m.LastBlock > last)
             continue;
         TWordBookmark c = m;
         c.FirstBlock -= first;
@@ -1710,7 +1816,7 @@ int TWordDocument::Paste(const TWordClip& clip)
             continue;
         m.FirstBlock += at;
         m.LastBlock += at;
-        m_bookmarks.append(m);
+        AppendBookmark(m);
     }
     const int next = at + int(blocks.size());
     if (next >= m_blocks.size() || m_blocks[next].IsTable)
@@ -1727,7 +1833,7 @@ void TWordDocument::DeleteBookmark(const QString& name)
     const int i = BookmarkIndex(name);
     if (i < 0)
         throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
-    m_bookmarks.removeAt(i);
+    RemoveBookmark(i);
 }
 
 void TWordDocument::EndOfLine()
@@ -1823,10 +1929,11 @@ void TWordDocument::InsertRowsBelow(int table, int row, int count)
     }
     for (int k = 0; k < count; ++k)
         t.Rows.insert(row + 1, like);
-    const int block = BlockOfTable(table);
-    for (TWordBookmark& m : m_bookmarks)
-        if (m.IsCell() && m.FirstBlock == block && m.Row > row)
+    for (int k : BookmarksStartingAt(BlockOfTable(table))) {
+        TWordBookmark& m = m_bookmarks[k];
+        if (m.IsCell() && m.Row > row)
             m.Row += std::max(count, 0);
+    }
 }
 
 void TWordDocument::DeleteRow(int table, int row)
@@ -1835,13 +1942,13 @@ void TWordDocument::DeleteRow(int table, int row)
     if (row < 0 || row >= t.RowCount())
         throw TarvolaError(QStringLiteral("表格中没有第%1行").arg(row + 1));
     t.Rows.removeAt(row);
-    const int block = BlockOfTable(table);
-    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
-        TWordBookmark& m = m_bookmarks[k];
-        if (!m.IsCell() || m.FirstBlock != block)
+    const std::vector<int> marks = BookmarksStartingAt(BlockOfTable(table));
+    for (auto k = marks.rbegin(); k != marks.rend(); ++k) {
+        TWordBookmark& m = m_bookmarks[*k];
+        if (!m.IsCell())
             continue;
         if (m.Row == row)
-            m_bookmarks.removeAt(k);
+            RemoveBookmark(*k);
         else if (m.Row > row)
             --m.Row;
     }
@@ -1857,13 +1964,13 @@ void TWordDocument::DeleteColumn(int table, int col)
             row.removeAt(col);
     if (col < t.ColumnWidths.size())
         t.ColumnWidths.removeAt(col);
-    const int block = BlockOfTable(table);
-    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
-        TWordBookmark& m = m_bookmarks[k];
-        if (!m.IsCell() || m.FirstBlock != block)
+    const std::vector<int> marks = BookmarksStartingAt(BlockOfTable(table));
+    for (auto k = marks.rbegin(); k != marks.rend(); ++k) {
+        TWordBookmark& m = m_bookmarks[*k];
+        if (!m.IsCell())
             continue;
         if (m.Col == col)
-            m_bookmarks.removeAt(k);
+            RemoveBookmark(*k);
         else if (m.Col > col)
             --m.Col;
     }
@@ -1878,23 +1985,13 @@ void TWordDocument::AddTextBookmark(const QString& name, const QString& text)
     TypeText(text);
     const int block = int(m_blocks.size()) - 1;
     const int end = ParagraphLength(m_blocks[block].Paragraph);
-    const int i = BookmarkIndex(name);
-    TWordBookmark b{name, block, block, start, std::max(start, end)};
-    if (i >= 0)
-        m_bookmarks[i] = b;
-    else
-        m_bookmarks.append(b);
+    SetBookmark(TWordBookmark{name, block, block, start, std::max(start, end)});
 }
 
 void TWordDocument::AddCellBookmark(const QString& name, int table, int row, int col)
 {
     Cell(table, row, col);
-    TWordBookmark b{name, BlockOfTable(table), BlockOfTable(table), -1, -1, row, col};
-    const int i = BookmarkIndex(name);
-    if (i >= 0)
-        m_bookmarks[i] = b;
-    else
-        m_bookmarks.append(b);
+    SetBookmark(TWordBookmark{name, BlockOfTable(table), BlockOfTable(table), -1, -1, row, col});
 }
 
 void TWordDocument::AddEmptyParagraphBookmark(const QString& name)

@@ -8,10 +8,12 @@
 // in a formula (Office Math) or in one of a formula's slots, and moves through
 // them by characters and lines the way Word's selection does.
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -385,12 +387,38 @@ private:
     void RemoveChars(int block, int start, int end);
     void ShiftInlineBookmarks(int block, int from, int delta);
     void AdoptFormatAt(int block, int offset);
+    // ---- the bookmark list and its indexes, changed only through these
+    // Position in m_bookmarks of the bookmark with the serial number.
+    int BookmarkOfSerial(quint64 serial) const;
+    void IndexBookmark(int i);
+    void UnindexBookmark(int i);
+    void AppendBookmark(const TWordBookmark& b);
+    // Replaces the bookmark of the same name (case-insensitively), keeping
+    // its place in the list, or appends b.
+    void SetBookmark(const TWordBookmark& b);
+    void RemoveBookmark(int i);
+    void SetBookmarkBlocks(int i, int firstBlock, int lastBlock);
+    // Positions, in list order, of the bookmarks whose first block is block.
+    std::vector<int> BookmarksStartingAt(int block) const;
+    // Positions, in list order, of the bookmarks whose first or last block
+    // is at or after block: the ones an edit there can move.
+    std::vector<int> BookmarksFrom(int block) const;
 
     QList<TWordBlock> m_blocks;
     // Block index of every table, in order; every change of m_blocks keeps
     // it, so that a table is found without walking the blocks.
     QList<int> m_tableBlocks;
+    // Bookmarks in the order of their ids in the file. Each has a serial
+    // number, rising along the list and kept when the bookmark is given anew,
+    // by which the indexes name it: its case-folded name, and its first and
+    // last block, so that an edit or the writer finds the bookmarks of a
+    // block without walking them all.
     QList<TWordBookmark> m_bookmarks;
+    std::vector<quint64> m_bookmarkSerials;
+    quint64 m_nextBookmarkSerial = 0;
+    QMultiHash<QString, quint64> m_bookmarksByName;
+    std::set<std::pair<int, quint64>> m_bookmarksByFirstBlock;
+    std::set<std::pair<int, quint64>> m_bookmarksByLastBlock;
     QList<QByteArray> m_pictures; // PNG bytes
     QList<QSize> m_pictureSizes;
     bool m_atEnd = true;

@@ -14,6 +14,18 @@ void* TExportACAD3DObject::QueryInterface(const QUuid& iid)
     return TJwService::QueryInterface(iid);
 }
 
+bool TExportACAD3DObject::Execute(const QVariantMap& params, QVariantMap& results)
+{
+    const bool returnStr = params.value(QStringLiteral("ReturnStr"), false).toBool();
+    QString fileName = params.value(QStringLiteral("FileName"), QStringLiteral(".\\Exp.xml")).toString();
+    fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString xml;
+    const bool saved = SaveDocument(fileName, returnStr ? &xml : nullptr);
+    if (returnStr)
+        results.insert(QStringLiteral("Xml"), xml);
+    return saved;
+}
+
 TExportACAD3DService::TExportACAD3DService() : TQService(QUuid::createUuid(), kName) {}
 
 TQServicePtr TExportACAD3DService::GetInstance() { return std::make_shared<TExportACAD3DObject>(); }

@@ -9,6 +9,11 @@ class TExportACAD3DObject : public TJwService, public TExportACAD3D
 public:
     TExportACAD3DObject();
     void* QueryInterface(const QUuid& iid) override;
+    // The generic call: "FileName" (default ".\Exp.xml", relative to the
+    // current folder) receives the document, which is then emptied; with
+    // "ReturnStr" true the result "Xml" holds its text. AutoCAD is not asked.
+    bool Execute(const QVariantMap& params, QVariantMap& results) override;
+    using TExportACAD3D::Execute;
 };
 
 class TExportACAD3DService : public TQService

@@ -4,6 +4,7 @@
 #include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
 #include "desktop/DefaultProgram.h"
+#include "forms/DialogSupport.h"
 #include "pagestore/PageLineStore.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
@@ -11,9 +12,6 @@
 #include "services/QPluginsEx.h"
 #include "services/SystemOptionP.h"
 #include "services/TarvolaObjectTypeListP.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 constexpr quint32 kElementExampleGallery = 79;
@@ -48,20 +46,7 @@ void SayFormServiceMissing(const QString& command, const QString& path)
 }
 } // namespace
 
-void TGalleryCommands::OpenHelpFile(const QString& name)
-{
-    const QString file = FindFileNoCase(HostAppPath(), name);
-    if (!QFileInfo(file).isFile()) {
-        ShowMessageBox(QStringLiteral("无帮助文件!"));
-        return;
-    }
-    // No program for the file on this desktop: its place, and its folder on request.
-    if (!OpenWithDefaultProgram(file) &&
-        ShowMessageBox(QStringLiteral("没有能打开帮助文件的默认程序：\n%1\n\n是否打开所在文件夹？")
-                           .arg(QDir::toNativeSeparators(file)),
-                       MB_YESNO | MB_ICONINFORMATION) == IDYES)
-        OpenWithDefaultProgram(QFileInfo(file).absolutePath());
-}
+void TGalleryCommands::OpenHelpFile(const QString& name) { ShowDialogHelp(FindFileNoCase(HostAppPath(), name)); }
 
 void TGalleryCommands::OpenVideoPage()
 {

@@ -1,5 +1,6 @@
 #include "ObjRotateFm.h"
 
+#include "forms/DialogSupport.h"
 #include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -77,8 +78,7 @@ TobjRotateFm::TobjRotateFm(QWidget* parent) : QDialog(parent)
     grid->addWidget(help, 3, 2);
     connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(close, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(help, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 }
 
 QLineEdit* TobjRotateFm::AddEdit(int tag, bool isAngle)

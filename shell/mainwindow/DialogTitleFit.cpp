@@ -15,6 +15,17 @@ namespace {
 // maximise and close buttons.
 constexpr int kTitleBarButtons = 150;
 
+// A title ending with the product's name in other letters ("Tarvola 2017")
+// would get the name appended once more: it ends with the name as the
+// platform spells it.
+void OneProductName(QWidget& window)
+{
+    const QString product = QGuiApplication::applicationDisplayName();
+    const QString title = window.windowTitle();
+    if (!product.isEmpty() && title.endsWith(product, Qt::CaseInsensitive) && !title.endsWith(product))
+        window.setWindowTitle(title.left(title.size() - product.size()) + product);
+}
+
 class TDialogTitleFit : public QObject
 {
 public:
@@ -23,6 +34,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow())
+                OneProductName(*w);
         if (event->type() == QEvent::Show) {
             auto* dialog = qobject_cast<QDialog*>(watched);
             if (dialog && dialog->isWindow() && !dialog->windowTitle().isEmpty()) {

@@ -186,7 +186,6 @@ TARVOLA_START_MODE(StartDimensionMode, isDimensionMode)
 TARVOLA_START_MODE(StartTextMode, isTextMode)
 TARVOLA_START_MODE(StartArrowMode, isArrowMode)
 TARVOLA_START_MODE(StartDirectionLineMode, isDirectionLineMode)
-TARVOLA_START_MODE(StartTypicalSectionMode, isTypicalSectionMode)
 TARVOLA_START_MODE(StartAngleDimensionMode, isAngleDimensionMode)
 TARVOLA_START_MODE(StartCrossingPickOutlineMode, isCrossingPickOutlineMode)
 TARVOLA_START_MODE(StartWindowPickOutlineMode, isWindowPickOutlineMode)
@@ -243,6 +242,20 @@ bool TDrawingModes::FinishCurveGuideLine()
     const int item = CurveMenuItem;
     const auto tool = GuideLineTool;
     TOLines guide;
+    if (item == kContourMenuItem && !tool) {
+        // A contour: every segment a combined line, the count and the
+        // contour flag on line 1; the elevations are set in its editor.
+        if (CreatePolyLineOlines()) {
+            TOLines contour = GetLastOlinesOfMylines();
+            const TLine old = contour[1];
+            SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, contour);
+            SetLineValue(contour[1], QStringLiteral("LineCount="), double(contour.size() - 1));
+            SetLineValue(contour[1], QStringLiteral("DengGaoXian="), 1);
+            ReplaceMylinesOlinesOfLine(old, contour);
+        }
+        ResetDrawingModes();
+        return true;
+    }
     if (CreatePolyLineOlines()) {
         guide = GetLastOlinesOfMylines();
         DeleteLastOlinesFromMylines();
@@ -253,6 +266,14 @@ bool TDrawingModes::FinishCurveGuideLine()
     else if (guide.size() > 1 && item >= 0 && Forms.CurveToolForm)
         Forms.CurveToolForm(item, guide);
     return true;
+}
+
+void TDrawingModes::StartTypicalSectionMode()
+{
+    ResetDrawingModesAndSelection();
+    Modes.isTypicalSectionMode = true;
+    SetPrompt(
+        QStringLiteral("典型截面绘制：点击截面的起点，再点击第二点定出截面的方向，随后打开“典型截面”窗口；Esc 取消"));
 }
 
 void TDrawingModes::StartStakeLineMode()

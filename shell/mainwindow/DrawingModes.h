@@ -180,6 +180,9 @@ public:
     TDrawingForms Forms;
     // The curve menu item whose guide polyline is being drawn (-1: none).
     int CurveMenuItem = -1;
+    // The menu item of the contour command: its polyline stays on the page
+    // as a contour object instead of opening the plane-curve tool.
+    static constexpr int kContourMenuItem = 910;
     // The tool that takes the guide polyline being drawn (unset: none).
     std::function<void(const TOLines& guide)> GuideLineTool;
     // The tool that takes the single guide line being drawn (unset: none).
@@ -216,7 +219,8 @@ public:
     // page.
     void StartCurveGuideLineMode(int menuItem);
     // Double click or Enter in that mode: the drawn polyline is taken off the
-    // page and handed to the plane-curve tool. False when the mode is not on.
+    // page and handed to the plane-curve tool (the contour command's becomes
+    // a contour object of the page). False when the mode is not on.
     bool FinishCurveGuideLine();
     // Polyline mode drawing the guide line of a tool: the finished polyline
     // is taken off the page and handed to the tool (by FinishCurveGuideLine).

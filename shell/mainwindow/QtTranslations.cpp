@@ -4,18 +4,31 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QTreeView>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
+constexpr int kSizeColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
+QLocale Chinese() { return QLocale(QLocale::Chinese, QLocale::China); }
+
+// A file's size as the Chinese desktop lists it: whole kilobytes, rounded up.
+QString SizeText(qint64 bytes) { return Chinese().toString((bytes + 1023) / 1024) + QStringLiteral(" KB"); }
+
 // The file dialog's model as Chinese Windows shows it: folders "文件夹",
-// files "<后缀> 文件", modification times in the Chinese short format. Qt
+// files "<后缀> 文件", sizes in kilobytes ("48 KB", no size for a folder),
+// modification times in the Chinese short format. Qt
 // names the type "Folder" in a context its Chinese translation lacks, and
 // dates the files in the system's locale, which is English on most machines.
 class TChineseFileModel : public QIdentityProxyModel
@@ -26,7 +39,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!files || role != Qt::DisplayRole || (index.column() != kTypeColumn && index.column() != kDateColumn))
+        if (!files || role != Qt::DisplayRole ||
+            (index.column() != kSizeColumn && index.column() != kTypeColumn && index.column() != kDateColumn))
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
         // The model's own information comes from its gathering thread; a row
@@ -40,13 +54,36 @@ public:
             info = QFileInfo(path);
         }
         if (index.column() == kDateColumn)
-            return QLocale(QLocale::Chinese, QLocale::China).toString(info.lastModified(), QLocale::ShortFormat);
+            return Chinese().toString(info.lastModified(), QLocale::ShortFormat);
+        if (index.column() == kSizeColumn)
+            return info.isDir() ? QString() : SizeText(info.size());
         if (info.isDir())
             return info.isRoot() ? QStringLiteral("驱动器") : QStringLiteral("文件夹");
         const QString suffix = info.suffix();
         return suffix.isEmpty() ? QStringLiteral("文件") : suffix.toUpper() + QStringLiteral(" 文件");
     }
 };
+
+// The detail view's size and date columns wide enough for their longest
+// texts (a date at two-digit month, day and hour; a size of a million KB).
+void FitDetailColumns(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    const QFontMetrics fm = view->fontMetrics();
+    const int margin = 3 * fm.averageCharWidth();
+    const QString date = Chinese().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59)), QLocale::ShortFormat);
+    QHeaderView* header = view->header();
+    for (const auto& [column, text] : {std::pair{kDateColumn, date}, std::pair{kSizeColumn, SizeText(1023999999)}}) {
+        const int needed =
+            std::max(fm.horizontalAdvance(text),
+                     fm.horizontalAdvance(view->model()->headerData(column, Qt::Horizontal).toString())) +
+            margin;
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
+}
 
 // Puts the Chinese model under every file dialog of Qt's own as it is
 // shown first; a dialog of the desktop has no views to give it to.
@@ -60,8 +97,10 @@ protected:
     {
         if (event->type() == QEvent::Show)
             if (auto* dialog = qobject_cast<QFileDialog*>(watched))
-                if (!dynamic_cast<TChineseFileModel*>(dialog->proxyModel()) && dialog->findChild<QFileSystemModel*>())
+                if (!dynamic_cast<TChineseFileModel*>(dialog->proxyModel()) && dialog->findChild<QFileSystemModel*>()) {
                     dialog->setProxyModel(new TChineseFileModel(dialog));
+                    FitDetailColumns(*dialog);
+                }
         return QObject::eventFilter(watched, event);
     }
 };

@@ -86,32 +86,30 @@ TLine CutLine(const TLine& l, const TUserDefPoint& p, const TUserDefPoint& q)
 
 } // namespace
 
-TPsbData GetPsbDataOfOlines(const TOLines& tendon)
+TPsbData GetPsbDataOfLine(const TLine& l)
 {
     TPsbData d;
-    if (tendon.size() < 2)
-        return d;
-    const TLine& l = tendon[1];
-    d.mozu = Value(l, "mozu=");
-    d.pianCha = Value(l, "pianCha=");
-    d.sChi = Value(l, "sChi=");
-    d.gN = Value(l, "gN=");
-    d.kDia = Value(l, "kDia=");
-    d.kzhiYingLi = Value(l, "kzhiYingLi=");
-    d.HuiSuo = Value(l, "HuiSuo=");
+    d.mozu = Value(l, PsbKey::mozu);
+    d.pianCha = Value(l, PsbKey::pianCha);
+    d.sChi = Value(l, PsbKey::sChi);
+    d.gN = Value(l, PsbKey::gN);
+    d.kDia = Value(l, PsbKey::kDia);
+    d.kzhiYingLi = Value(l, PsbKey::kzhiYingLi);
+    d.HuiSuo = Value(l, PsbKey::HuiSuo);
     // The writer keeps the stage under "sgb="; "zlStage=" wins where present.
-    d.zlStage = NumericText(l).contains(QLatin1String("zlStage=")) ? Value(l, "zlStage=") : Value(l, "sgb=");
-    d.zlType = Value(l, "zlType=");
-    d.fullStage = Value(l, "fullStage=");
-    d.isOutBeam = Value(l, "isOutBeam=");
-    d.delStage = Value(l, "delStage=");
-    d.secYs = Value(l, "secYs=");
-    d.psbClass = int32_t(RoundHalfEven(Value(l, "psbClass=")));
-    d.tubeClass = int32_t(RoundHalfEven(Value(l, "tubeClass=")));
-    d.psbItemIndex = int32_t(RoundHalfEven(Value(l, "psbItemIndex=")));
-    d.gshD = double(RoundHalfEven(Value(l, "gshD=")));
-    d.gshuN = double(RoundHalfEven(Value(l, "gshuN=")));
-    d.beginElement = int32_t(std::trunc(Value(l, "beginElement=")));
+    d.zlStage =
+        NumericText(l).contains(QLatin1String(PsbKey::zlStage)) ? Value(l, PsbKey::zlStage) : Value(l, PsbKey::sgb);
+    d.zlType = Value(l, PsbKey::zlType);
+    d.fullStage = Value(l, PsbKey::fullStage);
+    d.isOutBeam = Value(l, PsbKey::isOutBeam);
+    d.delStage = Value(l, PsbKey::delStage);
+    d.secYs = Value(l, PsbKey::secYs);
+    d.psbClass = int32_t(RoundHalfEven(Value(l, PsbKey::psbClass)));
+    d.tubeClass = int32_t(RoundHalfEven(Value(l, PsbKey::tubeClass)));
+    d.psbItemIndex = int32_t(RoundHalfEven(Value(l, PsbKey::psbItemIndex)));
+    d.gshD = double(RoundHalfEven(Value(l, PsbKey::gshD)));
+    d.gshuN = double(RoundHalfEven(Value(l, PsbKey::gshuN)));
+    d.beginElement = int32_t(std::trunc(Value(l, PsbKey::beginElement)));
     const QString text = l.lineStr + l.pageName;
     const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
     if (a >= 0 && b > a)
@@ -125,6 +123,11 @@ TPsbData GetPsbDataOfOlines(const TOLines& tendon)
     d.pArea = steel.pA;
     d.pg = steel.pg;
     return d;
+}
+
+TPsbData GetPsbDataOfOlines(const TOLines& tendon)
+{
+    return tendon.size() < 2 ? TPsbData() : GetPsbDataOfLine(tendon[1]);
 }
 
 void SetPsbDataOfOlines(TOLines& tendon, TPsbData d)
@@ -156,26 +159,26 @@ void SetPsbDataOfOlines(TOLines& tendon, TPsbData d)
     }
     TLine& l = tendon[1];
     const auto set = [&l](const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); };
-    set("mozu=", d.mozu);
-    set("pianCha=", d.pianCha);
-    set("sChi=", d.sChi);
-    set("psbClass=", d.psbClass);
-    set("tubeClass=", d.tubeClass);
-    set("gN=", d.gN);
-    set("kDia=", d.kDia);
-    set("kzhiYingLi=", d.kzhiYingLi);
-    set("HuiSuo=", d.HuiSuo);
-    set("sgb=", d.zlStage);
-    set("zlType=", d.zlType);
-    set("isOutBeam=", d.isOutBeam);
-    set("delStage=", d.delStage);
-    set("fullStage=", d.fullStage);
-    set("gshD=", d.gshD);
-    set("gshuN=", d.gshuN);
-    set("beginElement=", d.beginElement);
-    set("secYs=", d.secYs);
+    set(PsbKey::mozu, d.mozu);
+    set(PsbKey::pianCha, d.pianCha);
+    set(PsbKey::sChi, d.sChi);
+    set(PsbKey::psbClass, d.psbClass);
+    set(PsbKey::tubeClass, d.tubeClass);
+    set(PsbKey::gN, d.gN);
+    set(PsbKey::kDia, d.kDia);
+    set(PsbKey::kzhiYingLi, d.kzhiYingLi);
+    set(PsbKey::HuiSuo, d.HuiSuo);
+    set(PsbKey::sgb, d.zlStage);
+    set(PsbKey::zlType, d.zlType);
+    set(PsbKey::isOutBeam, d.isOutBeam);
+    set(PsbKey::delStage, d.delStage);
+    set(PsbKey::fullStage, d.fullStage);
+    set(PsbKey::gshD, d.gshD);
+    set(PsbKey::gshuN, d.gshuN);
+    set(PsbKey::beginElement, d.beginElement);
+    set(PsbKey::secYs, d.secYs);
     SetLineAngleBracketText(l, d.psbName);
-    set("psbItemIndex=", d.psbItemIndex);
+    set(PsbKey::psbItemIndex, d.psbItemIndex);
     for (qsizetype i = 1; i < tendon.size(); ++i)
         tendon[i].LineGroupUseType = kTendonKind;
 }

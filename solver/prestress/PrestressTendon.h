@@ -53,8 +53,38 @@ struct TPsbData
     int32_t psbItemIndex = 0;
 };
 
-// The record of line 1; strengths, modulus, area and mass from the steel
-// class "psbClass=".
+// The keys of the tendon record in the property text of a tendon's line 1,
+// spelled here only: every reader and writer of the record's text uses them.
+namespace PsbKey {
+inline constexpr char mozu[] = "mozu=";
+inline constexpr char pianCha[] = "pianCha=";
+inline constexpr char sChi[] = "sChi=";
+inline constexpr char psbClass[] = "psbClass=";
+inline constexpr char tubeClass[] = "tubeClass=";
+inline constexpr char gN[] = "gN=";
+inline constexpr char kDia[] = "kDia=";
+inline constexpr char kzhiYingLi[] = "kzhiYingLi=";
+inline constexpr char HuiSuo[] = "HuiSuo=";
+// The stressing stage as the record is written; "zlStage=" wins on reading
+// where a text has it.
+inline constexpr char sgb[] = "sgb=";
+inline constexpr char zlStage[] = "zlStage=";
+inline constexpr char zlType[] = "zlType=";
+inline constexpr char isOutBeam[] = "isOutBeam=";
+inline constexpr char delStage[] = "delStage=";
+inline constexpr char fullStage[] = "fullStage=";
+inline constexpr char gshD[] = "gshD=";
+inline constexpr char gshuN[] = "gshuN=";
+inline constexpr char beginElement[] = "beginElement=";
+inline constexpr char secYs[] = "secYs=";
+inline constexpr char psbItemIndex[] = "psbItemIndex=";
+} // namespace PsbKey
+
+// The record of a tendon's property text (its line 1, or a line holding the
+// same text); strengths, modulus, area and mass from the steel class
+// "psbClass=".
+TPsbData GetPsbDataOfLine(const TLine& first);
+// The record of line 1; the default record without one.
 TPsbData GetPsbDataOfOlines(const TOLines& tendon);
 // Writes the record on line 1 and makes every line a tendon line (kind
 // 1901). A record without a duct diameter ("kDia" 0) is an empty one: the

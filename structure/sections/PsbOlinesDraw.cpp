@@ -4,6 +4,7 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/TextDraw.h"
 #include "plot/PlotLine.h"
+#include "prestress/PrestressTendon.h"
 #include "prestress/PsbDesignData.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -24,13 +25,6 @@ struct TDisplayControl
 double Value(const TLine& line, const char* key) { return GetLineValue(line, QString::fromLatin1(key)); }
 
 QString Text(const TLine& line, const char* key) { return FloatToStr(Value(line, key)); }
-
-QString TendonName(const TLine& line)
-{
-    const QString text = line.lineStr + line.pageName;
-    const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
-    return a >= 0 && b > a ? text.mid(a + 1, b - a - 1) : QString();
-}
 
 bool IsArc(const TLine& l) { return std::abs(l.r) >= 1e-7; }
 
@@ -119,21 +113,22 @@ TLine& DisplayControlLine() { return SessionSlot<TDisplayControl>().line; }
 
 QString GetPsbLabelText(const TLine& l, int choice)
 {
+    const TPsbData d = GetPsbDataOfLine(l);
     switch (choice) {
-    case 1: return QStringLiteral("T=") + Text(l, "sgb=");
-    case 2: return Text(l, "gN=") + TendonName(l);
-    case 3: return QStringLiteral("束数=") + Text(l, "gN=");
-    case 4: return QStringLiteral("根数=") + Text(l, "gshuN=");
-    case 5: return QStringLiteral("σ控制=") + Text(l, "kzhiYingLi=");
-    case 6: return QStringLiteral("张拉类型=") + Text(l, "zlType=");
-    case 7: return QStringLiteral("松弛系数=") + Text(l, "sChi=");
-    case 8: return QStringLiteral("摩阻系数=") + Text(l, "mozu=");
-    case 9: return QStringLiteral("孔道直径=") + Text(l, "kDia=");
-    case 10: return QStringLiteral("回缩=") + Text(l, "HuiSuo=");
+    case 1: return QStringLiteral("T=") + FloatToStr(d.zlStage);
+    case 2: return FloatToStr(d.gN) + d.psbName;
+    case 3: return QStringLiteral("束数=") + FloatToStr(d.gN);
+    case 4: return QStringLiteral("根数=") + FloatToStr(d.gshuN);
+    case 5: return QStringLiteral("σ控制=") + FloatToStr(d.kzhiYingLi);
+    case 6: return QStringLiteral("张拉类型=") + FloatToStr(d.zlType);
+    case 7: return QStringLiteral("松弛系数=") + FloatToStr(d.sChi);
+    case 8: return QStringLiteral("摩阻系数=") + FloatToStr(d.mozu);
+    case 9: return QStringLiteral("孔道直径=") + FloatToStr(d.kDia);
+    case 10: return QStringLiteral("回缩=") + FloatToStr(d.HuiSuo);
     case 11: return Value(l, "DingW=") != 0 ? QStringLiteral("相对梁底") : QStringLiteral("相对梁顶");
     case 12: return QStringLiteral("定位距离:") + Text(l, "DisH=");
     case 13: return QStringLiteral("实际施工步:") + Text(l, "SGB=");
-    case 14: return GetStrandSpecText(int(std::lround(Value(l, "gshD="))));
+    case 14: return GetStrandSpecText(int(d.gshD));
     default: return {};
     }
 }

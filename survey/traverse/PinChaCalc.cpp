@@ -317,10 +317,10 @@ QList<double> AngleCorrections(double totalSeconds, const QList<double>& sides)
 // units of the 4 decimals shown: the increments between the stations as
 // shown plus the corrections add up exactly to the known increment
 // from pts[0] to `last`, the units left over going to the longest sides.
-// Station i is pts[0] plus the corrected increments of sides 1..i; the
-// misclosure figures of the summary become those of the shown increments.
-void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, TPinChaResult& r,
-                     const TUserDefPoint& last, QList<double>& east, QList<double>& north)
+// Station i is pts[0] plus the corrected increments of sides 1..i. The
+// summary keeps the misclosure that fD and K are computed from.
+void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, const TUserDefPoint& last,
+                     QList<double>& east, QList<double>& north)
 {
     constexpr double kUnit = 1e-4;
     QList<double> lengths;
@@ -347,8 +347,6 @@ void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, T
         pts[i] = {pts[0].X + double(cumE) * kUnit, pts[0].Y + double(cumN) * kUnit};
     }
     pts[m] = last;
-    r.jsResult[6] = double(fE) * kUnit;
-    r.jsResult[7] = double(fN) * kUnit;
 }
 
 // Object of the first line, the sides through pts[0] .. pts[m], and the last line.
@@ -515,7 +513,7 @@ TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in)
     }
     TPass p = RunPass(r, startSide, L, turned, n);
     SetClosure(r, p.sumDy - (C.Y - A.Y), p.sumDx - (C.X - A.X), p.sumL);
-    CorrectStations(p.pts, L, n - 1, r, C, r.dxArray, r.dyArray);
+    CorrectStations(p.pts, L, n - 1, C, r.dxArray, r.dyArray);
     r.pinChaOlines = Polyline(startSide, p.pts, n - 1, endSide);
     CheckFinite(r.pinChaOlines);
     return r;
@@ -569,7 +567,7 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in)
     }
     TPass p = RunPass(r, knownSide, L, turned, n);
     SetClosure(r, p.sumDy, p.sumDx, p.sumL);
-    CorrectStations(p.pts, L, n - 1, r, A, r.dxArray, r.dyArray);
+    CorrectStations(p.pts, L, n - 1, A, r.dxArray, r.dyArray);
     r.pinChaOlines = Polyline(knownSide, p.pts, n - 1, SideLine(A, Moved(A, p.lastDir, L[n])));
     CheckFinite(r.pinChaOlines);
     return r;
@@ -751,8 +749,8 @@ QString SelectedGradeLine(int gradeIndex)
     return QStringLiteral("选择导线等级:") + QString::fromUtf8(names[gradeIndex]);
 }
 
-// The misclosures of the summary (jsResult: those of the increments as the
-// tables show them, to 4 decimals), so a report and its workbook give one figure.
+// The misclosures of the summary (jsResult, to 4 decimals: the misclosure fD
+// and K are computed from), so a report and its workbook give one figure.
 void AddClosureBlock(QStringList& out, const TPinChaResult& r, int d)
 {
     out << QStringLiteral("导线总长L=") + N(R(r.sumL, d)) + QStringLiteral("m") << QString();

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QAction>
 #include <QTabWidget>
@@ -230,4 +231,28 @@ TEST_F(BrenlowView, MissingTemplateStopsTheStart)
     QFile::remove(app.filePath(QStringLiteral("报表模板/项目信息简报模板.html")));
     TfrmBrenlow form;
     EXPECT_THROW(form.FormInitialize(), TarvolaError);
+}
+
+// Moving the mouse over the drawing shows the world position under it.
+TEST_F(BrenlowView, MouseMoveShowsTheWorldPosition)
+{
+    TfrmBrenlow form;
+    form.FormInitialize();
+    form.OlinesSet = TOLinesSet{TOLines(), ProjectObject(QStringLiteral("甲"), QString())};
+    form.RestoreDisplay();
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(800, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.JwDraw1->ZoomAll();
+    const auto axis = form.JwDraw1->Axis();
+    const double pixel = axis->GetUserLength(1.0);
+    for (const TUserDefPoint point : {TUserDefPoint(5, 2), TUserDefPoint(2.5, 1)}) {
+        QTest::mouseMove(form.JwDraw1, axis->GetViewerIntPoint(point));
+        const QStringList xy = form.StatusPos->text().split(QStringLiteral(" ,  "));
+        ASSERT_EQ(xy.size(), 2) << form.StatusPos->text().toStdString();
+        EXPECT_EQ(xy[0].section('.', 1).size(), 3);
+        EXPECT_NEAR(xy[0].toDouble(), point.X, pixel) << "at " << point.X << ", " << point.Y;
+        EXPECT_NEAR(xy[1].toDouble(), point.Y, pixel);
+    }
 }

@@ -4,7 +4,10 @@
 
 #include "records/TarvolaError.h"
 #include "services/KestrinInf.h"
+#include "cad/ExportACAD3D.h"
+#include "records/GEOUnit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -222,6 +225,55 @@ TEST_F(KestrinTest, ServicesAnswerAtTheirPathsWhileThePluginIsLoaded)
     StopPluginHost();
     for (const QString& path : {PATH_JwChart, PATH_LineFormatJson, PATH_LineFormatXml, PATH_ExportACAD3D})
         EXPECT_FALSE(GetServiceByPath(path)) << path.toStdString();
+}
+
+// The 3D exporter's generic call writes its document to a file, hands the
+// text back when asked and leaves the document empty; AutoCAD is not asked.
+TEST_F(KestrinTest, ExporterGenericCallSavesTheDocumentAndReturnsItsText)
+{
+    const TQServicePtr service = GetServiceByPath(PATH_ExportACAD3D);
+    ASSERT_TRUE(service);
+    const TQServicePtr exporter = service->GetInstance();
+    auto* e = static_cast<IExportACAD3D*>(exporter->QueryInterface(IExportACAD3D::IID));
+    ASSERT_NE(e, nullptr);
+    const TOLines square{
+        TLine(), TLineHelper::GetLineFromTwoPoint({0, 0}, {1, 0}), TLineHelper::GetLineFromTwoPoint({1, 0}, {1, 1}),
+        TLineHelper::GetLineFromTwoPoint({1, 1}, {0, 1}), TLineHelper::GetLineFromTwoPoint({0, 1}, {0, 0})};
+    e->AppendSingleSectionElement(square, 0, 5, QStringLiteral("墩身"), true);
+
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QVariantMap results;
+    const bool answered = exporter->Execute({{QStringLiteral("ReturnStr"), true}}, results);
+    QFile written(dir.filePath(QStringLiteral("Exp.xml"))); // the default name in the current folder
+    const bool opened = written.open(QIODevice::ReadOnly);
+    const QString file = QString::fromUtf8(written.readAll());
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(answered);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(file.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Tarvola_ACAD")));
+    EXPECT_TRUE(file.contains(QStringLiteral("\n <Element Name=\"墩身\"")));
+    const QString xml = results.value(QStringLiteral("Xml")).toString();
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<Tarvola_ACAD"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("\n  <Element Name=\"墩身\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("\n    <Section>")));
+
+    // The document was emptied: the next call writes the root alone; without
+    // "ReturnStr" no text comes back.
+    const QString named = dir.filePath(QStringLiteral("second.xml"));
+    results.clear();
+    EXPECT_TRUE(exporter->Execute({{QStringLiteral("FileName"), named}}, results));
+    EXPECT_FALSE(results.contains(QStringLiteral("Xml")));
+    QFile second(named);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QString empty = QString::fromUtf8(second.readAll());
+    EXPECT_TRUE(empty.contains(QStringLiteral("<Tarvola_ACAD")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("<Element")));
+
+    // A file that cannot be written is not reported as saved.
+    EXPECT_FALSE(
+        exporter->Execute({{QStringLiteral("FileName"), dir.filePath(QStringLiteral("no/such/x.xml"))}}, results));
 }
 
 TEST_F(KestrinTest, TextsOfAnObjectEqualTheGoldenTexts)

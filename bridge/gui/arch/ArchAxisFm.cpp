@@ -399,8 +399,9 @@ void TarchAxisFm::Button9Click(int tag)
     const TLine reference = GetLineFromTwoPoint({a.X, a.Y + up}, {b.X, b.Y + up});
     TOLinesSet models;
     if (!RunFormStep([&] {
+            // Cable ends drawn within the pick tolerance of the axis count as on it.
             models = CreateArchSegmentModels(Olines, polylines, sections[1], reference, tag == 100,
-                                             ViewerLengthToUser(45), ViewerLengthToUser(6));
+                                             ViewerLengthToUser(45), ViewerLengthToUser(6), ViewerLengthToUser(10));
         }))
         return;
     AppendOlinesSetToMylines(models);

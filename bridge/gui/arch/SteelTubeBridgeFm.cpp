@@ -1,5 +1,6 @@
 #include "SteelTubeBridgeFm.h"
 
+#include "forms/DialogSupport.h"
 #include "segments/SteelTubeBridge.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -172,6 +173,7 @@ TSteelTubeBridgeFm::TSteelTubeBridgeFm(QWidget* parent) : TEditorDialog(parent)
     buttons->addStretch();
     Button6 = NewButton(this, "Button6", QStringLiteral("关闭(&C)"));
     Button7 = NewButton(this, "Button7", QStringLiteral("帮助(&H)"));
+    QObject::connect(Button7, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     buttons->addWidget(Button6);
     buttons->addWidget(Button7);
     root->addLayout(buttons);

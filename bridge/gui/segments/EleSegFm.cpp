@@ -382,9 +382,10 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     editsPage(QStringLiteral("中跨底板钢束布置"), MidSpanEdits,
               {QStringLiteral("LH1"), QStringLiteral("LH2"), QStringLiteral("D1"), QStringLiteral("D2"),
                QStringLiteral("DH")});
+    // H1, D1, D2, R, DH, TD.
     editsPage(QStringLiteral("负弯矩钢束"), NegativeEdits,
-              {QStringLiteral("H1"), QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("R"),
-               QStringLiteral("DH"), QStringLiteral("TD")});
+              {QStringLiteral("锚点下落："), QStringLiteral("锚点平距："), QStringLiteral("斜段平距："),
+               QStringLiteral("钢束半径："), QStringLiteral("间距："), QStringLiteral("顶板下距离：")});
 
     // The tendon layout pages: their remaining fields, defaults and buttons.
     auto pageForm = [this](const QString& caption) {
@@ -403,7 +404,7 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         for (int i = 0; i < 6; ++i)
             NegativeEdits[i]->setText(QString::fromLatin1(defaults[i]));
         Edit38 = new QLineEdit(QStringLiteral("1"), page);
-        f->addRow(QStringLiteral("jdX"), Edit38);
+        f->addRow(QStringLiteral("张拉施工阶段："), Edit38);
         CheckNegOuter = new QCheckBox(QStringLiteral("最外单根束"), page);
         CheckTopStraight = new QCheckBox(QStringLiteral("顶板直线钢束"), page);
         f->addRow(CheckNegOuter, CheckTopStraight);

@@ -346,6 +346,19 @@ public:
     void ExportGridToExcel(const QTableWidget* grid);
 
 private:
+    // The pages by title, and the widgets of each job built on them, in
+    // this order.
+    QMap<QString, QWidget*> m_pages;
+    void BuildLeadLinePages();
+    void BuildFamilyPages();
+    void BuildPropertyPage();
+    void BuildGroupTableGrids();
+    void BuildSheetMenus();
+    void BuildRebarPage();
+    void BuildTablesAndDrawings();
+    void BuildGroupTablePages();
+    void BuildBatchEdits();
+    void BuildParameterPictures();
     // Rebuilds the bottom-slab group from a table, each row on its own
     // tendon (its record, stage and name kept, then `overwrite`); the
     // element numbers stand in elementColumn and the next one.

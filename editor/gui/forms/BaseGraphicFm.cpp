@@ -1,5 +1,6 @@
 #include "forms/BaseGraphicFm.h"
 
+#include "forms/DialogSupport.h"
 #include "kernel/ArcShapes.h"
 #include "records/GEOUnit.h"
 #include "kernel/LineConstruct.h"
@@ -120,7 +121,7 @@ TBaseGraphicFm::TBaseGraphicFm(QWidget* parent) : TEditorDialog(parent)
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp({}); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(ButtonRow({ok, cancel, help}));

@@ -1,5 +1,6 @@
 #include "forms/BasicPropertyForm.h"
 
+#include "forms/DialogSupport.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -62,7 +63,7 @@ TBasicPropertyForm::TBasicPropertyForm(QWidget* parent) : TEditorDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // The dialog has no help file of its own.
-    connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp({}); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(ButtonRow({ok, close, help}));

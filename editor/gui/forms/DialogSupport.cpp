@@ -7,8 +7,10 @@
 #include "records/NumberText.h"
 
 #include "objects/LineStyleNames.h"
+#include "project/Datap.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,8 +18,24 @@
 
 void ShowDialogHelp(const QString& fileName)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile() || !OpenWithDefaultProgram(fileName))
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
         ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const QString file = QFileInfo(fileName).absoluteFilePath();
+    // No program for the file on this desktop: its place, and its folder on request.
+    if (!OpenWithDefaultProgram(file) &&
+        ShowMessageBox(QStringLiteral("没有能打开帮助文件的默认程序：\n%1\n\n是否打开所在文件夹？")
+                           .arg(QDir::toNativeSeparators(file)),
+                       MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        OpenWithDefaultProgram(QFileInfo(file).absolutePath());
+}
+
+void ShowFormHelp()
+{
+    QString help;
+    GetHelpFileName(help);
+    ShowDialogHelp(help);
 }
 
 void GuardNumberEdit(QLineEdit* edit, double min, double max)

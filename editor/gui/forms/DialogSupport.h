@@ -12,8 +12,11 @@ class QHBoxLayout;
 class QLineEdit;
 
 // Opens the help file with the desktop's program; "无帮助文件!" when there is
-// none (an empty name or a missing file).
+// none (an empty name or a missing file). When no program opens it, its path
+// is shown and its folder offered.
 void ShowDialogHelp(const QString& fileName);
+// The help of the calculation forms (the program's help page) as above.
+void ShowFormHelp();
 
 // A number edit: every change that is not a number inside [min, max] puts the
 // last valid text back. An empty text and "+" (and "-" when min < 0) are let

@@ -1,5 +1,6 @@
 #include "forms/DimPasFm.h"
 
+#include "forms/DialogSupport.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineMeasure.h"
@@ -116,7 +117,7 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
     connect(adaptive, &QPushButton::clicked, this, [this] { AdaptiveClick(); });
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp({}); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ApplyToAll);
     buttons->addStretch();

@@ -1,5 +1,6 @@
 #include "EditorDialog.h"
 
+#include "forms/DialogSupport.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
@@ -26,7 +27,7 @@ TEditorFormRunner& Runner() { return SessionSlot<TEditorFormRunnerSlot>().Value;
 
 TEditorDialog::TEditorDialog(QWidget* parent) : QDialog(parent) { setMouseTracking(true); }
 
-void TEditorDialog::ShowHelp() { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); }
+void TEditorDialog::ShowHelp() { ShowFormHelp(); }
 
 void TEditorDialog::mouseMoveEvent(QMouseEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "forms/GridFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "excel/GridExchange.h"
 #include "forms/ShellDialogsForm.h"
 #include "forms/EditorDialog.h"
@@ -245,6 +246,7 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     Button1 = button(this, QStringLiteral("确定"), QStringLiteral("Button1"));
     Button2 = button(this, QStringLiteral("关闭"), QStringLiteral("Button2"));
     Button3 = button(this, QStringLiteral("帮助"), QStringLiteral("Button3"));
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);

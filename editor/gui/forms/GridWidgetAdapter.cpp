@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -90,4 +91,35 @@ int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin)
 {
     const QClipboard* c = QApplication::clipboard();
     return PasteExcelTextToStringGrid(widget, spin, c ? c->text() : QString());
+}
+
+namespace {
+void FitColumns(QTableWidget& widget, int first, int last)
+{
+    for (int c = std::max(first, 0); c <= last && c < widget.columnCount(); ++c) {
+        // The text and the cell's margins (those of the focus frame and of
+        // the item on both sides).
+        int needed = widget.horizontalHeader()->sectionSizeHint(c);
+        const int margins = 2 * (widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1) + 8;
+        for (int r = 0; r < widget.rowCount(); ++r)
+            if (const QTableWidgetItem* it = widget.item(r, c))
+                needed = std::max(needed, widget.fontMetrics().horizontalAdvance(it->text()) + margins);
+        if (widget.columnWidth(c) < needed)
+            widget.setColumnWidth(c, needed);
+    }
+}
+} // namespace
+
+void KeepColumnsFitted(QTableWidget& widget)
+{
+    QTableWidget* w = &widget;
+    QObject::connect(
+        w->model(), &QAbstractItemModel::dataChanged, w,
+        [w](const QModelIndex& from, const QModelIndex& to) { FitColumns(*w, from.column(), to.column()); });
+    QObject::connect(w->model(), &QAbstractItemModel::headerDataChanged, w,
+                     [w](Qt::Orientation o, int first, int last) {
+                         if (o == Qt::Horizontal)
+                             FitColumns(*w, first, last);
+                     });
+    FitColumns(widget, 0, widget.columnCount() - 1);
 }

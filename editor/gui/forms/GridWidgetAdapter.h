@@ -18,6 +18,10 @@ TStringGridData GridFromTableWidget(const QTableWidget& widget);
 void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget);
 // Headers numbered 1, 2, ...
 void NumberTableWidgetHeaders(QTableWidget& widget);
+// Keeps each column at least as wide as its texts and its heading: a column
+// is widened whenever one of its cells is set or edited, so numbers are
+// never cut short. Never narrows a column the user widened.
+void KeepColumnsFitted(QTableWidget& widget);
 
 // A block copied from a spreadsheet pasted into the widget as
 // ImportExcelDataToGrid fills a grid (one row per line that holds something,

@@ -631,6 +631,16 @@ void TwordForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     ShowCaretPosition();
     ShowModifiedState();
+    // The dialog that made the report waits behind this window: say so, so
+    // that its ignored clicks are not taken for a fault.
+    QString waiting;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isModal() && !w->windowTitle().isEmpty())
+            waiting = w->windowTitle();
+    if (waiting.isEmpty())
+        StatusBar->clearMessage();
+    else
+        StatusBar->showMessage(QStringLiteral("“%1”在结果窗口关闭后才能继续操作，请先关闭结果窗口。").arg(waiting));
     wordEditor->setFocus();
 }
 

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -177,6 +178,7 @@ TfrmBrenlow::TfrmBrenlow(QWidget* parent) : QDialog(parent)
     menu->addAction(QStringLiteral("平移"), this, [this] { JwDraw1->ExecCommond(QStringLiteral("Pan")); });
     menu->addAction(QStringLiteral("全显"), this, [this] { JwDraw1->ZoomAll(); });
     JwDraw1->SetPopupMenu(menu);
+    JwDraw1->installEventFilter(this);
 
     PageControl1 = new QTabWidget(this);
     WebBrowser1 = new QTextBrowser(this);
@@ -433,6 +435,17 @@ void TfrmBrenlow::ColourByProgress()
 }
 
 void TfrmBrenlow::RestoreDisplay() { showObjects(OlinesSet); }
+
+// The world position under the mouse, shown as the drawing moves under it.
+bool TfrmBrenlow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == JwDraw1 && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const TUserDefPoint p = JwDraw1->Axis()->GetUserPointInt(at);
+        StatusPos->setText(QString::asprintf("%.3f ,  %.3f", p.X, p.Y));
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void TfrmBrenlow::resizeEvent(QResizeEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "commands/RibbonDev.h"
 #include "formhost/FormRunner.h"
 #include "piers/QHJGWClass.h"
@@ -207,6 +208,7 @@ TCreateQiaoHanJieGouWuFrm::TCreateQiaoHanJieGouWuFrm(QWidget* parent) : QDialog(
     Button3 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     Button3->setDefault(true);
     for (QPushButton* b : {Button3, Button1, Button2})
         buttons->addWidget(b);

@@ -1,5 +1,6 @@
 #include "piers/TieLuQuXianFm.h"
 
+#include "forms/DialogSupport.h"
 #include "piers/TieLuDunMao.h"
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuPierPlan.h"
@@ -206,8 +207,7 @@ TTieLuQuXianFm::TTieLuQuXianFm(QWidget* parent) : QDialog(parent)
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     for (QPushButton* b : {Button3, Button8, Button12})
         connect(b, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });

@@ -1,14 +1,12 @@
 #include "templates/BaseForm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "records/MessageBox.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
@@ -83,8 +81,9 @@ void TBaseForm::Button3Click() { reject(); }
 
 void TBaseForm::Button2Click()
 {
-    const QString path = HelpFile.isEmpty() ? QString() : CombinePath(GetExePath(), HelpFile);
-    if (!path.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
-    ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+    // A form of its own help file opens that one; the others the help of the calculation forms.
+    if (HelpFile.isEmpty())
+        ShowFormHelp();
+    else
+        ShowDialogHelp(CombinePath(GetExePath(), HelpFile));
 }

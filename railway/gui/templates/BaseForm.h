@@ -39,7 +39,8 @@ public:
     // Returns whether the dialog closed.
     virtual bool Button1Click();
     virtual void Button3Click();
-    // Opens the help file with the desktop's program, else "无帮助文件!".
+    // Opens the form's help file (HelpFile below the program's folder; the
+    // help of the calculation forms when it names none).
     virtual void Button2Click();
     virtual void FormInitialize() {}
     // Writes the form into Olines; false (Olines unchanged) when refused.

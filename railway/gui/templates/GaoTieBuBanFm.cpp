@@ -1,5 +1,6 @@
 #include "templates/GaoTieBuBanFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "forms/GridWidgetAdapter.h"
 #include "forms/MeasuePtFm.h"
@@ -304,8 +305,7 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(Button(this, u"关闭(&C)", [this] { reject(); }));
-    bottom->addWidget(
-        Button(this, u"帮助(&H)", [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); }));
+    bottom->addWidget(Button(this, u"帮助(&H)", [] { ShowFormHelp(); }));
     root->addLayout(bottom);
 }
 

@@ -1,5 +1,6 @@
 #include "templates/QHJGWFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "forms/GridFrameP.h"
@@ -234,6 +235,7 @@ void TQHJGWFrm::SetupUi()
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"  帮助(&H)"));
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     buttons->addWidget(Button15);
     buttons->addStretch();
     buttons->addWidget(Button3);

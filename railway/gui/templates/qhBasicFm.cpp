@@ -1,5 +1,6 @@
 #include "templates/qhBasicFm.h"
 
+#include "forms/DialogSupport.h"
 #include "templates/qhBasicP.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -124,8 +125,7 @@ TqhBasicFm::TqhBasicFm(QWidget* parent) : QDialog(parent)
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    connect(help, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     bottom->addWidget(close);
     bottom->addWidget(help);
     root->addLayout(bottom);

@@ -1,5 +1,6 @@
 #include "TieLuFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
 
@@ -226,8 +227,7 @@ TTieLuFm::TTieLuFm(QWidget* parent) : QDialog(parent)
     for (int f = 1; f <= 6; ++f)
         connect(SpinEdit[f], &QSpinBox::valueChanged, this, [this, f](int v) { SetCount(f, v); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });

@@ -1,5 +1,6 @@
 #include "DuanLianFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "forms/ShellDialogsForm.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -75,6 +76,7 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button3 = new QPushButton(QStringLiteral(" 帮助(&H)"), this);
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);

@@ -1,5 +1,6 @@
 #include "JimufaFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
 #include "formhost/FormRunner.h"
 
@@ -197,8 +198,7 @@ TjimufaFm::TjimufaFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 
     // The project's chainage-equation tables; the active one is chosen.
     ComboBox1->addItem(QStringLiteral("无断链"));

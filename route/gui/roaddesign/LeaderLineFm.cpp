@@ -1,5 +1,7 @@
 #include "LeaderLineFm.h"
 
+#include "forms/GridWidgetAdapter.h"
+#include "forms/DialogSupport.h"
 #include "DenGaoXianFm.h"
 #include "JimufaFm.h"
 #include "formhost/WindowHost.h"
@@ -95,6 +97,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     leaderLineParaGrid->verticalHeader()->setVisible(false);
     leaderLineParaGrid->setToolTip(QStringLiteral("输入线路交点转折线坐标，平曲线前后缓和曲线长度和曲线半径。"));
     p1->addWidget(leaderLineParaGrid);
+    KeepColumnsFitted(*leaderLineParaGrid);
 
     // Legs as steps (geometric mode).
     auto* page2 = new QWidget;
@@ -115,6 +118,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     StepGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" a"), QStringLiteral(" b")});
     StepGrid->verticalHeader()->setVisible(false);
     p2->addWidget(StepGrid);
+    KeepColumnsFitted(*StepGrid);
 
     // Legs as lengths and turning angles (road mode).
     auto* page3 = new QWidget;
@@ -128,6 +132,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     AngleGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" L"), QStringLiteral("alfa")});
     AngleGrid->verticalHeader()->setVisible(false);
     p3->addWidget(AngleGrid, 1, 0, 4, 2);
+    KeepColumnsFitted(*AngleGrid);
     auto* az = new QGroupBox(QStringLiteral("转折线起点方位"), page3);
     auto* azl = new QHBoxLayout(az);
     AzDeg = new QLineEdit(QStringLiteral("0"), az);
@@ -272,8 +277,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
         });
     }
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 }
 
 QString TLeaderLineForm::Cell(int row, int col) const

@@ -1,4 +1,5 @@
 #include "MeasureToolFm.h"
+#include "forms/DialogSupport.h"
 #include "PlaneCurvePictures.h"
 
 #include "mainwindow/DrawingModes.h"
@@ -389,8 +390,7 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
     bottom->addWidget(Button2);
     layout->addLayout(bottom);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     PageControl1->setCurrentWidget(m_pages.value(6));
 }
 
@@ -607,6 +607,13 @@ void InstallPlaneCurveGuideLines(TDrawingModes& modes)
             kCurveGallery, captions.value(code), QString(), item,
             [m](quint32, const QString&, int tag, const QString&) { m->StartCurveGuideLineMode(tag); });
     }
+    // The contour command: the polyline drawn becomes a contour line.
+    RegisterRibbonCollectionItem(kCurveGallery, QStringLiteral("等高线"), QString(), TDrawingModes::kContourMenuItem,
+                                 [m](quint32, const QString&, int tag, const QString&) {
+                                     m->StartCurveGuideLineMode(tag);
+                                     m->SetPrompt(QStringLiteral("等高线：依次点击等高线的各点，双击或按回车结束；"
+                                                                 "双击等高线设置各点高程"));
+                                 });
 }
 
 int OpenPlaneCurveToolOnObject(const TOLines& olines, int code)

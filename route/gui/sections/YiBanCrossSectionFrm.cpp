@@ -1,4 +1,5 @@
 #include "YiBanCrossSectionFrm.h"
+#include "forms/DialogSupport.h"
 #include "sections/RichTextHelp.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -590,6 +591,7 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Button1->setDefault(true);
     Button15 = FormButton(this, "Button15", QStringLiteral("关闭(&C)"));
     Button16 = FormButton(this, "Button16", QStringLiteral("帮助(&H)"));
+    QObject::connect(Button16, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     bottom->addWidget(Button1);
     bottom->addWidget(Button15);
     bottom->addWidget(Button16);

@@ -62,6 +62,19 @@ void StartCoordinateTableMode(TDrawingModes& modes, int parameter)
     modes.ClearDrawingModes(true);
     modes.Modes.isCoordinateTableMode = true;
     modes.ModeParameter = parameter;
+    // What the click needs selected first, and where the table goes.
+    switch (parameter) {
+    case 20:
+        modes.SetPrompt(QStringLiteral("中桩坐标表：选中路线中线上的桩线，再点击放置坐标表的位置；Esc 取消"));
+        break;
+    case 21:
+        modes.SetPrompt(QStringLiteral("中边桩坐标表：选中路线中线上的桩线，再点击放置坐标表的位置；Esc 取消"));
+        break;
+    case 22:
+        modes.SetPrompt(QStringLiteral("点位坐标表：选中点位标注、桩线或控制桩，再点击放置坐标表的位置；Esc 取消"));
+        break;
+    default: break;
+    }
 }
 
 void StartPileTableMode(TDrawingModes& modes, const TOLines& stakeObject)

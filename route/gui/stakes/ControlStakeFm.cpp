@@ -1,5 +1,6 @@
 #include "ControlStakeFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
 #include "forms/MeasuePtFm.h"
@@ -180,8 +181,7 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     connect(CopyButton, &QPushButton::clicked, this, [this] { CopyClick(); });
     connect(CoordinateButton, &QPushButton::clicked, this, [this] { CoordinateClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { accept(); });
-    connect(HelpButton, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 }
 
 bool TControlStakeFm::Run(const std::function<void()>& f, const QString& caption)

@@ -1,5 +1,6 @@
 #include "StakeDistanceFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
 #include "formhost/FormRunner.h"
 
@@ -693,7 +694,7 @@ void TStakeDistanceFm::ClearClick()
     Finish(true);
 }
 
-void TStakeDistanceFm::HelpClick() { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); }
+void TStakeDistanceFm::HelpClick() { ShowFormHelp(); }
 
 bool TStakeDistanceFm::Button17Click()
 {

@@ -1,4 +1,5 @@
 #include "TcParameterFm.h"
+#include "forms/DialogSupport.h"
 #include "roaddesign/JimufaFm.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -347,7 +348,7 @@ void TtcParameterFm::done(int r)
     QDialog::done(r);
 }
 
-void TtcParameterFm::HelpClick() { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); }
+void TtcParameterFm::HelpClick() { ShowFormHelp(); }
 
 void TtcParameterFm::AccuracyChanged(int value) { SetActiveCoordinateAccuracy(value); }
 

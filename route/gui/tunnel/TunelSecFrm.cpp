@@ -1,5 +1,6 @@
 #include "TunelSecFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
 #include "commands/RibbonDev.h"
@@ -180,6 +181,7 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     OkButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
+    QObject::connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     bottom->addWidget(OkButton);
     bottom->addWidget(CloseButton);
     bottom->addWidget(HelpButton);

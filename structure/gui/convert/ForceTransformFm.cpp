@@ -1,12 +1,12 @@
 #include "ForceTransformFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormRunner.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ForceTransformLoads.h"
 #include "convert/ForceTransformModels.h"
 #include "convert/ForceTransformTendons.h"
 #include "project/ProjectManagerEx.h"
-#include "desktop/DefaultProgram.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoObjects.h"
@@ -18,7 +18,6 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -161,7 +160,8 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     Button28 = AddButton(l, TabSheet4, "Button28", QStringLiteral("预应力钢束对象(&U)"));
     Button11 = AddButton(l, TabSheet4, "Button11", QStringLiteral("将汽车活载转化为集中荷载(&L)"));
     Button11->setVisible(false);
-    ts1 = NewPage(PageControl1, "ts1", QStringLiteral("转化2"), l);
+    // Shown beside the first "转化2" page, so named apart from it.
+    ts1 = NewPage(PageControl1, "ts1", QStringLiteral("转化3"), l);
     BuildTs1(l);
     TabSheet5 = NewPage(PageControl1, "TabSheet5", QStringLiteral("   支架体系"), l);
     BuildTabSheet5(l);
@@ -179,7 +179,7 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
                           TabSheet8, TabSheet10, TabSheet11})
         qobject_cast<QVBoxLayout*>(page->layout())->addStretch();
     // Pages switched off in the design: their tools exist, no tab shows them.
-    // The suspended-box page and the second "转化2" page are shown: their
+    // The suspended-box page and the member page "转化3" are shown: their
     // objects (kinds 7750 and 1213) have no other maker.
     for (QWidget* page : {TabSheet2, TabSheet3, TabSheet9})
         SetPageShown(page, false);
@@ -449,15 +449,7 @@ bool TForceTransformFm::Button28Click()
 
 void TForceTransformFm::Button2Click() { close(); }
 
-void TForceTransformFm::Button3Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (QFileInfo::exists(help))
-        OpenWithDefaultProgram(help);
-    else
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TForceTransformFm::Button3Click() { ShowFormHelp(); }
 
 void RunForceTransformCommand()
 {

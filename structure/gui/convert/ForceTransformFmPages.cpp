@@ -151,7 +151,7 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
 }
 
-// ---- page "转化2" (ts1): steel plate, rebar and rolled-steel member objects ----------------
+// ---- page "转化3" (ts1): steel plate, rebar and rolled-steel member objects ----------------
 
 void TForceTransformFm::BuildTs1(QVBoxLayout* l)
 {

@@ -1,4 +1,5 @@
 #include "BoxSecFm.h"
+#include "forms/DialogSupport.h"
 #include "sections/SectionCheckCommands.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -14,7 +15,6 @@
 
 #include "bars/MctSection.h"
 #include "bars/StreamText.h"
-#include "desktop/DefaultProgram.h"
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
 #include "pagestore/PageLineStore.h"
@@ -32,7 +32,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -236,7 +235,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         CheckBox1 = new QCheckBox(QStringLiteral("新建文档"), member);
         CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
         CheckBox1->setChecked(true);
-        Button22 = NewButton(member, "Button22", QStringLiteral("计算(&J)"));
+        Button22 = NewButton(member, "Button22", QStringLiteral("计算文档(&J)"));
         QLabel* hinted[3] = {};
         AddField(gm, 0, QStringLiteral("左端弯矩(kNm):"), Edit8, &hinted[0]);
         AddField(gm, 1, QStringLiteral("右端弯矩(kNm):"), Edit9, &hinted[1]);
@@ -485,8 +484,25 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
             if (RunSecPropertyButton(Olines, RadioButton1->isChecked(), tag, this) && tag != 100)
                 accept();
         });
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
+    // The section form steps aside while the compression-member dialog is up:
+    // it comes back after a message and closes once the dialog was shown.
+    // The widget-level hide keeps the form's own modal loop running.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        const bool wasVisible = isVisible();
+        QWidget::setVisible(false);
+        bool opened = false;
+        Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this, &opened);
+        if (opened) {
+            // Closing a dialog that is hidden leaves its modal loop running:
+            // it is made visible again, off the screen, to be closed.
+            setAttribute(Qt::WA_DontShowOnScreen, true);
+            QWidget::setVisible(true);
+            reject();
+            setAttribute(Qt::WA_DontShowOnScreen, false);
+        } else if (wasVisible) {
+            show();
+        }
+    });
     connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
     connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
     connect(Button26, &QPushButton::clicked, this, [this] { Button26Click(); });
@@ -732,13 +748,7 @@ void TBoxSecFm::CheckBox8Click()
     RedrawMainWindow();
 }
 
-void TBoxSecFm::Button3Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (help.isEmpty() || !QFileInfo::exists(help) || !OpenWithDefaultProgram(help))
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TBoxSecFm::Button3Click() { ShowFormHelp(); }
 
 void TBoxSecFm::Button31Click()
 {

@@ -72,8 +72,10 @@ double TopEdgeLength(const TOLines& o)
 }
 } // namespace
 
-TOLines OpenYaGanFmForSection(const TOLines& section, int memberType, QWidget* parent)
+TOLines OpenYaGanFmForSection(const TOLines& section, int memberType, QWidget* parent, bool* opened)
 {
+    if (opened)
+        *opened = false;
     if (section.size() < 2)
         return section;
     TOLines member = section;
@@ -106,6 +108,8 @@ TOLines OpenYaGanFmForSection(const TOLines& section, int memberType, QWidget* p
     fm.sideSecOlines = lacing;
     fm.copyOLines = member;
     fm.FormInitialLize();
+    if (opened)
+        *opened = true;
     ShowSurveyFormModal(fm);
     return fm.copyOLines;
 }

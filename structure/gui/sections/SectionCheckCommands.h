@@ -16,4 +16,6 @@ bool RunBeamColumnButton(const TOLines& section, const TBeamColumnInputs& in);
 bool RunSecPropertyButton(const TOLines& section, bool currentOnly, int tag, QWidget* parent);
 // Writes the member type under "YGTYP=" on the page object and opens the
 // compression-member dialog on it; returns the page object as it then stands.
-TOLines OpenYaGanFmForSection(const TOLines& section, int memberType, QWidget* parent);
+// `opened` (when given) tells whether the dialog was shown: false after a
+// message about the lattice member's frame.
+TOLines OpenYaGanFmForSection(const TOLines& section, int memberType, QWidget* parent, bool* opened = nullptr);

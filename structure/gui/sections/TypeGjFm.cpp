@@ -1,5 +1,6 @@
 #include "TypeGjFm.h"
 
+#include "forms/DialogSupport.h"
 #include "sections/TypeSectionGj.h"
 
 #include "pagestore/PageLineStore.h"
@@ -122,6 +123,7 @@ TTypeGjFm::TTypeGjFm(QWidget* parent) : TEditorDialog(parent)
     Button3 = NewButton(this, "Button3", QStringLiteral("创建(&J)"));
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     HelpButton = NewButton(this, "HelpButton", QStringLiteral("帮助(&H)"));
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     buttons->addStretch();
     buttons->addWidget(Button3);
     buttons->addWidget(Button1);

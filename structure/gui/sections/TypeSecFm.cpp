@@ -1,4 +1,5 @@
 #include "TypeSecFm.h"
+#include "forms/DialogSupport.h"
 #include "TypeGjFm.h"
 
 #include "formhost/FormRunner.h"
@@ -239,21 +240,21 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
     // Page 1: type I.
     {
         QGridLayout* g = ParameterGrid(TabSheets[0], Images[0], EditsI,
-                                       {{u"梁高SecH:", 2.3},
-                                        {u"底板宽btmWidth:", 9},
-                                        {u"顶板厚topPlateH:", 0.3},
-                                        {u"底板厚btmPlateH:", 0.25},
-                                        {u"翼缘宽flangeW:", 2.5},
-                                        {u"翼缘端厚flangeH:", 0.3},
-                                        {u"顶梗腋宽upGenleiA:", 0.5},
-                                        {u"顶梗腋高upGenleiB:", 0.3},
-                                        {u"底梗腋宽downGenleiA:", 0.5},
-                                        {u"底梗腋高downGenleiB:", 0.3},
-                                        {u"翼缘变厚outerGenLeiH:", 0.3},
-                                        {u"边腹板厚SideWebW:", 0.6},
-                                        {u"中腹板厚midWebW:", 0.6},
-                                        {u"翼缘根部高D15:", 0.3},
-                                        {u"翼缘根部宽outH:", 0}});
+                                       {{u"梁高:", 2.3},
+                                        {u"底板宽:", 9},
+                                        {u"顶板厚:", 0.3},
+                                        {u"底板厚:", 0.25},
+                                        {u"翼缘宽:", 2.5},
+                                        {u"翼缘端厚:", 0.3},
+                                        {u"顶梗腋宽:", 0.5},
+                                        {u"顶梗腋高:", 0.3},
+                                        {u"底梗腋宽:", 0.5},
+                                        {u"底梗腋高:", 0.3},
+                                        {u"翼缘变厚:", 0.3},
+                                        {u"边腹板厚:", 0.6},
+                                        {u"中腹板厚:", 0.6},
+                                        {u"翼缘根部高:", 0.3},
+                                        {u"翼缘根部宽:", 0}});
         const int r = g->rowCount();
         SlopeEdit = LabelledEdit(g, TabSheets[0], r, QStringLiteral("桥面坡度(%):"), QStringLiteral("0"));
         g->addWidget(new QLabel(QStringLiteral("箱室数:"), TabSheets[0]), r + 1, 0);
@@ -269,15 +270,28 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
     // Page 2: type II (entries 1..21; the cell count is the spin).
     {
         const TTypeSecIIParams q = DefaultTypeSecIIParams();
-        QGridLayout* g = ParameterGrid(
-            TabSheets[1], Images[1], EditsII,
-            {{u"左端高leftSecH:", q[1]},       {u"右端高rightSecH:", q[2]},      {u"底板宽btmWidth:", q[3]},
-             {u"顶板厚topPlateH:", q[4]},      {u"底板厚btmPlateH:", q[5]},      {u"左翼端厚leftFlangeH:", q[6]},
-             {u"右翼端厚rightFlangeH:", q[7]}, {u"顶梗腋宽upGenleiA:", q[8]},    {u"顶梗腋高upGenleiB:", q[9]},
-             {u"底梗腋宽downGenleiA:", q[10]}, {u"底梗腋高downGenleiB:", q[11]}, {u"leftGenLeiW1:", q[12]},
-             {u"leftGenLeiH1:", q[13]},        {u"leftGenLeiW2:", q[14]},        {u"leftGenLeiH2:", q[15]},
-             {u"rightGenLeiW1:", q[16]},       {u"rightGenLeiH1:", q[17]},       {u"rightGenLeiW2:", q[18]},
-             {u"rightGenLeiH2:", q[19]},       {u"边腹板厚sideWebW:", q[20]},    {u"中腹板厚midWebW:", q[21]}});
+        QGridLayout* g = ParameterGrid(TabSheets[1], Images[1], EditsII,
+                                       {{u"左端高:", q[1]},
+                                        {u"右端高:", q[2]},
+                                        {u"底板宽:", q[3]},
+                                        {u"顶板厚:", q[4]},
+                                        {u"底板厚:", q[5]},
+                                        {u"左翼端厚:", q[6]},
+                                        {u"右翼端厚:", q[7]},
+                                        {u"顶梗腋宽:", q[8]},
+                                        {u"顶梗腋高:", q[9]},
+                                        {u"底梗腋宽:", q[10]},
+                                        {u"底梗腋高:", q[11]},
+                                        {u"左翼缘下缘端段宽:", q[12]},
+                                        {u"左翼缘下缘端段高:", q[13]},
+                                        {u"左翼缘下缘根段宽:", q[14]},
+                                        {u"左翼缘下缘根段高:", q[15]},
+                                        {u"右翼缘下缘端段宽:", q[16]},
+                                        {u"右翼缘下缘端段高:", q[17]},
+                                        {u"右翼缘下缘根段宽:", q[18]},
+                                        {u"右翼缘下缘根段高:", q[19]},
+                                        {u"边腹板厚:", q[20]},
+                                        {u"中腹板厚:", q[21]}});
         const int r = g->rowCount();
         g->addWidget(new QLabel(QStringLiteral("箱室数:"), TabSheets[1]), r, 0);
         CellCountII = Spin(TabSheets[1], 1, 4, 2);
@@ -288,16 +302,29 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
     // Page 3: type III.
     {
         const TTypeSecIIIParams p = DefaultTypeSecIIIParams();
-        QGridLayout* g = ParameterGrid(
-            TabSheets[2], Images[2], EditsIII,
-            {{u"左端高leftSecH:", p[1]},       {u"右端高rightSecH:", p[2]},      {u"底板宽btmWidth:", p[3]},
-             {u"顶板厚topPlateH:", p[4]},      {u"底板厚btmPlateH:", p[5]},      {u"左翼端厚leftFlangeH:", p[6]},
-             {u"右翼端厚rightFlangeH:", p[7]}, {u"顶梗腋宽upGenleiA:", p[8]},    {u"顶梗腋高upGenleiB:", p[9]},
-             {u"底梗腋宽downGenleiA:", p[10]}, {u"底梗腋高downGenleiB:", p[11]}, {u"leftGenLeiW1:", p[12]},
-             {u"leftGenLeiH1:", p[13]},        {u"leftGenLeiW2:", p[14]},        {u"leftGenLeiH2:", p[15]},
-             {u"rightGenLeiW1:", p[16]},       {u"rightGenLeiH1:", p[17]},       {u"rightGenLeiW2:", p[18]},
-             {u"rightGenLeiH2:", p[19]},       {u"腹板厚sideWebW:", p[20]},      {u"左翼缘宽leftFlangeW:", p[21]},
-             {u"右翼缘宽rightFlangeW:", p[22]}});
+        QGridLayout* g = ParameterGrid(TabSheets[2], Images[2], EditsIII,
+                                       {{u"左端高:", p[1]},
+                                        {u"右端高:", p[2]},
+                                        {u"底板宽:", p[3]},
+                                        {u"顶板厚:", p[4]},
+                                        {u"底板厚:", p[5]},
+                                        {u"左翼端厚:", p[6]},
+                                        {u"右翼端厚:", p[7]},
+                                        {u"顶梗腋宽:", p[8]},
+                                        {u"顶梗腋高:", p[9]},
+                                        {u"底梗腋宽:", p[10]},
+                                        {u"底梗腋高:", p[11]},
+                                        {u"左翼缘下缘端段宽:", p[12]},
+                                        {u"左翼缘下缘端段高:", p[13]},
+                                        {u"左翼缘下缘根段宽:", p[14]},
+                                        {u"左翼缘下缘根段高:", p[15]},
+                                        {u"右翼缘下缘端段宽:", p[16]},
+                                        {u"右翼缘下缘端段高:", p[17]},
+                                        {u"右翼缘下缘根段宽:", p[18]},
+                                        {u"右翼缘下缘根段高:", p[19]},
+                                        {u"腹板厚:", p[20]},
+                                        {u"左翼缘宽:", p[21]},
+                                        {u"右翼缘宽:", p[22]}});
         Button5 = NewButton(TabSheets[2], "Button5", QStringLiteral("创建(&J)"));
         g->addWidget(Button5, g->rowCount(), 0);
     }
@@ -328,11 +355,11 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
                                         {u"梁高:", p.SecH},
                                         {u"腹板宽:", p.webW},
                                         {u"翼板厚:", p.topPlateH},
-                                        {u"leftW:", p.leftW},
-                                        {u"leftGenLeiW:", p.leftGenLeiW},
+                                        {u"左翼板宽:", p.leftW},
+                                        {u"左梗腋宽:", p.leftGenLeiW},
                                         {u"梗腋高:", p.leftGenLeiH},
-                                        {u"rightGenLeiW:", p.rightGenLeiW},
-                                        {u"rightW:", p.rightW},
+                                        {u"右梗腋宽:", p.rightGenLeiW},
+                                        {u"右翼板宽:", p.rightW},
                                         {u"马蹄梗腋高:", p.txGenLeiH},
                                         {u"马蹄高:", p.txH1}});
         Button6 = NewButton(TabSheets[4], "Button6", QStringLiteral("创建(&J)"));
@@ -347,13 +374,13 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
                                         {u"梁高:", p.SecH},
                                         {u"翼板厚:", p.topPlateH},
                                         {u"梗腋高:", p.leftGenLeiH},
-                                        {u"leftW:", p.leftW},
-                                        {u"leftGenLeiW:", p.leftGenLeiW},
-                                        {u"rightGenLeiW:", p.rightGenLeiW},
-                                        {u"rightW:", p.rightW},
-                                        {u"leftGenLeiW1:", p.leftGenLeiW1},
-                                        {u"rightGenLeiW1:", p.rightGenLeiW1},
-                                        {u"rightW1:", p.rightW1},
+                                        {u"左翼板宽:", p.leftW},
+                                        {u"左肋左梗腋宽:", p.leftGenLeiW},
+                                        {u"左肋右梗腋宽:", p.rightGenLeiW},
+                                        {u"肋间翼板宽:", p.rightW},
+                                        {u"右肋左梗腋宽:", p.leftGenLeiW1},
+                                        {u"右肋右梗腋宽:", p.rightGenLeiW1},
+                                        {u"右翼板宽:", p.rightW1},
                                         {u"马蹄高:", p.txH1},
                                         {u"马蹄梗腋高:", p.txGenLeiH}});
         Button8 = NewButton(TabSheets[5], "Button8", QStringLiteral("创建(&J)"));
@@ -517,7 +544,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         connect(AngleButtons[i], &QToolButton::clicked, this, guard([this, i] { AngleClick(i); }));
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });
-    connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 

@@ -1,5 +1,6 @@
 #include "BridgeFm.h"
 
+#include "forms/DialogSupport.h"
 #include "BridgeGhFm.h"
 #include "formhost/FormEditorWiring.h"
 
@@ -163,8 +164,7 @@ TBridgeFm::TBridgeFm(QWidget* parent) : QDialog(parent)
     root->addLayout(buttons);
 
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(0); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button4Click(100); });

@@ -1,9 +1,9 @@
 #include "BridgeGhFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 
-#include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kinds/ObjectDispatcher.h"
@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -161,15 +160,7 @@ void TBridgeGhFm::Button4Click()
     accept();
 }
 
-void TBridgeGhFm::Button2Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (QFileInfo::exists(help))
-        OpenWithDefaultProgram(help);
-    else
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TBridgeGhFm::Button2Click() { ShowFormHelp(); }
 
 void TBridgeGhFm::EXCELLIClick(int table, const QString& clipboardText)
 {

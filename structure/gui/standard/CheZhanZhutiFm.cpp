@@ -1,11 +1,11 @@
 #include "CheZhanZhutiFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 
 #include "standard/CheZhanZhuti.h"
 #include "standard/StationModel.h"
 
-#include "desktop/DefaultProgram.h"
 #include "forms/GridWidgetAdapter.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
@@ -18,7 +18,6 @@
 #include "tables/OlinesTables.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -253,12 +252,6 @@ void TCheZhanZhutiFm::ExtractHorizontalOlines(const TOLines& cheZhanOlines, int 
     result = ExtractStationRowLines(cheZhanOlines, rowXh);
 }
 
-void TCheZhanZhutiFm::Button2Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (help.isEmpty() || !QFileInfo::exists(help) || !OpenWithDefaultProgram(help))
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TCheZhanZhutiFm::Button2Click() { ShowFormHelp(); }
 
 void InstallCheZhanZhutiEditor() { RegisterModalFormEditor<TCheZhanZhutiFm>(QStringLiteral("TCheZhanZhutiFm")); }

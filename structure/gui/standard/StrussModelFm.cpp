@@ -1,5 +1,6 @@
 #include "StrussModelFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 
@@ -296,6 +297,7 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     Button4 = Button(this, "Button4", QStringLiteral("帮助(&H)"));
+    connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     Button2 = Button(this, "Button2", QStringLiteral("取消(&C)"));
     Button2->setDefault(true);
     bottom->addWidget(Button4);

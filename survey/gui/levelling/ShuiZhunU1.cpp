@@ -1,5 +1,6 @@
 #include "ShuiZhunU1.h"
 
+#include "forms/DialogSupport.h"
 #include "ShuiZhunU2.h"
 #include "settlement/ChenJiangP.h"
 
@@ -384,8 +385,9 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     bottom->addWidget(ComboBox6);
     bottom->addStretch();
     bottom->addWidget(Button2);
-    // The help button has no help to show.
-    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)")));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
+    bottom->addWidget(help);
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     root->addLayout(bottom);
 
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });

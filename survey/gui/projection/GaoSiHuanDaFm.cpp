@@ -1,5 +1,6 @@
 #include "GaoSiHuanDaFm.h"
 
+#include "forms/DialogSupport.h"
 #include "TableCells.h"
 #include "projection/GaoSiHuanDaP.h"
 
@@ -134,8 +135,9 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     Button4 = new QPushButton(QStringLiteral("关闭(&C)"));
-    // The help button has no help file to show.
-    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)")));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    bottom->addWidget(help);
     bottom->addWidget(Button4);
     root->addLayout(bottom);
 

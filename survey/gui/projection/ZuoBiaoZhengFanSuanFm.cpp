@@ -198,7 +198,7 @@ bool TZuoBiaoZhengFanSuanFm::Button1Click()
     return true;
 }
 
-void TZuoBiaoZhengFanSuanFm::Button2Click() { ShowDialogHelp(QString()); }
+void TZuoBiaoZhengFanSuanFm::Button2Click() { ShowFormHelp(); }
 
 TStrTable TZuoBiaoZhengFanSuanFm::ExcelTable() const
 {

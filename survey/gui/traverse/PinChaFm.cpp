@@ -1,5 +1,6 @@
 #include "traverse/PinChaFm.h"
 
+#include "forms/DialogSupport.h"
 #include "formhost/SurveyReport.h"
 #include "traverse/TraverseCalcTables.h"
 #include "traverse/TraverseWorkbooks.h"
@@ -522,11 +523,7 @@ void TPinChaFm::Button8Click()
 
 void TPinChaFm::Button1Click() { reject(); }
 
-void TPinChaFm::Button2Click()
-{
-    // The dialog names no help file.
-    ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TPinChaFm::Button2Click() { ShowFormHelp(); }
 
 void TPinChaFm::Button3Click()
 {

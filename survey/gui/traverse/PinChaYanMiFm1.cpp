@@ -1,5 +1,7 @@
 #include "traverse/PinChaYanMiFm1.h"
 
+#include "forms/GridWidgetAdapter.h"
+#include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/SurveyReport.h"
@@ -114,6 +116,7 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     grid->addWidget(StringGrid1, 1, 0, 8, 3);
+    KeepColumnsFitted(*StringGrid1);
 
     Edit1 = Edit(sheet, 1), Edit2 = Edit(sheet, 2), Edit3 = Edit(sheet, 3), Edit4 = Edit(sheet, 4);
     Edit5 = Edit(sheet, 5), Edit6 = Edit(sheet, 6), Edit7 = Edit(sheet, 7), Edit8 = Edit(sheet, 8);
@@ -200,6 +203,7 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 
     // FormCreate: four stations, azimuth labels, headings, the first example.
     SpinEdit1->setValue(4);

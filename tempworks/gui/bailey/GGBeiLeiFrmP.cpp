@@ -1,5 +1,7 @@
 #include "bailey/GGBeiLeiFrmP.h"
 
+#include "forms/GridWidgetAdapter.h"
+#include "forms/DialogSupport.h"
 #include "NewTableForm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormEditorWiring.h"
@@ -85,6 +87,8 @@ QTableWidget* NewTable(int rows, int cols, const QStringList& heads)
     t->verticalHeader()->hide();
     for (int c = 0; c < heads.size(); ++c)
         TGGBeiLei_Frm::SetCell(t, 0, c, heads[c]);
+    // Headings and numbers are shown whole, also once the table is filled or edited.
+    KeepColumnsFitted(*t);
     return t;
 }
 
@@ -506,6 +510,7 @@ TGGBeiLei_Frm::TGGBeiLei_Frm(QWidget* parent) : QDialog(parent)
     };
     connect(Button1, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button1Click));
     connect(Button2, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     connect(Button4, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button4Click));
     connect(Button6, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button6Click));
     connect(Button7, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button7Click));

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the support member forms share: a push button that is never the
 // dialog's default, and the numbers of a grid column below its header row.
+#include "forms/DialogSupport.h"
 #include "records/NumberText.h"
 
 #include <QBoxLayout>
@@ -16,8 +17,8 @@ inline QPushButton* PlainFormButton(QWidget* parent, const QString& caption)
     return b;
 }
 
-// The bottom row of a form: "帮助(&H)" (no action) and "关闭(&C)", which
-// closes the dialog.
+// The bottom row of a form: "帮助(&H)", which opens the help of the
+// calculation forms, and "关闭(&C)", which closes the dialog.
 inline void AddCloseHelpRow(QDialog* form, QBoxLayout* top, QPushButton*& close, QPushButton*& help)
 {
     close = PlainFormButton(form, QStringLiteral("关闭(&C)"));
@@ -28,6 +29,7 @@ inline void AddCloseHelpRow(QDialog* form, QBoxLayout* top, QPushButton*& close,
     row->addWidget(close);
     top->addLayout(row);
     QObject::connect(close, &QPushButton::clicked, form, &QDialog::reject);
+    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(); });
 }
 
 // Rows 1 .. rowCount − 1 of the column; text that is no number raises the

@@ -1,5 +1,6 @@
 #include "GouJianGridFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -292,6 +293,7 @@ TGouJianGrid_Frm::TGouJianGrid_Frm(QWidget* parent) : QDialog(parent)
     });
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 }
 
 void TGouJianGrid_Frm::FillSizeList(QComboBox* sizes, int family)

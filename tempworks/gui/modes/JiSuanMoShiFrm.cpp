@@ -1,5 +1,6 @@
 #include "modes/JiSuanMoShiFrm.h"
 
+#include "forms/DialogSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -70,9 +71,9 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     make(Button12, QStringLiteral("三角托架无满堂计算模式(&T)"), QStringLiteral("梁柱式支架或三角托架计算模式"), 22);
     make(Button1, QStringLiteral("楔形三角托架计算模式(&X)"), QStringLiteral("梁柱式支架或三角托架计算模式"), 23);
     make(Button9, QStringLiteral("梁柱式满堂支架计算模式(&U)"), QStringLiteral("梁柱式支架计算模式"), 17);
-    make(Button10, QStringLiteral("梁柱式无满堂支架计算模式(&S)"), QStringLiteral("梁柱式支架计算模式"), 18);
+    make(Button10, QStringLiteral("梁柱式无满堂支架计算模式(&L)"), QStringLiteral("梁柱式支架计算模式"), 18);
     make(Button6, QStringLiteral("挂篮计算模式(&G)"), QStringLiteral("挂篮计算模式"), 26, 1);
-    make(Button14, QStringLiteral("钢板桩计算模式&(&G)"), QString(), 24, 1);
+    make(Button14, QStringLiteral("钢板桩计算模式(&Z)"), QString(), 24, 1);
     make(Button15, QStringLiteral("钢便桥计算模式(&B)"), QString(), 25, 1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("追加到新页面"));
@@ -80,6 +81,7 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     Button7 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button8 = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(Button7, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     for (QVBoxLayout* tab : tabs)
         tab->addStretch();
     auto* bottom = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "supports/BridgeTemStrctureFm.h"
 
+#include "forms/DialogSupport.h"
 #include "tempsupport/BeamZDM.h"
 #include "falsework/supportmodels/CalculateModel.h"
 #include "formhost/FormEditorWiring.h"
@@ -140,6 +141,7 @@ TBridgeTemStrctureFm::TBridgeTemStrctureFm(QWidget* parent) : QDialog(parent)
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     bottom->addWidget(Button1);
     bottom->addWidget(Button2);
     root->addLayout(bottom);

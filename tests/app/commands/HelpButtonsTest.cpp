@@ -1,95 +1,335 @@
-// The help buttons of the calculation forms, pressed in the program as it is
-// laid out after installation (the build's bin folder): each opens the help
-// page shipped beside the program with the desktop's default program.
+// The help buttons of the program's windows, pressed as a user meets them
+// from a new project (the program laid out as after installation, the
+// build's bin folder): every ribbon command and gallery item, on an empty
+// page and on a page with a selected rectangle, then every other button of
+// the first window each one opens, and the editor of each object a press
+// leaves on the page. Each help button opens the help page
+// shipped beside the program with the desktop's program; where no program
+// opens it, its path is shown and its folder offered.
 #include "../OrvixWindow.h"
 #include "desktop/DefaultProgram.h"
 #include "records/MessageBox.h"
 
-#include "basket/GuaLanFm.h"
-#include "cable/KousuoFm.h"
-#include "cable/lanSuoP.h"
-#include "convert/ForceTransformFm.h"
-#include "forms/SnapFm.h"
-#include "segments/BridgeGhFm.h"
-#include "segments/EleSegFm.h"
-#include "sections/BoxSecFm.h"
-#include "sections/YaGanFm.h"
-#include "sheetpile/GangBanZhuangP.h"
-#include "space/ForceShuXinFm.h"
-#include "standard/CheZhanZhutiFm.h"
-
 #include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
 
+#include <cxxabi.h>
 #include <memory>
+#include <typeinfo>
 
 namespace {
+
+const QString kFolderQuestion = QStringLiteral("没有能打开帮助文件的默认程序：\n");
+
+// The class of the window, as the code names it.
+QString ClassOf(const QWidget* w)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 ? name : typeid(*w).name());
+    std::free(name);
+    return result;
+}
+
+// What one press of a help button did.
+struct THelpPress
+{
+    QString Class;  // the window's class
+    QString Window; // its caption and the button's text
+    QStringList Opened;
+    QStringList Said;
+};
+
 class HelpButtonsTest : public OrvixWindowTest
 {
 protected:
     void SetUp() override
     {
         OrvixWindowTest::SetUp();
-        m_previous = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
+        // A desktop with a file manager and no browser: only folders open.
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            m_opened << f;
+            return QFileInfo(f).isDir();
         });
+        // The folder of the help file is asked for; every other question is
+        // answered No so that nothing changes.
+        m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short flags, const QString&) {
+            m_said << text;
+            const int buttons = flags & 0x0F;
+            if (text.startsWith(kFolderQuestion))
+                return int(IDYES);
+            return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
+        });
+        for (QWidget* w : QApplication::topLevelWidgets())
+            m_before.insert(w);
+        closer.setInterval(1);
+        QObject::connect(&closer, &QTimer::timeout, [this] { VisitModal(); });
+        closer.start();
     }
     void TearDown() override
     {
-        SetDefaultProgramOpener(m_previous);
+        closer.stop();
+        CloseForms();
+        Modes().ResetDrawingModesAndSelection();
+        ClearMylinesStore();
+        SetDefaultProgramOpener(m_opener);
+        SetMessageBoxHandler(m_messages);
         OrvixWindowTest::TearDown();
     }
-    QStringList opened;
-    TDefaultProgramOpener m_previous;
+
+    // The window's help buttons, each pressed once; the window is then left
+    // for the caller to close.
+    void PressHelp(QWidget* w)
+    {
+        if (m_visited.contains(w))
+            return;
+        m_visited.insert(w);
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisibleTo(w) ||
+                !b->isEnabled() || !b->text().contains(QStringLiteral("帮助")))
+                continue;
+            m_opened.clear();
+            m_said.clear();
+            b->click();
+            presses.append(
+                {ClassOf(w), w->windowTitle() + QStringLiteral(" › ") + b->text().trimmed(), m_opened, m_said});
+        }
+        m_opened.clear();
+        m_said.clear();
+    }
+    // A modal window: its help pressed, then closed from the event loop. The
+    // first window a press opens may first have one of its other buttons
+    // clicked (m_button), which may lead to further windows.
+    void VisitModal()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->property("helpClosing").toBool())
+            return;
+        PressHelp(w);
+        if (!m_first) {
+            m_first = true;
+            const QList<QPointer<QAbstractButton>> others = OtherButtons(w);
+            m_buttons = int(others.size());
+            if (m_button >= 0 && m_button < others.size()) {
+                QTimer::singleShot(0, w, [b = others[m_button]] {
+                    if (b)
+                        b->click();
+                });
+                return;
+            }
+        }
+        const int tries = w->property("helpTries").toInt() + 1;
+        w->setProperty("helpTries", tries);
+        if (tries > 20) {
+            ADD_FAILURE() << w->windowTitle().toStdString() << " does not close";
+            w->hide();
+            return;
+        }
+        w->setProperty("helpClosing", true);
+        QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
+            if (!w)
+                return;
+            if (auto* d = qobject_cast<QDialog*>(w.data()))
+                d->reject();
+            else
+                w->close();
+            if (w)
+                w->setProperty("helpClosing", false);
+        });
+    }
+    // The buttons of a window other than its help, in order.
+    static QList<QPointer<QAbstractButton>> OtherButtons(QWidget* w)
+    {
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if ((qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisibleTo(w) &&
+                b->isEnabled() && !b->text().contains(QStringLiteral("帮助")))
+                buttons << b;
+        return buttons;
+    }
+    // The windows a command left open beside the ribbon window.
+    void CloseForms()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
+                PressHelp(w);
+                w->close();
+            }
+        QApplication::processEvents();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    void Finish()
+    {
+        Settle();
+        if (Modes().AnyDrawingMode() || Modes().isPlaceObjectMode || !Modes().Prompt().isEmpty()) {
+            const QPoint c = Surface()->rect().center();
+            for (const QPoint& p : {c, c + QPoint(80, 0), c + QPoint(80, 60)}) {
+                Click(p);
+                Settle();
+            }
+            DoubleClick(c + QPoint(80, 60));
+            Settle();
+        }
+        CloseForms();
+        Modes().ResetDrawingModesAndSelection();
+    }
+
+    // Every command once and every enabled item of every gallery, in the
+    // ribbon's order.
+    QList<QPointer<QAction>> Presses()
+    {
+        QList<QPointer<QAction>> items;
+        QList<QAction*> galleries;
+        QSet<int> seen;
+        for (QAction* a : run.Ribbon->Items()) {
+            const int id = a->property("Tag").toInt();
+            if (id <= 0 || seen.contains(id) || !a->isVisible() || !a->isEnabled())
+                continue;
+            seen.insert(id);
+            if (id != 10) // 退出 ends the program
+                items << a;
+            if (QToolButton* b = run.Ribbon->ButtonOf(a); b && b->menu())
+                galleries << a;
+        }
+        for (QAction* g : galleries)
+            for (QAction* entry : run.Ribbon->ButtonOf(g)->menu()->actions())
+                if (!entry->isSeparator() && !entry->menu() && entry->isEnabled())
+                    items << entry;
+        return items;
+    }
+    // The item pressed on the page prepare leaves (and the button of the
+    // first window it opens, -1 none), then the editor of each object it
+    // left on the page. Returns the number of buttons of that window.
+    int Press(QAction* item, const std::function<void()>& prepare, int button = -1)
+    {
+        if (!item || !item->isEnabled())
+            return 0;
+        if (prepare)
+            prepare();
+        m_first = false;
+        m_button = button;
+        m_buttons = 0;
+        item->trigger();
+        Finish();
+        m_first = true;
+        const int objects = GetMylinesGroupCount();
+        for (int g = 1; g <= objects && g <= GetMylinesGroupCount(); ++g) {
+            Modes().ResetDrawingModesAndSelection();
+            SelectMylinesGroup(g);
+            Exec(60);
+            Finish();
+        }
+        ClearMylinesStore();
+        return m_buttons;
+    }
+
+    // The help page the calculation forms open.
+    static QString HelpPage()
+    {
+        return QFileInfo(HostAppPath() + QStringLiteral("使用说明/平面杆件结构计算.html")).absoluteFilePath();
+    }
+
+    QTimer closer;
+    QList<THelpPress> presses;
+
+private:
+    TDefaultProgramOpener m_opener;
+    MessageBoxHandler m_messages;
+    QStringList m_opened;
+    QStringList m_said;
+    QSet<QWidget*> m_before;
+    QSet<QWidget*> m_visited;
+    bool m_first = true;
+    int m_button = -1;
+    int m_buttons = 0;
 };
 
-using Make = std::function<std::unique_ptr<QWidget>(QWidget*)>;
-template <class Form>
-Make Maker()
+// The help page asked for, its path shown and its folder opened; "无帮助文件"
+// or nothing at all is a failure.
+void ExpectHelpPageAndItsFolder(const THelpPress& p, const QString& page)
 {
-    return [](QWidget* parent) { return std::make_unique<Form>(parent); };
+    SCOPED_TRACE((p.Class + QLatin1Char(' ') + p.Window).toStdString());
+    for (const QString& s : p.Said)
+        EXPECT_FALSE(s.contains(QStringLiteral("无帮助文件"))) << s.toStdString();
+    ASSERT_EQ(p.Opened.size(), 2) << "the help button did not open the help page";
+    EXPECT_EQ(QFileInfo(p.Opened[0]).absoluteFilePath(), page);
+    EXPECT_TRUE(QFileInfo(p.Opened[0]).isFile());
+    EXPECT_EQ(QFileInfo(p.Opened[1]).absoluteFilePath(), QFileInfo(page).absolutePath());
+    ASSERT_EQ(p.Said.size(), 1);
+    EXPECT_TRUE(p.Said[0].startsWith(kFolderQuestion)) << p.Said[0].toStdString();
+    EXPECT_TRUE(p.Said[0].contains(QDir::toNativeSeparators(page))) << p.Said[0].toStdString();
 }
 
-QAbstractButton* HelpButton(QWidget* form)
+TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
 {
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->text().trimmed() == QStringLiteral("帮助(&H)"))
-            return b;
-    return nullptr;
-}
-
-TEST_F(HelpButtonsTest, EveryCalculationFormOpensTheShippedHelpPage)
-{
-    const QList<std::pair<const char*, Make>> forms = {
-        {"section", Maker<TBoxSecFm>()},
-        {"compression member", Maker<TYaGanFm>()},
-        {"girder segments", Maker<TeleSegFm>()},
-        {"bridge stages", Maker<TBridgeGhFm>()},
-        {"forced conversion", Maker<TForceTransformFm>()},
-        {"spatial forces", Maker<TForceShuXin>()},
-        {"station structure", Maker<TCheZhanZhutiFm>()},
-        {"sheet piles", Maker<TGangBanZhuangFm>()},
-        {"form traveller", Maker<TGuaLanFm>()},
-        {"buckle cable", Maker<TkousuoFm>()},
-        {"cable crane", Maker<TlsuoFm>()},
-        {"snap settings", Maker<TsnapFm>()},
-    };
-    const QString page = QFileInfo(HostAppPath() + QStringLiteral("使用说明/平面杆件结构计算.html")).absoluteFilePath();
+    const QString page = HelpPage();
     ASSERT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
-    for (const auto& [name, create] : forms) {
-        SCOPED_TRACE(name);
-        opened.clear();
-        MessageRecorder::current()->clear();
-        const std::unique_ptr<QWidget> form = create(run.MainForm);
-        QAbstractButton* help = HelpButton(form.get());
-        ASSERT_NE(help, nullptr);
-        help->click();
-        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
-            << MessageRecorder::current()->lastText().toStdString();
-        ASSERT_EQ(opened.size(), 1);
-        EXPECT_EQ(QFileInfo(opened[0]).absoluteFilePath(), page);
+    const QList<QPointer<QAction>> items = Presses();
+    QList<int> buttons;
+    for (const QPointer<QAction>& item : items)
+        buttons << Press(item, {});
+    const auto rectangle = [this] {
+        Exec(38);
+        const QPoint c = Surface()->rect().center();
+        Click(c - QPoint(60, 40));
+        Click(c + QPoint(60, 40));
+        Modes().ResetDrawingModesAndSelection();
+        Exec(21);
+    };
+    for (const QPointer<QAction>& item : items)
+        Press(item, rectangle);
+    // Every other button of the first window each one opens, and the
+    // windows and objects that button leads to.
+    for (int i = 0; i < items.size(); ++i)
+        for (int b = 0; b < buttons[i]; ++b)
+            Press(items[i], {}, b);
+
+    QSet<QString> windows;
+    for (const THelpPress& p : presses) {
+        ExpectHelpPageAndItsFolder(p, page);
+        windows.insert(p.Class);
     }
+    // The walk meets the windows of the safety, survey and structure
+    // calculations.
+    for (const char* w : {"TManTangGrid_Frm", "TGGBeiLei_Frm", "TGouJianGrid_Frm", "TBridgeTemStrctureFm",
+                          "TxgObjectFm", "TJiSuanMoShi_Frm", "Tshuizhunfm1", "TPinChaFm", "TPinChaYanMiFm1",
+                          "TForceTransformFm", "TBoxSecFm", "TTypeSecFm", "TLeaderLineForm"})
+        EXPECT_TRUE(windows.contains(QString::fromLatin1(w))) << w;
+}
+
+// A desktop whose browser opens the page: the page is opened and nothing
+// is said (the full-hall scaffold table of 功能表格).
+TEST_F(HelpButtonsTest, HelpPageOpenedSaysNothing)
+{
+    QStringList opened;
+    SetDefaultProgramOpener([&opened](const QString& f) {
+        opened << f;
+        return true;
+    });
+    for (const QPointer<QAction>& item : Presses())
+        if (item->text().trimmed() == QStringLiteral("满堂支架布置表"))
+            Press(item, {});
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses[0].Class, QStringLiteral("TManTangGrid_Frm"));
+    EXPECT_TRUE(presses[0].Said.isEmpty()) << presses[0].Said.join(u'|').toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened[0]).absoluteFilePath(), HelpPage());
 }
 
 } // namespace

@@ -16,9 +16,12 @@
 #include "records/PropertyText.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QScreen>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QLineEdit>
 #include <QMenu>
@@ -361,6 +364,25 @@ TEST_F(OrvixWindowTest, TitleTranslationsAndMessageBoxCaption)
     EXPECT_GE(box.sizeHint().width(), captionWidth + 100);
 }
 
+// Windows captioned with the product in other letters show it once: the
+// platform appends nothing to a title ending with the display name.
+TEST_F(OrvixWindowTest, ProductNameInOtherLettersIsShownOnce)
+{
+    const QString display = QGuiApplication::applicationDisplayName();
+    for (const QString& caption : {QStringLiteral("Tarvola 2017"), QStringLiteral("工程1.zeri - Tarvola 2017")}) {
+        QDialog d(run.Ribbon);
+        d.setWindowTitle(caption);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.windowTitle().endsWith(display)) << d.windowTitle().toStdString();
+        EXPECT_EQ(d.windowTitle().count(display, Qt::CaseInsensitive), 1) << d.windowTitle().toStdString();
+        EXPECT_TRUE(d.windowTitle().startsWith(caption.left(caption.size() - display.size())));
+        d.setWindowTitle(caption); // retitled while shown
+        QApplication::processEvents();
+        EXPECT_TRUE(d.windowTitle().endsWith(display)) << d.windowTitle().toStdString();
+    }
+}
+
 TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
 {
     bool shown = false;
@@ -370,6 +392,7 @@ TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
         ASSERT_TRUE(folder.mkpath(QStringLiteral("图纸")));
         QFile drawn(folder.filePath(QStringLiteral("桥梁.zeri")));
         ASSERT_TRUE(drawn.open(QIODevice::WriteOnly));
+        ASSERT_EQ(drawn.write(QByteArray(48, 'x')), 48);
         drawn.close();
         const QDateTime when(QDate(2026, 3, 7), QTime(8, 5));
         ASSERT_TRUE(drawn.open(QIODevice::ReadWrite));
@@ -401,6 +424,14 @@ TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 2), QStringLiteral("ZERI 文件"));
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 3), QStringLiteral("2026/3/7 08:05"));
         EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
+        // Sizes in Chinese kilobytes, none for a folder; the size and date
+        // columns show their texts whole.
+        EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 1), QStringLiteral("1 KB"));
+        EXPECT_EQ(text(QStringLiteral("图纸"), 1), QString());
+        const QFontMetrics fm = view->fontMetrics();
+        for (const auto& [column, shown] :
+             {std::pair{1, QStringLiteral("999,999 KB")}, std::pair{3, QStringLiteral("2026/12/30 13:26")}})
+            EXPECT_GT(view->header()->sectionSize(column), fm.horizontalAdvance(shown)) << column;
         // The name proposed stays in its field.
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);

@@ -14,6 +14,8 @@
 #include "segments/SegmentEndSections.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QButtonGroup>
@@ -209,6 +211,15 @@ TEST_F(GirderSegmentForm, PagesRestoreRememberedValues)
         for (QLineEdit* e : fm.NegativeEdits)
             got << e->text();
         EXPECT_EQ(got, (QStringList{"1.5", "0.2", "0.3", "8", "0.1", "2"}));
+        // Its fields are labelled in words, not by their keys.
+        QStringList labels;
+        auto* layout = qobject_cast<QFormLayout*>(fm.NegativeEdits[0]->parentWidget()->layout());
+        ASSERT_NE(layout, nullptr);
+        for (QWidget* e : {static_cast<QWidget*>(fm.NegativeEdits[0]), static_cast<QWidget*>(fm.NegativeEdits[3]),
+                           static_cast<QWidget*>(fm.NegativeEdits[4]), static_cast<QWidget*>(fm.Edit38)})
+            if (auto* label = qobject_cast<QLabel*>(layout->labelForField(e)))
+                labels << label->text();
+        EXPECT_EQ(labels, (QStringList{"锚点下落：", "钢束半径：", "间距：", "张拉施工阶段："}));
         show(QStringLiteral("中跨底板钢束布置"));
         EXPECT_EQ(fm.MidSpanEdits[1]->text(), QStringLiteral("0.373")); // its default, not the 4 of LH2=
         show(QStringLiteral("功能2"));

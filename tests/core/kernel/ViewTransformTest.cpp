@@ -120,6 +120,10 @@ TEST(ViewTransform, HitTestsPickTheRightLine)
     EXPECT_EQ(MouseOnLine(s, v.t, {50, 150}, extents), 0);
     EXPECT_EQ(MouseOnLine(s, v.t, {50, 170}, extents), 0);
     EXPECT_EQ(MouseOnLineEx(s, v.t, {50, 170}), 5);
+    // Of two lines within the tolerance the nearer one, whichever is stored later.
+    const TLines near = Store({L(0, 100, 100, 100), L(0, 108, 100, 108)});
+    EXPECT_EQ(MouseOnLineEx(near, v.t, {50, 97}), 1);
+    EXPECT_EQ(MouseOnLineEx(near, v.t, {50, 93}), 2);
     // Far away and empty page.
     EXPECT_EQ(MouseOnLineEx(s, v.t, {199, 1}), 0);
     TUserDefRect none{1e30, 1e30, 1e30, 1e30};

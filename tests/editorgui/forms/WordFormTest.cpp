@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +84,36 @@ TEST_F(WordFormTest, OneWindowForTheWholeProgram)
     }
     form->wordEditor->clear();
     EXPECT_TRUE(form->Lines().isEmpty());
+}
+
+// A report shown from a dialog: the dialog waits behind the result window,
+// and the window says so; shown on its own it says nothing of the kind.
+TEST_F(WordFormTest, ReportOverADialogSaysTheDialogWaits)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("截面对象"));
+    QString said;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTimer::singleShot(0, form, [&] {
+            said = form->StatusBar->currentMessage();
+            form->wordEditor->document()->setModified(false);
+            form->close();
+            dialog.reject();
+        });
+        ShowTextReport({QStringLiteral("截面面积A=1.2")});
+    });
+    dialog.exec();
+    EXPECT_TRUE(said.contains(QStringLiteral("“截面对象”"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("关闭结果窗口"))) << said.toStdString();
+
+    said = QStringLiteral("?");
+    QTimer::singleShot(0, form, [&] {
+        said = form->StatusBar->currentMessage();
+        form->wordEditor->document()->setModified(false);
+        form->close();
+    });
+    ShowTextReport({QStringLiteral("截面面积A=1.2")});
+    EXPECT_EQ(said, QString());
 }
 
 TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
@@ -173,11 +205,18 @@ TEST_F(WordFormTest, OldAnsiReportsReadAndTheWindowSpeaksChinese)
     EXPECT_EQ(form->Lines(), QStringList({QStringLiteral("导线等级：一级"), QStringLiteral("闭合差")}));
 
     const QRegularExpression latinOnly(QStringLiteral("^[&A-Za-z. ]+$"));
+    // The window's own menus, reached from its menu bar; menus Qt makes for
+    // itself (a tool bar's overflow once shown) are not part of them.
     QList<QAction*> items;
-    for (QMenuBar* bar : form->findChildren<QMenuBar*>())
-        items << bar->actions();
-    for (QMenu* menu : form->findChildren<QMenu*>())
-        items << menu->actions();
+    QList<QAction*> pending = form->PopupMenu1->actions();
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+        pending << bar->actions();
+    while (!pending.isEmpty()) {
+        QAction* a = pending.takeFirst();
+        items << a;
+        if (a->menu())
+            pending << a->menu()->actions();
+    }
     ASSERT_GT(items.size(), 10);
     for (QAction* a : items)
         EXPECT_FALSE(latinOnly.match(a->text()).hasMatch()) << a->text().toStdString();

@@ -250,7 +250,7 @@ TEST_F(BeamZDMFramTest, PlanAndSectionsNeedASection)
     }
 }
 
-TEST(BaseFormTest, OkOnlyAfterASaveAndHelpSaysNoFile)
+TEST(BaseFormTest, OkOnlyAfterASaveAndHelpOffersThePage)
 {
     struct Refusing : TBaseForm
     {
@@ -264,7 +264,9 @@ TEST(BaseFormTest, OkOnlyAfterASaveAndHelpSaysNoFile)
     EXPECT_TRUE(fm.Button1Click());
     EXPECT_EQ(fm.result(), int(QDialog::Accepted));
     fm.Button2Click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("无帮助文件!"));
+    // The shipped help page, which no program opens here: its path and folder offered.
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        << messages.lastText().toStdString();
     EXPECT_EQ(fm.Button1->text(), QStringLiteral(" 确定(&O)"));
     EXPECT_EQ(fm.Button3->text(), QStringLiteral("关闭(&C)"));
 }

@@ -98,6 +98,18 @@ TOLines JDPolyline()
     return o;
 }
 
+// Cells whose text does not fit the width of their column.
+QStringList CutCells(const QTableWidget& grid)
+{
+    QStringList cut;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (const QTableWidgetItem* it = grid.item(r, c);
+                it && grid.fontMetrics().horizontalAdvance(it->text()) + 6 > grid.columnWidth(c))
+                cut << it->text();
+    return cut;
+}
+
 } // namespace
 
 TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
@@ -113,6 +125,11 @@ TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
         fm.leaderLineParaGrid->item(1, 4)->setText(QStringLiteral("70#A"));
         EXPECT_EQ(fm.leaderLineParaGrid->item(1, 4)->text(), QStringLiteral("70"));
         EXPECT_EQ(fm.leaderLineParaGrid->item(1, 5)->text(), QStringLiteral("70"));
+        // An edited radius is shown whole.
+        EXPECT_EQ(CutCells(*fm.leaderLineParaGrid), QStringList{});
+        fm.leaderLineParaGrid->item(1, 3)->setText(QStringLiteral("1234.5678901"));
+        EXPECT_EQ(CutCells(*fm.leaderLineParaGrid), QStringList{});
+        fm.leaderLineParaGrid->item(1, 3)->setText(QStringLiteral("300"));
         // No centre line yet: the page is marked for a zoom to everything.
         EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 1);
         fm.StartKm->setText(QStringLiteral("1"));

@@ -182,7 +182,9 @@ TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
         return fm.result();
     };
     Open(GetMylinesOlinesSet()[1]);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    // The shipped help page, which no program opens here: its path and folder offered.
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        << MessageRecorder::current()->lastText().toStdString();
     EXPECT_EQ(CountOfKind(kDataPackageKind), 0);
 }
 

@@ -235,7 +235,9 @@ TEST_F(CaseSymbolFmTest, RememberedValuesAndHelp)
         fm.Button12->click();
     };
     DoubleClickObjectAt({5, 4});
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    // The shipped help page, which no program opens here: its path and folder offered.
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        << MessageRecorder::current()->lastText().toStdString();
 }
 
 TEST_F(CaseSymbolFmTest, TypeOfAllBoundaryLinesOfTheFrame)

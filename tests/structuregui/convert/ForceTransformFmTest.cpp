@@ -30,13 +30,14 @@ TEST_F(ForceTransformFm, RibbonCommandOpensTheDialogOnTheSelectedObjects)
         EXPECT_EQ(fm.orgOlines.size(), fm.Olines.size());
         EXPECT_FALSE(fm.isNeedDelete);
         EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet1);
-        // Nine pages are shown; the three switched off in the design never appear.
+        // Nine pages are shown, each under a name of its own; the three
+        // switched off in the design never appear.
         QStringList shownTabs;
         for (int i = 0; i < fm.PageControl1->count(); ++i)
             if (fm.PageControl1->isTabVisible(i))
                 shownTabs << fm.PageControl1->tabText(i);
         EXPECT_EQ(shownTabs,
-                  (QStringList{QStringLiteral("转化1  "), QStringLiteral("转化2"), QStringLiteral("转化2"),
+                  (QStringList{QStringLiteral("转化1  "), QStringLiteral("转化2"), QStringLiteral("转化3"),
                                QStringLiteral("   支架体系"), QStringLiteral("吊箱结构"), QStringLiteral("钢板桩"),
                                QStringLiteral("挂篮"), QStringLiteral("钢便桥"), QStringLiteral("贝雷支架")}));
         EXPECT_EQ(fm.PageControl1->count(), 12);

@@ -583,10 +583,11 @@ TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)
         EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->workLine, QStringLiteral("shName=")), 1);
         fm.CheckBox8->click();
         EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->workLine, QStringLiteral("shName=")), 0);
-        // No help file beside the program.
         MessageRecorder::current()->clear();
         QTest::mouseClick(fm.Button3, Qt::LeftButton);
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        // The shipped help page, which no program opens here: its path and folder offered.
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+            << MessageRecorder::current()->lastText().toStdString();
         // The Midas block of the section goes to the result window.
         QStringList shown;
         const TStreamTextSink old = SetStreamTextSink([&](const QStringList& l, bool) { shown = l; });

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +124,7 @@ TEST_F(SectionChecks, BeamColumnReportStoresTheValuesOnTheObject)
 
     driveSection = [](TBoxSecFm& fm) {
         EXPECT_EQ(fm.ComboBox26->itemText(3), QStringLiteral("d类截面"));
+        EXPECT_EQ(fm.Button22->text(), QStringLiteral("计算文档(&J)"));
         fm.Edit8->setText(QStringLiteral("-30"));
         fm.Edit9->setText(QStringLiteral("20"));
         fm.Edit30->setText(QStringLiteral("100"));
@@ -190,19 +192,38 @@ TEST_F(SectionChecks, PropertyTableOfTheCurrentSectionHasTwoRows)
     EXPECT_TRUE(title);
 }
 
+// The section form steps aside while the dialog is up and is closed after it.
 TEST_F(SectionChecks, CompressionMemberDialogOpensOnTheSection)
 {
-    driveMember = [](TYaGanFm& fm) {
+    TBoxSecFm* section = nullptr;
+    bool sectionShownMeanwhile = true;
+    driveMember = [&](TYaGanFm& fm) {
         EXPECT_EQ(fm.ComboBox4->currentIndex(), 0); // the member type chosen on the section form
         EXPECT_EQ(fm.sideSecOlines.size(), 0);
+        sectionShownMeanwhile = section->isVisible();
         fm.Button3->click();
     };
-    driveSection = [](TBoxSecFm& fm) {
-        fm.ComboBox8->setCurrentIndex(0);
-        fm.Button1->click();
-        fm.reject();
+    // Shown modally: the click ends the form's loop.
+    bool loopRanOn = false;
+    driveSection = [&](TBoxSecFm& fm) {
+        section = &fm;
+        QTimer::singleShot(0, &fm, [&] {
+            fm.ComboBox8->setCurrentIndex(0);
+            fm.Button1->click();
+            QTimer::singleShot(0, &fm, [&] {
+                loopRanOn = true;
+                fm.show();
+                fm.reject();
+            });
+        });
+        fm.exec();
+        EXPECT_FALSE(fm.isVisible());
+        EXPECT_EQ(fm.result(), int(QDialog::Rejected));
+        section = nullptr;
     };
     Open();
+    EXPECT_FALSE(sectionShownMeanwhile);
+    EXPECT_FALSE(loopRanOn);
     const TOLines stored = PageObjectOfKind(kSectionKind);
     EXPECT_EQ(GetLineValue(stored[1], QStringLiteral("YGTYP=")), 0);
     EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("BJ=")), 100);
@@ -219,10 +240,14 @@ TEST_F(SectionChecks, LatticeMemberTakesTheMainAndTheLacingSectionOfItsFrame)
     lacingOutline.append(Loop(0.05, -0.3, 0.1, -0.2));
     const TOLines lacing = CreateSectionOlinesFromOutline(lacingOutline, true);
     ASSERT_GT(lacing.size(), 2);
+    // After a message the section form is back; once the dialog was shown it is closed.
+    bool visibleAfter = false;
     const auto pick = [&](int memberType) {
-        driveSection = [memberType](TBoxSecFm& fm) {
+        driveSection = [memberType, &visibleAfter](TBoxSecFm& fm) {
+            fm.show();
             fm.ComboBox8->setCurrentIndex(memberType);
             fm.Button1->click();
+            visibleAfter = fm.isVisible();
             fm.reject();
         };
     };
@@ -235,14 +260,30 @@ TEST_F(SectionChecks, LatticeMemberTakesTheMainAndTheLacingSectionOfItsFrame)
         fm.Button3->click();
     };
 
-    // No rectangle around the section: said, and no dialog.
-    pick(1);
+    // No rectangle around the section: said, and no dialog. The form, shown
+    // modally, is back and still runs its own loop.
+    bool checked = false;
+    driveSection = [&](TBoxSecFm& fm) {
+        QTimer::singleShot(0, &fm, [&] {
+            fm.ComboBox8->setCurrentIndex(1);
+            fm.Button1->click();
+            QTimer::singleShot(0, &fm, [&] {
+                checked = true;
+                visibleAfter = fm.isVisible();
+                fm.reject();
+            });
+        });
+        fm.exec();
+    };
     Open();
+    EXPECT_TRUE(checked);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(MessageRecorder::current()->lastText(),
               QStringLiteral("没有绘制框选格构对象主、副截面对象的矩形包容对象，操作失败！"));
+    EXPECT_TRUE(visibleAfter);
 
     // A rectangle around the section alone: one section is not two.
+    pick(1);
     TOLines frame = CreateRectOlines({-0.5, -0.6}, 1.2, 1.5);
     for (qsizetype k = 1; k < frame.size(); ++k)
         frame[k].LineGroupUseType = kRectangleKind;
@@ -259,6 +300,7 @@ TEST_F(SectionChecks, LatticeMemberTakesTheMainAndTheLacingSectionOfItsFrame)
     TOLines opened = lacing;
     ActiveOlinesForm(opened);
     ASSERT_EQ(shown, 1) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_FALSE(visibleAfter);
     ASSERT_GT(member.size(), 1);
     ASSERT_GT(side.size(), 1);
     EXPECT_TRUE(IsGeometricSameLine(member[1], main[1]));

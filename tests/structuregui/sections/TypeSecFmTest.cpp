@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -135,6 +136,15 @@ TEST_F(TypeSecFmTest, OpensOnThePageOfItsTypeWithItsStoredValues)
             EXPECT_EQ(VisiblePages(fm), QList<int>{c.page});
             EXPECT_EQ(fm.PageControl1->currentIndex(), c.page - 1);
             EXPECT_EQ((fm.*c.edits)[c.edit]->text(), QString::fromLatin1(c.expected)) << "page " << c.page;
+            // The parameters are labelled in words, not by the keys they are stored under.
+            QStringList labels;
+            for (int page = 0; page < 6; ++page)
+                for (const QLabel* l : fm.PageControl1->widget(page)->findChildren<QLabel*>())
+                    labels << l->text();
+            for (const QString& l : labels)
+                EXPECT_FALSE(l.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")))) << l.toStdString();
+            for (const char16_t* l : {u"梁高:", u"底板宽:", u"翼缘变厚:", u"翼缘根部高:"})
+                EXPECT_TRUE(labels.contains(QString::fromUtf16(l))) << QString::fromUtf16(l).toStdString();
         });
         EXPECT_TRUE(shown);
     }

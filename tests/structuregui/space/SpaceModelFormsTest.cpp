@@ -349,7 +349,9 @@ TEST_F(ForceShuXinTest, RecordsOfTheFrameAreStoredOnce)
     // No help file beside the program.
     drive = [&](TForceShuXin& fm) { fm.Button4Click(); };
     Open(kSpaceLinkKind);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    // The shipped help page, which no program opens here: its path and folder offered.
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        << MessageRecorder::current()->lastText().toStdString();
 }
 
 namespace {

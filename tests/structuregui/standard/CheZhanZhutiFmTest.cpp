@@ -138,14 +138,16 @@ TEST_F(StationEditor, NewStationBecomesFrameWithDiagramAndReopensWithItsTables)
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects - 4);
 }
 
-TEST_F(StationEditor, HelpWithoutFileWarns)
+TEST_F(StationEditor, HelpOffersThePageNoProgramOpens)
 {
     drive = [](TCheZhanZhutiFm& fm) {
         fm.Button2->click();
         fm.Button1->click();
     };
     Open();
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    // The shipped help page, which no program opens here: its path and folder offered.
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        << MessageRecorder::current()->lastText().toStdString();
     EXPECT_EQ(CountOfKind(kStationKind), 1);
     EXPECT_EQ(PageObjectOfKind(kStationKind).size() - 1, 4);
 }

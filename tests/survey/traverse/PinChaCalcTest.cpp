@@ -395,8 +395,44 @@ TEST(PinChaCalc, ClosedReportAndTableShowOneMisclosure)
         EXPECT_FALSE(reported.isEmpty()) << key;
         EXPECT_EQ(reported, figure(table, QString::fromLatin1(key))) << key;
     }
-    // The figure of the increments the table shows, to 0.1 mm.
-    EXPECT_NEAR(figure(table, QStringLiteral("fx=")).toDouble(), r.fx, 1e-3);
+    // The misclosure fD and K are computed from, to 0.1 mm.
+    EXPECT_NEAR(figure(table, QStringLiteral("fx=")).toDouble(), r.fx, 0.5e-4 + 1e-9);
+}
+
+// The report prints one misclosure: its fx and fy, rounded, are those whose
+// length is fD and whose ratio to the total length is K (connecting and
+// closed traverses alike).
+TEST(PinChaCalc, ReportedMisclosuresAreTheOnesOfFdAndK)
+{
+    const auto figure = [](const QStringList& rep, const QString& key) {
+        for (const QString& line : rep)
+            if (const qsizetype at = line.indexOf(key); at >= 0) {
+                const QString rest = line.mid(at + key.size());
+                return rest.left(rest.indexOf(QLatin1Char('m'))).toDouble();
+            }
+        ADD_FAILURE() << key.toStdString();
+        return 0.0;
+    };
+    QList<std::pair<TPinChaResult, QStringList>> runs;
+    for (int example = 0; example < 5; ++example) {
+        const TPinChaInput in = ConnectingTraverseExample(example).input;
+        const TPinChaResult r = AdjustConnectingTraverse(in);
+        runs.append({r, ConnectingTraverseReport(in, r)});
+    }
+    const TPinChaInput closed = ClosedTraverseExample().input;
+    const TPinChaResult rc = AdjustClosedTraverse(closed);
+    runs.append({rc, ClosedTraverseReport(closed, rc)});
+    for (const auto& [r, rep] : runs) {
+        SCOPED_TRACE(rep.join(u'\n').toStdString());
+        const double fx = figure(rep, QStringLiteral("fx=")), fy = figure(rep, QStringLiteral("fy="));
+        const double fD = figure(rep, QStringLiteral("fD=")), L = figure(rep, QStringLiteral("L="));
+        // Each figure is within half a unit of the last digit of the true
+        // value, so fD differs from the length of (fx, fy) by at most that.
+        EXPECT_NEAR(fD, std::hypot(fx, fy), 1e-4 + 1e-9);
+        EXPECT_NEAR(fx, r.fx, 0.5e-4 + 1e-9);
+        EXPECT_NEAR(fy, r.fy, 0.5e-4 + 1e-9);
+        EXPECT_NEAR(fD, r.K * L, 0.5e-4 + 1e-6);
+    }
 }
 
 TEST(PinChaCalc, ClosedAndNonOrientedReports)

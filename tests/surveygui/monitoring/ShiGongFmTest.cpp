@@ -32,6 +32,7 @@
 #include "tables/OlinesTables.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +150,24 @@ TEST_F(MonitoringDialog, DoubleClickLoadsTheMovedObjectAndSavingReplacesIt)
     EXPECT_EQ(GetLineValue(after[1][1], QStringLiteral("jdCount=")), 2);
     EXPECT_EQ(after[1][1].ExtractPoint(0).X, 20);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
+
+// Help opens the help page shipped beside the program.
+TEST_F(MonitoringDialog, HelpOpensTheShippedHelpPage)
+{
+    AppendOlinesToMylines(Girder(1));
+    drive = [&](TShiGongFm& fm) {
+        for (QPushButton* b : fm.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("帮助(&H)"))
+                b->click();
+        return fm.result();
+    };
+    OpenOnly();
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("使用说明/平面杆件结构计算.html"))) << opened[0].toStdString();
+    EXPECT_TRUE(QFileInfo(opened[0]).isFile()) << opened[0].toStdString();
 }
 
 TEST_F(MonitoringDialog, BasketDeformationSavesAndUnusableDataIsRefused)

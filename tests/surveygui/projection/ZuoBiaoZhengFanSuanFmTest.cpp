@@ -285,7 +285,9 @@ TEST_F(CoordinateDialog, WithoutCentreLineEveryCommandStopsAndTheDialogStays)
         EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
         EXPECT_EQ(fm.result(), int(QDialog::Rejected));
         fm.Button2->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        // The shipped help page, which no program opens here: its path and folder offered.
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+            << MessageRecorder::current()->lastText().toStdString();
         return fm.result();
     };
     ExecuteRibbonCommand(114);

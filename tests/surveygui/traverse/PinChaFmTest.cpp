@@ -287,7 +287,9 @@ TEST_F(PinChaFixture, QueryHelpAndMaxL)
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0][2], QStringLiteral("导线等级：国家三等"));
     fm.Button2->click();
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    // The shipped help page, which no program opens here: its path and folder offered.
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        << MessageRecorder::current()->lastText().toStdString();
     EXPECT_EQ(fm.GetMaxL(), 1);
     SetGridCell(fm.StringGrid5, 2, 1, QStringLiteral("JD12345"));
     EXPECT_EQ(fm.GetMaxL(), 2); // 7 / 2 * 0.7 = 2.45

@@ -61,6 +61,18 @@ private:
     TReportHandler m_oldReport;
 };
 
+// Cells whose text does not fit the width of their column.
+QStringList CutCells(const QTableWidget& grid)
+{
+    QStringList cut;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (const QTableWidgetItem* it = grid.item(r, c);
+                it && grid.fontMetrics().horizontalAdvance(it->text()) + 6 > grid.columnWidth(c))
+                cut << it->text();
+    return cut;
+}
+
 } // namespace
 
 TEST_F(PinChaYanMiFm1Test, GalleryOpensExampleOneAndAdjustsExampleThree)
@@ -75,6 +87,10 @@ TEST_F(PinChaYanMiFm1Test, GalleryOpensExampleOneAndAdjustsExampleThree)
         EXPECT_EQ(fm.Label2->text(), QStringLiteral("AX:  "));
         EXPECT_EQ(GridCell(fm.StringGrid1, 1, 1), QStringLiteral("ID148"));
         EXPECT_EQ(GridCell(fm.StringGrid1, 0, 1), QStringLiteral("测站名"));
+        // Angles such as "185,33,…" are shown whole, also after an edit.
+        EXPECT_EQ(CutCells(*fm.StringGrid1), QStringList{});
+        fm.StringGrid1->item(2, 2)->setText(QStringLiteral("185,33,12.123456"));
+        EXPECT_EQ(CutCells(*fm.StringGrid1), QStringList{});
         fm.ComboBox1->setCurrentIndex(2);
         EXPECT_EQ(fm.SpinEdit1->value(), 3);
         EXPECT_EQ(fm.Label2->text(), QStringLiteral("AB:  "));

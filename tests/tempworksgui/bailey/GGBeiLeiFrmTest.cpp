@@ -229,6 +229,19 @@ private:
     TPagePlacementHandler m_placement;
 };
 
+// Cells of the form's tables whose text does not fit the width of their column.
+QStringList CutCells(const QWidget& form)
+{
+    QStringList cut;
+    for (const QTableWidget* grid : form.findChildren<QTableWidget*>())
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (const QTableWidgetItem* it = grid->item(r, c);
+                    it && grid->fontMetrics().horizontalAdvance(it->text()) + 6 > grid->columnWidth(c))
+                    cut << it->text();
+    return cut;
+}
+
 } // namespace
 
 TEST_F(BaileyForm, GalleryMakesANewLayoutTable)
@@ -243,6 +256,12 @@ TEST_F(BaileyForm, GalleryMakesANewLayoutTable)
         for (int r = 1; r <= 9; ++r)
             v.append(TGGBeiLei_Frm::Cell(fm.AdvStringGrid1, r, 1));
         EXPECT_EQ(v, (QStringList{"否", "否", "", "20", "20", "", "", "12", "1.3"}));
+        // Row labels such as "是否为加强贝雷梁" and the headings are shown whole,
+        // and so is a longer value typed in.
+        EXPECT_EQ(CutCells(fm), QStringList{});
+        fm.AdvStringGrid1->item(9, 1)->setText(QStringLiteral("1.2345678901"));
+        EXPECT_EQ(CutCells(fm), QStringList{});
+        fm.AdvStringGrid1->item(9, 1)->setText(QStringLiteral("1.3"));
         fm.Button1->click();
         return fm.result();
     };

@@ -144,8 +144,8 @@ TEST_F(SteelPlanForm, SmallCrossBeamCaption)
     Open(Members()[0]);
 }
 
-// Steel plate, rebar and member objects (kind 1213) are made on the second
-// "转化2" page of the forced conversion (command 74) from drawn lines, and a
+// Steel plate, rebar and member objects (kind 1213) are made on the
+// "转化3" page of the forced conversion (command 74) from drawn lines, and a
 // double click opens this form on them.
 TEST_F(SteelPlanForm, MemberObjectsOfTheConversionDialogOpenTheForm)
 {
@@ -172,7 +172,7 @@ TEST_F(SteelPlanForm, MemberObjectsOfTheConversionDialogOpenTheForm)
             auto& fm = dynamic_cast<TForceTransformFm&>(d);
             EXPECT_TRUE(fm.IsPageShown(fm.ts1));
             fm.PageControl1->setCurrentWidget(fm.ts1);
-            EXPECT_EQ(fm.PageControl1->tabText(fm.PageControl1->currentIndex()), u"转化2"_s);
+            EXPECT_EQ(fm.PageControl1->tabText(fm.PageControl1->currentIndex()), u"转化3"_s);
             EXPECT_EQ(fm.ComboBox5->count(), 45); // the I-beams, the 13th chosen
             EXPECT_EQ(fm.ComboBox5->currentIndex(), 12);
             fm.cbb1->setCurrentIndex(1);

@@ -114,12 +114,14 @@ TEST_F(KousuoForm, BadModulusRestoresOldValue)
     });
 }
 
-TEST_F(KousuoForm, HelpWithoutFileWarns)
+TEST_F(KousuoForm, HelpOffersThePageNoProgramOpens)
 {
     AppendCable(kArchCableKind, {0, 0}, {10, 0});
     OpenKind(kArchCableKind, [](TkousuoFm& fm) {
         fm.Button3->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        // The shipped help page, which no program opens here: its path and folder offered.
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+            << MessageRecorder::current()->lastText().toStdString();
         fm.Button2->click();
     });
 }

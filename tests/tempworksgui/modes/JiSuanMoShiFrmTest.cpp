@@ -29,7 +29,9 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -152,7 +154,21 @@ TEST_F(ModeTemplates, TheSecondTabHoldsTheBasketSheetPileAndTrestleModes)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         ASSERT_EQ(fm.PageControl1->currentIndex(), 1);
         EXPECT_EQ(shownOn(1), (QStringList{QStringLiteral("挂篮计算模式(&G)"), QStringLiteral("钢便桥计算模式(&B)"),
-                                           QStringLiteral("钢板桩计算模式&(&G)")}));
+                                           QStringLiteral("钢板桩计算模式(&Z)")}));
+        // Each tab's buttons and the dialog's own answer to keys of their own.
+        for (int tab = 0; tab < 2; ++tab) {
+            fm.PageControl1->setCurrentIndex(tab);
+            QStringList keys;
+            for (QAbstractButton* b : fm.findChildren<QAbstractButton*>())
+                if (const QString k = QKeySequence::mnemonic(b->text()).toString(); b->isVisible() && !k.isEmpty())
+                    keys << k;
+            EXPECT_GE(keys.size(), 3) << tab;
+            for (const QString& k : keys) {
+                EXPECT_EQ(keys.count(k), 1) << tab << " " << k.toStdString();
+                EXPECT_TRUE(k.back().isLetter()) << k.toStdString();
+            }
+        }
+        fm.PageControl1->setCurrentIndex(1);
         ASSERT_TRUE(fm.Button15->isVisible());
         QTest::mouseClick(fm.Button15, Qt::LeftButton); // 钢便桥计算模式, page 25
     });
