@@ -157,6 +157,11 @@ export PERL_LIBS
 
 failures=$work/failures
 : >"$failures"
+# A line that cannot be written ends the check, so that a full disk never
+# passes for a clean tree.
+report() {
+    printf '%s\n' "$1" >>"$failures" || exit 2
+}
 
 # ---- format -----------------------------------------------------------------
 
@@ -356,11 +361,11 @@ else
     # with the compile commands' include paths (ninja -t compdb). The graph
     # draws an add_dependencies between two targets as it draws a link; no
     # library of the tree has one on another.
-    mkdir "$work/graph"
+    mkdir "$work/graph" || exit 2
     if ! cmake --graphviz="$work/graph/links.dot" "$BUILD_DIR" >"$work/graph.log" 2>&1; then
-        echo "$BUILD_DIR: links not checked: cmake --graphviz failed: $( (grep -m 2 -i error "$work/graph.log" || tail -n 2 "$work/graph.log") | tr '\n' ' ')" >>"$failures"
+        report "$BUILD_DIR: links not checked: cmake --graphviz failed: $( (grep -m 2 -i error "$work/graph.log" || tail -n 2 "$work/graph.log") | tr '\n' ' ')"
     elif ! ninja -C "$BUILD_DIR" -t compdb >"$work/compdb" 2>"$work/compdb.err"; then
-        echo "$BUILD_DIR: links not checked: ninja -t compdb failed: $(head -n 2 "$work/compdb.err" | tr '\n' ' ')" >>"$failures"
+        report "$BUILD_DIR: links not checked: ninja -t compdb failed: $(head -n 2 "$work/compdb.err" | tr '\n' ' ')"
     else
         perl -MJSON::PP -MText::ParseWords=shellwords -e "$PERL_LIBS$PERL_BUILD"'
             my ($deps_file, $compdb_file, $graph_file) = @ARGV;
@@ -554,7 +559,8 @@ else
                 print "$from: includes $rel of $package, which $target does not link\n"
                     unless linked($target)->{$package};
             }
-        ' "$work/deps" "$work/compdb" "$work/graph/links.dot" >>"$failures"
+            close(STDOUT) or die "check-rules: the links rule cannot write its lines: $!\n";
+        ' "$work/deps" "$work/compdb" "$work/graph/links.dot" >>"$failures" || exit 2
     fi
 fi
 
