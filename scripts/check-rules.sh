@@ -12,13 +12,22 @@
 #             and no unit of a calculation library on a header of Qt's widget,
 #             chart or printing modules; read from the build's dependency data
 #             (ninja -t deps), so transitive and "../" includes count
+#   links     each library links exactly the libraries whose headers its own
+#             files include: a link that no include of it uses fails, and so
+#             does an include of a library it does not link. An include counts
+#             for the library whose file (a unit or a header of its own) names
+#             it; the headers it includes in turn are the included library's.
+#             Read from the build: its link lines (cmake --graphviz), its
+#             include paths (ninja -t compdb) and the files each unit opened
+#             (ninja -t deps)
 #
 #   scripts/check-rules.sh [--build BUILD_DIR] [ROOT]
 #
 # ROOT is the source tree (default: this one). Its tracked .cpp/.h files are
 # checked, every .cpp/.h when ROOT is not a git checkout. BUILD_DIR is a Ninja
 # build of ROOT (default: ROOT/build when it has one); without a build the
-# layering rule is skipped with a note.
+# layering and links rules are skipped with a note. The links rule configures
+# BUILD_DIR again to read its link lines.
 set -uo pipefail
 
 # ---- The rules' data -------------------------------------------------------
@@ -70,7 +79,7 @@ while (($#)); do
         shift
         ;;
     -h | --help)
-        sed -n '2,20p' "$0"
+        sed -n '2,30p' "$0"
         exit 0
         ;;
     *)
@@ -148,6 +157,11 @@ export PERL_LIBS
 
 failures=$work/failures
 : >"$failures"
+# A line that cannot be written ends the check, so that a full disk never
+# passes for a clean tree.
+report() {
+    printf '%s\n' "$1" >>"$failures" || exit 2
+}
 
 # ---- format -----------------------------------------------------------------
 
@@ -247,57 +261,72 @@ perl -e "$PERL_LIBS"'
     }
 ' <"$work/files" >>"$failures"
 
-# ---- layering -----------------------------------------------------------------
+# ---- layering, links ------------------------------------------------------------
+
+# Shared by the Perl parts that read the build: its paths and the library of
+# each of its targets.
+read -r -d '' PERL_BUILD <<'EOF'
+our ($root, $build) = @ENV{qw(ROOT BUILD_DIR)};
+our $unchecked = qr/$ENV{UNCHECKED_TARGETS}/;
+our (%target_lib, %folder_any);
+for (split /\n/, $ENV{TARGETS_LIST}) {
+    my ($lib, $targets) = split /=/, $_, 2;
+    for my $t (split " ", $targets) {
+        if ($t eq "*") { $folder_any{$lib} = 1 } else { $target_lib{$t} = $lib }
+    }
+}
+# An absolute path without "." and ".." parts; a relative one is taken from
+# $base (default: the build).
+sub canonical {
+    my ($p, $base) = @_;
+    $p = ($base // $build) . "/$p" unless $p =~ m{^/};
+    my @parts;
+    for (split m{/}, $p) {
+        next if $_ eq "" || $_ eq ".";
+        if ($_ eq "..") { pop @parts } else { push @parts, $_ }
+    }
+    return "/" . join("/", @parts);
+}
+# A path relative to ROOT, undef for files outside it or in the build.
+sub in_tree {
+    my ($p) = @_;
+    return undef if index($p, "$build/") == 0 || index($p, "$root/") != 0;
+    return substr($p, length($root) + 1);
+}
+# The target of an object file ("<folder>/CMakeFiles/<target>.dir/...") and
+# the folder it is defined in.
+sub object_target {
+    my ($object) = @_;
+    my ($folder, $target) = $object =~ m{^(?:(.*)/)?CMakeFiles/([^/]+)\.dir/};
+    return ($target, $folder // "");
+}
+# The library of a checked target defined in the folder; undef for others.
+sub target_library {
+    my ($target, $folder) = @_;
+    return undef if !defined $target || $target =~ $unchecked;
+    return $target_lib{$target} if defined $target_lib{$target};
+    my $l = library_of("$folder/");
+    return defined $l && $folder_any{$l} ? $l : undef;
+}
+EOF
+export PERL_BUILD
 
 if [[ -z $BUILD_DIR ]]; then
-    echo "check-rules: layering not checked: no build (pass --build BUILD_DIR)" >&2
+    echo "check-rules: layering and links not checked: no build (pass --build BUILD_DIR)" >&2
 elif ! command -v ninja >/dev/null; then
-    echo "$BUILD_DIR: layering not checked: ninja is not installed" >>"$failures"
+    echo "$BUILD_DIR: layering and links not checked: ninja is not installed" >>"$failures"
 elif ! ninja -C "$BUILD_DIR" -t deps >"$work/deps" 2>"$work/deps.err"; then
-    echo "$BUILD_DIR: layering not checked: ninja -t deps failed: $(head -n 2 "$work/deps.err" | tr '\n' ' ')" >>"$failures"
+    echo "$BUILD_DIR: layering and links not checked: ninja -t deps failed: $(head -n 2 "$work/deps.err" | tr '\n' ' ')" >>"$failures"
 else
-    perl -e "$PERL_LIBS"'
-        my ($root, $build) = @ENV{qw(ROOT BUILD_DIR)};
+    perl -e "$PERL_LIBS$PERL_BUILD"'
         my $widgets = qr{/(?:$ENV{WIDGET_MODULES})/};
-        my $unchecked = qr/$ENV{UNCHECKED_TARGETS}/;
-        my (%target_lib, %folder_any);
-        for (split /\n/, $ENV{TARGETS_LIST}) {
-            my ($lib, $targets) = split /=/, $_, 2;
-            for my $t (split " ", $targets) {
-                if ($t eq "*") { $folder_any{$lib} = 1 } else { $target_lib{$t} = $lib }
-            }
-        }
-        sub canonical {
-            my ($p) = @_;
-            $p = "$build/$p" unless $p =~ m{^/};
-            my @parts;
-            for (split m{/}, $p) {
-                next if $_ eq "" || $_ eq ".";
-                if ($_ eq "..") { pop @parts } else { push @parts, $_ }
-            }
-            return "/" . join("/", @parts);
-        }
-        # A path relative to ROOT, undef for files outside it or in the build.
-        sub in_tree {
-            my ($p) = @_;
-            return undef if index($p, "$build/") == 0 || index($p, "$root/") != 0;
-            return substr($p, length($root) + 1);
-        }
         my ($lib, $source);
         my $units = 0;
         my %line;    # unit and library (or Qt module) reached -> its first header
         while (my $entry = <STDIN>) {
             chomp $entry;
             if ($entry =~ /^(\S.*?): #deps/) {
-                my $object = $1;
-                ($lib, $source) = (undef, "");
-                my ($folder, $target) = $object =~ m{^(?:(.*)/)?CMakeFiles/([^/]+)\.dir/};
-                next unless defined $target && $target !~ $unchecked;
-                $lib = $target_lib{$target};
-                if (!defined $lib && defined $folder) {
-                    my $l = library_of("$folder/");
-                    $lib = $l if defined $l && $folder_any{$l};
-                }
+                ($lib, $source) = (target_library(object_target($1)), "");
                 next;
             }
             next unless defined $lib && $entry =~ /^\s+(\S.*)$/;
@@ -326,6 +355,213 @@ else
         print "$_\n" for values %line;
         print "$build: no unit of the build compiles a file of $root (build it first)\n" unless $units;
     ' <"$work/deps" >>"$failures"
+
+    # links: the build's own link lines (cmake --graphviz, which configures
+    # the build again) against the includes of each library's units, found
+    # with the compile commands' include paths (ninja -t compdb). The graph
+    # draws an add_dependencies between two targets as it draws a link; no
+    # library of the tree has one on another.
+    mkdir "$work/graph" || exit 2
+    if ! cmake --graphviz="$work/graph/links.dot" "$BUILD_DIR" >"$work/graph.log" 2>&1; then
+        report "$BUILD_DIR: links not checked: cmake --graphviz failed: $( (grep -m 2 -i error "$work/graph.log" || tail -n 2 "$work/graph.log") | tr '\n' ' ')"
+    elif ! ninja -C "$BUILD_DIR" -t compdb >"$work/compdb" 2>"$work/compdb.err"; then
+        report "$BUILD_DIR: links not checked: ninja -t compdb failed: $(head -n 2 "$work/compdb.err" | tr '\n' ' ')"
+    else
+        perl -MJSON::PP -MText::ParseWords=shellwords -e "$PERL_LIBS$PERL_BUILD"'
+            my ($deps_file, $compdb_file, $graph_file) = @ARGV;
+
+            # A library whose targets may lie anywhere in its folder (plugins/)
+            # counts as one library a subfolder here, as its folders link one
+            # another (the plug-ins link plugins/common).
+            sub package_of {
+                my ($rel) = @_;
+                my $lib = library_of($rel);
+                return $lib unless defined $lib && $folder_any{$lib};
+                return substr($rel, length($lib)) =~ m{^/([^/]+)/} ? "$lib/$1" : $lib;
+            }
+
+            # The units of each checked target, with the files each depends on.
+            my (%folder_of, %units);
+            open(my $deps_fh, "<", $deps_file) or die "$deps_file: $!";
+            my $unit;
+            while (my $entry = <$deps_fh>) {
+                chomp $entry;
+                if ($entry =~ /^(\S.*?): #deps/) {
+                    my $object = $1;
+                    my ($target, $folder) = object_target($object);
+                    $unit = undef;
+                    next unless defined $target;
+                    $folder_of{$target} //= $folder;
+                    next unless defined target_library($target, $folder);
+                    $unit = {object => $object, source => undef, deps => {}};
+                    push @{ $units{$target} }, $unit;
+                    next;
+                }
+                next unless defined $unit && $entry =~ /^\s+(\S.*)$/;
+                my $path = canonical($1);
+                $unit->{source} //= $path;
+                $unit->{deps}{$path} = 1;
+            }
+            close $deps_fh;
+            my %package_of_target;
+            sub target_package {
+                my ($t) = @_;
+                return $package_of_target{$t} if exists $package_of_target{$t};
+                my $folder = $folder_of{$t} // "";
+                my $lib = target_library($t, $folder);
+                $lib = package_of("$folder/") if defined $lib && !defined $target_lib{$t};
+                return $package_of_target{$t} = $lib;
+            }
+
+            # The search path of each object: for "…" includes (after the folder
+            # of the including file) and for <…> includes, in the order the
+            # compiler searches them.
+            my (%search, %interned);
+            {
+                open(my $fh, "<", $compdb_file) or die "$compdb_file: $!";
+                my $commands = JSON::PP->new->decode(do { local $/; <$fh> });
+                for my $c (@$commands) {
+                    next unless ($c->{output} // "") =~ /\.o$/;
+                    my %dirs = map { $_ => [] } qw(iquote I isystem idirafter);
+                    my @words = shellwords($c->{command} // "");
+                    for (my $i = 0; $i < @words; $i++) {
+                        next unless $words[$i] =~ /^-(iquote|I|isystem|idirafter)(.*)$/;
+                        my ($kind, $dir) = ($1, $2);
+                        $dir = $words[++$i] // "" if $dir eq "";
+                        push @{ $dirs{$kind} }, canonical($dir, $c->{directory});
+                    }
+                    my @angle = map { @{ $dirs{$_} } } qw(I isystem idirafter);
+                    my @quote = (@{ $dirs{iquote} }, @angle);
+                    # One search path for the objects that share it, so resolving is done once.
+                    $search{ $c->{output} } = $interned{ join("\0", @quote, "", @angle) } //= [\@quote, \@angle];
+                }
+            }
+
+            # The includes a file names: [angle?, name] in their order; comments
+            # become blanks (their line breaks stay), literals stay.
+            my %includes_of;
+            sub includes_of {
+                my ($file) = @_;
+                return $includes_of{$file} //= do {
+                    my @found;
+                    if (open(my $fh, "<", $file)) {
+                        my $text = do { local $/; <$fh> };
+                        close $fh;
+                        $text =~ s{(R"([^(\s"]*)\(.*?\)\2"|"(?:\\.|[^"\\\n])*"|\x27(?:\\.|[^\x27\\\n])*\x27)|//[^\n]*|/\*.*?\*/}
+                                  {defined $1 ? $1 : do { (my $m = $&) =~ tr/\n//cd; length $m ? $m : " " }}gse;
+                        while ($text =~ /^[ \t]*#[ \t]*include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>)/mg) {
+                            push @found, defined $1 ? [0, $1] : [1, $2];
+                        }
+                    }
+                    \@found;
+                };
+            }
+
+            # The file an include names: the first candidate that exists, as
+            # the compiler finds it.
+            my (%exists, %resolved);
+            sub resolve {
+                my ($file, $angle, $name, $search) = @_;
+                (my $folder = $file) =~ s{/[^/]*$}{};
+                my $key = join("\0", $search, $angle ? "" : $folder, $name);
+                return $resolved{$key} if exists $resolved{$key};
+                my @dirs = $name =~ m{^/} ? ("") : $angle ? @{ $search->[1] } : ($folder, @{ $search->[0] });
+                for my $dir (@dirs) {
+                    my $path = canonical("$dir/$name");
+                    return $resolved{$key} = $path if $exists{$path} //= -f $path;
+                }
+                return $resolved{$key} = undef;
+            }
+
+            # What each target includes: the first header of another library on
+            # every include chain from one of its units (its own files and the
+            # generated ones of its build are passed through).
+            my (%uses, %first);
+            my $no_search = [[], []];
+            for my $target (sort keys %units) {
+                my $own = target_package($target);
+                for my $unit (@{ $units{$target} }) {
+                    my $search = $search{ $unit->{object} } // $no_search;
+                    my $deps = $unit->{deps};
+                    my @queue = ($unit->{source});
+                    my %seen = ($unit->{source} => 1);
+                    while (defined(my $file = shift @queue)) {
+                        for my $include (@{ includes_of($file) }) {
+                            my $path = resolve($file, @$include, $search);
+                            # Not opened by the compiler: left out by the preprocessor.
+                            next unless defined $path && $deps->{$path};
+                            my $rel = in_tree($path);
+                            if (defined $rel) {
+                                my $package = package_of($rel);
+                                if (defined $package && $package ne $own) {
+                                    $uses{$target}{$package} = 1;
+                                    my $from = in_tree($file) // $file;
+                                    $first{"$target\0$from\0$package"} //= [$from, $rel, $package];
+                                    next;
+                                }
+                            } elsif (index($path, "$build/") != 0) {
+                                next;    # a header outside the tree (Qt, the system)
+                            }
+                            push @queue, $path unless $seen{$path}++;
+                        }
+                    }
+                }
+            }
+
+            # The link lines: every edge of the graph from a checked target to a
+            # target of another library; links within a library are followed.
+            my (%label, @edges, %links, %within);
+            open(my $graph_fh, "<", $graph_file) or die "$graph_file: $!";
+            while (<$graph_fh>) {
+                if (/^\s*"(node\d+)" \[ label = "((?:[^"\\]|\\.)*)"/) {
+                    $label{$1} = $2;
+                } elsif (/^\s*"(node\d+)" -> "(node\d+)"/) {
+                    push @edges, [$1, $2];
+                }
+            }
+            close $graph_fh;
+            for my $edge (@edges) {
+                my ($from, $to) = map { $label{$_} // "" } @$edge;
+                my ($from_package, $to_package) = (target_package($from), target_package($to));
+                next unless defined $from_package && defined $to_package;
+                if ($from_package eq $to_package) {
+                    push @{ $within{$from} }, $to;
+                } else {
+                    $links{$from}{$to} = $to_package;
+                }
+            }
+            my %linked;
+            sub linked {
+                my ($target) = @_;
+                return $linked{$target} //= do {
+                    my (%packages, %seen);
+                    my @queue = ($target);
+                    while (defined(my $t = shift @queue)) {
+                        next if $seen{$t}++;
+                        $packages{$_} = 1 for values %{ $links{$t} // {} };
+                        push @queue, @{ $within{$t} // [] };
+                    }
+                    \%packages;
+                };
+            }
+
+            for my $target (sort keys %units) {
+                my $lists = ($folder_of{$target} eq "" ? "" : "$folder_of{$target}/") . "CMakeLists.txt";
+                for my $to (sort keys %{ $links{$target} // {} }) {
+                    my $package = $links{$target}{$to};
+                    print "$lists: $target links $to, but none of its files includes a header of $package\n"
+                        unless $uses{$target}{$package};
+                }
+            }
+            for my $key (sort keys %first) {
+                my ($target) = split /\0/, $key;
+                my ($from, $rel, $package) = @{ $first{$key} };
+                print "$from: includes $rel of $package, which $target does not link\n"
+                    unless linked($target)->{$package};
+            }
+            close(STDOUT) or die "check-rules: the links rule cannot write its lines: $!\n";
+        ' "$work/deps" "$work/compdb" "$work/graph/links.dot" >>"$failures" || exit 2
+    fi
 fi
 
 # ---- Result -------------------------------------------------------------------

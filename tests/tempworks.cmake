@@ -7,9 +7,10 @@ if(TARGET tarvola_tempworks AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworks)
     add_dependencies(test_tempworks tarvola_refdata)
   endif()
 endif()
-# The GUI half's forms are driven over a drawing window of the shell.
+# The GUI half's forms are driven over a drawing window of the shell; the
+# cable forms' cases install the bridges' GUI half beside it.
 if(TARGET tarvola_tempworks_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworksgui)
-  tarvola_test(tempworksgui LIBS tarvola_tempworks_gui)
+  tarvola_test(tempworksgui LIBS tarvola_tempworks_gui tarvola_bridge_gui)
   target_sources(test_tempworksgui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp
                                      ${CMAKE_CURRENT_SOURCE_DIR}/support/install/AreaGuiInstallEnvironment.cpp)
   target_compile_definitions(test_tempworksgui PRIVATE TARVOLA_GUI_INSTALL_HEADER="TempworksGuiInstall.h"

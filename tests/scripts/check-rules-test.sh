@@ -2,8 +2,9 @@
 # The code-rule check (scripts/check-rules.sh) on small trees: a good tree
 # passes; a misformatted file, a kind constant outside ObjectKinds.h, a
 # message box in a calculation file, a function-static canvas outside core/,
-# and includes of a higher library or of widgets in a real CMake + Ninja
-# build each fail with exactly their lines.
+# includes of a higher library or of widgets, an include of a library that is
+# not linked and a link that no include uses in a real CMake + Ninja build
+# each fail with exactly their lines.
 set -uo pipefail
 repo="$(cd "$(dirname "$0")/../.." && pwd)"
 script=$repo/scripts/check-rules.sh
@@ -50,7 +51,7 @@ cp "$repo/.clang-format" "$tree/"
 
 # ---- A good tree: a small CMake project of core, geometry, shell and a test
 # target, and text-only files of route and survey.
-put CMakeLists.txt \
+fixture_cmake=(
     'cmake_minimum_required(VERSION 3.25)' \
     'project(RulesFixture LANGUAGES CXX)' \
     'set(CMAKE_CXX_STANDARD 20)' \
@@ -68,7 +69,8 @@ put CMakeLists.txt \
     'fixture_library(tarvola_shell shell)' \
     'target_link_libraries(tarvola_shell PUBLIC tarvola_geometry Qt6::Widgets)' \
     'fixture_library(test_core tests)' \
-    'target_link_libraries(test_core PUBLIC tarvola_shell)'
+    'target_link_libraries(test_core PUBLIC tarvola_shell)')
+put CMakeLists.txt "${fixture_cmake[@]}"
 put core/records/ObjectKinds.h '#pragma once' 'inline constexpr int kTextKind = 110;'
 put core/records/MessageBox.h '#pragma once' 'int ShowMessageBox(const char* text);'
 put core/records/MessageBox.cpp '#include "records/MessageBox.h"' '' \
@@ -160,12 +162,42 @@ put route/stakes/Route.h '#pragma once' 'inline int RouteLength() { return 3; }'
 put shell/RouteTool.cpp '#include "../route/stakes/Route.h"' '' 'int RouteTool() { return RouteLength(); }'
 rebuild
 expect_fail "includes of a higher library, of widgets and of an area in the shell" \
+    'core/records/Bridge.h: includes geometry/kinds/High.h of geometry, which tarvola_core does not link' \
     'core/records/ViaDotDot.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
+    'core/records/ViaDotDot.cpp: includes geometry/kinds/High.h of geometry, which tarvola_core does not link' \
     'core/records/ViaHeader.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
     'geometry/kinds/Widget.cpp: calculation library geometry depends on the QtWidgets header QtWidgets/QWidget' \
+    'shell/RouteTool.cpp: includes route/stakes/Route.h of route, which tarvola_shell does not link' \
     'shell/RouteTool.cpp: shell knows no area but depends on route/stakes/Route.h of route'
 rm "$tree"/core/records/{Bridge.h,ViaHeader.cpp,ViaDotDot.cpp} "$tree/geometry/kinds/Widget.cpp" \
     "$tree/route/stakes/Route.h" "$tree/shell/RouteTool.cpp"
 rebuild
 expect_pass "the good tree rebuilt"
+
+# ---- links: the shell reaches core's header through the include path of
+# geometry, which it links; included by a unit of its own and through a header
+# of its own, it fails until the shell links core.
+put shell/Direct.cpp '#include "records/Low.h"' '' 'int Direct() { return Low(); }'
+put shell/Panel.h '#pragma once' '#include "records/Low.h"'
+put shell/Panel.cpp '#include "Panel.h"' '' 'int Panel() { return Low(); }'
+rebuild
+expect_fail "includes of a library that is not linked" \
+    'shell/Direct.cpp: includes core/records/Low.h of core, which tarvola_shell does not link' \
+    'shell/Panel.h: includes core/records/Low.h of core, which tarvola_shell does not link'
+put CMakeLists.txt "${fixture_cmake[@]}" 'target_link_libraries(tarvola_shell PUBLIC tarvola_core)'
+rebuild
+expect_pass "the shell linking core"
+# Once nothing of the shell includes core, the link fails: geometry's header
+# including core's is geometry's own, and an include the preprocessor leaves
+# out or a comment naming one is none.
+rm "$tree"/shell/{Direct.cpp,Panel.h,Panel.cpp}
+put shell/Dormant.cpp '// Was: #include "records/Low.h"' '#if 0' '#include "records/Low.h"' '#endif' '' \
+    'int Dormant() { return 0; }'
+rebuild
+expect_fail "a link that no include uses" \
+    'CMakeLists.txt: tarvola_shell links tarvola_core, but none of its files includes a header of core'
+rm "$tree/shell/Dormant.cpp"
+put CMakeLists.txt "${fixture_cmake[@]}"
+rebuild
+expect_pass "the good tree again"
 echo "check-rules fixtures: ok"
