@@ -71,11 +71,11 @@ QByteArray FormState(QWidget* w)
 // them, each with its reason (the end of the step's name: a tool offered in
 // several places is named once); any other that does nothing fails.
 const QStringList kNothingToActOn{
-    QStringLiteral("16 粘贴"), // nothing was copied
-    QStringLiteral("21 全选"), // the one rectangle is selected already
-    QStringLiteral("55 编辑"), // vertices are edited on a polyline, not a rectangle
-    QStringLiteral("58 组合"), // combining takes two objects
-    QStringLiteral("23 确定"), // no mode to confirm
+    QStringLiteral("16 粘贴"),                                 // nothing was copied
+    QStringLiteral("21 全选"),                                 // the one rectangle is selected already
+    QStringLiteral("55 编辑"),                                 // vertices are edited on a polyline, not a rectangle
+    QStringLiteral("58 组合"),                                 // combining takes two objects
+    QStringLiteral("23 确定"),                                 // no mode to confirm
     QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the typed 0 is every height already
     // No text selected, nothing copied.
     QStringLiteral("42 文字 › 文本创建和修改 › 剪切"),
