@@ -89,7 +89,11 @@ const QStringList& BZItems()
 
 } // namespace
 
-TQHJGWFrm::TQHJGWFrm(QWidget* parent) : QDialog(parent) { SetupUi(); }
+TQHJGWFrm::TQHJGWFrm(QWidget* parent) : QDialog(parent)
+{
+    BindPointLists(OrgOlines, CirOlines, PtOlines, kAppCaption);
+    SetupUi();
+}
 
 void TQHJGWFrm::SetupUi()
 {
@@ -505,35 +509,6 @@ bool TQHJGWFrm::Button2Click()
 }
 
 void TQHJGWFrm::Button17Click() { Edit9->setText(FormatFixed(ViewerLengthToUser(20), 2)); }
-
-bool TQHJGWFrm::Button6Click()
-{
-    if (!Points.Define(OrgOlines, PtOlines, kAppCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-bool TQHJGWFrm::Button8Click()
-{
-    if (!Points.Append(OrgOlines, CirOlines, PtOlines, kAppCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-void TQHJGWFrm::Button9Click() { Points.Clear(); }
-
-void TQHJGWFrm::Button11Click() { Points.SortBoth(); }
-
-void TQHJGWFrm::DeletePointRow(int row) { Points.DeleteRow(row); }
-
-void TQHJGWFrm::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
-void TQHJGWFrm::RestoreOrder(QTableWidget* g) { SortPointNameRows(g, false); }
-void TQHJGWFrm::DefaultNames(QTableWidget* g)
-{
-    DefaultPointNames(g, g == AdvStringGrid1 ? QStringLiteral("P") : QStringLiteral("Z"));
-}
 
 void TQHJGWFrm::Button15Click()
 {

@@ -50,7 +50,11 @@ QPixmap Fit(const QImage& image) { return QPixmap::fromImage(image); }
 
 } // namespace
 
-TTLQLJCPMFrm::TTLQLJCPMFrm(QWidget* parent) : QDialog(parent) { SetupUi(); }
+TTLQLJCPMFrm::TTLQLJCPMFrm(QWidget* parent) : QDialog(parent)
+{
+    BindPointLists(T.OrgOlines, T.CirOlines, T.PtOlines, kCaption);
+    SetupUi();
+}
 
 void TTLQLJCPMFrm::SetupUi()
 {
@@ -358,37 +362,6 @@ bool TTLQLJCPMFrm::Button12Click()
     TJCPMTemplate t = T;
     t.DingMaoSecOLines.clear();
     return Save(t);
-}
-
-bool TTLQLJCPMFrm::Button6Click()
-{
-    if (!Points.Define(T.OrgOlines, T.PtOlines, kCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-bool TTLQLJCPMFrm::Button8Click()
-{
-    if (!Points.Append(T.OrgOlines, T.CirOlines, T.PtOlines, kCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-void TTLQLJCPMFrm::Button9Click() { Points.Clear(); }
-
-void TTLQLJCPMFrm::Button11Click() { Points.SortBoth(); }
-
-void TTLQLJCPMFrm::DeletePointRow(int row) { Points.DeleteRow(row); }
-
-void TTLQLJCPMFrm::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
-
-void TTLQLJCPMFrm::RestoreOrder(QTableWidget* g) { SortPointNameRows(g, false); }
-
-void TTLQLJCPMFrm::DefaultNames(QTableWidget* g)
-{
-    DefaultPointNames(g, g == AdvStringGrid1 ? QStringLiteral("P") : QStringLiteral("Z"));
 }
 
 bool TTLQLJCPMFrm::Button13Click()
