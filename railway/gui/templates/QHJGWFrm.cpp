@@ -234,18 +234,12 @@ void TQHJGWFrm::SetupUi()
     btl->addWidget(Button16, 3, 2);
     PageControl1->addTab(batch, U(u"批量计算"));
 
-    auto* buttons = new QHBoxLayout;
     Button15 = new QPushButton(U(u"参数创建修改"));
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"  帮助(&H)"));
     QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    buttons->addWidget(Button15);
-    buttons->addStretch();
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button4);
-    buttons->addWidget(help);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button15}, {Button3, Button4, help}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { WriteBack(); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);

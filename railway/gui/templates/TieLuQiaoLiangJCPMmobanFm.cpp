@@ -5,6 +5,7 @@
 #include "formhost/FormRunner.h"
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "piers/QHJGWSketch.h"
+#include "forms/DialogSupport.h"
 
 #include "kernel/LineConstruct.h"
 #include "objects/GeoEquality.h"
@@ -145,17 +146,11 @@ void TTLQLJCPMFrm::SetupUi()
     ptl->addLayout(row, 1, 0, 1, 2);
     PageControl1->addTab(points, U(u"平面计算点定义"));
 
-    auto* buttons = new QHBoxLayout;
     Button13 = new QPushButton(U(u"参数法创建修改"));
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"帮助(&H)"));
-    buttons->addWidget(Button13);
-    buttons->addStretch();
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button4);
-    buttons->addWidget(help);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button13}, {Button3, Button4, help}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

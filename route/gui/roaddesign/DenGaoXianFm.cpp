@@ -1,4 +1,5 @@
 #include "DenGaoXianFm.h"
+#include "forms/DialogSupport.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -77,12 +78,8 @@ TdenGaoXianFm::TdenGaoXianFm(QWidget* parent) : QDialog(parent)
     RichEdit2 = new QTextEdit(this);
     RichEdit2->setReadOnly(true);
     PageControl1->addTab(RichEdit2, QStringLiteral("文本参数"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    bottom->addWidget(Button2);
-    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button2, new QPushButton(QStringLiteral("帮助(&H)"), this)}));
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
