@@ -27,12 +27,9 @@ void RedrawBridgeMainWindow()
 
 QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root)
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"), form);
-    buttons->addWidget(close);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), form);
-    buttons->addWidget(help);
+    auto* buttons = ButtonRow({close, help});
     QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(); });
     root->addLayout(buttons);
     return close;

@@ -3,6 +3,7 @@
 #include "piers/QHJGWClass.h"
 
 #include "kernel/LineConstruct.h"
+#include "kernel/LineTrace.h"
 #include "records/PropertyText.h"
 
 #include <QPainter>
@@ -10,31 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The points of a line, an arc sampled along its sweep.
-QList<QPointF> Trace(const TLine& l)
-{
-    const QPointF a(l.Points[0].X, l.Points[0].Y), b(l.Points[1].X, l.Points[1].Y);
-    if (std::fabs(l.r) <= 1e-6)
-        return {a, b};
-    const double a0 = std::atan2(a.y() - l.po.Y, a.x() - l.po.X);
-    double sweep = std::atan2(b.y() - l.po.Y, b.x() - l.po.X) - a0;
-    const double twoPi = 2 * std::acos(-1.0);
-    if (l.r > 0 && sweep <= 0)
-        sweep += twoPi;
-    if (l.r < 0 && sweep >= 0)
-        sweep -= twoPi;
-    QList<QPointF> pts;
-    for (int i = 0; i <= 48; ++i) {
-        const double t = a0 + sweep * i / 48;
-        pts << QPointF(l.po.X + std::fabs(l.r) * std::cos(t), l.po.Y + std::fabs(l.r) * std::sin(t));
-    }
-    return pts;
-}
-
-} // namespace
 
 QImage DrawQHJGWSketch(const TOLines& olines, int width, int height, const QString& title)
 {
@@ -45,7 +21,7 @@ QImage DrawQHJGWSketch(const TOLines& olines, int width, int height, const QStri
     for (qsizetype i = 1; i < olines.size(); ++i) {
         if (olines[i].lsDeleted)
             continue;
-        paths << Trace(olines[i]);
+        paths << TraceLinePoints(olines[i]);
         for (const QPointF& q : paths.last()) {
             minX = std::min(minX, q.x());
             maxX = std::max(maxX, q.x());

@@ -7,6 +7,7 @@
 #include "piers/TieLuPierPlan.h"
 
 #include "kernel/LineConstruct.h"
+#include "kernel/LineTrace.h"
 #include "records/PropertyText.h"
 
 #include <QDir>
@@ -23,35 +24,13 @@ namespace {
 
 constexpr int kW = 480, kH = 360, kMargin = 36;
 
-QList<QPointF> Trace(const TLine& l)
-{
-    const QPointF a(l.Points[0].X, l.Points[0].Y), b(l.Points[1].X, l.Points[1].Y);
-    if (std::fabs(l.r) <= 1e-9)
-        return {a, b};
-    const double twoPi = 2 * std::acos(-1.0);
-    const double a0 = std::atan2(a.y() - l.po.Y, a.x() - l.po.X);
-    double sweep = std::atan2(b.y() - l.po.Y, b.x() - l.po.X) - a0;
-    if (l.IsCircle())
-        sweep = twoPi;
-    else if (l.r > 0 && sweep <= 0)
-        sweep += twoPi;
-    else if (l.r < 0 && sweep >= 0)
-        sweep -= twoPi;
-    QList<QPointF> pts;
-    for (int i = 0; i <= 48; ++i) {
-        const double t = a0 + sweep * i / 48;
-        pts << QPointF(l.po.X + std::fabs(l.r) * std::cos(t), l.po.Y + std::fabs(l.r) * std::sin(t));
-    }
-    return pts;
-}
-
 QImage Draw(const TOLines& o, const QString& title, const QStringList& labels, const QStringList& values)
 {
     QImage img(kW, kH, QImage::Format_RGB32);
     img.fill(Qt::white);
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
     for (qsizetype i = 1; i < o.size(); ++i)
-        for (const QPointF& q : Trace(o[i])) {
+        for (const QPointF& q : TraceLinePoints(o[i], 1e-9, true)) {
             minX = std::min(minX, q.x());
             maxX = std::max(maxX, q.x());
             minY = std::min(minY, q.y());
@@ -68,7 +47,7 @@ QImage Draw(const TOLines& o, const QString& title, const QStringList& labels, c
         const TLine& l = o[i];
         const QColor c(l.LineColor & 0xFF, (l.LineColor >> 8) & 0xFF, (l.LineColor >> 16) & 0xFF);
         g.setPen(QPen(c == Qt::white ? Qt::black : c, l.IsCircle() ? 1 : 2));
-        const QList<QPointF> pts = Trace(l);
+        const QList<QPointF> pts = TraceLinePoints(l, 1e-9, true);
         QPainterPath path(map(pts[0]));
         for (qsizetype k = 1; k < pts.size(); ++k)
             path.lineTo(map(pts[k]));

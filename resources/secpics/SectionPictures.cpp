@@ -4,6 +4,8 @@
 #include "sections/TypeBoxSection.h"
 #include "sections/TypeSections.h"
 
+#include "kernel/LineTrace.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,34 +28,13 @@ struct TPicture
     QList<std::pair<QString, double>> sizes; // labels of the main dimensions
 };
 
-// The points of a line, an arc sampled along its sweep.
-QList<QPointF> Trace(const TLine& l)
-{
-    const QPointF a(l.Points[0].X, l.Points[0].Y), b(l.Points[1].X, l.Points[1].Y);
-    if (std::fabs(l.r) <= 1e-6)
-        return {a, b};
-    const double a0 = std::atan2(a.y() - l.po.Y, a.x() - l.po.X);
-    double sweep = std::atan2(b.y() - l.po.Y, b.x() - l.po.X) - a0;
-    const double twoPi = 2 * std::acos(-1.0);
-    if (l.r > 0 && sweep <= 0)
-        sweep += twoPi;
-    if (l.r < 0 && sweep >= 0)
-        sweep -= twoPi;
-    QList<QPointF> pts;
-    for (int i = 0; i <= 48; ++i) {
-        const double t = a0 + sweep * i / 48;
-        pts << QPointF(l.po.X + std::fabs(l.r) * std::cos(t), l.po.Y + std::fabs(l.r) * std::sin(t));
-    }
-    return pts;
-}
-
 QImage Draw(const TPicture& p)
 {
     QImage img(kW, kH, QImage::Format_RGB32);
     img.fill(Qt::white);
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
     for (qsizetype i = 1; i < p.section.size(); ++i)
-        for (const QPointF& q : Trace(p.section[i])) {
+        for (const QPointF& q : TraceLinePoints(p.section[i])) {
             minX = std::min(minX, q.x());
             maxX = std::max(maxX, q.x());
             minY = std::min(minY, q.y());
@@ -67,7 +48,7 @@ QImage Draw(const TPicture& p)
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x1d, 0x3a, 0x52), 2));
     for (qsizetype i = 1; i < p.section.size(); ++i) {
-        const QList<QPointF> pts = Trace(p.section[i]);
+        const QList<QPointF> pts = TraceLinePoints(p.section[i]);
         QPainterPath path(map(pts[0]));
         for (qsizetype k = 1; k < pts.size(); ++k)
             path.lineTo(map(pts[k]));

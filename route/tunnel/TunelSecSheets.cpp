@@ -70,113 +70,76 @@ void GetModifyTextH(double textH, TOLinesSet& olinesSet)
     }
 }
 
-TOLinesSet GetArrangedByCol(const TOLinesSet& olinesSet, int colCount, double colL, double rowL)
+TOLinesSet GetArranged(const TOLinesSet& olinesSet, int perLine, TArrangeAxis along, double colL, double rowL)
 {
     TOLinesSet s = olinesSet;
     SortByLenDis(s);
     const int n = int(s.size()) - 1;
-    if (n < 1 || colCount < 1)
+    if (n < 1 || perLine < 1)
         return s;
     TOLines all;
     for (int i = 1; i <= n; ++i)
         Append(all, s[i]);
     const TUserDefRect whole = Limit(all);
     TUserDefPoint o{whole.Left, whole.Bottom};
-    const int rows = (n + colCount - 1) / colCount;
-    auto at = [&](int r, int c) -> TOLines& { return s[1 + r * colCount + c]; };
-    auto inRow = [&](int r) { return std::min(colCount, n - r * colCount); };
-    for (int r = 0; r < rows; ++r) {
+    // "Main" runs along a line of sections, "cross" from one line to the next.
+    const bool alongY = along == TArrangeAxis::Columns;
+    const double gapMain = alongY ? rowL : colL, gapCross = alongY ? colL : rowL;
+    auto main = [alongY](TUserDefPoint& p) -> double& { return alongY ? p.Y : p.X; };
+    auto cross = [alongY](TUserDefPoint& p) -> double& { return alongY ? p.X : p.Y; };
+    auto mainSize = [alongY](const TUserDefRect& b) { return alongY ? b.Top - b.Bottom : b.Right - b.Left; };
+    auto crossSize = [alongY](const TUserDefRect& b) { return alongY ? b.Right - b.Left : b.Top - b.Bottom; };
+    // Where a section starts its line: its near side along, its middle across.
+    auto start = [alongY](const TUserDefRect& b) {
+        return alongY ? TUserDefRectHelper::GetBottomMiddlePoint(b) : TUserDefRectHelper::GetLeftMiddlePoint(b);
+    };
+    auto middle = [alongY](const TUserDefRect& b) {
+        return alongY ? TUserDefRectHelper::GetLeftMiddlePoint(b).Y : TUserDefRectHelper::GetBottomMiddlePoint(b).X;
+    };
+    auto shift = [alongY](TOLines& obj, double dMain, double dCross) {
+        if (alongY)
+            TOlinesHelper::MoveBy(obj, dCross, dMain);
+        else
+            TOlinesHelper::MoveBy(obj, dMain, dCross);
+    };
+    const int lines = (n + perLine - 1) / perLine;
+    auto at = [&](int l, int k) -> TOLines& { return s[1 + l * perLine + k]; };
+    auto inLine = [&](int l) { return std::min(perLine, n - l * perLine); };
+    for (int l = 0; l < lines; ++l) {
         TUserDefPoint cur = o;
-        double h = 0;
-        for (int c = 0; c < inRow(r); ++c) {
-            TOLines& obj = at(r, c);
+        double depth = 0;
+        for (int k = 0; k < inLine(l); ++k) {
+            TOLines& obj = at(l, k);
             const TUserDefRect b = Limit(obj);
-            MoveTo(obj, TUserDefRectHelper::GetLeftMiddlePoint(b), cur);
-            cur.X += (b.Right - b.Left) + colL;
-            h = std::max(h, b.Top - b.Bottom);
+            MoveTo(obj, start(b), cur);
+            main(cur) += mainSize(b) + gapMain;
+            depth = std::max(depth, crossSize(b));
         }
-        for (int c = 0; c < inRow(r); ++c)
-            TOlinesHelper::MoveBy(at(r, c), 0, h / 2);
-        o.Y += h + rowL;
+        for (int k = 0; k < inLine(l); ++k)
+            shift(at(l, k), 0, depth / 2);
+        cross(o) += depth + gapCross;
     }
-    double centre = whole.Left;
+    // Each position of the lines centred on one axis across them.
+    double centre = alongY ? whole.Bottom : whole.Left;
     double prevHalf = 0;
-    for (int c = 0; c < colCount && c < n; ++c) {
-        double w = 0;
-        for (int r = 0; r < rows; ++r)
-            if (c < inRow(r)) {
-                const TUserDefRect b = Limit(at(r, c));
-                w = std::max(w, b.Right - b.Left);
-            }
-        centre += c == 0 ? w / 2 : prevHalf + colL + w / 2;
-        prevHalf = w / 2;
-        for (int r = 0; r < rows; ++r)
-            if (c < inRow(r)) {
-                TOLines& obj = at(r, c);
-                const TUserDefPoint bm = TUserDefRectHelper::GetBottomMiddlePoint(Limit(obj));
-                TOlinesHelper::MoveBy(obj, centre - bm.X, 0);
+    for (int k = 0; k < perLine && k < n; ++k) {
+        double size = 0;
+        for (int l = 0; l < lines; ++l)
+            if (k < inLine(l))
+                size = std::max(size, mainSize(Limit(at(l, k))));
+        centre += k == 0 ? size / 2 : prevHalf + gapMain + size / 2;
+        prevHalf = size / 2;
+        for (int l = 0; l < lines; ++l)
+            if (k < inLine(l)) {
+                TOLines& obj = at(l, k);
+                shift(obj, centre - middle(Limit(obj)), 0);
             }
     }
     TOLinesSet out{TOLines()};
-    for (int c = 0; c < colCount; ++c)
-        for (int r = 0; r < rows; ++r)
-            if (c < inRow(r))
-                out.append(at(r, c));
-    return out;
-}
-
-TOLinesSet GetArrangedByRow(const TOLinesSet& olinesSet, int rowCount, double colL, double rowL)
-{
-    TOLinesSet s = olinesSet;
-    SortByLenDis(s);
-    const int n = int(s.size()) - 1;
-    if (n < 1 || rowCount < 1)
-        return s;
-    TOLines all;
-    for (int i = 1; i <= n; ++i)
-        Append(all, s[i]);
-    const TUserDefRect whole = Limit(all);
-    TUserDefPoint o{whole.Left, whole.Bottom};
-    const int cols = (n + rowCount - 1) / rowCount;
-    auto at = [&](int c, int r) -> TOLines& { return s[1 + c * rowCount + r]; };
-    auto inCol = [&](int c) { return std::min(rowCount, n - c * rowCount); };
-    for (int c = 0; c < cols; ++c) {
-        TUserDefPoint cur = o;
-        double w = 0;
-        for (int r = 0; r < inCol(c); ++r) {
-            TOLines& obj = at(c, r);
-            const TUserDefRect b = Limit(obj);
-            MoveTo(obj, TUserDefRectHelper::GetBottomMiddlePoint(b), cur);
-            cur.Y += (b.Top - b.Bottom) + rowL;
-            w = std::max(w, b.Right - b.Left);
-        }
-        for (int r = 0; r < inCol(c); ++r)
-            TOlinesHelper::MoveBy(at(c, r), w / 2, 0);
-        o.X += w + colL;
-    }
-    double centre = whole.Bottom;
-    double prevHalf = 0;
-    for (int r = 0; r < rowCount && r < n; ++r) {
-        double h = 0;
-        for (int c = 0; c < cols; ++c)
-            if (r < inCol(c)) {
-                const TUserDefRect b = Limit(at(c, r));
-                h = std::max(h, b.Top - b.Bottom);
-            }
-        centre += r == 0 ? h / 2 : prevHalf + rowL + h / 2;
-        prevHalf = h / 2;
-        for (int c = 0; c < cols; ++c)
-            if (r < inCol(c)) {
-                TOLines& obj = at(c, r);
-                const TUserDefPoint lm = TUserDefRectHelper::GetLeftMiddlePoint(Limit(obj));
-                TOlinesHelper::MoveBy(obj, 0, centre - lm.Y);
-            }
-    }
-    TOLinesSet out{TOLines()};
-    for (int r = 0; r < rowCount; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (r < inCol(c))
-                out.append(at(c, r));
+    for (int k = 0; k < perLine; ++k)
+        for (int l = 0; l < lines; ++l)
+            if (k < inLine(l))
+                out.append(at(l, k));
     return out;
 }
 

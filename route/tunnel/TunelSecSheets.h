@@ -24,10 +24,27 @@ namespace TTunelSectionArray {
 void SortByLenDis(TOLinesSet& olinesSet);
 // Every section loaded, given the text height and saved back in place.
 void GetModifyTextH(double textH, TOLinesSet& olinesSet);
+// The lines a sheet of sections is laid out in: rows, from the bottom, or
+// columns, from the left.
+enum class TArrangeAxis
+{
+    Rows,
+    Columns
+};
+// The sections by "LenDis=", perLine to a line along the axis, each
+// position of the lines centred on one axis across them; colL and rowL the
+// gaps between columns and between rows. Listed position by position.
+TOLinesSet GetArranged(const TOLinesSet& olinesSet, int perLine, TArrangeAxis along, double colL, double rowL);
 // colCount sections per row, rows from the bottom; colL and rowL the gaps.
-TOLinesSet GetArrangedByCol(const TOLinesSet& olinesSet, int colCount, double colL, double rowL);
+inline TOLinesSet GetArrangedByCol(const TOLinesSet& olinesSet, int colCount, double colL, double rowL)
+{
+    return GetArranged(olinesSet, colCount, TArrangeAxis::Rows, colL, rowL);
+}
 // rowCount sections per column, columns from the left.
-TOLinesSet GetArrangedByRow(const TOLinesSet& olinesSet, int rowCount, double colL, double rowL);
+inline TOLinesSet GetArrangedByRow(const TOLinesSet& olinesSet, int rowCount, double colL, double rowL)
+{
+    return GetArranged(olinesSet, rowCount, TArrangeAxis::Columns, colL, rowL);
+}
 // The frame of one sheet with its lower-left corner at basePt, paper sizes
 // times scale; canUseRect gets the usable area (four lines). A size outside
 // A0..A4 is refused ("图幅大小无效").

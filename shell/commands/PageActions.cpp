@@ -1,4 +1,5 @@
 #include "PageActions.h"
+#include "forms/DialogSupport.h"
 
 #include "ClipboardCommands.h"
 #include "pagestore/PageLineStore.h"
@@ -75,15 +76,11 @@ TyemiamGuanLiFm::TyemiamGuanLiFm(TProjectManager& manager, QWidget* parent) : QD
     t2->addWidget(other);
     m_pages->addTab(tab2, QStringLiteral("页面处理2"));
 
-    auto* buttons = new QHBoxLayout;
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     close->setObjectName(QStringLiteral("BitBtn1"));
     close->setDefault(true);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    buttons->addStretch();
-    buttons->addWidget(close);
-    buttons->addWidget(help);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({close, help}));
 
     connect(swap, &QPushButton::clicked, this, [this] { ExchangeButtonClick(); });
     connect(m_selectAll, &QCheckBox::clicked, this, [this] { SelectAllClick(); });

@@ -1,4 +1,5 @@
 #include "DudOzaloreEditGridFrm.h"
+#include "forms/DialogSupport.h"
 
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -130,11 +131,7 @@ TBaseDudOzaloreEditGridFrm::TBaseDudOzaloreEditGridFrm(QWidget* parent) : QDialo
 
     OkButton = new QPushButton(QStringLiteral("确定(&O)"));
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CloseButton);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({OkButton, CloseButton}));
 
     connect(EditorButton, &QPushButton::clicked, this, [this] { ShowEditorTab(); });
     connect(EditorCountSpin, &QSpinBox::valueChanged, this, [this](int n) { SetEditorCount(n); });

@@ -2,6 +2,7 @@
 
 #include "DudOzaloreEditGridFrm.h"
 #include "desktop/DefaultProgram.h"
+#include "forms/DialogSupport.h"
 #include "forms/ShellDialogsForm.h"
 #include "persist/OlinesStream.h"
 #include "records/MessageBox.h"
@@ -247,11 +248,7 @@ TBaseDudOzaloreFrm::TBaseDudOzaloreFrm(QWidget* parent)
     OkButton = new QPushButton(QStringLiteral("确定(&O)"));
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {OkButton, CloseButton, HelpButton})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
 
     // Wiring.
     connect(GridTree, &QTreeWidget::currentItemChanged, this,

@@ -14,6 +14,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "forms/DialogSupport.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -49,16 +50,10 @@ TArchCalculationFm::TArchCalculationFm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(p2, QStringLiteral("节点坐标"));
     PageControl1->addTab(new QWidget, QStringLiteral("钢管截面应力"));
 
-    auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("计算(&C)"), this);
     Button4 = new QPushButton(QStringLiteral("增加拱段(&I)"), this);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button4);
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button1, Button4}, {CloseButton, new QPushButton(QStringLiteral("帮助(&H)"), this)}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

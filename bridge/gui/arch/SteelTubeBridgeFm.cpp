@@ -169,14 +169,10 @@ TSteelTubeBridgeFm::TSteelTubeBridgeFm(QWidget* parent) : TEditorDialog(parent)
     for (const char16_t* empty : {u"拱吊装综合计算", u"拱结构单元划分", u"单钢管展开"})
         PageControl1->addTab(new QWidget(PageControl1), QString::fromUtf16(empty));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button6 = NewButton(this, "Button6", QStringLiteral("关闭(&C)"));
     Button7 = NewButton(this, "Button7", QStringLiteral("帮助(&H)"));
     QObject::connect(Button7, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    buttons->addWidget(Button6);
-    buttons->addWidget(Button7);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button6, Button7}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

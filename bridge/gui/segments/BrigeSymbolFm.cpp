@@ -1,4 +1,5 @@
 #include "BrigeSymbolFm.h"
+#include "forms/DialogSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
@@ -255,11 +256,8 @@ TBrigeSymbolFm::TBrigeSymbolFm(QWidget* parent) : TEditorDialog(parent)
         connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     }
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
-    bottom->addWidget(Button1);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button1}));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

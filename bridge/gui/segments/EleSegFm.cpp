@@ -3,6 +3,7 @@
 #include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/SurveyReport.h"
+#include "forms/DialogSupport.h"
 #include "forms/remain.h"
 
 #include "alignment/RouteProject.h"
@@ -467,13 +468,9 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     }
     root->addWidget(show);
 
-    auto* buttons = new QHBoxLayout;
     Button4 = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    buttons->addWidget(Button4);
-    buttons->addStretch();
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    buttons->addWidget(Button1);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button4}, {Button1}));
 
     AddExtractionControls();
 

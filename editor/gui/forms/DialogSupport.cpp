@@ -64,9 +64,13 @@ void FillColorBox(QComboBox* box)
     }
 }
 
-QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons)
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) { return ButtonRow({}, buttons); }
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> buttons)
 {
     auto* row = new QHBoxLayout;
+    for (QWidget* w : left)
+        row->addWidget(w);
     row->addStretch();
     for (QWidget* b : buttons)
         row->addWidget(b);

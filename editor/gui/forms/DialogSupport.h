@@ -31,6 +31,8 @@ void FillColorBox(QComboBox* box);
 
 // A row of buttons aligned to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+// The same row with `left` (other buttons, check boxes, lists) at its left end.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> buttons);
 
 // True when every edit holds a number; otherwise says which label's edit
 // does not, focuses it and answers false (the dialog stays open).

@@ -118,13 +118,7 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ApplyToAll);
-    buttons->addStretch();
-    buttons->addWidget(adaptive);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    auto* buttons = ButtonRow({ApplyToAll}, {adaptive, ok, cancel, help});
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(buttons);

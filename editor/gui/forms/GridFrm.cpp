@@ -247,11 +247,7 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     Button2 = button(this, QStringLiteral("关闭"), QStringLiteral("Button2"));
     Button3 = button(this, QStringLiteral("帮助"), QStringLiteral("Button3"));
     QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
+    auto* buttons = ButtonRow({Button1, Button2, Button3});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(buttons);

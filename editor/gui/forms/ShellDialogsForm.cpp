@@ -1,4 +1,5 @@
 #include "forms/ShellDialogsForm.h"
+#include "forms/DialogSupport.h"
 
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
@@ -74,10 +75,7 @@ TAboutBoxFm::TAboutBoxFm(QWidget* parent) : QDialog(parent)
     info->addWidget(VersionLabel);
     info->addWidget(VersionNumber);
     info->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(WebAddressLabel);
-    bottom->addStretch();
-    bottom->addWidget(close);
+    auto* bottom = ButtonRow({WebAddressLabel}, {close});
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 8);
     main->addWidget(banner);
@@ -124,10 +122,7 @@ TFileEditFrm::TFileEditFrm(QWidget* parent) : QDialog(parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* main = new QVBoxLayout(this);
     main->addWidget(text, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({close}));
     resize(480, 200);
 }
 

@@ -1,4 +1,5 @@
 #include "forms/reaboutForm.h"
+#include "forms/DialogSupport.h"
 
 #include "records/MessageBox.h"
 
@@ -49,9 +50,7 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& pictureFolder)
     OKButton = new QPushButton(QStringLiteral("关闭"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
+    auto* buttons = ButtonRow({OKButton});
     auto* main = new QVBoxLayout(this);
     main->addWidget(m_tabs);
     main->addWidget(m_pages);

@@ -5,6 +5,7 @@
 #include "persist/ColorText.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
+#include "forms/DialogSupport.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -95,10 +96,8 @@ TfrmLayerEdit::TfrmLayerEdit(TLayerList& list, std::function<void()> onConfirmed
     top->addWidget(button(QStringLiteral("插入"), [this] { InsertRow(); }));
     top->addWidget(button(QStringLiteral("删除"), [this] { DeleteRow(); }));
     top->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(button(QStringLiteral("确定(&O)"), [this] { Confirm(); }));
-    bottom->addWidget(button(QStringLiteral("关闭(&C)"), [this] { reject(); }));
+    auto* bottom = ButtonRow({button(QStringLiteral("确定(&O)"), [this] { Confirm(); }),
+                              button(QStringLiteral("关闭(&C)"), [this] { reject(); })});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Flist_Grid);

@@ -5,6 +5,7 @@
 #include "rail/VeldmarSet.h"
 #include "rail/Veldmar_U_Main.h"
 
+#include "forms/DialogSupport.h"
 #include "forms/JwGridP.h"
 #include "persist/AnsiTextFile.h"
 #include "project/LineDataBase.h"
@@ -470,10 +471,7 @@ TVeldmar_frmOption::TVeldmar_frmOption(TVeldmar_frmMain* owner)
     right->addLayout(misc);
     btnOK = new QPushButton(QStringLiteral("确定"), this);
     btnCancel = new QPushButton(QStringLiteral("取消"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    auto* buttons = ButtonRow({btnOK, btnCancel});
     right->addStretch();
     right->addLayout(buttons);
     auto* l = new QHBoxLayout(this);
@@ -676,11 +674,7 @@ TVeldmar_frmSaveSet::TVeldmar_frmSaveSet(TVeldmar_frmOption* owner, const TVeldm
     btnCancel = new QPushButton(QStringLiteral("取消"), this);
     auto* l = new QFormLayout(this);
     l->addRow(QStringLiteral("保存当前配置为："), cbName);
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(btnOK);
-    b->addWidget(btnCancel);
-    l->addRow(b);
+    l->addRow(ButtonRow({btnOK, btnCancel}));
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OkClick())
             accept();

@@ -203,16 +203,12 @@ TCreateQiaoHanJieGouWuFrm::TCreateQiaoHanJieGouWuFrm(QWidget* parent) : QDialog(
     PageControl = new QTabWidget(this);
     layout->addWidget(PageControl);
     BuildPages();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button3 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
     QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     Button3->setDefault(true);
-    for (QPushButton* b : {Button3, Button1, Button2})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({Button3, Button1, Button2}));
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     // FormCreate: the pad variant's picture and rows, all pages, both flags.

@@ -228,13 +228,9 @@ TTieLuPierFm::TTieLuPierFm(QWidget* parent) : QDialog(parent)
     l2->addLayout(b2);
     PageControl1->setTabVisible(1, false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button1, Button2}));
 
     // FormCreate: the defaults of a new type.
     FillValueTable(*StringGrid2, TieLuPierDimLabels(), TieLuPierDimDefaults());

@@ -302,11 +302,8 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         SetSlabCount(SpinEditSlabs->value());
     }
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Button(this, u"关闭(&C)", [this] { reject(); }));
-    bottom->addWidget(Button(this, u"帮助(&H)", [] { ShowFormHelp(); }));
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow(
+        {Button(this, u"关闭(&C)", [this] { reject(); }), Button(this, u"帮助(&H)", [] { ShowFormHelp(); })}));
 }
 
 TStringGridData TGaoTieBuBanFm::Grid(int table) const { return GridFromTableWidget(*StringGrid[table]); }

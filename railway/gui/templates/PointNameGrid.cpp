@@ -203,3 +203,43 @@ void TPointTables::CommitToPage(TOLines& opened, const TOLines& built)
     opened = built;
     RedrawMainWindow();
 }
+
+void TPointPageHandlers::BindPointLists(const TOLines& own, const TOLines& circles, TOLines& ptOlines,
+                                        const QString& caption)
+{
+    m_own = &own;
+    m_circles = &circles;
+    m_ptOlines = &ptOlines;
+    m_caption = caption;
+}
+
+bool TPointPageHandlers::Button6Click()
+{
+    if (!Points.Define(*m_own, *m_ptOlines, m_caption))
+        return false;
+    RedrawMainWindow();
+    return true;
+}
+
+bool TPointPageHandlers::Button8Click()
+{
+    if (!Points.Append(*m_own, *m_circles, *m_ptOlines, m_caption))
+        return false;
+    RedrawMainWindow();
+    return true;
+}
+
+void TPointPageHandlers::Button9Click() { Points.Clear(); }
+
+void TPointPageHandlers::Button11Click() { Points.SortBoth(); }
+
+void TPointPageHandlers::DeletePointRow(int row) { Points.DeleteRow(row); }
+
+void TPointPageHandlers::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
+
+void TPointPageHandlers::RestoreOrder(QTableWidget* g) { SortPointNameRows(g, false); }
+
+void TPointPageHandlers::DefaultNames(QTableWidget* g)
+{
+    DefaultPointNames(g, g == Points.PtGrid ? QStringLiteral("P") : QStringLiteral("Z"));
+}

@@ -56,3 +56,36 @@ public:
     // window is redrawn.
     void CommitToPage(TOLines& opened, const TOLines& built);
 };
+
+// The handlers of that point page, shared by the forms that show it. They
+// work on the lists the form names with BindPointLists: its own object
+// (the indicators crossing it are used), its circles and its indicator
+// points.
+class TPointPageHandlers
+{
+public:
+    // The point tables and the annotation objects that leave the page when
+    // the next save succeeds.
+    TPointTables Points;
+
+    // "指示线点定义" and "指示线点追加": the main window is redrawn; false
+    // after the warning.
+    bool Button6Click();
+    bool Button8Click();
+    void Button9Click(); // 指示线点清空
+    void Button11Click();
+    // The table menus (the indicator table's names "P", the centre table's "Z").
+    void DeletePointRow(int row);
+    void SortByName(QTableWidget* g);
+    void RestoreOrder(QTableWidget* g);
+    void DefaultNames(QTableWidget* g);
+
+protected:
+    void BindPointLists(const TOLines& own, const TOLines& circles, TOLines& ptOlines, const QString& caption);
+
+private:
+    const TOLines* m_own = nullptr;
+    const TOLines* m_circles = nullptr;
+    TOLines* m_ptOlines = nullptr;
+    QString m_caption;
+};

@@ -89,7 +89,11 @@ const QStringList& BZItems()
 
 } // namespace
 
-TQHJGWFrm::TQHJGWFrm(QWidget* parent) : QDialog(parent) { SetupUi(); }
+TQHJGWFrm::TQHJGWFrm(QWidget* parent) : QDialog(parent)
+{
+    BindPointLists(OrgOlines, CirOlines, PtOlines, kAppCaption);
+    SetupUi();
+}
 
 void TQHJGWFrm::SetupUi()
 {
@@ -230,18 +234,12 @@ void TQHJGWFrm::SetupUi()
     btl->addWidget(Button16, 3, 2);
     PageControl1->addTab(batch, U(u"批量计算"));
 
-    auto* buttons = new QHBoxLayout;
     Button15 = new QPushButton(U(u"参数创建修改"));
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"  帮助(&H)"));
     QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    buttons->addWidget(Button15);
-    buttons->addStretch();
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button4);
-    buttons->addWidget(help);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button15}, {Button3, Button4, help}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { WriteBack(); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
@@ -505,35 +503,6 @@ bool TQHJGWFrm::Button2Click()
 }
 
 void TQHJGWFrm::Button17Click() { Edit9->setText(FormatFixed(ViewerLengthToUser(20), 2)); }
-
-bool TQHJGWFrm::Button6Click()
-{
-    if (!Points.Define(OrgOlines, PtOlines, kAppCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-bool TQHJGWFrm::Button8Click()
-{
-    if (!Points.Append(OrgOlines, CirOlines, PtOlines, kAppCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-void TQHJGWFrm::Button9Click() { Points.Clear(); }
-
-void TQHJGWFrm::Button11Click() { Points.SortBoth(); }
-
-void TQHJGWFrm::DeletePointRow(int row) { Points.DeleteRow(row); }
-
-void TQHJGWFrm::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
-void TQHJGWFrm::RestoreOrder(QTableWidget* g) { SortPointNameRows(g, false); }
-void TQHJGWFrm::DefaultNames(QTableWidget* g)
-{
-    DefaultPointNames(g, g == AdvStringGrid1 ? QStringLiteral("P") : QStringLiteral("Z"));
-}
 
 void TQHJGWFrm::Button15Click()
 {

@@ -26,7 +26,7 @@ class TGridFrame;
 
 inline constexpr char16_t kBdgCvtPluginsPath[] = u"/Services/Survey/BdgCvtPlugins";
 
-class TQHJGWFrm : public QDialog
+class TQHJGWFrm : public QDialog, public TPointPageHandlers
 {
 public:
     explicit TQHJGWFrm(QWidget* parent = nullptr);
@@ -36,9 +36,6 @@ public:
     TUserDefPoint basePt;
     TOLines CirOlines, PtOlines, ZOlines;
     TOLines GridOlines;
-    // The point tables and the annotation objects that leave the page with
-    // the next write-back.
-    TPointTables Points;
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
@@ -69,10 +66,6 @@ public:
     bool Button1Click();  // 基点居中
     bool Button2Click();  // 基点定义
     void Button17Click(); // 缺省
-    bool Button6Click();  // 指示线点定义
-    bool Button8Click();  // 指示线点追加
-    void Button9Click();  // 指示线点清空
-    void Button11Click();
     void CheckBox3Click();
     void CheckBox6Click();
     void CheckBox8Click();
@@ -83,10 +76,6 @@ public:
     bool Button14Click(); // batch stake-out
     bool Button16Click(); // batch workbook
 
-    void DeletePointRow(int row);
-    void SortByName(QTableWidget* g);
-    void RestoreOrder(QTableWidget* g);
-    void DefaultNames(QTableWidget* g);
     TStringGridData BatchData() const;
     void SetBatchData(const TStringGridData& d);
 

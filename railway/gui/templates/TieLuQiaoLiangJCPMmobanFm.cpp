@@ -5,6 +5,7 @@
 #include "formhost/FormRunner.h"
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "piers/QHJGWSketch.h"
+#include "forms/DialogSupport.h"
 
 #include "kernel/LineConstruct.h"
 #include "objects/GeoEquality.h"
@@ -50,7 +51,11 @@ QPixmap Fit(const QImage& image) { return QPixmap::fromImage(image); }
 
 } // namespace
 
-TTLQLJCPMFrm::TTLQLJCPMFrm(QWidget* parent) : QDialog(parent) { SetupUi(); }
+TTLQLJCPMFrm::TTLQLJCPMFrm(QWidget* parent) : QDialog(parent)
+{
+    BindPointLists(T.OrgOlines, T.CirOlines, T.PtOlines, kCaption);
+    SetupUi();
+}
 
 void TTLQLJCPMFrm::SetupUi()
 {
@@ -141,17 +146,11 @@ void TTLQLJCPMFrm::SetupUi()
     ptl->addLayout(row, 1, 0, 1, 2);
     PageControl1->addTab(points, U(u"平面计算点定义"));
 
-    auto* buttons = new QHBoxLayout;
     Button13 = new QPushButton(U(u"参数法创建修改"));
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"帮助(&H)"));
-    buttons->addWidget(Button13);
-    buttons->addStretch();
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button4);
-    buttons->addWidget(help);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button13}, {Button3, Button4, help}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -358,37 +357,6 @@ bool TTLQLJCPMFrm::Button12Click()
     TJCPMTemplate t = T;
     t.DingMaoSecOLines.clear();
     return Save(t);
-}
-
-bool TTLQLJCPMFrm::Button6Click()
-{
-    if (!Points.Define(T.OrgOlines, T.PtOlines, kCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-bool TTLQLJCPMFrm::Button8Click()
-{
-    if (!Points.Append(T.OrgOlines, T.CirOlines, T.PtOlines, kCaption))
-        return false;
-    RedrawMainWindow();
-    return true;
-}
-
-void TTLQLJCPMFrm::Button9Click() { Points.Clear(); }
-
-void TTLQLJCPMFrm::Button11Click() { Points.SortBoth(); }
-
-void TTLQLJCPMFrm::DeletePointRow(int row) { Points.DeleteRow(row); }
-
-void TTLQLJCPMFrm::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
-
-void TTLQLJCPMFrm::RestoreOrder(QTableWidget* g) { SortPointNameRows(g, false); }
-
-void TTLQLJCPMFrm::DefaultNames(QTableWidget* g)
-{
-    DefaultPointNames(g, g == AdvStringGrid1 ? QStringLiteral("P") : QStringLiteral("Z"));
 }
 
 bool TTLQLJCPMFrm::Button13Click()

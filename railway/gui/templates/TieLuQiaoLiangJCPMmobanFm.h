@@ -21,7 +21,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
-class TTLQLJCPMFrm : public QDialog
+class TTLQLJCPMFrm : public QDialog, public TPointPageHandlers
 {
 public:
     explicit TTLQLJCPMFrm(QWidget* parent = nullptr);
@@ -55,22 +55,8 @@ public:
     // tag 0: the section's centre, 1: the indicator's start point.
     bool Button10Click(int tag);
     bool Button12Click();
-    bool Button6Click(); // 指示线点定义
-    bool Button8Click(); // 指示线点追加
-    void Button9Click(); // 指示线点清空
-    void Button11Click();
     bool Button13Click();
     void CheckBox3Click();
-
-    // Grid menus (grid 1 indicator points, 2 centre points).
-    void DeletePointRow(int row);
-    void SortByName(QTableWidget* g);
-    void RestoreOrder(QTableWidget* g);
-    void DefaultNames(QTableWidget* g);
-
-    // The point tables and the objects that leave the page when the next
-    // save succeeds.
-    TPointTables Points;
 
 private:
     void SetupUi();

@@ -25,6 +25,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "streams/LineStreams.h"
+#include "forms/DialogSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,19 +125,13 @@ void TTLQHJiSuanFrm::SetupUi()
     PageControl1->addTab(AdvStringGrid1, QStringLiteral("平面成果"));
     PageControl1->addTab(AdvStringGrid2, QStringLiteral("立面成果"));
     top->addWidget(PageControl1);
-    auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button11 = new QPushButton(QStringLiteral("输出CAD三维图(&A)"));
     Button8 = new QPushButton(QStringLiteral("输出Excel(&E)"));
     Button8b = new QPushButton(QStringLiteral("输出Excel(&E)"));
     Button4 = new QPushButton(QStringLiteral("项目信息管理(I)"));
-    for (QPushButton* b : {Button8, Button8b, Button4, Button11})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    top->addLayout(buttons);
+    top->addLayout(ButtonRow({Button8, Button8b, Button4, Button11}, {Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });

@@ -120,15 +120,11 @@ TqhBasicFm::TqhBasicFm(QWidget* parent) : QDialog(parent)
     button(f, QStringLiteral("创建(&C)"), [this] { Button9Click(false); });
     button(f, QStringLiteral("桥涵结构物平面(&Z)"), [this] { Button9Click(true); });
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    bottom->addWidget(close);
-    bottom->addWidget(help);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({close, help}));
 }
 
 void TqhBasicFm::FormInitialLize()

@@ -197,18 +197,12 @@ TTieLuFm::TTieLuFm(QWidget* parent) : QDialog(parent)
     }
     SetRowNumbers(*info);
 
-    auto* buttons = new QHBoxLayout;
     Button4 = new QPushButton(QStringLiteral(" 创建线路中线(&J)"), this);
     Button5 = new QPushButton(QStringLiteral(" 创建线路纵断面(&Z)"), this);
     Button3 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    for (QPushButton* b : {Button4, Button5})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    for (QPushButton* b : {Button3, Button1, Button2})
-        buttons->addWidget(b);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button4, Button5}, {Button3, Button1, Button2}));
 
     PopupMenu1 = new QMenu(this);
     connect(PopupMenu1->addAction(QStringLiteral("插入EXCELL表数据(&I)")), &QAction::triggered, this,

@@ -174,18 +174,13 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     Button9 = new QPushButton(QStringLiteral("中桩高程计算(&H)"));
     stakes->addWidget(Button9);
 
-    auto* bottom = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("地面线"));
-    bottom->addWidget(CheckBox1);
-    bottom->addStretch();
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button3 = new QPushButton(QStringLiteral("帮助(&H)"));
     QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     Button4 = new QPushButton(QStringLiteral("关联设置(&S)"));
-    for (QPushButton* b : {Button1, Button2, Button3, Button4})
-        bottom->addWidget(b);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({CheckBox1}, {Button1, Button2, Button3, Button4}));
 
     SetGridRows(GridFrame1, 2);
     const QSignalBlocker block(SpinEdit1);

@@ -72,16 +72,11 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
     nameRow->addWidget(Edit1);
     layout->addLayout(nameRow);
 
-    auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button3 = new QPushButton(QStringLiteral(" 帮助(&H)"), this);
     QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button1, Button2, Button3}));
 
     PopupMenu1 = new QMenu(this);
     connect(PopupMenu1->addAction(QStringLiteral("在Excel中编辑")), &QAction::triggered, this,

@@ -1,4 +1,5 @@
 #include "DenGaoXianFm.h"
+#include "forms/DialogSupport.h"
 
 #include "forms/DialogSupport.h"
 
@@ -79,13 +80,9 @@ TdenGaoXianFm::TdenGaoXianFm(QWidget* parent) : QDialog(parent)
     RichEdit2 = new QTextEdit(this);
     RichEdit2->setReadOnly(true);
     PageControl1->addTab(RichEdit2, QStringLiteral("文本参数"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    bottom->addWidget(Button2);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    bottom->addWidget(help);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button2, help}));
     connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {

@@ -157,20 +157,13 @@ TjimufaFm::TjimufaFm(QWidget* parent) : TEditorDialog(parent)
     RichEdit1 = new QTextEdit(page2);
     p2->addWidget(RichEdit1);
 
-    auto* bottom = new QHBoxLayout;
     CheckBox3 = new QCheckBox(QStringLiteral("全部显示"), this);
     CheckBox3->setChecked(true);
     CheckBox5 = new QCheckBox(QStringLiteral("缓和曲线常数"), this);
     CheckBox4 = new QCheckBox(QStringLiteral("创建曲率半径"), this);
-    bottom->addWidget(CheckBox3);
-    bottom->addWidget(CheckBox5);
-    bottom->addWidget(CheckBox4);
-    bottom->addStretch();
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    bottom->addWidget(Button1);
-    bottom->addWidget(Button2);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({CheckBox3, CheckBox5, CheckBox4}, {Button1, Button2}));
     root->addWidget(new QLabel(QStringLiteral("注：本积木法适合于所有设计资料提供的的线元参数。")));
 
     PopupMenu1 = new QMenu(this);

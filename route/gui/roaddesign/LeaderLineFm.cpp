@@ -202,21 +202,13 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     Tolerance = new QLineEdit(QStringLiteral("0.05"), this);
     Tolerance->setVisible(false);
 
-    auto* bottom = new QHBoxLayout;
     ShowDirection = new QCheckBox(QStringLiteral("显示线段方位"), this);
     ShowLength = new QCheckBox(QStringLiteral("显示线段长度"), this);
     ToRoad = new QCheckBox(QStringLiteral("转换成线路交点转折线"), this);
-    bottom->addWidget(ShowDirection);
-    bottom->addWidget(ShowLength);
-    bottom->addWidget(ToRoad);
-    bottom->addStretch();
     Button4 = new QPushButton(QStringLiteral("创建或修改(&G)"), this);
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"), this);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    bottom->addWidget(Button4);
-    bottom->addWidget(close);
-    bottom->addWidget(help);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({ShowDirection, ShowLength, ToRoad}, {Button4, close, help}));
 
     connect(PointCount, &QSpinBox::valueChanged, this, [this] { PointCountChange(); });
     connect(InsertButton, &QPushButton::clicked, this, [this] { InsertClick(); });

@@ -370,8 +370,7 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
         PageControl1->addTab(page, QString::fromUtf8(def.caption));
         ControlMethodChanged(def.code);
     }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("缓和曲线精度等级："), this));
+    auto* precisionLabel = new QLabel(QStringLiteral("缓和曲线精度等级："), this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->addItems(kPrecisionTexts);
     const int index = kPrecisionValues.indexOf(CurveDesignSpeed);
@@ -381,14 +380,10 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
         if (i >= 0 && i < kPrecisionValues.size())
             CurveDesignSpeed = kPrecisionValues[i];
     });
-    bottom->addWidget(ComboBox1);
-    bottom->addStretch();
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
     Button2->setShortcut(QKeySequence(Qt::Key_F1));
-    bottom->addWidget(Button1);
-    bottom->addWidget(Button2);
-    layout->addLayout(bottom);
+    layout->addLayout(ButtonRow({precisionLabel, ComboBox1}, {Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     PageControl1->setCurrentWidget(m_pages.value(6));

@@ -16,6 +16,7 @@
 #include "GeometryInstall.h"
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
+#include "forms/DialogSupport.h"
 #include "forms/MemoFrame.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
@@ -219,16 +220,11 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     tnl->setRowStretch(5, 1);
     PageControl1->addTab(tunnel, QStringLiteral("隧道断面分析"));
 
-    auto* bottom = new QHBoxLayout;
     OkButton = new QPushButton(QStringLiteral("确定(&O)"));
     OkButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
-    bottom->addStretch();
-    bottom->addWidget(OkButton);
-    bottom->addWidget(CloseButton);
-    bottom->addWidget(HelpButton);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
 
     connect(FormatBox, &QComboBox::currentIndexChanged, this, [this](int i) { FormatChange(i); });
     connect(PlotButton, &QPushButton::clicked, this, [this] { PlotClick(); });

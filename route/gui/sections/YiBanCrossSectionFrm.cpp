@@ -585,17 +585,12 @@ void TYiBanCrossSection_Frm::BuildLayout()
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(100); });
     connect(Button22, &QPushButton::clicked, this, [this] { Button21Click(0); });
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button1 = FormButton(this, "Button1", QStringLiteral("确定(&O)"));
     Button1->setDefault(true);
     Button15 = FormButton(this, "Button15", QStringLiteral("关闭(&C)"));
     Button16 = FormButton(this, "Button16", QStringLiteral("帮助(&H)"));
     QObject::connect(Button16, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    bottom->addWidget(Button1);
-    bottom->addWidget(Button15);
-    bottom->addWidget(Button16);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button1, Button15, Button16}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });

@@ -162,13 +162,9 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     hl->addWidget(CoordinateButton);
     PageControl->addTab(HolePage, QStringLiteral("隧道炮眼"));
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
-    bottom->addWidget(CloseButton);
-    bottom->addWidget(HelpButton);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({CloseButton, HelpButton}));
     PageControl->setCurrentWidget(SinglePage);
 
     connect(ModifyButton, &QPushButton::clicked, this, [this] { ModifyClick(); });

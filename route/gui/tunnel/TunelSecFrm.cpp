@@ -175,17 +175,12 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     ProfileDraw->setMinimumSize(240, 200);
     rl->addWidget(ProfileDraw);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     OkButton = new QPushButton(QStringLiteral("确定(&O)"));
     OkButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
     QObject::connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    bottom->addWidget(OkButton);
-    bottom->addWidget(CloseButton);
-    bottom->addWidget(HelpButton);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
 
     connect(TemplateBox, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_loading && i >= 0)

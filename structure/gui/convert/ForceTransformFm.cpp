@@ -184,13 +184,9 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     for (QWidget* page : {TabSheet2, TabSheet3, TabSheet9})
         SetPageShown(page, false);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button2 = NewButton(this, "Button2", QStringLiteral("关闭(&C)"));
     Button3 = NewButton(this, "Button3", QStringLiteral("帮助(&H)"));
-    bottom->addWidget(Button2);
-    bottom->addWidget(Button3);
-    main->addLayout(bottom);
+    main->addLayout(ButtonRow({Button2, Button3}));
     setMinimumWidth(620); // every shown tab in view
     const auto on = [this](QPushButton* b, std::function<bool()> handler) {
         connect(b, &QPushButton::clicked, this, [handler] { handler(); });

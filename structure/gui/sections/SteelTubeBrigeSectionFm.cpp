@@ -1,4 +1,5 @@
 #include "SteelTubeBrigeSectionFm.h"
+#include "forms/DialogSupport.h"
 
 #include "kinds/ObjectDispatcher.h"
 
@@ -44,11 +45,7 @@ TSteelTubeBrigeSectionFm::TSteelTubeBrigeSectionFm(QWidget* parent) : QDialog(pa
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    auto* buttons = ButtonRow({ok, cancel, help});
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(buttons);

@@ -119,16 +119,11 @@ TTypeGjFm::TTypeGjFm(QWidget* parent) : TEditorDialog(parent)
     grid->addLayout(stirrup, 3, 1);
     GuJin = Diameter(stirrup, page, 0, QStringLiteral("箍筋直径(mm):"), mm(d.guJinGjData));
 
-    auto* buttons = new QHBoxLayout;
     Button3 = NewButton(this, "Button3", QStringLiteral("创建(&J)"));
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     HelpButton = NewButton(this, "HelpButton", QStringLiteral("帮助(&H)"));
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    buttons->addStretch();
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button1);
-    buttons->addWidget(HelpButton);
-    top->addLayout(buttons);
+    top->addLayout(ButtonRow({Button3, Button1, HelpButton}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { RunShowingMessages([this] { Button3Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });

@@ -499,13 +499,9 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         row->addLayout(v);
     }
 
-    auto* buttons = new QHBoxLayout;
     HelpButton = NewButton(this, "HelpButton", QStringLiteral("帮助(&H)"));
     CloseButton = NewButton(this, "CloseButton", QStringLiteral("关闭(&C)"));
-    buttons->addStretch();
-    buttons->addWidget(HelpButton);
-    buttons->addWidget(CloseButton);
-    top->addLayout(buttons);
+    top->addLayout(ButtonRow({HelpButton, CloseButton}));
 
     // FormCreate: page 1 shown, the pictures, the catalogue lists.
     PageControl1->setCurrentIndex(0);

@@ -154,14 +154,10 @@ TBridgeFm::TBridgeFm(QWidget* parent) : QDialog(parent)
     fl->addStretch();
     PageControl1->addTab(fnPage, QStringLiteral("功能"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button3 = new QPushButton(QStringLiteral("属性保存(&S)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    for (QPushButton* b : {Button3, Button2, Button1})
-        buttons->addWidget(b);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button3, Button2, Button1}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
     connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });

@@ -81,15 +81,11 @@ TBridgeGhFm::TBridgeGhFm(QWidget* parent) : QDialog(parent)
         PageControl1->addTab(g, QString::fromUtf16(captions[t]));
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button3 = new QPushButton(QStringLiteral("自动提取(&T)"), this);
     Button4 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    for (QPushButton* b : {Button3, Button4, Button2, Button1})
-        buttons->addWidget(b);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button3, Button4, Button2, Button1}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

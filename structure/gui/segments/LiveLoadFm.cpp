@@ -1,4 +1,5 @@
 #include "LiveLoadFm.h"
+#include "forms/DialogSupport.h"
 
 #include "bars/AppfForm.h"
 
@@ -39,16 +40,11 @@ TLiveLoadFm::TLiveLoadFm(QWidget* parent) : TEditorDialog(parent)
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     lay->addWidget(CheckListBox1, 3, 0, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button3 = NewButton(this, "Button3", QStringLiteral("确定(&O)"));
     Button3->setDefault(true);
     Button2 = NewButton(this, "Button2", QStringLiteral("关闭(&C)"));
     Button4 = NewButton(this, "Button4", QStringLiteral("帮助(&H)"));
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button4);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({Button3, Button2, Button4}));
     connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button4, &QPushButton::clicked, this, [] {});

@@ -6,6 +6,7 @@
 #include "segments/PsbLine.h"
 
 #include "excel/ExcelOutput.h"
+#include "forms/DialogSupport.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -157,13 +158,9 @@ TpsbLineFm::TpsbLineFm(QWidget* parent) : QDialog(parent)
     GroupPage = new QWidget;
     PageControl1->addTab(GroupPage, QStringLiteral("钢束组输入"));
 
-    auto* bl = new QHBoxLayout;
     btn1 = new QPushButton(QStringLiteral("关闭(&C)"));
     btn2 = new QPushButton(QStringLiteral("帮助(&H)"));
-    bl->addStretch();
-    bl->addWidget(btn1);
-    bl->addWidget(btn2);
-    root->addLayout(bl);
+    root->addLayout(ButtonRow({btn1, btn2}));
 
     FormCreate();
 

@@ -1,4 +1,5 @@
 #include "ZdmObjectFm.h"
+#include "forms/DialogSupport.h"
 
 #include "bars/AppfForm.h"
 
@@ -143,13 +144,9 @@ TZdmObjectFm::TZdmObjectFm(QWidget* parent) : TEditorDialog(parent)
     tabs->addTab(diaphragm, QStringLiteral("横隔板设置"));
     tabs->addTab(new QWidget, QStringLiteral("钢筋布置2"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button3 = NewButton(this, "Button3", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    buttons->addWidget(Button3);
-    buttons->addWidget(Button2);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({Button3, Button2}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(false); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button1Click(true); });

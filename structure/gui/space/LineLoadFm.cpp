@@ -1,6 +1,7 @@
 #include "LineLoadFm.h"
 
 #include "bars/AppfForm.h"
+#include "forms/DialogSupport.h"
 #include "forms/GridFormWiring.h"
 
 #include "forms/GridWidgetAdapter.h"
@@ -89,13 +90,9 @@ TLineLoadFm::TLineLoadFm(QWidget* parent) : TEditorDialog(parent)
     Button4 = NewButton(page, "Button4", QStringLiteral("框选有限元加载(&J)"));
     lay->addWidget(Button4, 5, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({Button1, Button2}));
 
     PopupMenu1 = AddGridPopupMenu(this, StringGrid1,
                                   {{QStringLiteral(" 导入EXCELL表数据(&I)"), [this] { EXCELLI1Click(); }},

@@ -121,13 +121,9 @@ TCheZhanZhutiFm::TCheZhanZhutiFm(QWidget* parent) : QDialog(parent)
     ll->addWidget(Button4);
     PageControl1->addTab(LoadPage, QStringLiteral("土压力与其它荷载"));
 
-    auto* bl = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button2 = new QPushButton(QStringLiteral(" 帮助(&H)"));
-    bl->addStretch();
-    bl->addWidget(Button1);
-    bl->addWidget(Button2);
-    root->addLayout(bl);
+    root->addLayout(ButtonRow({Button1, Button2}));
 
     FormCreate();
 

@@ -294,15 +294,11 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
     }
     PageControl1->addTab(TabSheet5, QStringLiteral("军用梁"));
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button4 = Button(this, "Button4", QStringLiteral("帮助(&H)"));
     connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     Button2 = Button(this, "Button2", QStringLiteral("取消(&C)"));
     Button2->setDefault(true);
-    bottom->addWidget(Button4);
-    bottom->addWidget(Button2);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button4, Button2}));
     PageControl1->setCurrentWidget(TabSheet1);
 
     // The design texts are in place; from now on edits are checked as typed.

@@ -378,15 +378,11 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     }
     PageControl1->addTab(TabSheet2, QStringLiteral("总控信息"));
 
-    auto* bottom = new QHBoxLayout;
     ComboBox6 = new QComboBox;
     ComboBox6->addItems(Items({"电子水准数据", "人工录入数据"}));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
-    bottom->addWidget(ComboBox6);
-    bottom->addStretch();
-    bottom->addWidget(Button2);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    bottom->addWidget(help);
+    auto* bottom = ButtonRow({ComboBox6}, {Button2, help});
     connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     root->addLayout(bottom);
 

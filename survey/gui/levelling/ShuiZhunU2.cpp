@@ -7,6 +7,7 @@
 #include "persist/AnsiTextFile.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
+#include "forms/DialogSupport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -109,16 +110,11 @@ Tshuizhunfm2::Tshuizhunfm2(ILevelWorkbench* workbench, QWidget* parent) : QDialo
     rl->addWidget(note, 7, 0, 1, 3);
     root->addWidget(grpRenGong);
 
-    auto* bottom = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("清空"));
     CheckBox1->setChecked(true);
     Button4 = new QPushButton(QStringLiteral("提取"));
     Button5 = new QPushButton(QStringLiteral("取消"));
-    bottom->addWidget(CheckBox1);
-    bottom->addStretch();
-    bottom->addWidget(Button4);
-    bottom->addWidget(Button5);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({CheckBox1}, {Button4, Button5}));
 
     for (QRadioButton* b : {rbZiDong, rbDianHao, rbRenGong})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {

@@ -132,14 +132,10 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     }
     body->addWidget(PageControl1, 1);
     root->addLayout(body);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button4 = new QPushButton(QStringLiteral("关闭(&C)"));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    bottom->addWidget(help);
-    bottom->addWidget(Button4);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({help, Button4}));
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox1Change(i); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -1,5 +1,6 @@
 #include "settlement/ChenJiangP.h"
 
+#include "forms/DialogSupport.h"
 #include "forms/MeasuePtFm.h"
 
 #include "levelling/ShuiZhunU1.h"
@@ -220,13 +221,9 @@ TShiJianFm::TShiJianFm(QWidget* parent) : QDialog(parent)
     }
     PageControl1->addTab(TabSheet3, QStringLiteral("图表"));
 
-    auto* bottom = new QHBoxLayout;
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
-    bottom->addStretch();
-    bottom->addWidget(close);
     // The help button has no help to show.
-    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)")));
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({close, new QPushButton(QStringLiteral("帮助(&H)"))}));
 
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });

@@ -313,14 +313,9 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     Button3 = MakeButton(this, "Button3", QStringLiteral("等级标准查询(&B)"));
     Button1 = MakeButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = MakeButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    auto* common = new QHBoxLayout;
-    common->addWidget(new QLabel(QStringLiteral("导线等级："), this));
-    common->addWidget(ComboBox1);
-    common->addWidget(new QLabel(QStringLiteral("平差后坐标精度："), this));
-    common->addWidget(SpinEdit4);
-    common->addStretch();
-    for (QPushButton* b : {Button3, Button1, Button2})
-        common->addWidget(b);
+    auto* common = ButtonRow({new QLabel(QStringLiteral("导线等级："), this), ComboBox1,
+                              new QLabel(QStringLiteral("平差后坐标精度："), this), SpinEdit4},
+                             {Button3, Button1, Button2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(common);

@@ -489,15 +489,10 @@ TGGBeiLei_Frm::TGGBeiLei_Frm(QWidget* parent) : QDialog(parent)
     }
     PageControl1->addTab(TabSheet7, QStringLiteral("综合计算及成果查询"));
 
-    auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button3 = new QPushButton(QStringLiteral("帮助(&H)"));
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
-    top->addLayout(buttons);
+    top->addLayout(ButtonRow({Button1, Button2, Button3}));
 
     FLog = new TMemoSink(Memo2);
     FProgress = new TProgressSink(ProgressBar1);

@@ -2,6 +2,7 @@
 
 #include "tempsupport/BeamZDM.h"
 #include "temporary/GuaLanCalculation.h"
+#include "forms/DialogSupport.h"
 #include "forms/EditorDialog.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -104,16 +105,12 @@ TGuaLanCalculateFMM::TGuaLanCalculateFMM(QWidget* parent) : QDialog(parent)
     for (int k = 0; k < 7; ++k)
         grid->addWidget(calc[k], k / 2, k % 2);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button8 = NewButton(this, "Button8", QStringLiteral("帮助(&H)"));
     Button9 = NewButton(this, "Button9", QStringLiteral("关闭(&C)"));
     Button8->setAutoDefault(false);
     Button9->setAutoDefault(false);
     connect(Button9, &QPushButton::clicked, this, &QDialog::reject);
-    bottom->addWidget(Button8);
-    bottom->addWidget(Button9);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button8, Button9}));
     resize(560, 440);
 }
 

@@ -262,14 +262,10 @@ TGouJianGrid_Frm::TGouJianGrid_Frm(QWidget* parent) : QDialog(parent)
     design->addLayout(previewBox);
     PageControl1->addTab(TabSheet2, QStringLiteral("构件设计"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button3 = new QPushButton(QStringLiteral("帮助(&H)"));
-    for (QPushButton* b : {Button1, Button2, Button3})
-        buttons->addWidget(b);
-    root->addLayout(buttons);
+    root->addLayout(ButtonRow({Button1, Button2, Button3}));
 
     FillSizeList(ComboBox3, 1);
     FillSizeList(ComboBox4, 1);

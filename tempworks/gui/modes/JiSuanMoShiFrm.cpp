@@ -86,11 +86,7 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(); });
     for (QVBoxLayout* tab : tabs)
         tab->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(CheckBox1);
-    bottom->addStretch();
-    bottom->addWidget(Button7);
-    bottom->addWidget(Button8);
+    auto* bottom = ButtonRow({CheckBox1}, {Button7, Button8});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(bottom);

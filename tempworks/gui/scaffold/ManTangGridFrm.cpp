@@ -212,15 +212,10 @@ TManTangGrid_Frm::TManTangGrid_Frm(QWidget* parent) : QDialog(parent)
     l5->addWidget(query);
     PageControl1->addTab(TabSheet5, QStringLiteral("碗扣满堂支架计算"));
 
-    auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button3 = new QPushButton(QStringLiteral("帮助(&H)"));
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
-    top->addLayout(buttons);
+    top->addLayout(ButtonRow({Button1, Button2, Button3}));
 
     BuildTables();
     Button6->setEnabled(true);

@@ -134,17 +134,13 @@ TBridgeTemStrctureFm::TBridgeTemStrctureFm(QWidget* parent) : QDialog(parent)
         }
         page->addWidget(group);
     }
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral(" 帮助(&H)"));
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
-    bottom->addWidget(Button1);
-    bottom->addWidget(Button2);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button1, Button2}));
     resize(560, 460);
 }
 

@@ -4,6 +4,7 @@
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
+#include "forms/DialogSupport.h"
 
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
@@ -74,11 +75,7 @@ TGangDiaoXiangFm::TGangDiaoXiangFm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(new QWidget(PageControl1), u"功能3"_s);
     Button6 = Button(this, u"关闭(&C)"_s);
     Button7 = Button(this, u"帮助(&H)"_s);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(Button7);
-    row->addWidget(Button6);
-    top->addLayout(row);
+    top->addLayout(ButtonRow({Button7, Button6}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -1,6 +1,7 @@
 #include "trestle/GangBianQIaoFm.h"
 
 #include "falsework/trestle/GbqCalculation.h"
+#include "forms/DialogSupport.h"
 #include "forms/EditorDialog.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -92,16 +93,12 @@ TGangBianQIaoFm::TGangBianQIaoFm(QWidget* parent) : QDialog(parent)
     calc->addWidget(Button5, 2, 0);
     calc->addWidget(Button6, 2, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     Button7 = NewButton(this, "Button7", QStringLiteral("关闭(&C)"));
     Button8 = NewButton(this, "Button8", QStringLiteral("帮助(&H)"));
     Button7->setAutoDefault(false);
     Button8->setAutoDefault(false);
     connect(Button7, &QPushButton::clicked, this, &QDialog::reject);
-    bottom->addWidget(Button7);
-    bottom->addWidget(Button8);
-    root->addLayout(bottom);
+    root->addLayout(ButtonRow({Button7, Button8}));
     resize(520, 420);
 }
 

@@ -2,6 +2,7 @@
 // workbench's arch tool: the stored segment count kept, the axis replaced in
 // place, the rib outline and its lengths, the segment models of a framed
 // axis and the axis as drawn.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
 #include "arch/ArchAxisFm.h"
@@ -215,15 +216,7 @@ TEST_F(ArchAxisForm, DrawnRibImage)
     view.Width = 480;
     view.Height = 200;
     DrawContextScope scope(view);
-    QImage image(480, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-    }
-    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/arch-rib.png"));
+    QImage image = DrawInCurrentView(GetMylinesOlinesSet(), 480, 200, QStringLiteral("arch-rib.png"));
     // Rows of the drawn pixels in the crown column (x = 50): the three
     // curves at 30 + 4, 30 and 30 − 2 above the springing line.
     const int crownX = int((50 - view.X0) / view.Scale);

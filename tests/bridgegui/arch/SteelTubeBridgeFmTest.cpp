@@ -1,6 +1,7 @@
 // The steel-tube arch tool started from the common-tools gallery: the guide
 // polyline drawn across the chords, Enter opening the dialog on it, and its
 // commands putting sections on the page.
+#include "PageRender.h"
 #include "EditingFixture.h"
 #include "GalleryPick.h"
 
@@ -160,15 +161,7 @@ TEST_F(SteelTubeBridgeFm, ThreeTubeSectionWithWebTubesImage)
     view.Width = 400;
     view.Height = 420;
     DrawContextScope scope(view);
-    QImage image(400, 420, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, TOLinesSet{TOLines(), o}, false);
-    }
-    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/steel-tube-three-chords.png"));
+    QImage image = DrawInCurrentView(TOLinesSet{TOLines(), o}, 400, 420, QStringLiteral("steel-tube-three-chords.png"));
     const auto pixel = [&](double x, double y) {
         return image.pixel(int(std::lround(x - view.X0)), int(std::lround(view.Height - (y - view.Y0))));
     };
@@ -215,15 +208,8 @@ TEST_F(SteelTubeBridgeFm, WebDevelopmentStaysOpenAndIsDrawn)
     view.Width = int((l.MaxX - l.MinX + 20) / view.Scale);
     view.Height = int((l.MaxY - l.MinY + 20) / view.Scale);
     DrawContextScope scope(view);
-    QImage image(view.Width, view.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, TOLinesSet{TOLines(), dev}, false);
-    }
-    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/steel-tube-web-development.png"));
+    QImage image = DrawInCurrentView(TOLinesSet{TOLines(), dev}, view.Width, view.Height,
+                                     QStringLiteral("steel-tube-web-development.png"));
     int drawn = 0;
     for (int x = 0; x < image.width(); ++x)
         drawn += image.pixel(x, image.height() / 2) != qRgb(255, 255, 255);

@@ -2,6 +2,7 @@
 // plan on a guide polyline finished with Enter, the equal-width box girder
 // plan on a single guide line with its stake-line grid, and the rebar pages
 // of a plan object opened by the dispatcher; images of the drawings.
+#include "PageRender.h"
 #include "EditingFixture.h"
 #include "GalleryPick.h"
 
@@ -142,15 +143,7 @@ protected:
         view.Width = w;
         view.Height = h;
         DrawContextScope scope(view);
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            TCanvas canvas(&painter);
-            DrawOlinesSet(canvas, set, false);
-        }
-        if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-            image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QLatin1Char('/') + name);
+        QImage image = DrawInCurrentView(set, w, h, name);
         return image;
     }
     static int Coloured(const QImage& img)

@@ -3,6 +3,7 @@
 // (corners at the crossing of its lines), builds from turning points and
 // from lead-line rows, a radius that does not fit, the property page's
 // guards, duct coefficients and strand grades, and the drawn tendon.
+#include "PageRender.h"
 #include "WorkbookExportScope.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
@@ -371,13 +372,7 @@ TEST_F(TendonForm, FamilyPagesAndDrawing)
     view.Width = 440;
     view.Height = 120;
     DrawContextScope scope(view);
-    QImage image(440, 120, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-    }
+    QImage image = DrawInCurrentView(GetMylinesOlinesSet(), 440, 120);
     OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
         fm.resize(760, 620);
         for (int page : {8, 0, 2}) {

@@ -3,6 +3,7 @@
 // depths below the top, the mode switch, the mid-span tendon and its
 // symmetry check, and the web tendon group rebuilt from its bend-angle
 // table; each rebuilt tendon keeps the data of the one it replaces.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
 #include "tendons/LeaderLineYylFm.h"
@@ -165,15 +166,7 @@ TEST_F(TendonFamilyPages, BottomSlabTendonRebuiltKeepsItsRecord)
     view.Width = 340;
     view.Height = 100;
     DrawContextScope scope(view);
-    QImage image(340, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-    }
-    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/bottom-slab-tendon.png"));
+    QImage image = DrawInCurrentView(GetMylinesOlinesSet(), 340, 100, QStringLiteral("bottom-slab-tendon.png"));
     const auto red = [&](double x, double y) {
         const QPoint p((x - view.X0) / view.Scale, view.Height - (y - view.Y0) / view.Scale);
         for (int dx = -1; dx <= 1; ++dx)

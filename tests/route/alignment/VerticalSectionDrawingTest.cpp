@@ -1,6 +1,7 @@
 // The drawn parts of a vertical section: the curve bracket, the chainage
 // equation marks (also on a route high above sea level), the profile sheet
 // with its grid and five rows, and the kind renderer on an offscreen image.
+#include "PageRender.h"
 #include "GradeFixture.h"
 #include "RouteFixture.h"
 #include "alignment/VerticalSectionP.h"
@@ -166,13 +167,7 @@ TEST(VerticalSectionDrawing, RendererPaintsTheSheet)
     c.X0 = std::min(box.Left, box.Right) - 20 * c.Scale;
     c.Y0 = std::min(box.Top, box.Bottom) - 20 * c.Scale;
     DrawContextScope scope(c);
-    QImage image(c.Width, c.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        TCanvas canvas(&p);
-        DrawOlinesSet(canvas, {TOLines(), o}, false);
-    }
+    QImage image = DrawInCurrentView({TOLines(), o}, c.Width, c.Height);
     image.save(QStringLiteral("/tmp/vertical-section-sheet.png"));
     EXPECT_GT(Count(image, qRgb(255, 0, 0)), 50); // design line and equation label
     EXPECT_GT(Count(image, qRgb(0, 0, 255)), 50); // grade line, bracket and mark

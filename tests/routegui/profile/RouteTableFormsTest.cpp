@@ -1,3 +1,4 @@
+#include "PageRender.h"
 #include "RouteProjectFixture.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
@@ -136,13 +137,7 @@ TEST_F(RouteTableForms, ChainageBreakTableFromTheRibbonIsPlacedDrawnAndReopened)
     view.Y0 = box.Bottom - 10 * view.Scale;
     view.Width = view.Height = 200;
     DrawContextScope scope(view);
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        TCanvas canvas(&p);
-        DrawOlinesSet(canvas, TOLinesSet{TOLines(), placed}, false);
-    }
+    QImage image = DrawInCurrentView(TOLinesSet{TOLines(), placed}, 200, 200);
     int blue = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)

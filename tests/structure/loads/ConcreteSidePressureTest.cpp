@@ -1,3 +1,4 @@
+#include "PageRender.h"
 #include "StructureInstall.h"
 #include "loads/ConcreteSidePressure.h"
 
@@ -176,13 +177,7 @@ TEST(ConcreteSidePressure, DrawnByTheRendererOfItsKindName)
     c.Width = 320;
     c.Height = 400;
     DrawContextScope scope(c);
-    QImage image(320, 400, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        TCanvas canvas(&p);
-        DrawOlinesSet(canvas, {TOLines(), o}, false);
-    }
+    QImage image = DrawInCurrentView({TOLines(), o}, 320, 400);
     auto count = [&](QRect r, auto pred) {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -1,5 +1,6 @@
 // Bars of ordinary reinforcement: their record, weight, names and order,
 // chains, bars built beside lines and dots, and numbering a bar with a leader.
+#include "PageRender.h"
 #include "ProjectFixture.h"
 
 #include "sections/GjData.h"
@@ -323,13 +324,7 @@ TEST(GjData, AMarkOnThePageDrawsItsLabels)
     const TOLines bar = Bar({{0, 0}, {4, 0}}, QStringLiteral("N7"));
     const TOLines mark = CreateGjMarkOlines(MeasuringCanvas(), {1, 0}, bar, 1.0, 90, 0.3);
     const double right = GetLineEndPoint(mark[1]).X;
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, TOLinesSet{TOLines{}, mark}, false);
-    }
+    QImage image = DrawInCurrentView(TOLinesSet{TOLines{}, mark}, 400, 300);
     // Ink in a band of rows between columns 105 and the text line's end
     // (the leader stands at column 100).
     auto inkIn = [&](double y0, double y1) {

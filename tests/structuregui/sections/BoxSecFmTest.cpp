@@ -1,5 +1,6 @@
 // The section object dialog opened by a double click on a section object:
 // what it shows, what it writes back, and the self-weight loads it places.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "sections/BoxSecFm.h"
 #include "sections/BoxSectionRevit.h"
@@ -535,15 +536,8 @@ TEST_F(BoxSecFmTest, SkewSectionOfACircleIsItsEllipseImage)
     view.Width = 300;
     view.Height = 450;
     DrawContextScope scope(view);
-    QImage image(view.Width, view.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-    }
-    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/skew-section-circle.png"));
+    QImage image =
+        DrawInCurrentView(GetMylinesOlinesSet(), view.Width, view.Height, QStringLiteral("skew-section-circle.png"));
     const auto drawnNear = [&](double x, double y) {
         const int px = int(std::lround((x - view.X0) / view.Scale)),
                   py = int(std::lround(view.Height - (y - view.Y0) / view.Scale));

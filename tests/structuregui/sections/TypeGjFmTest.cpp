@@ -2,6 +2,7 @@
 // a type-I section: the section is placed, the layout goes onto the page,
 // and a layout it cannot make leaves the page as it was. The layouts are
 // rendered for review.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "sections/TypeGjFm.h"
 #include "sections/TypeSecFm.h"
@@ -81,13 +82,7 @@ protected:
         c.Width = int(w / scale);
         c.Height = int(h / scale);
         DrawContextScope scope(c);
-        QImage image(c.Width, c.Height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            TCanvas canvas(&p);
-            DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-        }
+        QImage image = DrawInCurrentView(GetMylinesOlinesSet(), c.Width, c.Height);
         QDir().mkpath(QStringLiteral("review"));
         image.save(QStringLiteral("review/type-gj-%1.png").arg(name));
         return image;

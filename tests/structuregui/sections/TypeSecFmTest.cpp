@@ -1,6 +1,7 @@
 // The typical-section dialog opened by a double click on a typical section:
 // the page it shows, the values it opens with, and editing in place; also
 // its steel pages on a placement line and the property table workbook.
+#include "PageRender.h"
 #include "WorkbookExportScope.h"
 #include "DispatchedFormFixture.h"
 #include "sections/TypeSecFm.h"
@@ -337,13 +338,7 @@ TEST(TypeSecFmRailway, SectionFromTheTableAtThePlacementPointAsDrawn)
     view.Width = 560;
     view.Height = 180;
     DrawContextScope scope(view);
-    QImage image(560, 180, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-    }
+    QImage image = DrawInCurrentView(GetMylinesOlinesSet(), 560, 180);
     image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/type10-section.png"));
     // Down the centre line (x = 16.1): the deck's top, the top slab's
     // underside 0.43 lower, the bottom slab's top and the bottom 0.3 apart;

@@ -1,6 +1,7 @@
 // The girder segment model dialog opened by a double click on its object:
 // tables kept in the object, the segment table commands, and the girder
 // put on the page by the generation commands.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "segments/BridgeFm.h"
 #include "mainwindow/MainUnit.h"
@@ -168,13 +169,7 @@ TEST_F(BridgeForm, GenerationCommandsPutTheGirderOnThePage)
     view.Width = 440;
     view.Height = 140;
     DrawContextScope scope(view);
-    QImage image(440, 140, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        TCanvas canvas(&p);
-        DrawOlinesSet(canvas, page, false);
-    }
+    QImage image = DrawInCurrentView(page, 440, 140);
     int blue = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -7,6 +7,8 @@
 
 #include "falsework/bailey/BeiLeiAllowables.h"
 
+#include "ImagePixels.h"
+#include "PageRender.h"
 #include "TempworksInstall.h"
 #include "ThrownMessage.h"
 #include "kernel/CadMirror.h"
@@ -402,55 +404,12 @@ TEST(GGBeiLeiLayouts, InitialElevationAndPlanBaseAxis)
 
 namespace {
 
-struct TextCad : ICadMirrorDocument
-{
-    QStringList texts;
-    void SetVariable(const QString&, const QVariant&) override {}
-    void AddLine(const TUserDefPoint&, const TUserDefPoint&, int) override {}
-    void AddCircle(const TUserDefPoint&, double, int) override {}
-    void AddArc(const TUserDefPoint&, double, double, double, int) override {}
-    void AddText(const QString& t, const TUserDefPoint&, double, double, int) override { texts << t.trimmed(); }
-    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override
-    {}
-    void AddDimStyle(const QString&, const QString&) override {}
-    void AddDimAligned(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const QVariantMap&) override {}
-};
-
 // Draws the set through the dispatch into an image saved under `file`, and
 // returns the numbers that the selected copies hand to the AutoCAD mirror.
 QStringList Draw(const TOLinesSet& set, const TDrawContext& c, const QString& file, QImage& image)
 {
     DrawContextScope scope(c);
-    image = QImage(c.Width, c.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        TCanvas canvas(&p);
-        DrawOlinesSet(canvas, set, false);
-    }
-    image.save(QDir::temp().filePath(file));
-    TOLinesSet selected = set;
-    for (TOLines& o : selected)
-        for (TLine& l : o)
-            l.lsSelected = true;
-    TextCad cad;
-    QImage scratch(c.Width, c.Height, QImage::Format_RGB32);
-    {
-        QPainter p(&scratch);
-        TCanvas canvas(&p);
-        TCadMirrorPass pass(&cad);
-        DrawOlinesSet(canvas, selected, false);
-    }
-    return cad.texts;
-}
-
-int Pixels(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
+    return DrawMirrored(set, c.Width, c.Height, file, image).texts;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // lines, and the position number with its height, colour and place.
 #include "falsework/scaffold/ManTangCalculate.h"
 
+#include "ImagePixels.h"
+#include "PageRender.h"
 #include "TempworksInstall.h"
 #include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
@@ -18,27 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TextCad : ICadMirrorDocument
-{
-    QStringList texts;
-    QList<double> heights;
-    QList<TUserDefPoint> at;
-    void SetVariable(const QString&, const QVariant&) override {}
-    void AddLine(const TUserDefPoint&, const TUserDefPoint&, int) override {}
-    void AddCircle(const TUserDefPoint&, double, int) override {}
-    void AddArc(const TUserDefPoint&, double, double, double, int) override {}
-    void AddText(const QString& t, const TUserDefPoint& p, double h, double, int) override
-    {
-        texts << t.trimmed();
-        heights << h;
-        at << p;
-    }
-    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override
-    {}
-    void AddDimStyle(const QString&, const QString&) override {}
-    void AddDimAligned(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const QVariantMap&) override {}
-};
 
 TOLines Position(int kind, const TOLines& lines, int id, bool shown, bool selected, TColor colour)
 {
@@ -65,15 +46,6 @@ TOLines Timber(double x, int id)
     return Position(kLongitudinalTimberKind, r, id, true, false, 0xFF00FF);
 }
 
-int ColouredPixels(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 TEST(ManTangRender, PositionNumbersThroughTheDispatch)
@@ -93,26 +65,8 @@ TEST(ManTangRender, PositionNumbersThroughTheDispatch)
     // The picture of the objects as drawn, and the texts that their
     // selected copies hand to the AutoCAD mirror.
     const auto draw = [&](const TOLinesSet& set, const QString& file) {
-        QImage image(500, 500, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        TextCad cad;
-        {
-            QPainter p(&image);
-            TCanvas canvas(&p);
-            DrawOlinesSet(canvas, set, false);
-        }
-        image.save(QDir::temp().filePath(file));
-        TOLinesSet selected = set;
-        for (TOLines& o : selected)
-            for (TLine& l : o)
-                l.lsSelected = true;
-        QImage scratch(500, 500, QImage::Format_RGB32);
-        {
-            QPainter p(&scratch);
-            TCanvas canvas(&p);
-            TCadMirrorPass pass(&cad);
-            DrawOlinesSet(canvas, selected, false);
-        }
+        QImage image;
+        const TMirroredTexts cad = DrawMirrored(set, 500, 500, file, image);
         return std::pair{cad, image};
     };
 
@@ -130,7 +84,7 @@ TEST(ManTangRender, PositionNumbersThroughTheDispatch)
     // Centred on the pole's start, below the line's top.
     ASSERT_EQ(poles.at.size(), 3);
     EXPECT_NEAR(poles.at[0].X, 1, 0.6);
-    EXPECT_GT(ColouredPixels(poleImage, qRgb(0, 0x80, 0)), 4 * 380);
+    EXPECT_GT(Pixels(poleImage, qRgb(0, 0x80, 0)), 4 * 380);
 
     // Timbers, seen closer: every line, the number along the top edge, 0.3 high.
     TDrawContext close = c;
@@ -142,7 +96,7 @@ TEST(ManTangRender, PositionNumbersThroughTheDispatch)
         draw({TOLines(), Timber(1, 3), Timber(2, 4)}, QStringLiteral("tarvola-7722-timbers.png"));
     EXPECT_EQ(timbers.texts, (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(timbers.heights, (QList<double>{0.75 * 0.3, 0.75 * 0.3}));
-    EXPECT_GT(ColouredPixels(timberImage, qRgb(0xFF, 0, 0xFF)), 2 * 4 * 19);
+    EXPECT_GT(Pixels(timberImage, qRgb(0xFF, 0, 0xFF)), 2 * 4 * 19);
     UninstallTempworks();
     EXPECT_FALSE(HasObjectRenderer(QStringLiteral("Show7723OLines")));
 }
@@ -190,16 +144,10 @@ TEST(ManTangRender, SectionLayoutPicture)
     c.X0 = -1;
     c.Y0 = -3.2;
     DrawContextScope scope(c);
-    QImage image(500, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        TCanvas canvas(&p);
-        DrawOlinesSet(canvas, set, false);
-    }
+    QImage image = DrawInCurrentView(set, 500, 300);
     image.save(QDir::temp().filePath(QStringLiteral("tarvola-scaffold-section.png")));
-    EXPECT_GT(ColouredPixels(image, qRgb(0, 0x80, 0)), 9 * 100);   // the poles
-    EXPECT_GT(ColouredPixels(image, qRgb(0xFF, 0, 0xFF)), 20 * 8); // the small ribs
-    EXPECT_GT(ColouredPixels(image, qRgb(0xFF, 0, 0)), 2 * 370);   // the big rib
+    EXPECT_GT(Pixels(image, qRgb(0, 0x80, 0)), 9 * 100);   // the poles
+    EXPECT_GT(Pixels(image, qRgb(0xFF, 0, 0xFF)), 20 * 8); // the small ribs
+    EXPECT_GT(Pixels(image, qRgb(0xFF, 0, 0)), 2 * 370);   // the big rib
     UninstallTempworks();
 }

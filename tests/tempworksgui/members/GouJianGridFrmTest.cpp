@@ -1,5 +1,6 @@
 // The member table form, started from the function-table gallery on a new
 // table and by the dispatcher on a table of the page.
+#include "GalleryFormFixture.h"
 #include "GalleryPick.h"
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -38,32 +39,9 @@ namespace {
 
 QString Key(const TLine& l, const char* key) { return GetString(l.lineStr, QString::fromLatin1(key)); }
 
-class MemberTable : public ::testing::Test
+class MemberTable : public GalleryFormTest<TGouJianGrid_Frm>
 {
 protected:
-    void SetUp() override
-    {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TGouJianGrid_Frm*>(&d);
-            EXPECT_NE(fm, nullptr);
-            ++opened;
-            if (fm && drive)
-                drive(*fm);
-            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
-        m_placement = SetPagePlacementHandler([this](const TOLines& o, const TUserDefPoint&) { placed = o; });
-    }
-    void TearDown() override
-    {
-        SetPagePlacementHandler(m_placement);
-        SetSurveyFormRunner(m_old);
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
-    }
     // The members of a table object, through the table class.
     static TOLines Members(const TOLines& o)
     {
@@ -71,15 +49,6 @@ protected:
         grid.SetOlines(o);
         return grid.PropertyOlines();
     }
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TGouJianGrid_Frm&)> drive;
-    int opened = 0;
-    TOLines placed;
-
-private:
-    TSurveyFormRunner m_old;
-    TPagePlacementHandler m_placement;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The sheet-pile calculation mode opened by a double click on its mode
 // object: each button appends its family of objects beside the frame and
 // closes the form, refusals keep it open, and the diagrams as drawn.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 
@@ -216,13 +217,7 @@ TEST_F(SheetPileMode, CombinedDiagramsAsDrawn)
     view.X0 = b.MinX - 3;
     view.Y0 = b.MinY - 3;
     DrawContextScope scope(view);
-    QImage image(view.Width, view.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, added, false);
-    }
+    QImage image = DrawInCurrentView(added, view.Width, view.Height);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/review");
     QDir().mkpath(dir);
     image.save(dir + QStringLiteral("/sheetpile-combined-diagrams.png"));

@@ -1,6 +1,7 @@
 // The sheet-pile object form opened by a double click on the object: its
 // data as shown and stored, the rebuild with its diagrams, the refusals
 // that leave the page alone, and the net pressure at a depth.
+#include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "sheetpile/GangBanZhuangP.h"
 
@@ -308,13 +309,7 @@ TEST_F(SheetPileObject, CombinedDiagramEndsAtTheLowerOfPitAndTableAsDrawn)
     view.X0 = b.MinX - 2;
     view.Y0 = b.MinY - 2;
     DrawContextScope scope(view);
-    QImage image(view.Width, view.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, all, false);
-    }
+    QImage image = DrawInCurrentView(all, view.Width, view.Height);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/review");
     QDir().mkpath(dir);
     image.save(dir + QStringLiteral("/sheetpile-object-combined.png"));

@@ -2,6 +2,7 @@
 // table and by the dispatcher on a table of the page: the speed fills the
 // basic pressure, OK writes the table back, the report and the shipped
 // coefficient workbook open as files of their own.
+#include "GalleryFormFixture.h"
 #include "GalleryPick.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
@@ -35,12 +36,11 @@
 
 namespace {
 
-class WindForm : public ::testing::Test
+class WindForm : public GalleryFormTest<TFengHeZaiFrm>
 {
 protected:
-    void SetUp() override
+    void BeforeProject() override
     {
-        MessageRecorder::current()->clear();
         SetExportFolder(m_dir.path());
         SetDefaultProgramOpener([this](const QString& f) {
             m_opened.append(f);
@@ -49,29 +49,10 @@ protected:
         // The report continues the one opened last: a new one in this folder.
         TWordApp fresh;
         StartWordDocument(fresh, true);
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        RegisterUIRibbonCommandManger();
-        ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TFengHeZaiFrm*>(&d);
-            if (!fm && other) {
-                other(d);
-                return d.result();
-            }
-            EXPECT_NE(fm, nullptr);
-            ++opened;
-            if (fm && drive)
-                drive(*fm);
-            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
-        m_placement = SetPagePlacementHandler([this](const TOLines& o, const TUserDefPoint&) { placed = o; });
     }
     void TearDown() override
     {
-        SetPagePlacementHandler(m_placement);
-        SetSurveyFormRunner(m_old);
-        UnregisterUIRibbonCommandManger();
-        ClearMylinesStore();
+        GalleryFormTest::TearDown();
         SetDefaultProgramOpener({});
         SetExportFolder(QString());
     }
@@ -83,16 +64,6 @@ protected:
     }
     QTemporaryDir m_dir;
     QStringList m_opened;
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TFengHeZaiFrm&)> drive;
-    std::function<void(QDialog&)> other; // the form of another calculation
-    int opened = 0;
-    TOLines placed;
-
-private:
-    TSurveyFormRunner m_old;
-    TPagePlacementHandler m_placement;
 };
 
 } // namespace
