@@ -14,8 +14,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
@@ -317,6 +319,12 @@ TEST_F(QuilnetTest, PreviewShowsTheDataAndIsCopiedAndSaved)
                 60;
         }
     EXPECT_GT(hits, 0);
+    // "位图拷贝(&B)" puts the same picture on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    f->btnCopyBmp->click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), saved.size());
+    EXPECT_EQ(copied.pixelColor(pixel).rgb(), saved.pixelColor(pixel).rgb());
     const QString shots = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
     QDir().mkpath(shots);
     saved.save(shots + QStringLiteral("/chart-preview.png"));
