@@ -269,20 +269,10 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
         if (!f.isEmpty())
             RunGuarded([&] { AddFile(f); });
     });
-    // A press on an empty file list says why nothing is done.
-    const auto hasFiles = [this](const QString& what) {
-        if (AdvStringGrid1->rowCount() > 1)
-            return true;
-        ShowMessageBox(QStringLiteral("文件列表中没有文件，无法%1。").arg(what), MB_OK | MB_ICONWARNING);
-        return false;
-    };
-    connect(Button6, &QPushButton::clicked, this, [this, hasFiles] {
-        if (hasFiles(QStringLiteral("删除")))
-            RemoveFileRow(AdvStringGrid1->currentRow());
-    });
-    connect(Button9, &QPushButton::clicked, this, [this, hasFiles] {
+    connect(Button6, &QPushButton::clicked, this, [this] { RemoveFileRow(AdvStringGrid1->currentRow()); });
+    connect(Button9, &QPushButton::clicked, this, [this] {
         const int row = AdvStringGrid1->currentRow();
-        if (!hasFiles(QStringLiteral("导出")) || FileLineIndexOfRow(row) < 0)
+        if (FileLineIndexOfRow(row) < 0)
             return;
         const QString name = AdvStringGrid1->Cell(1, row);
         const QString f = Dialogs().SaveFileName(this, QStringLiteral("导出"), name,

@@ -80,7 +80,8 @@ const QStringList kNothingToActOn{
     QStringLiteral("42 文字 › 文本创建和修改 › 剪切"),
     QStringLiteral("42 文字 › 文本创建和修改 › 复制"),
     QStringLiteral("42 文字 › 文本创建和修改 › 粘贴"),
-    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"), // the height shift typed is 0
+    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"),       // the height shift typed is 0
+    QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the height typed (0) is the contour's own
     // The buttons have no action.
     QStringLiteral("设计线 › 道路板块设置"),
     QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&S)"),

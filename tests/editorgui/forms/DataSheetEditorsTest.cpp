@@ -273,39 +273,6 @@ TEST_F(DataSheets, PictureAttachmentWritesPictureTableTextAndFiles)
     });
 }
 
-// "删除" and "导出" on an empty file list say why they do nothing; with a
-// file in the list "删除" removes its row without a word.
-TEST_F(DataSheets, FileListButtonsSayWhenTheListIsEmpty)
-{
-    TLine pic = TLineHelper::GetLineFromTwoPoint({0, 0}, {10, -10});
-    pic.LineGroupUseType = kPictureAttachmentKind;
-    AppendOlinesToMylines({TLine(), pic});
-    const QString doc = dir.filePath(QStringLiteral("说明.txt"));
-    {
-        QFile f(doc);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("text");
-    }
-    bool shown = false;
-    Open<TFuJian_Frm>(PageOfKind(kPictureAttachmentKind)[1], [&](TFuJian_Frm& fm) {
-        shown = true;
-        for (QPushButton* b : {fm.Button6, fm.Button9}) {
-            MessageRecorder::current()->clear();
-            b->click();
-            EXPECT_EQ(MessageRecorder::current()->lastText(),
-                      QStringLiteral("文件列表中没有文件，无法%1。").arg(b->text()));
-        }
-        fm.AddFile(doc);
-        ASSERT_EQ(fm.AdvStringGrid1->rowCount(), 2);
-        fm.AdvStringGrid1->setCurrentCell(1, 1);
-        MessageRecorder::current()->clear();
-        fm.Button6->click();
-        EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 1);
-        EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty());
-    });
-    EXPECT_TRUE(shown);
-}
-
 TEST_F(DataSheets, AttachmentsStayInTheirFolderAndProgramsRunOnlyWhenAsked)
 {
     QStringList opened;
