@@ -291,9 +291,22 @@ TBaseDudOzaloreFrm::TBaseDudOzaloreFrm(QWidget* parent)
         if (!f.isEmpty())
             AddFile(f);
     });
-    connect(DeleteFileButton, &QPushButton::clicked, this, [this] { DeleteFileRow(FileGrid->currentRow()); });
-    connect(ExportFileButton, &QPushButton::clicked, this, [this] {
+    // The file row a button acts on; says why there is none.
+    const auto fileRow = [this](const QString& what) {
         const int row = FileGrid->currentRow();
+        if (row >= 1 && row < FileGrid->rowCount())
+            return row;
+        ShowMessageBox(FileGrid->rowCount() <= 1 ? QStringLiteral("文件列表中没有文件，无法%1。").arg(what)
+                                                 : QStringLiteral("请先在文件列表中选择要%1的文件。").arg(what),
+                       MB_OK | MB_ICONWARNING);
+        return -1;
+    };
+    connect(DeleteFileButton, &QPushButton::clicked, this, [this, fileRow] {
+        if (const int row = fileRow(QStringLiteral("删除")); row >= 1)
+            DeleteFileRow(row);
+    });
+    connect(ExportFileButton, &QPushButton::clicked, this, [this, fileRow] {
+        const int row = fileRow(QStringLiteral("导出"));
         if (row < 1)
             return;
         const QString name = ItemText(FileGrid, row, 1);

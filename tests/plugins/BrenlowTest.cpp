@@ -20,6 +20,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,6 +225,29 @@ TEST_F(BrenlowView, BriefOfTheClickedObjectShowsUserTextAsText)
     EXPECT_TRUE(marked);
     form.RestoreDisplay();
     EXPECT_EQ(form.JwDraw1->Objects().ObjectList().value(0).Data.size(), form.OlinesSet[1].size() - 1 + 1);
+}
+
+// On a project without project objects the progress buttons say why they
+// draw nothing; with one they draw it without a word.
+TEST_F(BrenlowView, ProgressButtonsSayWhenTheProjectHoldsNoObjects)
+{
+    TfrmBrenlow form;
+    form.FormInitialize();
+    form.PageControl1->setCurrentWidget(form.btnRestore->parentWidget());
+    for (QPushButton* b : {form.btnStart, form.btnRestore}) {
+        MessageRecorder::current()->clear();
+        b->click();
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("没有工程信息对象")))
+            << b->text().toStdString();
+    }
+    form.OlinesSet = TOLinesSet{TOLines(), ProjectObject(QStringLiteral("甲"), QString())};
+    for (QPushButton* b : {form.btnStart, form.btnRestore}) {
+        MessageRecorder::current()->clear();
+        form.JwDraw1->ObjectsManger()->Clear();
+        b->click();
+        EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty()) << b->text().toStdString();
+        EXPECT_EQ(form.JwDraw1->Objects().ObjectList().size(), 1) << b->text().toStdString();
+    }
 }
 
 TEST_F(BrenlowView, MissingTemplateStopsTheStart)

@@ -14,8 +14,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
@@ -304,19 +306,29 @@ TEST_F(QuilnetTest, PreviewShowsTheDataAndIsCopiedAndSaved)
     QImage saved(dir.filePath(QStringLiteral("chart.bmp")));
     ASSERT_FALSE(saved.isNull());
     // The line passes through its points: near the point (10, 20) the
-    // image holds the series' colour.
-    const QPointF at = chart->mapToPosition(QPointF(10, 20), chart->series()[0]);
-    const QPoint pixel = f->Chart1->mapFromScene(at);
+    // picture holds the series' colour.
     const QColor pen = line->pen().color();
-    int hits = 0;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            const QColor c = saved.pixelColor(pixel + QPoint(dx, dy));
-            hits +=
-                std::abs(c.red() - pen.red()) + std::abs(c.green() - pen.green()) + std::abs(c.blue() - pen.blue()) <
-                60;
-        }
-    EXPECT_GT(hits, 0);
+    const auto throughThePoint = [&](const QImage& image) {
+        const QPointF at = chart->mapToPosition(QPointF(10, 20), chart->series()[0]);
+        const QPoint pixel = f->Chart1->mapFromScene(at);
+        int hits = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor c = image.pixelColor(pixel + QPoint(dx, dy));
+                hits += std::abs(c.red() - pen.red()) + std::abs(c.green() - pen.green()) +
+                            std::abs(c.blue() - pen.blue()) <
+                        60;
+            }
+        return hits > 0;
+    };
+    EXPECT_TRUE(throughThePoint(saved));
+    // "位图拷贝(&B)" puts the chart on the clipboard as a picture.
+    QGuiApplication::clipboard()->clear();
+    f->btnCopyBmp->click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), f->Chart1->size());
+    EXPECT_TRUE(throughThePoint(copied));
     const QString shots = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
     QDir().mkpath(shots);
     saved.save(shots + QStringLiteral("/chart-preview.png"));

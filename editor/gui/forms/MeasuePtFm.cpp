@@ -268,7 +268,11 @@ void TMeasuePtFm::Button22Click()
         return;
     TOLines a = NearestObject(OLines[1].ExtractPoint(0));
     const TOLines b = NearestObject(OLines.last().ExtractPoint(1));
-    if (High(a) < 1 || High(b) < 1 || IsSameOlinesWithProperty(a, b))
+    if (High(a) < 1 || High(b) < 1) {
+        Warn(QStringLiteral("没有捕捉到图形对象，操作失败！"));
+        return;
+    }
+    if (IsSameOlinesWithProperty(a, b))
         return;
     DeleteMylinesOlinesOfLine(a[1]);
     DeleteMylinesOlinesOfLine(OLines[1]);

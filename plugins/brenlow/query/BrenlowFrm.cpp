@@ -393,8 +393,19 @@ void TfrmBrenlow::ShowProjectBrief(bool afterResize)
     }
 }
 
+// Whether the project holds objects to show; says so when it holds none.
+bool TfrmBrenlow::HasObjectsToShow(const QString& what) const
+{
+    if (OlinesSet.size() > 1)
+        return true;
+    ShowMessageBox(QStringLiteral("当前工程中没有工程信息对象，无法%1。").arg(what), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void TfrmBrenlow::ColourByProgress()
 {
+    if (!HasObjectsToShow(QStringLiteral("按进度着色")))
+        return;
     const double cut = DateTimeToNumber(DateTimePicker1->dateTime());
     TOLinesSet shown{TOLines()};
     const int n = int(OlinesSet.size()) - 1;
@@ -434,7 +445,11 @@ void TfrmBrenlow::ColourByProgress()
     showObjects(shown);
 }
 
-void TfrmBrenlow::RestoreDisplay() { showObjects(OlinesSet); }
+void TfrmBrenlow::RestoreDisplay()
+{
+    if (HasObjectsToShow(QStringLiteral("恢复显示")))
+        showObjects(OlinesSet);
+}
 
 // The world position under the mouse, shown as the drawing moves under it.
 bool TfrmBrenlow::eventFilter(QObject* watched, QEvent* event)

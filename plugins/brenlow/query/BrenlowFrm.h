@@ -71,6 +71,7 @@ protected:
 
 private:
     void showObjects(const TOLinesSet& set);
+    bool HasObjectsToShow(const QString& what) const;
     bool m_inBrief = false;
 };
 

@@ -81,10 +81,18 @@ const QStringList kNothingToActOn{
     QStringLiteral("42 文字 › 文本创建和修改 › 剪切"),
     QStringLiteral("42 文字 › 文本创建和修改 › 复制"),
     QStringLiteral("42 文字 › 文本创建和修改 › 粘贴"),
-    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"), // the height shift typed is 0
+    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"),       // the height shift typed is 0
+    QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the height typed (0) is the contour's own
     // The buttons have no action.
     QStringLiteral("设计线 › 道路板块设置"),
     QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&S)"),
+    QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › …"),
+    QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › 允许轴力(&Z)"),
+    QStringLiteral("常用工具 › 钢管混凝土拱桥设计与计算工具 › 三钢管截面 › 展开(&Z)"),
+    QStringLiteral("86 积木法 › 线元参数查询 › 计算线元端点半径(&B)"),     // the calculator's fields are empty
+    QStringLiteral("常用工具 › 水准网平差 › 水准平差计算 › 清空数据(&L)"), // the COSA text is empty
+    // The example's traverse is closed: C and D lie on A and B already.
+    QStringLiteral("导线测量算例 › 双击 › 附合导线 › CD=AB"),
     // Both sides hold the same values.
     QStringLiteral("参数法隧道断面 › 左=>右"),
     QStringLiteral("参数法隧道断面 › 右=>左"),
@@ -100,17 +108,6 @@ const QStringList kNothingToActOn{
 // nothing on the walk's new page, not yet looked into one by one: a click
 // that does nothing on any other button fails.
 const QStringList kQuietOnTheWalksPage{
-    QStringLiteral("45 图表 › 图表 › 位图拷贝(&B)"),
-    QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › …"),
-    QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › 允许轴力(&Z)"),
-    QStringLiteral("74 对象强制转化 › 转化模式II › 已知索力(&P)"),
-    QStringLiteral("74 对象强制转化 › 转化模式II › 未知索力(&U)"),
-    QStringLiteral("86 积木法 › 线元参数查询 › 计算线元端点半径(&B)"),
-    QStringLiteral("130 工程信息查询 › 进度图 › 开始处理"),
-    QStringLiteral("130 工程信息查询 › 进度图 › 恢复显示"),
-    QStringLiteral("功能表格 › 钢管贝雷布置表 › 贝雷梁平面布置 › <<统一修改"),
-    QStringLiteral("常用工具 › 水准网平差 › 水准平差计算 › 清空数据(&L)"),
-    QStringLiteral("常用工具 › 钢管混凝土拱桥设计与计算工具 › 三钢管截面 › 展开(&Z)"),
     QStringLiteral("融接、大样 › 提取钢筋长度(&T)"),
     QStringLiteral("钢筋标注 › 反向(&F)"),
     QStringLiteral("预应力钢束（多指引线） › 底板束批量修改II › 编码自动化(&A)"),
@@ -124,10 +121,6 @@ const QStringList kQuietOnTheWalksPage{
     QStringLiteral("预应力钢束（多指引线） › 功能 1 › 施工步批量定义(&P)"),
     QStringLiteral("预应力钢束（多指引线） › 属性 › 当前钢束修改(X)"),
     QStringLiteral("预应力钢束（多指引线） › 导线转折点坐标 › 删除(&D)"),
-    QStringLiteral("119 绘制指示线 › 双击 › 工具 › 图形居中(&J)"),
-    QStringLiteral("127 资源信息 › 双击 › 文件列表 › 删除"),
-    QStringLiteral("127 资源信息 › 双击 › 文件列表 › 导出"),
-    QStringLiteral("导线测量算例 › 双击 › 附合导线 › CD=AB"),
 };
 
 struct TSaid
@@ -237,14 +230,15 @@ protected:
 
     // The tab pages between a control and its window: each is brought to
     // the front before the control is pressed, as a user clicks its tab. A
-    // control hidden on its own page, or on a disabled tab, is not pressable.
+    // control hidden on its own page, or on a disabled or hidden tab, is not
+    // pressable.
     static bool Reachable(QWidget* c, QWidget* w, QList<QPointer<QWidget>>* pages)
     {
         for (QWidget* x = c; x && x != w; x = x->parentWidget()) {
             auto* stack = qobject_cast<QStackedWidget*>(x->parentWidget());
             if (stack && stack->indexOf(x) >= 0) {
                 auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
-                if (tabs && !tabs->isTabEnabled(tabs->indexOf(x)))
+                if (tabs && (!tabs->isTabEnabled(tabs->indexOf(x)) || !tabs->isTabVisible(tabs->indexOf(x))))
                     return false;
                 if (pages)
                     pages->prepend(x);
@@ -454,9 +448,15 @@ protected:
         h.addData(Look(Surface()));
         for (QAction* a : run.Ribbon->Items())
             h.addData(QByteArray::number(a->isChecked()));
-        if (const QMimeData* m = QGuiApplication::clipboard()->mimeData())
+        if (const QMimeData* m = QGuiApplication::clipboard()->mimeData()) {
             for (const QString& f : m->formats())
                 h.addData(f.toUtf8() + m->data(f));
+            // An image is held as an image, not as bytes of a format.
+            if (m->hasImage()) {
+                const QImage image = qvariant_cast<QImage>(m->imageData());
+                h.addData(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            }
+        }
         return h.result();
     }
 

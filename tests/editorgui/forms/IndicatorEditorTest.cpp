@@ -166,6 +166,32 @@ TEST_F(Indicator, AreaLevelAndMovingThePage)
     EXPECT_NEAR(l[1].Points[1].Y, 0, 1e-9);
 }
 
+// "图形居中(&J)" moves the object at the indicator's start onto the centre of
+// the one at its end and takes the indicator away; with nothing at its ends
+// it says so and leaves the page alone.
+TEST_F(Indicator, CentringMovesTheStartObjectOntoTheEndObject)
+{
+    AppendOlinesToMylines(Indicator1919({0, 5}, {50, 30}, {100, 10}));
+    Open([](TMeasuePtFm& fm) { fm.Button22->click(); });
+    EXPECT_EQ(messages.lastText(), QStringLiteral("没有捕捉到图形对象，操作失败！"));
+    EXPECT_EQ(FirstOfKind(kPointAnnotationKind).size(), 3);
+
+    AppendOlinesToMylines(Square(0, 0, 10));
+    AppendOlinesToMylines(Square(100, 0, 20));
+    messages.clear();
+    Open([](TMeasuePtFm& fm) { fm.Button22->click(); });
+    EXPECT_TRUE(messages.lastText().isEmpty());
+    EXPECT_TRUE(FirstOfKind(kPointAnnotationKind).isEmpty());
+    const TOLinesSet all = GetMylinesOlinesSet();
+    ASSERT_EQ(all.size(), 3);
+    // The 10 m square's centre (5, 5) moved onto the 20 m square's (110, 10).
+    const TOLines& moved = all[1][1].Points[0].X == 100 ? all[2] : all[1]; // the other is the 20 m one
+    EXPECT_NEAR(moved[1].Points[0].X, 105, 1e-9);
+    EXPECT_NEAR(moved[1].Points[0].Y, 5, 1e-9);
+    EXPECT_NEAR(moved[3].Points[0].X, 115, 1e-9);
+    EXPECT_NEAR(moved[3].Points[0].Y, 15, 1e-9);
+}
+
 TEST_F(Indicator, RouteStretchThroughTheRouteModel)
 {
     AppendOlinesToMylines(Indicator1919({5, 7}, {10, 12}, {20, 12}));

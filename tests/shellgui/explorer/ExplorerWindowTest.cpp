@@ -226,6 +226,42 @@ TEST_F(ExplorerWindowTest, FilesAndIconAreStoredAndUnsafeNamesAreNeverRun)
     EXPECT_FALSE(IsExecutableAttachment(QStringLiteral("plan.pdf"), "%PDF"));
 }
 
+// "删除" and "导出" say why they do nothing: an empty file list, or no row
+// chosen; on a chosen row "删除" removes it without a word.
+TEST_F(ExplorerWindowTest, FileButtonsSayWhenThereIsNoFileToActOn)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.pdf"));
+    {
+        QFile file(a);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pdf");
+    }
+    OpenKind(kLineTypeObjectKind, [&](TBaseDudOzaloreFrm& fm) {
+        for (QPushButton* b : {fm.DeleteFileButton, fm.ExportFileButton}) {
+            MessageRecorder::current()->clear();
+            b->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(),
+                      QStringLiteral("文件列表中没有文件，无法%1。").arg(b->text()));
+        }
+        fm.AddFile(a);
+        ASSERT_EQ(fm.FileGrid->rowCount(), 2);
+        fm.FileGrid->setCurrentCell(-1, -1);
+        for (QPushButton* b : {fm.DeleteFileButton, fm.ExportFileButton}) {
+            MessageRecorder::current()->clear();
+            b->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(),
+                      QStringLiteral("请先在文件列表中选择要%1的文件。").arg(b->text()));
+        }
+        fm.FileGrid->setCurrentCell(1, 1);
+        MessageRecorder::current()->clear();
+        fm.DeleteFileButton->click();
+        EXPECT_EQ(fm.FileGrid->rowCount(), 1);
+        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+        fm.CloseButton->click();
+    });
+}
+
 TEST_F(ExplorerWindowTest, TypeWithoutGridsPicturesOrFilesShowsOnlyTheBasePage)
 {
     ClearMylinesStore();
