@@ -1,5 +1,4 @@
 #include "DenGaoXianFm.h"
-#include "forms/DialogSupport.h"
 
 #include "forms/DialogSupport.h"
 
