@@ -49,7 +49,13 @@ protected:
             return chosen;
         };
     }
-    void TearDown() override { TwordForm::Dialogs() = {}; }
+    void TearDown() override
+    {
+        TwordForm::Dialogs() = {};
+        // The report window is shared: a case that showed it leaves it hidden.
+        form->wordEditor->document()->setModified(false);
+        form->hide();
+    }
     void Report(const QStringList& lines)
     {
         form->StartReport();
