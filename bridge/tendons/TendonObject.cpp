@@ -164,6 +164,7 @@ TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s)
 const QString kMsgLocalTendonNone = QStringLiteral("钢束选择器附近没有钢束对象，操作失败！");
 const QString kMsgLocalSupportNone = QStringLiteral("钢束选择器附近没有支座对象，操作失败！");
 const QString kMsgLocalTendonMisplaced = QStringLiteral("钢束与支座的相对位置不合适，操作失败！");
+const QString kMsgNoTendon = QStringLiteral("没有选中钢束对象，操作失败！");
 
 TLine GetNearestSupportVertical(const TUserDefPoint& start, const TOLines& supportLines)
 {

@@ -56,6 +56,8 @@ TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s);
 extern const QString kMsgLocalTendonNone;      // no tendon near the guide line
 extern const QString kMsgLocalSupportNone;     // no support on the page
 extern const QString kMsgLocalTendonMisplaced; // the support's vertical does not cross the tendon once
+// A tendon command with no tendon to act on.
+extern const QString kMsgNoTendon;
 // The vertical of the support nearest to `start` (support lines of kinds
 // 10001 to 10018, each the vertical through its joint reaching 1000 above
 // and below; nearest by the perpendicular foot from `start`), running

@@ -1316,8 +1316,10 @@ void TGjEditFm::Button38Click()
 
 void TGjEditFm::Button29Click()
 {
-    if (GjMarkOlines.size() < 2)
+    if (GjMarkOlines.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有选中钢筋标注对象，操作失败！"), MB_OK | MB_ICONWARNING);
         return;
+    }
     ReplaceMylinesOlinesOfLine(GjMarkOlines[1], FlipGjMarkOlines(GjMarkOlines));
     Finish(false);
 }

@@ -603,8 +603,12 @@ void TLeaderLineYylFm::Button11Click()
 void TLeaderLineYylFm::Button12Click()
 {
     const int n = leaderLineParaGrid->rowCount() - 1;
-    if (n <= 1 || selectedRowNumber < 1 || selectedRowNumber > n)
+    if (n <= 1 || selectedRowNumber < 1 || selectedRowNumber > n) {
+        ShowMessageBox(n <= 1 ? QStringLiteral("没有可删除的转折点，操作失败！")
+                              : QStringLiteral("没有选中要删除的转折点，操作失败！"),
+                       MB_OK | MB_ICONWARNING);
         return;
+    }
     isNeedChange = false;
     leaderLineParaGrid->removeRow(selectedRowNumber);
     tunnPointCountEdit3->setValue(n - 1);

@@ -249,8 +249,10 @@ void TLeaderLineYylFm::btn2Click()
         (group[i].size() > 1 && Key(group[i][1], "DBPSB=") == 1 ? dbPsb : plain).append(group[i]);
     const int v = SpinEdit3->value();
     if (plain.size() < 2) {
-        if (copyPsbOlines.size() < 2)
+        if (copyPsbOlines.size() < 2) {
+            ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
             return;
+        }
         TOLines t = copyPsbOlines;
         SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), v);
         ReplaceTendons({TOLines(), copyPsbOlines}, {TOLines(), t});
@@ -267,6 +269,10 @@ void TLeaderLineYylFm::Button16Click()
 {
     const int n = int(DrawnTendons(copyPsbOlines, false).size()) - 1;
     const int item = ComboBox12->currentIndex();
+    if (n < 1) {
+        ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
+        return;
+    }
     QStringList values;
     if (!RunFormStep([&] {
             values = item == 3 ? QStringList()
@@ -282,8 +288,10 @@ void TLeaderLineYylFm::Button16Click()
 
 void TLeaderLineYylFm::Button17Click()
 {
-    if (copyPsbOlines.size() < 2)
+    if (copyPsbOlines.size() < 2) {
+        ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
         return;
+    }
     TOLines t = copyPsbOlines;
     if (!RunFormStep([&] {
             const double h = StrToFloat(Edit20->text());
@@ -403,8 +411,10 @@ void TLeaderLineYylFm::Button44Click()
 void TLeaderLineYylFm::Button45Click()
 {
     const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
-    if (group.size() < 2)
+    if (group.size() < 2) {
+        ShowMessageBox(QStringLiteral("不是底板钢束，操作无意义"));
         return;
+    }
     RemoveOlinesSetFromMylines(group);
     AddOlinesSetToMylines(GetArrangedPsbOlinesSetFromShortToLong(group));
     RedrawBridgeMainWindow();

@@ -257,9 +257,15 @@ TOLinesSet OrderedFramedSegments(const TOLines& o)
 void TLeaderLineYylFm::Button34Click()
 {
     const TOLinesSet group = GetSelectedwebPsbOlinesSet();
-    const TOLinesSet segs = OrderedFramedSegments(copyPsbOlines);
-    if (segs.size() < 2 || copyPsbOlines.size() < 2)
+    if (copyPsbOlines.size() < 2) {
+        ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
         return;
+    }
+    const TOLinesSet segs = OrderedFramedSegments(copyPsbOlines);
+    if (segs.size() < 2) {
+        ShowMessageBox(QStringLiteral("无单元节段对象，操作失败!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
     // The anchor's distance from the left end of its segment.
     const TUserDefPoint s = GetLineStartPoint(copyPsbOlines[1]);
     const TLine vertical = GetLineFromTwoPoint({s.X, s.Y - 20}, {s.X, s.Y + 20});
@@ -367,8 +373,10 @@ namespace {
 void SpaceColumnFromTheLastRow(QTableWidget* grid, int col, const QLineEdit* least, const QLineEdit* spacing)
 {
     const int rows = grid->rowCount();
-    if (rows <= 2)
+    if (rows <= 2) {
+        ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
         return;
+    }
     RunFormStep([&] {
         const double v = StrToFloat(least->text()), step = StrToFloat(spacing->text());
         SetCell(grid, rows - 1, col, Text(v));

@@ -220,8 +220,10 @@ void TLeaderLineYylFm::Button7Click()
 {
     const TOLinesSet tendons =
         GetArrangedPsbOlinesSetFromDownToTop(DrawnTendons(copyPsbOlines, CheckBox2->isChecked()));
-    if (tendons.size() < 2)
+    if (tendons.size() < 2) {
+        ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
         return;
+    }
     const double px = ViewerLengthToUser(1);
     // Every tendon's shapes first: a radius that does not fit changes nothing.
     QList<TTendonShapes> shapes;
@@ -279,8 +281,10 @@ void TLeaderLineYylFm::Button25Click()
 
 void TLeaderLineYylFm::Button18Click()
 {
-    if (copyPsbOlines.size() < 2)
+    if (copyPsbOlines.size() < 2) {
+        ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
         return;
+    }
     TOLines diagram;
     if (!RunFormStep([&] {
             const double d = StrToFloat(Edit10->text());
@@ -315,12 +319,14 @@ void TLeaderLineYylFm::Button18Click()
 void TLeaderLineYylFm::Button19Click()
 {
     const TOLinesSet source = DrawnTendons(copyPsbOlines, false);
-    if (source.size() < 2)
+    const TTendonSpread spread = source.size() < 2
+                                     ? TTendonSpread()
+                                     : SpreadTendons(source, RadioGroup11->checkedId() != 1,
+                                                     std::max(0, RadioGroup4->checkedId()), ViewerLengthToUser(1));
+    if (spread.tendons.size() < 2) {
+        ShowMessageBox(kMsgNoTendon, MB_OK | MB_ICONWARNING);
         return;
-    const TTendonSpread spread = SpreadTendons(source, RadioGroup11->checkedId() != 1,
-                                               std::max(0, RadioGroup4->checkedId()), ViewerLengthToUser(1));
-    if (spread.tendons.size() < 2)
-        return;
+    }
     AppendOlinesToMylines(spread.frame);
     AppendOlinesToMylines(spread.baseLine);
     if (!CheckBox7->isChecked())

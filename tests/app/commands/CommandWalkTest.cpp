@@ -86,6 +86,7 @@ const QStringList kNothingToActOn{
     // The buttons have no action.
     QStringLiteral("设计线 › 道路板块设置"),
     QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&S)"),
+    QStringLiteral("融接、大样 › 提取钢筋长度(&T)"),
     QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › …"),
     QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › 允许轴力(&Z)"),
     QStringLiteral("常用工具 › 钢管混凝土拱桥设计与计算工具 › 三钢管截面 › 展开(&Z)"),
@@ -103,24 +104,6 @@ const QStringList kNothingToActOn{
     QStringLiteral("桥梁布置方案 › 双击 › 偏心试算"),
     // A result table that may not be edited opens nothing.
     QStringLiteral("功能表格 › 钢管贝雷计算成果表 (钢管贝雷支架成果表)"),
-};
-// Buttons on the further tabs of their windows that show, change and say
-// nothing on the walk's new page, not yet looked into one by one: a click
-// that does nothing on any other button fails.
-const QStringList kQuietOnTheWalksPage{
-    QStringLiteral("融接、大样 › 提取钢筋长度(&T)"),
-    QStringLiteral("钢筋标注 › 反向(&F)"),
-    QStringLiteral("预应力钢束（多指引线） › 底板束批量修改II › 编码自动化(&A)"),
-    QStringLiteral("预应力钢束（多指引线） › 腹板束起弯角参数批量修改II › 提取(&T)"),
-    QStringLiteral("预应力钢束（多指引线） › 腹板束起弯角参数批量修改II › 修改(&M)"),
-    QStringLiteral("预应力钢束（多指引线） › 腹板束导线参数、线元参数批量修改I › <修改(X)"),
-    QStringLiteral("预应力钢束（多指引线） › 功能2 › 钢束等坐标图(&T)"),
-    QStringLiteral("预应力钢束（多指引线） › 功能2 › 钢束均匀展开(&Z)"),
-    QStringLiteral("预应力钢束（多指引线） › 功能 1 › 钢束尺寸标注1(&I)"),
-    QStringLiteral("预应力钢束（多指引线） › 功能 1 › 处理(&L)"),
-    QStringLiteral("预应力钢束（多指引线） › 功能 1 › 施工步批量定义(&P)"),
-    QStringLiteral("预应力钢束（多指引线） › 属性 › 当前钢束修改(X)"),
-    QStringLiteral("预应力钢束（多指引线） › 导线转折点坐标 › 删除(&D)"),
 };
 
 struct TSaid
@@ -611,10 +594,9 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
         EXPECT_FALSE(kRefusal.match(s.Text).hasMatch()) << s.Command.toStdString() << ": " << s.Text.toStdString();
     quiet.removeDuplicates();
     const auto known = [](const QString& step) {
-        for (const QStringList* list : {&kNothingToActOn, &kQuietOnTheWalksPage})
-            for (const QString& k : *list)
-                if (step.endsWith(k))
-                    return true;
+        for (const QString& k : kNothingToActOn)
+            if (step.endsWith(k))
+                return true;
         return false;
     };
     quiet.removeIf(known);

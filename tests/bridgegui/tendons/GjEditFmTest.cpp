@@ -906,3 +906,20 @@ TEST_F(GjEditFm, RebarMarksEditedAndCountedFromTheirPage)
     for (int i = 1; i <= 2; ++i)
         EXPECT_NEAR(GetLineLength(PageMark(i)[2]), 0.9, 1e-9) << i;
 }
+
+TEST_F(GjEditFm, ReverseWithoutAMarkSaysWhy)
+{
+    AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {400, 0})));
+    const int groups = GetMylinesGroupCount();
+    const TOLines bar = GetLastOlinesOfMylines();
+    drive = [&](TGjEditFm& fm) {
+        fm.Button29->click();
+        EXPECT_EQ(fm.result(), 0);
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag, {{200, -20}, {200, 10}, {230, 30}});
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有选中钢筋标注对象，操作失败！"));
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+    EXPECT_EQ(GetLastOlinesOfMylines().size(), bar.size());
+    EXPECT_EQ(GetLineEndPoint(GetLastOlinesOfMylines()[1]), GetLineEndPoint(bar[1]));
+}

@@ -169,3 +169,39 @@ TEST_F(LeaderLineGuideEntries, GuidePolylineOpensTheDialogWithoutATendon)
     EXPECT_EQ(guide.size() - 1, 2);
     EXPECT_TRUE(Tendons().isEmpty());
 }
+
+TEST_F(LeaderLineGuideEntries, GuidePolylineCommandsWithoutATendonSayWhy)
+{
+    struct Case
+    {
+        QPushButton* TLeaderLineYylFm::*button;
+        QString message;
+    };
+    const QString noBottom = QStringLiteral("不是底板钢束，操作无意义");
+    const QString noRows = QStringLiteral("无钢束数据，操作无意义");
+    const QString noPoint = QStringLiteral("没有可删除的转折点，操作失败！");
+    for (const Case& c :
+         {Case{&TLeaderLineYylFm::Button45, noBottom}, Case{&TLeaderLineYylFm::Button34, kMsgNoTendon},
+          Case{&TLeaderLineYylFm::Button36, noRows}, Case{&TLeaderLineYylFm::Button28, noRows},
+          Case{&TLeaderLineYylFm::Button18, kMsgNoTendon}, Case{&TLeaderLineYylFm::Button19, kMsgNoTendon},
+          Case{&TLeaderLineYylFm::Button7, kMsgNoTendon}, Case{&TLeaderLineYylFm::Button16, kMsgNoTendon},
+          Case{&TLeaderLineYylFm::btn2, kMsgNoTendon}, Case{&TLeaderLineYylFm::Button17, kMsgNoTendon},
+          Case{&TLeaderLineYylFm::Button12, noPoint}}) {
+        MessageRecorder::current()->clear();
+        PutGirder();
+        const int groups = GetMylinesGroupCount(), lines = GetLinesLastIndex(Mylines());
+        drive = [&](TLeaderLineYylFm& fm) {
+            (fm.*c.button)->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted) << c.message.toStdString();
+        };
+        opened = 0;
+        PickGalleryItem(118, QStringLiteral("预应力钢束（多指引线）"), kPsbGuideLineToolTag);
+        Clicks({{100, 500}, {110, 505}, {120, 500}});
+        GetUIRibbonCommandManger()->OnCommandExecute(23);
+        ASSERT_EQ(opened, 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), c.message);
+        EXPECT_EQ(GetMylinesGroupCount(), groups) << c.message.toStdString();
+        EXPECT_EQ(GetLinesLastIndex(Mylines()), lines) << c.message.toStdString();
+        ClearMylinesStore();
+    }
+}

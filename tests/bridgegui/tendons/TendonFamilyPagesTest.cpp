@@ -35,6 +35,8 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QMap>
@@ -42,6 +44,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -868,4 +871,57 @@ TEST_F(TendonFamilyPages, WebParameterPicturesShownOnTheTablePages)
         EXPECT_FALSE(fm.CheckBox6->isHidden());
         EXPECT_FALSE(fm.CheckBox9->isChecked());
     });
+}
+
+TEST_F(TendonFamilyPages, BottomSlabGroupNamedFromTheShortestAndEditedTendonPropertiesWritten)
+{
+    const TOLinesSet g = PutGirder({10, 10, 10}, 11);
+    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
+    // "X1" is laid first and starts nearer the left end than "X2".
+    for (const auto& [name, ld1] : {std::pair{"X1", 0.5}, std::pair{"X2", 2.5}}) {
+        TOLines t = CreateBottomPsbOlines(ld1, 1.361, 0.75, 0.373, 0.2, 1.139, 1.5, 0.241, 0.15, 1, 3, g);
+        SetPsbDataOfOlines(t, Record(name));
+        AppendOlinesToMylines(t);
+    }
+    const auto length = [](const TOLines& o) {
+        double s = 0;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            s += GetLineLength(o[i]);
+        return s;
+    };
+    QMap<QString, double> before;
+    for (const TOLines& o : Tendons())
+        before[GetLineAngleBracketText(o[1])] = length(o);
+    ASSERT_EQ(before.size(), 2);
+    ASSERT_GT(std::fabs(before["X1"] - before["X2"]), 0.1);
+    const QString shorter = before["X1"] < before["X2"] ? QStringLiteral("X1") : QStringLiteral("X2");
+
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button45->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    QMap<QString, double> after;
+    for (const TOLines& o : Tendons())
+        after[GetLineAngleBracketText(o[1])] = length(o);
+    EXPECT_EQ(after.keys(), (QStringList{"B1", "B2"}));
+    EXPECT_NEAR(after["B1"], before[shorter], 1e-9);
+
+    // The edited tendon gets the stage, the distance and the reference typed.
+    const TOLines edited = PageObjectOfKind(kTendonKind);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.SpinEdit9->setValue(7);
+        fm.Edit20->setText(QStringLiteral("0.35"));
+        fm.rb3->setChecked(true);
+        fm.Button17->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 2);
+    const auto it = std::find_if(
+        t.begin(), t.end(), [&](const TOLines& o) { return GetLineStartPoint(o[1]) == GetLineStartPoint(edited[1]); });
+    ASSERT_NE(it, t.end());
+    EXPECT_EQ(Key((*it)[1], "sgb="), 7);
+    EXPECT_EQ(Key((*it)[1], "DisH="), 0.35);
+    EXPECT_EQ(Key((*it)[1], "DingW="), 0);
+    EXPECT_EQ(it->size(), edited.size());
 }
