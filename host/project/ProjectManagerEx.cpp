@@ -1,5 +1,6 @@
 #include "ProjectManagerEx.h"
 
+#include "Datap.h"
 #include "LineDataBase.h"
 #include "ProjectUpgrades.h"
 #include "services/SystemOptionP.h"
@@ -205,6 +206,10 @@ void TProjectManager::RunSnapJob()
         m_hooks.RebuildSnapPoints();
 }
 
+// The snap points describe the page the store held: a page loaded anew or
+// another project snaps to none until the snap job has found its own.
+void TProjectManager::ForgetSnapPoints() { CharateristicPointsSet() = TCharateristicPointsSet(); }
+
 void TProjectManager::ScheduleSnapJob()
 {
     if (!m_snapTimer.isActive())
@@ -218,6 +223,7 @@ void TProjectManager::CancelSnapJob() { m_snapTimer.stop(); }
 void TProjectManager::Clear()
 {
     ++m_projectSerial;
+    ForgetSnapPoints();
     m_data = TPageOlinesSetData();
     m_savedData = TPageOlinesSetData();
     m_hasSavedData = false;
@@ -503,6 +509,7 @@ void TProjectManager::RefreshActivePage()
 {
     if (m_pageIndex < 1)
         return;
+    ForgetSnapPoints();
     FillPageStore(m_data.pageOlinesSet[m_pageIndex]);
     RebuildPageTree(m_pageIndex);
     TWindowData& w = m_data.WindowDataSet[m_pageIndex];

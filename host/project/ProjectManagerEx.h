@@ -213,6 +213,7 @@ private:
     QSize DrawingArea() const;
     void ScheduleSnapJob();
     void CancelSnapJob();
+    void ForgetSnapPoints();
     pugi::xml_node RecentNode() const;
     void openProject(const QString& zeriFile, bool listAsRecent);
     void FitView(TWindowData& w, const TOLinesSet& set);

@@ -19,8 +19,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
 
 class ContourLineUse : public OrvixWindowTest
@@ -134,10 +132,10 @@ TEST_F(ContourLineUse, DrawnContourGetsItsHeightsAndGivesTheGroundLine)
     const auto [rightX, rightZ] = crossing(contour[3], heights[2], heights[3]);
     const TUserDefPoint o = GetLineStartPoint(ground[1]);
     const TUserDefPoint end = run.MainForm->GetUserPoint(TUserDefPoint(guide.last().x(), guide.last().y()));
-    // Where the user clicked, as the polyline mode took the click.
-    const double pixel = std::abs(run.MainForm->GetUserPoint({1, 0}).X - run.MainForm->GetUserPoint({0, 0}).X);
-    EXPECT_NEAR(o.X, end.X, 3 * pixel);
-    EXPECT_NEAR(o.Y, end.Y, 3 * pixel);
+    // Where the user clicked, as the drawing window maps the click: nothing
+    // of this page lies near it to snap to.
+    EXPECT_NEAR(o.X, end.X, 1e-9);
+    EXPECT_NEAR(o.Y, end.Y, 1e-9);
     EXPECT_NEAR(GetLineEndPoint(ground[1]).Y - o.Y, leftZ, 1e-6);
     EXPECT_NEAR(o.X - GetLineEndPoint(ground[1]).X, -leftX, 1e-6);
     EXPECT_NEAR(GetLineEndPoint(ground[2]).Y - o.Y, rightZ, 1e-6);

@@ -1,3 +1,4 @@
+#include "project/Datap.h"
 #include "project/LineDataBase.h"
 #include "project/ProjectManagerEx.h"
 #include "persist/OlinesStream.h"
@@ -14,6 +15,7 @@
 #include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -251,6 +253,31 @@ TEST(ProjectManager, SaveAndOpenAProjectOfSeveralPages)
     m.pm.SetPageIndex(2);
     EXPECT_DOUBLE_EQ(m.pm.GetActiveWindowData()->Line24.Points[0].Z, 0.5);
     EXPECT_EQ(m.pm.GetActiveWindowData()->Line30.tag1, 0);
+}
+
+// The snap points found on the page shown are not those of a page shown
+// next: that page snaps to nothing until the snap job has found its own.
+TEST(ProjectManager, SnapPointsOfThePageLeftBehindAreDropped)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.zeri"));
+    Manager m;
+    m.pm.CreateNewProject(QStringLiteral("a.zeri"));
+    m.pm.AppendOlinesToActivePage(Obj(0, 0, 30, 0));
+    m.pm.AppendOlinesSetToPageOlinesSet(Set({Obj(0, 5, 30, 5)}), false);
+    m.saveAs = file;
+    ASSERT_TRUE(m.pm.SaveProject());
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"another page", [&] { m.pm.SetPageIndex(2); }},
+        {"a new project", [&] { m.pm.CreateNewProject(QStringLiteral("b.zeri")); }},
+        {"an opened project", [&] { m.pm.OpenProject(file); }},
+    };
+    for (const auto& [what, step] : steps) {
+        CharateristicPointsSet().endPoints = {{}, {0, 0}, {30, 0}};
+        step();
+        EXPECT_TRUE(CharateristicPointsSet().endPoints.isEmpty()) << what;
+    }
+    CharateristicPointsSet() = TCharateristicPointsSet();
 }
 
 TEST(ProjectManager, OpenFailuresLeaveTheOpenProject)
