@@ -6,21 +6,14 @@
 // cell typed into through its bookmark, a page per section copied to the end
 // from a bookmarked table, and (second case) the .docx written.
 // 250 to 4,000 sections, so that growth shows.
-#include "docx/WordDocument.h"
-
-#include <benchmark/benchmark.h>
+#include "WordReportBench.h"
 
 namespace {
 
 TWordDocument BookmarkedSectionsReport(int sections)
 {
     TWordDocument d;
-    d.AddParagraph(QStringLiteral("计算书"));
-    const int first = int(d.Blocks().size()) - 1;
-    d.AddHeading(QStringLiteral("构件验算"), 2);
-    d.TypeText(QStringLiteral("构件："));
-    d.AddTextBookmark(QStringLiteral("Name"), QStringLiteral("□"));
-    d.TypeParagraph();
+    const int first = BeginSectionPassage(d);
     d.TypeText(QStringLiteral("结论："));
     d.AddTextBookmark(QStringLiteral("Result"), QStringLiteral("□"));
     d.TypeParagraph();
@@ -69,16 +62,12 @@ TWordDocument BookmarkedSectionsReport(int sections)
 
 void BM_WordBookmarkedSectionsFilled(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BookmarkedSectionsReport(int(state.range(0))));
-    state.SetComplexityN(state.range(0));
+    TimeFilledReport(state, BookmarkedSectionsReport, false);
 }
 
 void BM_WordBookmarkedSectionsFilledAndWritten(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BookmarkedSectionsReport(int(state.range(0))).ToDocx());
-    state.SetComplexityN(state.range(0));
+    TimeFilledReport(state, BookmarkedSectionsReport, true);
 }
 
 } // namespace

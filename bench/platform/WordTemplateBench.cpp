@@ -2,21 +2,14 @@
 // heading, a text bookmark and a table of 6 rows by 4) copied once per
 // section, its bookmark typed over and its table's cells filled; and the
 // same with the .docx written. 4,000 sections and a tenth of them, so that growth shows.
-#include "docx/WordDocument.h"
-
-#include <benchmark/benchmark.h>
+#include "WordReportBench.h"
 
 namespace {
 
 TWordDocument FilledReport(int sections)
 {
     TWordDocument d;
-    d.AddParagraph(QStringLiteral("计算书"));
-    const int first = int(d.Blocks().size()) - 1;
-    d.AddHeading(QStringLiteral("构件验算"), 2);
-    d.TypeText(QStringLiteral("构件："));
-    d.AddTextBookmark(QStringLiteral("Name"), QStringLiteral("□"));
-    d.TypeParagraph();
+    const int first = BeginSectionPassage(d);
     d.AddTable(6, 4);
     // The place of the next copy, inside the passage so that every copy
     // brings its own.
@@ -40,19 +33,9 @@ TWordDocument FilledReport(int sections)
     return d;
 }
 
-void BM_WordTemplateFilledThroughBookmarks(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FilledReport(int(state.range(0))));
-    state.SetComplexityN(state.range(0));
-}
+void BM_WordTemplateFilledThroughBookmarks(benchmark::State& state) { TimeFilledReport(state, FilledReport, false); }
 
-void BM_WordTemplateFilledAndWritten(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FilledReport(int(state.range(0))).ToDocx());
-    state.SetComplexityN(state.range(0));
-}
+void BM_WordTemplateFilledAndWritten(benchmark::State& state) { TimeFilledReport(state, FilledReport, true); }
 
 } // namespace
 
