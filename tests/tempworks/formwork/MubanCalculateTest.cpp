@@ -2,6 +2,7 @@
 // fresh concrete with its head formulas and refusals, large formwork, the
 // documents and the element loads under a pressure diagram.
 #include "formwork/MubanCalculate.h"
+#include "SidePressureFace.h"
 #include "ThrownMessage.h"
 
 #include "kernel/LineConstruct.h"
@@ -212,20 +213,7 @@ struct TWorkedDiagram
 
 TOLines WorkedDiagram(double H, bool right)
 {
-    TLine face = GetLineFromTwoPoint({0, H}, {0, 0});
-    for (const auto& [k, v] : {std::pair{"showHeight=", 1.0},
-                               {"RC=", 25.0},
-                               {"t0=", 6.0},
-                               {"K1=", 1.2},
-                               {"K2=", 1.15},
-                               {"V=", 2.5},
-                               {"Left=", right ? 1.0 : 0.0},
-                               {"TopH=", 1.0},
-                               {"T=", 20.0},
-                               {"U1=", 1.2},
-                               {"U2=", 1.4},
-                               {"ceP=", 4.0}})
-        SetLineValue(face, QString::fromLatin1(k), v);
+    TLine face = WorkedSidePressureFace(H, right);
     TOLines d;
     CreateConcreteSidePressureOlines(face, d);
     return d;

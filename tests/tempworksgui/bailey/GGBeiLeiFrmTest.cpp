@@ -211,6 +211,23 @@ protected:
         });
         ExpectNoMessage();
     }
+    // Puts the support without its tables, draws the Bailey line under the
+    // girder on three columns and converts it into a support.
+    void ConvertDrawnSupport()
+    {
+        SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
+        PutSupport(false);
+        TOLinesSet tables{TOLines()};
+        for (int kind :
+             {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind})
+            tables.append(PageObjectOfKind(kind));
+        DeleteOlinesSetFromMylines(tables);
+        AppendOlinesToMylines(
+            {TLine(), L(0, -8, 24, -8), L(0.5, -8, 0.5, -14), L(12, -8, 12, -14), L(23.5, -8, 23.5, -14)});
+        SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+        ConvertBaileyProfile(ExtractSelectedOlinesSetFromMylines());
+        SetBaileySupportMaker({});
+    }
     void ExpectNoMessage()
     {
         EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
@@ -674,18 +691,7 @@ TEST_F(BaileyForm, BigCrossBeamRowsGrowByCopies)
 
 TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
 {
-    SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
-    PutSupport(false);
-    TOLinesSet tables{TOLines()};
-    for (int kind : {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind})
-        tables.append(PageObjectOfKind(kind));
-    DeleteOlinesSetFromMylines(tables);
-    // The Bailey line under the girder on three columns.
-    AppendOlinesToMylines(
-        {TLine(), L(0, -8, 24, -8), L(0.5, -8, 0.5, -14), L(12, -8, 12, -14), L(23.5, -8, 23.5, -14)});
-    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
-    ConvertBaileyProfile(ExtractSelectedOlinesSetFromMylines());
-    SetBaileySupportMaker({});
+    ConvertDrawnSupport();
     for (int kind : {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind,
                      kPipeBaileyElevationKind, kPlanBaileyGroupKind})
         EXPECT_EQ(CountOfKind(kind), 1) << kind;
@@ -707,17 +713,7 @@ TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
 // cross beams carry the column values their tab shows without any tab saved.
 TEST_F(BaileyForm, DrawnSupportIsCalculatedWithoutSavingItsTabs)
 {
-    SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
-    PutSupport(false);
-    TOLinesSet tables{TOLines()};
-    for (int kind : {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind})
-        tables.append(PageObjectOfKind(kind));
-    DeleteOlinesSetFromMylines(tables);
-    AppendOlinesToMylines(
-        {TLine(), L(0, -8, 24, -8), L(0.5, -8, 0.5, -14), L(12, -8, 12, -14), L(23.5, -8, 23.5, -14)});
-    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
-    ConvertBaileyProfile(ExtractSelectedOlinesSetFromMylines());
-    SetBaileySupportMaker({});
+    ConvertDrawnSupport();
     ExpectNoMessage();
     ASSERT_EQ(CountOfKind(kPlanBigCrossBeamKind), 3);
 

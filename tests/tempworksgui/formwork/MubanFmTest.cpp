@@ -3,6 +3,7 @@
 // window, the unit-length load kept for the element selector, and the
 // loads on the frame's element object.
 #include "DispatchedFormFixture.h"
+#include "SidePressureFace.h"
 #include "formwork/MubanFm.h"
 
 #include "bars/PropertySelFm.h"
@@ -52,21 +53,7 @@ protected:
             frame.append(l);
         }
         AppendOlinesToMylines(frame);
-        TLine face = GetLineFromTwoPoint({0, height}, {0, 0});
-        for (const auto& [k, v] : {std::pair{"showHeight=", 1.0},
-                                   {"RC=", 25.0},
-                                   {"t0=", 6.0},
-                                   {"K1=", 1.2},
-                                   {"K2=", 1.15},
-                                   {"V=", 2.5},
-                                   {"Left=", right ? 1.0 : 0.0},
-                                   {"TopH=", 1.0},
-                                   {"T=", 20.0},
-                                   {"Width=", 1.0},
-                                   {"U1=", 1.2},
-                                   {"U2=", 1.4},
-                                   {"ceP=", 4.0}})
-            SetLineValue(face, QString::fromLatin1(k), v);
+        TLine face = WorkedSidePressureFace(height, right, 1.0);
         TOLines diagram;
         CreateConcreteSidePressureOlines(face, diagram);
         for (qsizetype i = 1; i < diagram.size(); ++i)
