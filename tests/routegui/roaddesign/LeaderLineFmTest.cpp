@@ -2,6 +2,7 @@
 // a JD polyline becomes a centre line with its stakes and the rewritten
 // polyline, a rejected chainage leaves the page as it was, and a contour
 // line opens the contour editor, which keeps every vertex.
+#include "CutCells.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "roaddesign/DenGaoXianFm.h"
@@ -96,18 +97,6 @@ TOLines JDPolyline()
     SetKey(o[1], "isRoad=", 1);
     SetKey(o[1], "LineCount=", 3);
     return o;
-}
-
-// Cells whose text does not fit the width of their column.
-QStringList CutCells(const QTableWidget& grid)
-{
-    QStringList cut;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.columnCount(); ++c)
-            if (const QTableWidgetItem* it = grid.item(r, c);
-                it && grid.fontMetrics().horizontalAdvance(it->text()) + 6 > grid.columnWidth(c))
-                cut << it->text();
-    return cut;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CutCells.h"
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
@@ -60,18 +61,6 @@ private:
     TSurveyFormRunner m_oldRunner;
     TReportHandler m_oldReport;
 };
-
-// Cells whose text does not fit the width of their column.
-QStringList CutCells(const QTableWidget& grid)
-{
-    QStringList cut;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.columnCount(); ++c)
-            if (const QTableWidgetItem* it = grid.item(r, c);
-                it && grid.fontMetrics().horizontalAdvance(it->text()) + 6 > grid.columnWidth(c))
-                cut << it->text();
-    return cut;
-}
 
 } // namespace
 
