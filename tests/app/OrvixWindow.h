@@ -3,6 +3,7 @@
 // configuration folder of its own: the ribbon window with the docked
 // drawing window on a new project, driven through the ribbon's items and
 // mouse events on the drawing surface.
+#include "PageObjects.h"
 #include "Startup.h"
 #include "commands/RibbonDev.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -12,9 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -56,6 +59,18 @@ protected:
     void DoubleClick(const QPoint& p) { QTest::mouseDClick(Surface(), Qt::LeftButton, {}, p); }
     void Move(const QPoint& p) { QTest::mouseMove(Surface(), p); }
     TDrawingModes& Modes() { return run.Drawing->Modes; }
+    // Picks the item of a gallery by its caption, as the user does in its menu.
+    void Pick(quint32 gallery, const QString& caption)
+    {
+        QMenu* menu = run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(gallery))->menu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text().trimmed() == caption) {
+                a->trigger();
+                return;
+            }
+        FAIL() << "no item " << caption.toStdString();
+    }
 
     // A point of the drawing window on a line of the object that the
     // pointer picks as this object's (none: (-1, -1)). Where other objects

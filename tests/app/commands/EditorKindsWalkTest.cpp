@@ -369,23 +369,13 @@ protected:
             QApplication::processEvents();
     }
 
-    // The objects of the kind on the page.
-    static TOLinesSet OfKind(int kind)
-    {
-        TOLinesSet r;
-        const TOLinesSet page = GetMylinesOlinesSet();
-        for (qsizetype i = 1; i < page.size(); ++i)
-            if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
-                r.append(page[i]);
-        return r;
-    }
-    static TOLines LastOfKind(int kind) { return OfKind(kind).value(OfKind(kind).size() - 1); }
+    static TOLines LastOfKind(int kind) { return ObjectsOnPage(kind).value(ObjectsOnPage(kind).size() - 1); }
     // The title of the window a double click on an object of the kind
     // opens (empty: none opened).
     QString DoubleClickOn(int kind)
     {
         Modes().ResetDrawingModesAndSelection();
-        const TOLinesSet objects = OfKind(kind);
+        const TOLinesSet objects = ObjectsOnPage(kind);
         for (qsizetype i = objects.size() - 1; i >= 0; --i) {
             const QPoint p = PointOn(objects[i]);
             if (p.x() < 0)

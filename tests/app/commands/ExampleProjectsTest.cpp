@@ -37,16 +37,6 @@ namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> r;
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < page.size(); ++i)
-        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
-            r << page[i];
-    return r;
-}
-
 class ExampleProjects : public OrvixWindowTest
 {
 protected:
@@ -112,12 +102,12 @@ protected:
     TOLines CalculateContinuousBeam()
     {
         Open(79, QStringLiteral("连续梁算例"));
-        const QList<TOLines> beams = ObjectsOfKind(kEleObjectKind);
+        const QList<TOLines> beams = ObjectsOnPage(kEleObjectKind);
         if (beams.size() != 1)
             return {};
         // Between two load arrows of the first span.
         DoubleClickAt({6.5, 0}, 0.01);
-        for (const TOLines& o : ObjectsOfKind(kEleObjectKind))
+        for (const TOLines& o : ObjectsOnPage(kEleObjectKind))
             if (o[1].Points[0].Y == 0)
                 return o;
         return {};
@@ -149,15 +139,15 @@ TEST_F(ExampleProjects, EveryShippedExampleOpensAndCalculates)
             frames = traverses = 0;
             reports.clear();
             const int before = GetMylinesGroupCount();
-            const qsizetype beams = ObjectsOfKind(kEleObjectKind).size();
+            const qsizetype beams = ObjectsOnPage(kEleObjectKind).size();
             int calculable = 0;
-            for (const TOLines& o : ObjectsOfKind(kEleObjectKind)) {
+            for (const TOLines& o : ObjectsOnPage(kEleObjectKind)) {
                 ++calculable;
                 // Between two load arrows, a quarter along the first element.
                 const TUserDefPoint a = GetLineStartPoint(o[1]), b = GetLineEndPoint(o[1]);
                 DoubleClickAt({a.X + (b.X - a.X) * 0.54, a.Y + (b.Y - a.Y) * 0.54}, 0.01);
             }
-            for (const TOLines& o : ObjectsOfKind(kPinChaObjectKind)) {
+            for (const TOLines& o : ObjectsOnPage(kPinChaObjectKind)) {
                 ++calculable;
                 Exec(33);
                 const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(o[1]));
@@ -166,8 +156,8 @@ TEST_F(ExampleProjects, EveryShippedExampleOpensAndCalculates)
             }
             EXPECT_GT(calculable, 0) << "nothing in the example calculates";
             EXPECT_EQ(frames, beams);
-            EXPECT_EQ(ObjectsOfKind(kEleObjectKind).size(), 2 * beams); // each with its moment copy
-            EXPECT_EQ(traverses, ObjectsOfKind(kPinChaObjectKind).size());
+            EXPECT_EQ(ObjectsOnPage(kEleObjectKind).size(), 2 * beams); // each with its moment copy
+            EXPECT_EQ(traverses, ObjectsOnPage(kPinChaObjectKind).size());
             EXPECT_EQ(reports.size(), traverses);
             for (const QStringList& r : reports)
                 EXPECT_GT(r.size(), 10);
@@ -213,7 +203,7 @@ TEST_F(ExampleProjects, ContinuousBeamMomentsAlongTheSpansAsByHand)
     // The moment copy below the beam: its diagram runs through the moments
     // inside the spans, at every tenth.
     TOLines copy;
-    for (const TOLines& o : ObjectsOfKind(kEleObjectKind))
+    for (const TOLines& o : ObjectsOnPage(kEleObjectKind))
         if (o[1].Points[0].Y < 0)
             copy = o;
     ASSERT_EQ(copy.size(), 4);

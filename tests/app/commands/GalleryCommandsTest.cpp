@@ -32,18 +32,6 @@ protected:
         SetDefaultProgramOpener(m_previous);
         OrvixWindowTest::TearDown();
     }
-    // Picks the item of a gallery by its caption, as the user does in its menu.
-    void Pick(quint32 gallery, const QString& caption)
-    {
-        QMenu* menu = run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(gallery))->menu();
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->text().trimmed() == caption) {
-                a->trigger();
-                return;
-            }
-        FAIL() << "no item " << caption.toStdString();
-    }
     QStringList opened;
     TDefaultProgramOpener m_previous;
 };

@@ -24,18 +24,6 @@ namespace {
 class ContourLineUse : public OrvixWindowTest
 {
 protected:
-    // An item of a ribbon gallery picked in its menu.
-    void Pick(quint32 gallery, const QString& caption)
-    {
-        QMenu* menu = run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(gallery))->menu();
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->text().trimmed() == caption) {
-                a->trigger();
-                return;
-            }
-        FAIL() << "no item " << caption.toStdString();
-    }
     QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
     static void Add(TUserDefPoint a, TUserDefPoint b, int kind)
     {

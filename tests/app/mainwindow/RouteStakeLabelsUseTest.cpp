@@ -33,16 +33,6 @@
 
 namespace {
 
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> r;
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < page.size(); ++i)
-        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
-            r << page[i];
-    return r;
-}
-
 // Pixels of the stake blue (RGB 0, 0, 255 and its antialiased shades).
 bool IsStakeBlue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 140 && qGreen(c) < 140; }
 
@@ -83,7 +73,7 @@ protected:
         for (const QPoint& p : clicks)
             Click(p);
         Exec(23);
-        const QList<TOLines> polylines = ObjectsOfKind(31);
+        const QList<TOLines> polylines = ObjectsOnPage(31);
         if (polylines.isEmpty())
             return;
         const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
@@ -100,17 +90,17 @@ TEST_F(RouteStakeLabels, StakesOfAnIntersectionPointRouteAreDrawnWithTheirChaina
 {
     MessageRecorder::current()->clear();
     BuildRoute();
-    ASSERT_EQ(ObjectsOfKind(31).size(), 1);
+    ASSERT_EQ(ObjectsOnPage(31).size(), 1);
     ASSERT_EQ(shown, 1);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
-    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
+    ASSERT_EQ(ObjectsOnPage(1605).size(), 1);
 
     // The stakes; the label of the first one is its chainage: the route's
     // start (1200 m at the first curve point, less the way to it) plus its
     // distance along the route.
     QList<TLine> stakes;
-    for (const TOLines& o : ObjectsOfKind(kStakeLineKind))
+    for (const TOLines& o : ObjectsOnPage(kStakeLineKind))
         for (qsizetype i = 1; i < o.size(); ++i)
             stakes << o[i];
     ASSERT_GE(stakes.size(), 4);
@@ -264,9 +254,9 @@ QList<TDxfText> DxfTexts(const QString& fileName)
 TEST_F(RouteStakeLabels, PageExportToCadKeepsTheStakeLabels)
 {
     BuildRoute();
-    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
+    ASSERT_EQ(ObjectsOnPage(1605).size(), 1);
     QList<TLine> stakes;
-    for (const TOLines& o : ObjectsOfKind(kStakeLineKind))
+    for (const TOLines& o : ObjectsOnPage(kStakeLineKind))
         for (qsizetype i = 1; i < o.size(); ++i)
             if (!GetStakeLineLabelText(o[i]).isEmpty())
                 stakes << o[i];
@@ -331,8 +321,8 @@ double DmsDegrees(const QString& text)
 TEST_F(RouteStakeLabels, SingleColumnStakeTableOfAStraight)
 {
     BuildRoute({{100, 500}, {500, 200}, {700, 450}, {900, 120}});
-    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
-    const TOLines poly = ObjectsOfKind(31)[0];
+    ASSERT_EQ(ObjectsOnPage(1605).size(), 1);
+    const TOLines poly = ObjectsOnPage(31)[0];
     const TUserDefPoint a = GetLineStartPoint(poly[1]), b = GetLineEndPoint(poly[1]);
     const double len = GetDistanceOfTwoPoint(a, b);
     const double azimuth = std::fmod(std::atan2(b.X - a.X, b.Y - a.Y) * 180 / M_PI + 360, 360);
@@ -351,7 +341,7 @@ TEST_F(RouteStakeLabels, SingleColumnStakeTableOfAStraight)
         fm->reject();
         return int(QDialog::Rejected);
     };
-    TOLines route = ObjectsOfKind(1605)[0];
+    TOLines route = ObjectsOnPage(1605)[0];
     ActiveOlinesForm(route);
     ASSERT_EQ(opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
     EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("单列中桩坐标表_")))

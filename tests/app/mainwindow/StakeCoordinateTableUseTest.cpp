@@ -53,16 +53,6 @@ double DmsDegrees(const QString& text)
     return m.captured(1).toDouble() + m.captured(2).toDouble() / 60 + m.captured(3).toDouble() / 3600;
 }
 
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> r;
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < page.size(); ++i)
-        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
-            r << page[i];
-    return r;
-}
-
 int Column(const TWorkSheet& sheet, const QString& title)
 {
     for (int c = 0; c < sheet.ColCount(); ++c)
@@ -147,7 +137,7 @@ TEST_F(StakeCoordinateTables, DrawnTablesOfStakesGoToWorkbooksNamedAfterThem)
     // From the left and from the right in to the route.
     DrawStake(moved(AtChainage(kStart + 100), left), AtChainage(kStart + 100));
     DrawStake(moved(AtChainage(kStart + 150), right), AtChainage(kStart + 150));
-    ASSERT_EQ(ObjectsOfKind(kStakeLineKind).size(), 4);
+    ASSERT_EQ(ObjectsOnPage(kStakeLineKind).size(), 4);
 
     // The stake dialog on the first stake: a stake at K10+100, then the
     // stake at the route's end.
@@ -164,7 +154,7 @@ TEST_F(StakeCoordinateTables, DrawnTablesOfStakesGoToWorkbooksNamedAfterThem)
         return fm.result();
     };
     DoubleClickOn(moved(AtChainage(kStart), {left.X / 2, left.Y / 2}));
-    ASSERT_EQ(ObjectsOfKind(kStakeLineKind).size(), 6);
+    ASSERT_EQ(ObjectsOnPage(kStakeLineKind).size(), 6);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
 
@@ -187,7 +177,7 @@ TEST_F(StakeCoordinateTables, DrawnTablesOfStakesGoToWorkbooksNamedAfterThem)
         Click(Px(at));
         ASSERT_TRUE(MessageRecorder::current()->entries().isEmpty())
             << MessageRecorder::current()->lastText().toStdString();
-        const QList<TOLines> drawn = ObjectsOfKind(kTableKind);
+        const QList<TOLines> drawn = ObjectsOnPage(kTableKind);
         ASSERT_EQ(drawn.size(), placed);
         const TOLines& table = drawn.last();
 

@@ -3,6 +3,7 @@
 // toolbar's "制式结构" and "网结结构" on a guide line.
 #include "mainwindow/MainUnit.h"
 #include "standard/StrussModelFm.h"
+#include "PageObjects.h"
 #include "bars/SupportToolFm.h"
 
 #include "formhost/FormRunner.h"
@@ -34,16 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TOLinesSet ObjectsOfKind(int kind)
-{
-    TOLinesSet r;
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < page.size(); ++i)
-        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
-            r.append(page[i]);
-    return r;
-}
 
 bool TabShown(TStrussModelFm& fm, QWidget* sheet)
 {
@@ -144,14 +135,14 @@ TEST_F(StrussModelFmTest, TrussObjectIsReopenedAndReplacedInPlaceOfItself)
         EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QString());
         EXPECT_EQ(MessageRecorder::current()->entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
         EXPECT_EQ(fm.result(), QDialog::Rejected);
-        EXPECT_EQ(ObjectsOfKind(kOrdinaryTrussKind).size(), 1);
+        EXPECT_EQ(ObjectsOnPage(kOrdinaryTrussKind).size(), 1);
         fm.SpinEdit1->setValue(4);
         fm.TrussButtons[7]->click(); // 桁架8
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     };
     Open(GetMylinesOlinesSet()[1]);
     ASSERT_EQ(shown, 1);
-    const TOLinesSet trusses = ObjectsOfKind(kOrdinaryTrussKind);
+    const TOLinesSet trusses = ObjectsOnPage(kOrdinaryTrussKind);
     ASSERT_EQ(trusses.size(), 1); // replaced, not added
     const TOLines& t = trusses[0];
     EXPECT_EQ(t[1].lineStr, QStringLiteral("basePointX=20basePointY=120Width=5Height=2.5spanCount=4angle=0"));
@@ -190,7 +181,7 @@ TEST_F(StrussModelFmTest, FrameGridIsReopenedWithItsSpansAndRedrawn)
     };
     Open(GetMylinesOlinesSet()[1]);
     ASSERT_EQ(shown, 1);
-    const TOLinesSet grids = ObjectsOfKind(kFrameGridKind);
+    const TOLinesSet grids = ObjectsOnPage(kFrameGridKind);
     ASSERT_EQ(grids.size(), 1);
     const TOlinesLimit box = GetOlinesLimit(grids[0]);
     EXPECT_NEAR(box.MaxX, 9, 1e-9);
@@ -232,8 +223,8 @@ TEST_F(StrussModelFmTest, BarToolbarOpensTheTrussAndFramePagesOnTheGuideLine)
     };
     OpenSupportToolForm(guide);
     ASSERT_EQ(shown, 1);
-    ASSERT_EQ(ObjectsOfKind(kOrdinaryTrussKind).size(), 1);
-    const TOLines t = ObjectsOfKind(kOrdinaryTrussKind)[0];
+    ASSERT_EQ(ObjectsOnPage(kOrdinaryTrussKind).size(), 1);
+    const TOLines t = ObjectsOnPage(kOrdinaryTrussKind)[0];
     EXPECT_EQ(t.size() - 1, 4 * 5 + 1);
     EXPECT_NEAR(t[1].ExtractPoint(1).X, 5, 1e-9); // turned along the line
     EXPECT_NEAR(t[1].ExtractPoint(1).Y, 7, 1e-9);
@@ -266,8 +257,8 @@ TEST_F(StrussModelFmTest, BarToolbarOpensTheTrussAndFramePagesOnTheGuideLine)
     };
     OpenSupportToolForm(guide);
     ASSERT_EQ(shown, 2);
-    ASSERT_EQ(ObjectsOfKind(kFrameGridKind).size(), 1);
-    const TOlinesLimit box = GetOlinesLimit(ObjectsOfKind(kFrameGridKind)[0]);
+    ASSERT_EQ(ObjectsOnPage(kFrameGridKind).size(), 1);
+    const TOlinesLimit box = GetOlinesLimit(ObjectsOnPage(kFrameGridKind)[0]);
     EXPECT_DOUBLE_EQ(box.MinX, 100);
     EXPECT_DOUBLE_EQ(box.MaxX, 115);
     EXPECT_DOUBLE_EQ(box.MaxY, 18);
@@ -289,9 +280,9 @@ TEST_F(StrussModelFmTest, BaileyPageBuildsTheTrussModelAtTheOpenedObject)
     };
     Open(GetMylinesOlinesSet()[1]);
     ASSERT_EQ(shown, 1);
-    EXPECT_EQ(ObjectsOfKind(kOrdinaryTrussKind).size(), 1); // the truss stays
-    EXPECT_EQ(ObjectsOfKind(kSupportKind).size(), 2);
-    EXPECT_GT(ObjectsOfKind(kJointLoadKind).size(), 0);
+    EXPECT_EQ(ObjectsOnPage(kOrdinaryTrussKind).size(), 1); // the truss stays
+    EXPECT_EQ(ObjectsOnPage(kSupportKind).size(), 2);
+    EXPECT_GT(ObjectsOnPage(kJointLoadKind).size(), 0);
     const TOLinesSet page = GetMylinesOlinesSet();
     const TOLines& model = page.last();
     ASSERT_EQ(model[1].LineGroupUseType, kEleObjectKind);
@@ -342,7 +333,7 @@ TEST_F(StrussModelFmTest, EquivalentBeamRefusesBeforeTheyChangeThePage)
     ASSERT_EQ(beam[1].LineGroupUseType, kEleObjectKind);
     EXPECT_NEAR(GetLineValue(beam[1], QStringLiteral("iy=")), 0.005774344, 1e-8);
     EXPECT_NEAR(GetOlinesLimit(beam).MaxX - GetOlinesLimit(beam).MinX, 12, 1e-9);
-    EXPECT_EQ(ObjectsOfKind(kSupportKind).size(), 3);
+    EXPECT_EQ(ObjectsOnPage(kSupportKind).size(), 3);
 }
 
 TEST_F(StrussModelFmTest, MemberTableInAWorkbookOrInThePage)
@@ -352,12 +343,12 @@ TEST_F(StrussModelFmTest, MemberTableInAWorkbookOrInThePage)
         fm.Button17->click();
         EXPECT_EQ(fm.result(), QDialog::Rejected); // stays open
         EXPECT_EQ(opened.size(), 1);
-        EXPECT_EQ(ObjectsOfKind(kTableKind).size(), 0);
+        EXPECT_EQ(ObjectsOnPage(kTableKind).size(), 0);
         fm.Button18->click();
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     };
     Open(GetMylinesOlinesSet()[1]);
-    EXPECT_EQ(ObjectsOfKind(kTableKind).size(), 1);
+    EXPECT_EQ(ObjectsOnPage(kTableKind).size(), 1);
 }
 
 TEST_F(StrussModelFmTest, MilitaryBeamModelFromTheToolbarDialog)
@@ -370,7 +361,7 @@ TEST_F(StrussModelFmTest, MilitaryBeamModelFromTheToolbarDialog)
         fm.ComboBox1->setEditText(QStringLiteral("16米单层 "));
         fm.Button16->click();
         EXPECT_EQ(fm.result(), QDialog::Rejected);
-        EXPECT_TRUE(ObjectsOfKind(kEleObjectKind).isEmpty());
+        EXPECT_TRUE(ObjectsOnPage(kEleObjectKind).isEmpty());
         fm.ComboBox1->setCurrentIndex(0);
         fm.Button16->click();
         EXPECT_EQ(fm.result(), QDialog::Accepted);
@@ -378,7 +369,7 @@ TEST_F(StrussModelFmTest, MilitaryBeamModelFromTheToolbarDialog)
     OpenSupportToolForm(GetLineFromTwoPoint({30, 40}, {40, 40}));
     ASSERT_EQ(shown, 1);
     EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
-    const TOLinesSet eles = ObjectsOfKind(kEleObjectKind);
+    const TOLinesSet eles = ObjectsOnPage(kEleObjectKind);
     ASSERT_EQ(eles.size(), 1);
     EXPECT_EQ(eles[0].size() - 1, 57);
     const TOlinesLimit box = GetOlinesLimit(eles[0]);
@@ -392,7 +383,7 @@ TEST_F(StrussModelFmTest, MilitaryBeamModelFromTheToolbarDialog)
         fm.Button16->click();
     };
     OpenSupportToolForm(GetLineFromTwoPoint({30, 0}, {40, 0}));
-    EXPECT_EQ(ObjectsOfKind(kEleObjectKind).size(), 2);
+    EXPECT_EQ(ObjectsOnPage(kEleObjectKind).size(), 2);
     EXPECT_EQ(MessageRecorder::current()->lastText(),
               QStringLiteral("有18根杆件没有对应的军用梁杆件模板，仍为默认截面，请核对其截面特性！"));
     EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
