@@ -19,6 +19,11 @@
 // "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec=") as one
 // tuple: two elements share a section exactly when their tuples are equal.
 QList<double> SectionKeysOf(const TLine& ele);
+// The section outline of an element: that of its definition keys, or, for
+// an element typed as numbers (all definition keys 0), the rectangle of its
+// area "a=" and inertia "iy=". Throws naming the element when neither gives
+// a section.
+TOLines ElementSectionOutline(const TLine& ele);
 
 class TMidasCommandFlow
 {
@@ -33,9 +38,12 @@ public:
 
     // Materials: the distinct (E, γ, ν) of the element lines, in order.
     void ExtractMaterialTypeDataOlinesForElementOlines();
-    // Sections: one per distinct set of section definition keys, in order of
-    // first use; FSecTypeOlinesSet[s] is the outline of section s.
+    // Sections: one per distinct set of section definition keys (of area and
+    // inertia for elements typed as numbers), in order of first use;
+    // FSecTypeOlinesSet[s] is the outline of section s.
     void ExtractFSecOlinesForFEleOlines();
+    // Appends the section of an element (`ElementSectionOutline`); its number.
+    int AppendSectionOfElement(const TLine& ele);
     int MaterialOfElement(const TLine& ele) const;
     int SectionOfElement(const TLine& ele) const;
 
