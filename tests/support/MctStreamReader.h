@@ -3,7 +3,8 @@
 // (SpaceFrameSolver.h): materials, polygon sections ("*SECT-PSCVALUE ",
 // plain and composite), nodes, beam elements, end releases, supports, point
 // springs, rigid elastic links, nodal and beam loads and self weight, of the
-// load cases asked for. Rows it cannot read are listed in `unread`.
+// load cases asked for. Rows it cannot read, and sections without an
+// outline, are listed in `unread`.
 //
 // Local axes as Midas takes them: local z in the plane of the element and
 // global Z (upwards) for an element not parallel to Z, along global X for
@@ -129,9 +130,10 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
         if (block == QStringLiteral("*MATERIAL"))
             materials[f[0].toInt()] = {D(f, 10), D(f, 11), D(f, 13)};
         else if (block == QStringLiteral("*SECT-PSCVALUE")) {
-            if (line.startsWith(QStringLiteral("SECT=")))
+            if (line.startsWith(QStringLiteral("SECT="))) {
                 sect = f[0].mid(5).trimmed().toInt();
-            else if (line.startsWith(QStringLiteral("OPOLY=")) || line.startsWith(QStringLiteral("IPOLY=")))
+                polygons[sect];
+            } else if (line.startsWith(QStringLiteral("OPOLY=")) || line.startsWith(QStringLiteral("IPOLY=")))
                 polygons[sect].Add(line.mid(6).split(u','), line.startsWith(u'I'));
         } else if (block == QStringLiteral("*NODE"))
             st.node[f[0].toInt()] = m.AddNode({D(f, 1), D(f, 2), D(f, 3)});
@@ -208,12 +210,17 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
             m.elementLoads.push_back(l);
         }
     }
-    for (const auto& [id, p] : polygons)
-        st.sections[id] = p.Values();
+    for (const auto& [id, p] : polygons) {
+        if (p.A <= 0)
+            st.unread << QStringLiteral("SECT=%1 without an outline").arg(id);
+        st.sections[id] = p.A > 0 ? p.Values() : SectionValues();
+    }
     for (const auto& [number, r] : rows) {
         Element& e = m.elements[st.element.at(number)];
         const Material& mat = materials.at(r.mat);
-        const SectionValues& s = st.sections.at(r.sec);
+        if (!st.sections.count(r.sec))
+            st.unread << QStringLiteral("element %1 of section %2 not in the stream").arg(number).arg(r.sec);
+        const SectionValues s = st.sections.count(r.sec) ? st.sections.at(r.sec) : SectionValues();
         e.E = mat.E;
         e.G = mat.E / (2 * (1 + mat.nu));
         e.A = s.A;

@@ -452,6 +452,71 @@ TEST(SupportModels, WedgeSystemsHandTheirSetsToTheWriterOrOnlyShowThem)
     ClearMylinesStore();
 }
 
+namespace {
+
+// Σ a·L of an element object.
+double AreaTimesLength(const TOLines& ele)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        s += GetLineValue(ele[k], QStringLiteral("a=")) * GetLineLength(ele[k]);
+    return s;
+}
+
+} // namespace
+
+TEST(SupportModels, WedgeBracketStreamWeighsWhatItsMembersWeigh)
+{
+    Support s({2, 6, 10}, 3);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    // The wedge structure typed as numbers: no section definition.
+    TLine& typed = s.WedgeEleOlines[1];
+    for (const char* key : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec="})
+        SetLineValue(typed, QString::fromLatin1(key), 0);
+    SetLineValue(typed, QStringLiteral("a="), 0.0123);
+    SetLineValue(typed, QStringLiteral("iy="), 4.5e-4);
+
+    // Statics: the main structure at each of its lines, every small cross
+    // beam and one wedge row per span, all steel of 78.5 kN/m³.
+    double weight = (s.EleVerOlines().size() - 1) * AreaTimesLength(s.EleOlines);
+    const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
+    for (qsizetype i = 1; i < small.size(); ++i)
+        weight += AreaTimesLength(small[i][1]);
+    const TOlinesSetSet rows = s.GetAllWedgeEleOlinesCalculationModel(0.6, 0.4);
+    ASSERT_EQ(rows.size() - 1, 3);
+    double wedges = 0;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        wedges += AreaTimesLength(rows[i][1]);
+    EXPECT_NEAR(wedges, 3 * 12 * 0.0123, 1e-9);
+    weight = 78.5 * (weight + wedges);
+
+    mctread::Stream st =
+        mctread::ReadMctStream(s.ExtractMidasEleOlinesSetForComplicatedStructure(), {QStringLiteral("自重")});
+    EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+    spaceframe::Model& m = st.model;
+    // Every line of the main structure held at both ends.
+    for (spaceframe::Node& n : m.nodes)
+        if ((std::abs(n.at[0]) < 1e-9 || std::abs(n.at[0] - 12) < 1e-9) && std::abs(n.at[2] + 1) < 1e-9)
+            n.held = {true, true, true, true, true, true};
+    const spaceframe::Result r = spaceframe::Solve(m);
+    ASSERT_TRUE(r.ok);
+    double carried = 0;
+    for (const spaceframe::Dofs& f : r.reaction)
+        carried += f[2];
+    // The stream's weight: the wedge rows' exactly, the drawn sections' as
+    // their polygons give them (arcs as chords).
+    double streamed = 0, wedgeRows = 0;
+    for (const spaceframe::Element& e : m.elements) {
+        const double w = e.density * e.A * spaceframe::Norm(spaceframe::Sub(m.nodes[e.j].at, m.nodes[e.i].at));
+        streamed += w;
+        if (std::abs(e.A - 0.0123) < 1e-12)
+            wedgeRows += w;
+    }
+    EXPECT_NEAR(wedgeRows, 78.5 * wedges, 1e-9);
+    EXPECT_NEAR(streamed, weight, weight * 1e-4);
+    EXPECT_NEAR(carried, streamed, streamed * 1e-9);
+}
+
 TEST(SupportModels, SecondMainStructureAndSpaceNumbering)
 {
     Support s({2, 6, 10}, 4);
