@@ -147,8 +147,6 @@ TLine DefinitionKeysLine(const QList<double>& v)
     return keys;
 }
 
-} // namespace
-
 TOLines ElementSectionOutline(const TLine& ele)
 {
     const QList<double> v = SectionKeysOf(ele);
@@ -168,6 +166,8 @@ TOLines ElementSectionOutline(const TLine& ele)
     const double h = d.Iy > 0 ? std::sqrt(12 * d.Iy / d.area) : std::sqrt(d.area);
     return CreateRectangleSecOlines(h, d.area / h);
 }
+
+} // namespace
 
 int TMidasCommandFlow::AppendSectionOfElement(const TLine& ele)
 {

@@ -494,6 +494,13 @@ TEST(SupportModels, WedgeBracketStreamWeighsWhatItsMembersWeigh)
         mctread::ReadMctStream(s.ExtractMidasEleOlinesSetForComplicatedStructure(), {QStringLiteral("自重")});
     EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
     spaceframe::Model& m = st.model;
+    // Small cross beams on the main structure, wedge rows on them: 3 × 3 each.
+    ASSERT_EQ(m.rigidLinks.size(), 18u);
+    for (const spaceframe::RigidLink& l : m.rigidLinks) {
+        EXPECT_NEAR(m.nodes[l.slave].at[0], m.nodes[l.master].at[0], 1e-9);
+        EXPECT_NEAR(m.nodes[l.slave].at[1], m.nodes[l.master].at[1], 1e-9);
+        EXPECT_GT(m.nodes[l.slave].at[2], m.nodes[l.master].at[2]);
+    }
     // Every line of the main structure held at both ends.
     for (spaceframe::Node& n : m.nodes)
         if ((std::abs(n.at[0]) < 1e-9 || std::abs(n.at[0] - 12) < 1e-9) && std::abs(n.at[2] + 1) < 1e-9)
