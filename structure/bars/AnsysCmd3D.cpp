@@ -294,7 +294,8 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
         const TLine& l = m.eleOlines3D[k];
         const double n = l.LineGroupTag;
         if (IsBeam(l)) {
-            // A beam without its own torsion constant takes the bending
+            // IZ, about the plane's normal, is the plane model's "iy=";
+            // IY, out of the plane, is "ix=", or "iy=" for a beam without
             // one, so it never lacks stiffness out of its plane.
             const double iy = Key(l, "iy="), ix = Key(l, "ix=");
             t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
