@@ -74,11 +74,9 @@ QString SupportEnding(const std::array<bool, 3>& r)
     return {};
 }
 
-// The orientation line of a beam in the section model: the element moved by
-// one unit according to "SV=".
-TLine OrientationLine(const TLine& ele)
+// The unit move of a beam's orientation line according to "SV=".
+TUserDefPoint OrientationOffset(const TLine& ele)
 {
-    TLine l = ele;
     const TUserDefPoint3D a = RoundPoint3D(Start3D(ele), 5), b = RoundPoint3D(End3D(ele), 5);
     double dx = 0, dy = 0;
     switch (int(std::trunc(Key(ele, "SV=")))) {
@@ -104,7 +102,15 @@ TLine OrientationLine(const TLine& ele)
     }
     default: break;
     }
-    return MoveLineByOffset(l, dx, dy);
+    return {dx, dy};
+}
+
+// The orientation line of a beam in the section model: the element moved by
+// one unit according to "SV=".
+TLine OrientationLine(const TLine& ele)
+{
+    const TUserDefPoint d = OrientationOffset(ele);
+    return MoveLineByOffset(ele, d.X, d.Y);
 }
 
 QString KLine(qsizetype k, const TUserDefPoint3D& p)
@@ -115,6 +121,7 @@ QString KLine(qsizetype k, const TUserDefPoint3D& p)
 } // namespace
 
 TLine AnsysOrientationLine(const TLine& ele) { return OrientationLine(ele); }
+TUserDefPoint AnsysOrientationOffset(const TLine& ele) { return OrientationOffset(ele); }
 
 TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines)
 {

@@ -57,6 +57,8 @@ QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool planeCo
 // The orientation line of a beam of a section model: the element (3D ends
 // from "Z1=", "Z2=") moved by one unit as "SV=" says.
 TLine AnsysOrientationLine(const TLine& ele);
+// The plan move of that line: (dx, dy).
+TUserDefPoint AnsysOrientationOffset(const TLine& ele);
 
 // The whole stream. Throws TarvolaError for a model without elements.
 QStringList GetAnsysAPDLText(TAnsysPlaneModel& model);
