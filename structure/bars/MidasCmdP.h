@@ -20,6 +20,10 @@
 // tuple: two elements share a section exactly when their tuples are equal.
 QList<double> SectionKeysOf(const TLine& ele);
 
+// The thermal coefficient of an element's material as the stream writes it:
+// "@=" × 1e-5 per °C, the solver's; 1.0e-5 without "@=".
+QString MctThermalCoefficient(const TLine& ele);
+
 class TMidasCommandFlow
 {
 public:
@@ -31,7 +35,7 @@ public:
     // The stream through the text sink, selected and on the clipboard.
     void ExtractMidasCommandFlowData();
 
-    // Materials: the distinct (E, γ, ν) of the element lines, in order.
+    // Materials: the distinct (E, γ, ν, α) of the element lines, in order.
     void ExtractMaterialTypeDataOlinesForElementOlines();
     // Sections: one per distinct set of section definition keys, in order of
     // first use; FSecTypeOlinesSet[s] is the outline of section s.
@@ -51,6 +55,7 @@ public:
     struct TMaterial
     {
         double E, R, u;
+        QString alpha; // the thermal coefficient as written
     };
     QList<TMaterial> FMaterials; // material m is entry m − 1
 

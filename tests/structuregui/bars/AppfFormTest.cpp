@@ -8,6 +8,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "bars/AppfCalc.h"
+#include "bars/EleLoads.h"
 #include "bars/StreamText.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
@@ -286,6 +287,38 @@ TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown[0], kAppfCheckHeader);
     EXPECT_FALSE(copied);
+}
+
+// "计算温度变化" puts the elements' even temperature into the ANSYS stream:
+// every corner of both ends of each beam, with the coefficient "@=" × 1e-5.
+TEST_F(AppfFormTest, AnsysStreamCarriesTheTemperatureCaseWhenItIsChecked)
+{
+    AppendOlinesToMylines(SetEleTemperature({TLine(), Ele(1, {0, 0}, {2, 0}), Ele(2, {2, 0}, {4, 0})}, 25, 25, 1.2));
+    AppendOlinesToMylines(SupportAt({0, 0}, 2));
+    AppendOlinesToMylines(SupportAt({4, 0}, 1));
+    const TOLines model = GetMylinesOlinesSet()[1];
+    for (const bool temperature : {true, false}) {
+        SCOPED_TRACE(temperature);
+        shown.clear();
+        drive = [&](TAppfForm& fm) {
+            fm.CheckBox4->setChecked(temperature);
+            fm.Button6->click();
+        };
+        Open(model);
+        ASSERT_FALSE(shown.isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+        const QStringList bfe = shown.filter(QStringLiteral("BFE,"));
+        if (!temperature) {
+            EXPECT_TRUE(bfe.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(bfe.size(), 4);
+        for (const QString& l : bfe)
+            EXPECT_TRUE(l.contains(QStringLiteral(",TEMP,")) && l.contains(QStringLiteral("25,25,25,25")))
+                << l.toStdString();
+        const QStringList alpha = shown.filter(QStringLiteral("MP,ALPX,1,"));
+        ASSERT_EQ(alpha.size(), 1);
+        EXPECT_NEAR(alpha[0].section(u',', 3, 3).section(u' ', 0, 0).toDouble(), 1.2e-5, 1e-18);
+    }
 }
 
 // The frame around the model, a reference-plane indicator placing the
