@@ -482,7 +482,21 @@ TLine GetDistributedLoadBaseLine(const TOLines& load)
     const TLine& first = load[1];
     const TLine& second = load.size() > 2 ? load[2] : load[1];
     const TLine& last = load.last();
-    const int typ = Trunc(GetLineValue(first, QStringLiteral("TYP=")));
+    int typ = Trunc(GetLineValue(first, QStringLiteral("TYP=")));
+    if (typ == 0 && load.size() > 3) {
+        // An end arrow too short to draw is missing from loads built before
+        // such ends were marked: where the top line meets the arrows' base
+        // line short of the outer arrow's tail, the load falls to 0 there.
+        const TUserDefPoint t1 = EndPoint(second), t2 = EndPoint(last);
+        const auto onBase = [&](const TUserDefPoint& p) {
+            const double dx = t2.X - t1.X, dy = t2.Y - t1.Y, l = std::hypot(dx, dy);
+            return l > 0 && std::abs(dx * (p.Y - t1.Y) - dy * (p.X - t1.X)) / l < 1e-4;
+        };
+        if (!IsSamePoint(StartPoint(first), StartPoint(second)) && onBase(StartPoint(first)))
+            typ = 1;
+        else if (!IsSamePoint(EndPoint(first), StartPoint(last)) && onBase(EndPoint(first)))
+            typ = 2;
+    }
     TLine base;
     if (typ == 1) {
         base = MakeLine(StartPoint(first), EndPoint(last));

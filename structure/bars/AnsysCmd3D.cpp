@@ -105,6 +105,53 @@ double ParameterOnSegment(const TUserDefPoint3D& a, const TUserDefPoint3D& b, co
     return std::clamp(s, 0.0, 1.0);
 }
 
+TUserDefPoint3D Plus(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+TUserDefPoint3D Times(const TUserDefPoint3D& a, double s) { return {a.X * s, a.Y * s, a.Z * s}; }
+
+// The orientation of a placed beam: the "SV=" move of the element as drawn,
+// carried into the plane it was placed in ("coord="). Its orientation
+// keypoints put the element's local y axis (and the section's height) into
+// that plane, so that its z axis, about which the plane model bends and its
+// hinges turn, is the plane's normal, whichever plane it is. A move along the
+// element, or none, takes the rule of "SV=" 0.
+TUserDefPoint3D OrientationOf(const TLine& l)
+{
+    const int c = int(std::trunc(Key(l, "coord=")));
+    const TDrawingAxes3D ax = DrawingAxesOfPlane(c == 1 || c == 2 ? c : 0);
+    const TUserDefPoint3D a = EleStart3D(l), b = EleEnd3D(l);
+    TLine drawn = l;
+    if (c == 1 || c == 2) {
+        const auto InPlane = [&](const TUserDefPoint3D& p) {
+            return TUserDefPoint{p.X * ax.x.X + p.Y * ax.x.Y + p.Z * ax.x.Z,
+                                 p.X * ax.y.X + p.Y * ax.y.Y + p.Z * ax.y.Z};
+        };
+        drawn.SetPoint(0, InPlane(a));
+        drawn.SetPoint(1, InPlane(b));
+        SetLineValue(drawn, QStringLiteral("Z1="), 0);
+        SetLineValue(drawn, QStringLiteral("Z2="), 0);
+    }
+    const double ex = b.X - a.X, ey = b.Y - a.Y, ez = b.Z - a.Z;
+    TUserDefPoint3D v;
+    for (bool byRule : {false, true}) {
+        if (byRule)
+            SetLineValue(drawn, QStringLiteral("SV="), 0);
+        const TUserDefPoint d = AnsysOrientationOffset(drawn);
+        v = Plus(Times(ax.x, d.X), Times(ax.y, d.Y));
+        const double cx = ey * v.Z - ez * v.Y, cy = ez * v.X - ex * v.Z, cz = ex * v.Y - ey * v.X;
+        if (cx * cx + cy * cy + cz * cz > 1e-12 * (ex * ex + ey * ey + ez * ez))
+            break;
+    }
+    return v;
+}
+
+// The two orientation keypoints of a beam from keypoint number k + 1.
+QStringList OrientationKeypoints(const TLine& l, qsizetype k)
+{
+    const TUserDefPoint3D v = OrientationOf(l);
+    return {KPoint("k,", k + 1, RoundPoint3D(Plus(EleStart3D(l), v), 5)),
+            KPoint("k,", k + 2, RoundPoint3D(Plus(EleEnd3D(l), v), 5))};
+}
+
 // Steps 5 to 10 of the streams: mesh, restraints, loads, releases, solution
 // and post-processing, with T the last keypoint of the model.
 void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QStringList& t)
@@ -170,8 +217,9 @@ void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QSt
             t << QStringLiteral("EMODIF,") + I(n) + QStringLiteral(",TYPE,") + I(g - 1);
     }
     t << QStringLiteral("allsel,all") << QStringLiteral("/SOLU");
+    // The model's height is Z: gravity along -Z.
     if (m.selfWeight)
-        t << QStringLiteral("acel,,1   !需要计算结构自重");
+        t << QStringLiteral("acel,,,1   !需要计算结构自重");
     t << QStringLiteral("SOLVE") << QStringLiteral("/POST1") << QStringLiteral("PLDISP,1");
     t << QStringLiteral("ETABLE,FXI,SMISC,1") << QStringLiteral("ETABLE,FXJ,SMISC,7")
       << QStringLiteral("ETABLE,FYI,SMISC,2") << QStringLiteral("ETABLE,FYJ,SMISC,8")
@@ -241,11 +289,13 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
     const qsizetype N = m.PtsSet3D.size() - 1;
     for (qsizetype i = 1; i <= N; ++i)
         t << KPoint("k,", i, RoundPoint3D(m.PtsSet3D[i], 5));
+    qsizetype T = N;
     for (qsizetype k = 1; k < m.eleOlines3D.size(); ++k) {
         const TLine& l = m.eleOlines3D[k];
         const double n = l.LineGroupTag;
         if (IsBeam(l)) {
-            // A beam without its own torsion constant takes the bending
+            // IZ, about the plane's normal, is the plane model's "iy=";
+            // IY, out of the plane, is "ix=", or "iy=" for a beam without
             // one, so it never lacks stiffness out of its plane.
             const double iy = Key(l, "iy="), ix = Key(l, "ix=");
             t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
@@ -253,10 +303,16 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
         } else {
             t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
         }
-        t << QStringLiteral("LSEL,none") << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2)
-          << QStringLiteral("LATT,1,") + F(n) + (IsBeam(l) ? QStringLiteral(",1") : QStringLiteral(",6"));
+        t << QStringLiteral("LSEL,none") << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2);
+        if (!IsBeam(l)) {
+            t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6");
+            continue;
+        }
+        t << OrientationKeypoints(l, T)
+          << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1,,") + I(T + 1) + u',' + I(T + 2);
+        T += 2;
     }
-    Tail(m, N, ReleasesOf(m.eleOlines3D), t);
+    Tail(m, T, ReleasesOf(m.eleOlines3D), t);
     return t;
 }
 
@@ -276,7 +332,6 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
     for (qsizetype k = 1; k < m.eleOlines3D.size(); ++k) {
         const TLine& l = m.eleOlines3D[k];
         const double n = l.LineGroupTag;
-        const TLine o = AnsysOrientationLine(l);
         if (IsBeam(l))
             t << SectionLines(m, l, true);
         else
@@ -286,7 +341,7 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
             t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + kLinkAttr;
             continue;
         }
-        t << KPoint("k,", tk + 1, RoundPoint3D(EleStart3D(o), 5)) << KPoint("k,", tk + 2, RoundPoint3D(EleEnd3D(o), 5))
+        t << OrientationKeypoints(l, tk)
           << QStringLiteral("LATT,1,,1,,") + I(tk + 1) + u',' + I(tk + 2) + u',' + F(Key(l, "SecID=")) + kBeamAttr;
         tk += 2;
     }

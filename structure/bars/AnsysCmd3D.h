@@ -6,6 +6,12 @@
 // loads from the data lines of the spatial link objects; releases; solution
 // and post-processing.
 //
+// Every beam has orientation keypoints in the plane its element object was
+// placed in, so its local z axis is that plane's normal in every coordinate
+// plane: the plane model's bending constant, section height, hinges and
+// load faces keep their meaning. Self weight acts along -Z, the model's
+// height.
+//
 // Element numbers are the line numbers of the stream: 1..m for the 3D
 // element object, then m + 1, ... for the elements of inclined planes, so
 // real constants and releases always name the element they belong to.

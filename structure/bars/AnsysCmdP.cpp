@@ -74,11 +74,9 @@ QString SupportEnding(const std::array<bool, 3>& r)
     return {};
 }
 
-// The orientation line of a beam in the section model: the element moved by
-// one unit according to "SV=".
-TLine OrientationLine(const TLine& ele)
+// The unit move of a beam's orientation line according to "SV=".
+TUserDefPoint OrientationOffset(const TLine& ele)
 {
-    TLine l = ele;
     const TUserDefPoint3D a = RoundPoint3D(Start3D(ele), 5), b = RoundPoint3D(End3D(ele), 5);
     double dx = 0, dy = 0;
     switch (int(std::trunc(Key(ele, "SV=")))) {
@@ -104,7 +102,15 @@ TLine OrientationLine(const TLine& ele)
     }
     default: break;
     }
-    return MoveLineByOffset(l, dx, dy);
+    return {dx, dy};
+}
+
+// The orientation line of a beam in the section model: the element moved by
+// one unit according to "SV=".
+TLine OrientationLine(const TLine& ele)
+{
+    const TUserDefPoint d = OrientationOffset(ele);
+    return MoveLineByOffset(ele, d.X, d.Y);
 }
 
 QString KLine(qsizetype k, const TUserDefPoint3D& p)
@@ -115,6 +121,7 @@ QString KLine(qsizetype k, const TUserDefPoint3D& p)
 } // namespace
 
 TLine AnsysOrientationLine(const TLine& ele) { return OrientationLine(ele); }
+TUserDefPoint AnsysOrientationOffset(const TLine& ele) { return OrientationOffset(ele); }
 
 TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines)
 {
@@ -246,8 +253,26 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         throw TarvolaError(QStringLiteral("没有杆件单元，无法生成ANSYS命令流！"));
     const TPointsSet3D pts = GetPointsSet3DOfEleOlines(ele);
     const qsizetype N = pts.size() - 1;
-    QStringList t{QStringLiteral("       !平面杆件结构静力分析"), QString(16, u' '),
-                  QStringLiteral("!==========前处理==========")};
+    // The temperature case: each heated element's even temperature, or the
+    // elements whose temperature varies over their height.
+    QList<std::pair<qsizetype, double>> heated;
+    QStringList graded;
+    if (m.temperature)
+        for (qsizetype k = 1; k < ele.size(); ++k) {
+            const double t1 = Key(ele[k], "t1="), t2 = Key(ele[k], "t2=");
+            if (t1 == 0 && t2 == 0)
+                continue;
+            if (t1 == t2)
+                heated.append({k, t1});
+            else
+                graded << I(ele[k].LineGroupTag);
+        }
+    const bool temperature = !heated.isEmpty() && graded.isEmpty();
+    QStringList t{QStringLiteral("       !平面杆件结构静力分析"), QString(16, u' ')};
+    if (!graded.isEmpty())
+        t << QStringLiteral("!注意：单元") + graded.join(u',') +
+                 QStringLiteral("的上下缘温度不同（温度梯度），本命令流未包含温度荷载工况");
+    t << QStringLiteral("!==========前处理==========");
     int count = NumberAnsysEleSections(ele, m.AllSecOlinesSet);
     if (!m.sectionModel)
         count = 0;
@@ -266,10 +291,11 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
       << QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5");
     // One material per distinct modulus, Poisson's ratio and unit weight, in
     // order of first use; every element line is given its own.
-    QList<std::array<double, 3>> materials;
+    QList<std::array<double, 4>> materials;
     QList<int> materialOf{0};
     for (qsizetype k = 1; k < ele.size(); ++k) {
-        const std::array<double, 3> v{Key(ele[k], "em="), Key(ele[k], "u="), Key(ele[k], "r=")};
+        const std::array<double, 4> v{Key(ele[k], "em="), Key(ele[k], "u="), Key(ele[k], "r="),
+                                      temperature ? Key(ele[k], "@=") * 1e-5 : 0};
         qsizetype at = materials.indexOf(v);
         if (at < 0) {
             materials.append(v);
@@ -282,7 +308,11 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         t << QStringLiteral("MP,EX,") + id + F(materials[i][0]) + QStringLiteral("        !定义弹性模量")
           << QStringLiteral("MP,prxy,") + id + F(materials[i][1]) + QStringLiteral("      !定义泊松比")
           << QStringLiteral("MP,DENS,") + id + F(materials[i][2]) + QStringLiteral("       !定义单元容重");
+        if (temperature)
+            t << QStringLiteral("MP,ALPX,") + id + F(materials[i][3]) + QStringLiteral("       !定义线膨胀系数");
     }
+    if (temperature)
+        t << QStringLiteral("TREF,0       !参考温度");
     for (qsizetype i = 1; i <= N; ++i) {
         const TUserDefPoint3D p = RoundPoint3D(pts[i], 4);
         t << QStringLiteral("K,") + F(double(i)) + u',' + F(p.X) + u',' + F(p.Y) +
@@ -451,6 +481,21 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                     t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",3,PRES,") + F(d[1]) + u',' + F(d[2]) +
                              offsets + QStringLiteral("     !施加单元X向线荷载");
             }
+        }
+    }
+
+    if (temperature) {
+        t << QStringLiteral("!==========定义温度荷载==========");
+        for (const auto& [k, T] : heated) {
+            const QString n = I(ele[k].LineGroupTag), v = F(T);
+            if (Key(ele[k], "!=") > 1)
+                t << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,1,") + QStringList(4, v).join(u',') +
+                         QStringLiteral("     !单元I端温度")
+                  << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,5,") + QStringList(4, v).join(u',') +
+                         QStringLiteral("     !单元J端温度");
+            else
+                t << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,1,") + v + u',' + v +
+                         QStringLiteral("     !单元两端温度");
         }
     }
 

@@ -3,9 +3,17 @@
 // beam or a LINK8 truss between two keypoints, either with its own section
 // constants (axis model) or with a meshed user section written first by a
 // section mesh block (section model); one material per distinct modulus,
-// Poisson's ratio and unit weight; then supports, node and distributed loads,
-// spring supports, end releases, the solution and a fixed post-processing
-// block.
+// Poisson's ratio and unit weight (and thermal coefficient with the
+// temperature case); then supports, node and distributed loads, the
+// temperature, spring supports, end releases, the solution and a fixed
+// post-processing block.
+//
+// The temperature case is the solver's: an element heated evenly ("t1=" on
+// the top fibre equal to "t2=" on the bottom one) takes that temperature at
+// every corner, against a reference of 0, with "@=" × 1e-5 as its
+// coefficient. A temperature that differs over an element's height is not
+// written: the stream then carries no temperature at all and says so in its
+// first lines.
 //
 // Supports follow the solver's restraint table at the solver's joint, so a
 // support keypoint always coincides with its node and NUMMRG ties it. A
@@ -27,6 +35,7 @@ struct TAnsysPlaneModel
     bool sectionModel = false;   // "杆件截面模型"
     bool loads = true;           // "计算外载"
     bool selfWeight = false;     // "计算自重"
+    bool temperature = false;    // "计算温度变化"
     TOLinesSet AllSecOlinesSet;  // the numbered sections, filled by the writer
 };
 
@@ -57,6 +66,8 @@ QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool planeCo
 // The orientation line of a beam of a section model: the element (3D ends
 // from "Z1=", "Z2=") moved by one unit as "SV=" says.
 TLine AnsysOrientationLine(const TLine& ele);
+// The plan move of that line: (dx, dy).
+TUserDefPoint AnsysOrientationOffset(const TLine& ele);
 
 // The whole stream. Throws TarvolaError for a model without elements.
 QStringList GetAnsysAPDLText(TAnsysPlaneModel& model);

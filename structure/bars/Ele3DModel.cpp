@@ -29,7 +29,7 @@ struct TPlaneMap
         switch (coord) {
         case 0: return {X + x - o.X, Y + y - o.Y, Z + z};
         case 1: return {X, Y + y - o.Y, Z + x - o.X};
-        default: return {X + x - o.X, Y, Z - (y - o.Y)};
+        default: return {X + x - o.X, Y, Z + (y - o.Y)};
         }
     }
 };
@@ -89,6 +89,16 @@ QString LocatingNumber(const TOLines& o) { return GetLineAngleBracketText(o[1]).
 
 } // namespace
 
+TDrawingAxes3D DrawingAxesOfPlane(int c)
+{
+    switch (c) {
+    case 0: return {{1, 0, 0}, {0, 1, 0}};
+    case 1: return {{0, 0, 1}, {0, 1, 0}};
+    case 2: return {{1, 0, 0}, {0, 0, 1}};
+    default: return {};
+    }
+}
+
 TUserDefPoint3D EleStart3D(const TLine& l) { return {l.Points[0].X, l.Points[0].Y, Key(l, "Z1=")}; }
 TUserDefPoint3D EleEnd3D(const TLine& l) { return {l.Points[1].X, l.Points[1].Y, Key(l, "Z2=")}; }
 
@@ -113,6 +123,7 @@ TOLines GetEleOlines3DForLocalCoordinate(const TOLines& eleOlines, const TLine& 
         TLine& l = o[i];
         const TUserDefPoint3D a = EleStart3D(l), b = EleEnd3D(l);
         SetEle3D(l, m.Map(a.X, a.Y, a.Z), m.Map(b.X, b.Y, b.Z));
+        SetLineValue(l, QStringLiteral("coord="), m.coord);
     }
     return o;
 }

@@ -11,12 +11,23 @@
 // point in the drawing, (X, Y, Z) its point in space, z the drawn height):
 //   "coord=" 0 "XY（Z）": (X + x - o.x, Y + y - o.y, Z + z)
 //   "coord=" 1 "ZY（X）": (X, Y + y - o.y, Z + x - o.x)
-//   "coord=" 2 "ZX（Y）": (X + x - o.x, Y, Z - (y - o.y))
-// Heights of element lines are "Z1=" (start) and "Z2=" (end).
+//   "coord=" 2 "ZX（Y）": (X + x - o.x, Y, Z + (y - o.y))
+// so that the drawing's up is up in space in the vertical plane ZX. Heights
+// of element lines are "Z1=" (start) and "Z2=" (end); a placed element line
+// keeps the plane it was placed in as its "coord=".
+
 #include "records/PubTypes.h"
 
 inline constexpr int kRefPlaneIndicatorGT = 7;  // 基准面指示线
 inline constexpr int kSkewPlaneIndicatorGT = 8; // 斜面指示线
+
+// The directions in space of the drawing's x and y axes in the plane of
+// "coord=" c (0 when c is none of 0, 1, 2).
+struct TDrawingAxes3D
+{
+    TUserDefPoint3D x, y;
+};
+TDrawingAxes3D DrawingAxesOfPlane(int c);
 
 // 3D end points of an element line.
 TUserDefPoint3D EleStart3D(const TLine& l);
@@ -27,8 +38,9 @@ TUserDefPoint3D EleEnd3D(const TLine& l);
 // ("DW=" not 0, or a coord other than 0, 1, 2).
 bool GetPoint3DOfEleOlines(const TOLines& faceDirOlines, const TUserDefPoint& Pt, TUserDefPoint3D& result);
 
-// The element object placed in space by the indicator line; empty (slot 0
-// only) when the indicator places nothing.
+// The element object placed in space by the indicator line, every line
+// with the indicator's "coord="; empty (slot 0 only) when the indicator
+// places nothing.
 TOLines GetEleOlines3DForLocalCoordinate(const TOLines& eleOlines, const TLine& propertyLine);
 
 // The one reference-plane indicator whose first line ends on the element

@@ -31,6 +31,16 @@ const char* const kSectionKeys[] = {
 
 } // namespace
 
+QString MctThermalCoefficient(const TLine& ele)
+{
+    // "@=" counts in 1e-5 per degree, as the solver takes it; an element
+    // without one keeps the usual coefficient of steel and concrete.
+    if (!NumericText(ele).contains(QStringLiteral("@=")))
+        return QStringLiteral("1.0000e-005");
+    const double a = Key(ele, "@=");
+    return a == 0 ? QStringLiteral("0") : N(a) + QStringLiteral("e-005");
+}
+
 QList<double> SectionKeysOf(const TLine& ele)
 {
     QList<double> k;
@@ -116,7 +126,8 @@ void TMidasCommandFlow::ExtractMaterialTypeDataOlinesForElementOlines()
     for (qsizetype k = 1; k < FEleOlines.size(); ++k)
         if (MaterialOfElement(FEleOlines[k]) == 0) {
             const double e = R7(Key(FEleOlines[k], "em=")), r = R7(Key(FEleOlines[k], "r="));
-            FMaterials.append({e, r, MctPoissonRatio(e, Key(FEleOlines[k], "u="))});
+            FMaterials.append(
+                {e, r, MctPoissonRatio(e, Key(FEleOlines[k], "u=")), MctThermalCoefficient(FEleOlines[k])});
         }
 }
 
@@ -124,8 +135,9 @@ int TMidasCommandFlow::MaterialOfElement(const TLine& ele) const
 {
     // Compared as written (7 decimals), so every element finds its material.
     const double e = R7(Key(ele, "em=")), r = R7(Key(ele, "r=")), u = MctPoissonRatio(e, Key(ele, "u="));
+    const QString alpha = MctThermalCoefficient(ele);
     for (qsizetype m = 0; m < FMaterials.size(); ++m)
-        if (FMaterials[m].E == e && FMaterials[m].R == r && FMaterials[m].u == u)
+        if (FMaterials[m].E == e && FMaterials[m].R == r && FMaterials[m].u == u && FMaterials[m].alpha == alpha)
             return int(m + 1);
     return 0;
 }
@@ -334,8 +346,8 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
     t << QStringLiteral(" ") << QStringLiteral("*MATERIAL    ; Material ");
     for (qsizetype m = 0; m < FMaterials.size(); ++m)
         t << I(int(m + 1)) + QStringLiteral(", USER , ") + I(int(m + 1)) + QStringLiteral(", 0, 0, , C, NO,0, 2,") +
-                 N(FMaterials[m].E) + QStringLiteral(",   ") + N(FMaterials[m].u) + QStringLiteral(", 1.0000e-005,") +
-                 N(FMaterials[m].R) + QStringLiteral(",     0");
+                 N(FMaterials[m].E) + QStringLiteral(",   ") + N(FMaterials[m].u) + QStringLiteral(", ") +
+                 FMaterials[m].alpha + QStringLiteral(",") + N(FMaterials[m].R) + QStringLiteral(",     0");
     t << QStringLiteral(" ");
     TMCTSection sections;
     for (qsizetype s = 1; s < FSecTypeOlinesSet.size(); ++s)

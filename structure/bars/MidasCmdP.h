@@ -22,6 +22,10 @@
 // inertia too).
 QList<double> SectionKeysOf(const TLine& ele);
 
+// The thermal coefficient of an element's material as the stream writes it:
+// "@=" × 1e-5 per °C, the solver's; 1.0e-5 without "@=".
+QString MctThermalCoefficient(const TLine& ele);
+
 class TMidasCommandFlow
 {
 public:
@@ -33,7 +37,7 @@ public:
     // The stream through the text sink, selected and on the clipboard.
     void ExtractMidasCommandFlowData();
 
-    // Materials: the distinct (E, γ, ν) of the element lines, in order.
+    // Materials: the distinct (E, γ, ν, α) of the element lines, in order.
     void ExtractMaterialTypeDataOlinesForElementOlines();
     // Sections: one per distinct set of section definition keys (of area and
     // inertia for elements typed as numbers), in order of first use;
@@ -59,6 +63,7 @@ public:
     struct TMaterial
     {
         double E, R, u;
+        QString alpha; // the thermal coefficient as written
     };
     QList<TMaterial> FMaterials; // material m is entry m − 1
 

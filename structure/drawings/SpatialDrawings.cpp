@@ -55,13 +55,10 @@ void Plain(TCanvas& canvas, const TUserDefPoint& a, const TUserDefPoint& b, TCol
 }
 
 // Red cross through e, 50 pixels each way, heads at the right and top ends.
-void Cross(TCanvas& canvas, const TUserDefPoint& e, bool downward = false)
+void Cross(TCanvas& canvas, const TUserDefPoint& e)
 {
     Arrow(canvas, Moved(e, -50, 0), Moved(e, 50, 0), clRed);
-    if (downward)
-        Arrow(canvas, Moved(e, 0, 50), Moved(e, 0, -50), clRed);
-    else
-        Arrow(canvas, Moved(e, 0, -50), Moved(e, 0, 50), clRed);
+    Arrow(canvas, Moved(e, 0, -50), Moved(e, 0, 50), clRed);
 }
 
 void RotationArc(TCanvas& canvas, const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, TColor color)
@@ -149,7 +146,7 @@ void Draw3DRestraintAndLoadOlines(TCanvas& canvas, const TOLines& olines)
             }
         } else if (gt == 7) {
             const int coord = I(first, "coord=");
-            Cross(canvas, e, coord == 2);
+            Cross(canvas, e);
             if (coord == 0) {
                 Text(canvas, Moved(e, 0, 50), QStringLiteral(" X"));
                 Text(canvas, Moved(e, 50, 0), QStringLiteral(" Y"));
@@ -157,8 +154,9 @@ void Draw3DRestraintAndLoadOlines(TCanvas& canvas, const TOLines& olines)
                 Text(canvas, Moved(e, 0, 50), QStringLiteral(" Y"));
                 Text(canvas, Moved(e, 50, 0), QStringLiteral(" Z"));
             } else {
+                // The plane ZX takes the drawing's up as Z.
                 Text(canvas, Moved(e, 50, 0), QStringLiteral(" X"));
-                Text(canvas, Moved(e, 0, -50), QStringLiteral(" Z"));
+                Text(canvas, Moved(e, 0, 50), QStringLiteral(" Z"));
             }
         }
         if (gt > 3) {

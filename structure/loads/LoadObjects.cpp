@@ -244,12 +244,20 @@ void CreateDistributedLoadOlines(const TLine& leftArrow, const TLine& rightArrow
     const double q1 = GetLineValue(leftArrow, QStringLiteral("p=")),
                  q2 = GetLineValue(rightArrow, QStringLiteral("p="));
     const TUserDefPoint lTip = GetLineEndPoint(leftArrow), rTip = GetLineEndPoint(rightArrow);
-    const TUserDefPoint lTail = std::abs(q1) < 1e-4 ? lTip : GetLineStartPoint(leftArrow);
-    const TUserDefPoint rTail = std::abs(q2) < 1e-4 ? rTip : GetLineStartPoint(rightArrow);
+    // One rule for an end where the load falls to 0: no value, or an arrow
+    // too short for the division to keep. Its tail is its tip, so no arrow
+    // stands there, and "TYP=" tells the reader to take the base to the top
+    // line's end instead.
+    const auto falls = [](double q, const TLine& arrow) {
+        return IsZeroLoadValue(q) || GetLineLength(arrow) <= kShortestLoadArrow;
+    };
+    const bool leftFalls = falls(q1, leftArrow), rightFalls = falls(q2, rightArrow);
+    const TUserDefPoint lTail = leftFalls ? lTip : GetLineStartPoint(leftArrow);
+    const TUserDefPoint rTail = rightFalls ? rTip : GetLineStartPoint(rightArrow);
     const TLine top = GetLineFromTwoPoint(lTail, rTail);
     const TLine base = GetLineFromTwoPoint(lTip, rTip);
     TOLines arrows = GetDivisionLinesBetweenTwoLines(top, base, count);
-    if (count < 1 && GetDistanceOfTwoPoint(lTail, lTip) > 1e-5) // no division: the left arrow alone
+    if (count < 1 && !leftFalls) // no division: the left arrow alone
         AppendLineToOlines(arrows, GetLineFromTwoPoint(lTail, lTip));
     const auto endKeys = [&](TLine& l) {
         SetValue(l, "q1=", q1);
@@ -279,9 +287,9 @@ void CreateDistributedLoadOlines(const TLine& leftArrow, const TLine& rightArrow
     SetValue(h, "isDistributedLoad=", 1);
     SetKindAndColor(olines, kDistributedLoadKind);
     olines.last().tag2 = 300;
-    if (q1 == 0)
+    if (leftFalls)
         SetValue(h, "TYP=", 1);
-    if (q2 == 0)
+    if (rightFalls)
         SetValue(h, "TYP=", 2);
 }
 
@@ -290,7 +298,7 @@ void CreateDistributedLoadBetweenOffsets(const TLine& baseLine, int count, TOLin
                                          double buXianShiR)
 {
     olines.clear();
-    if (q1 == 0 && q2 == 0)
+    if (IsZeroLoadValue(q1) && IsZeroLoadValue(q2))
         return;
     TLine left =
         GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(baseLine, leftOffset)), GetLineStartPoint(baseLine));

@@ -9,6 +9,8 @@
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 
+#include <cmath>
+
 inline constexpr TColor kLoadColor = 255; // red
 
 // The active window's arrow size (drawing units); a value of its own when no
@@ -43,7 +45,14 @@ void CreateEvenLoadOlinesOnLine(const TLine& baseLine, TOLines& result, double c
 // emptied and the refusal raised when the page holds no suitable line.
 void ConvertToEvenLoadOlines(const TLine& line, TOLines& olines);
 void SetEvenLoadHeaderLine(const TLine& line, int divisions, TLine& header, double angle, double height, double q);
-// General distributed load between two arrows whose "p=" are the end values.
+// A load value this small is none: a distributed load falls to 0 there.
+inline bool IsZeroLoadValue(double q) { return std::abs(q) < 1e-4; }
+// Arrows of a distributed load no longer than this are not drawn (the
+// division between its top line and its base drops them).
+inline constexpr double kShortestLoadArrow = 1e-5;
+// General distributed load between two arrows whose "p=" are the end values;
+// an end where it falls to 0 (`IsZeroLoadValue`, or an arrow no longer than
+// `kShortestLoadArrow`) has no arrow and is marked "TYP=" 1 (left) or 2.
 void CreateDistributedLoadOlines(const TLine& leftArrow, const TLine& rightArrow, int count, double leftNotShow,
                                  double buXianShiR, TOLines& olines);
 void CreateDistributedLoadBetweenOffsets(const TLine& baseLine, int count, TOLines& olines, double leftOffset,

@@ -128,12 +128,10 @@ double LineLoadRatio(const TOLines& o)
     const double r = GetLineValue(o[1], QStringLiteral("Ratio="));
     if (r != 0)
         return r;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        const TLine& l = o[i];
-        if (std::abs(l.Points[0].X - l.Points[1].X) <= 1e-6 && GetLineLength(l) > 1e-9)
-            return GetLineValue(l, QStringLiteral("P=")) / GetLineLength(l);
-    }
-    return 0;
+    // Without a stored ratio: drawing units per load, the inverse of the
+    // region's scale.
+    const double scale = GetLoadPerUnitOfRegion(o);
+    return scale > 0 ? 1 / scale : 0;
 }
 
 struct TBox
@@ -945,15 +943,9 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
     if (lineLoadOlines.size() < 2 || eleOlines.size() < 2)
         return result;
     const TBox d = BoxOf(lineLoadOlines);
-    // Load per drawing unit: "P=" of the first vertical over its length.
-    double o = 0;
-    for (qsizetype i = 1; i < lineLoadOlines.size(); ++i) {
-        const TLine& l = lineLoadOlines[i];
-        if (IsVerticalLine(l) && GetLineLength(l) > 1e-9) {
-            o = GetLineValue(l, QStringLiteral("P=")) / GetLineLength(l);
-            break;
-        }
-    }
+    // Load per drawing unit: the region's scale, from the unrounded load of
+    // its first vertical where the drawing kept one.
+    const double o = GetLoadPerUnitOfRegion(lineLoadOlines);
     if (o == 0)
         throw TarvolaError(QStringLiteral("线荷载比例为0"));
     const double B = o * (d.y1 - d.y0);

@@ -57,11 +57,6 @@ QList<double> HorizontalCuts(const TOLines& o, double y, double x0, double x1)
 
 double Value(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-bool IsVertical(const TLine& l)
-{
-    return !l.IsArc() && std::abs(l.Points[0].X - l.Points[1].X) <= kSame && GetLineLength(l) > kSame;
-}
-
 // X of the pole lines, sorted from the left.
 QList<double> PoleXs(const TOLines& poles)
 {
@@ -479,12 +474,8 @@ TOLinesSet TManTangCalation::GetManTangLiGanGroupOlinesSet() const
 
 double TLineLoadProcess::GetLoadValueAtPoint(const TOLines& region, const TUserDefPoint& loadPt)
 {
-    double intensity = 0;
-    for (qsizetype i = 1; i < region.size(); ++i)
-        if (IsVertical(region[i])) {
-            intensity = GetLineValue(region[i], QStringLiteral("P=")) / GetLineLength(region[i]);
-            break;
-        }
+    // The region's scale, from the unrounded load where the drawing kept one.
+    const double intensity = GetLoadPerUnitOfRegion(region);
     const QList<double> ys = VerticalCuts(region, loadPt.X);
     return ys.size() == 2 ? (ys[1] - ys[0]) * intensity : 0;
 }

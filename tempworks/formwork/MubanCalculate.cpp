@@ -3,6 +3,7 @@
 #include "loads/ConcreteSidePressure.h"
 #include "loads/LoadObjects.h"
 
+#include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/NumberText.h"
@@ -238,13 +239,22 @@ TOLinesSet MubanElementLoads(const TOLines& diagram, const TOLines& eleOlines, d
     if (!(H > 0) || !(show > 0) || !(pmax > 0) || !std::isfinite(pmax))
         throw TarvolaError(QStringLiteral("模板水平荷载图没有荷载比例，操作失败"));
     const TUserDefPoint u = (a - b) / H;
-    const auto along = [&](TUserDefPoint p) { return (p.X - b.X) * u.X + (p.Y - b.Y) * u.Y; };
+    const double onFace = 1e-4; // the system's distance of one point
+    // A point at A or B stands exactly at the diagram's top or bottom: the
+    // projection of a sloped or turned face would miss them by a few ulps,
+    // and the pressure at A is 0, not a remnant of rounding.
+    const auto along = [&](TUserDefPoint p) {
+        if (IsSamePoint(p, a))
+            return H;
+        if (IsSamePoint(p, b))
+            return 0.0;
+        return (p.X - b.X) * u.X + (p.Y - b.Y) * u.Y;
+    };
     const auto across = [&](TUserDefPoint p) { return u.X * (p.Y - b.Y) - u.Y * (p.X - b.X); };
     // The pressure falls to 0 at A over the effective head, or over the whole
     // height when the head reaches beyond it (the triangle).
     const double fall = head > 0 && head < H ? head : H, shoulder = H - fall;
     const auto pressure = [&](double s) { return s <= shoulder ? pmax : pmax * (H - s) / fall; };
-    const double onFace = 1e-4; // the system's distance of one point
     const bool diagramLeft = across(foot) > 0;
 
     for (qsizetype i = 1; i < eleOlines.size(); ++i) {

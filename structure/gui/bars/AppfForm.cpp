@@ -374,6 +374,7 @@ void TAppfForm::Button6Click()
         m.sectionModel = RadioGroup3->checkedId() == 1;
         m.loads = CheckBox2->isChecked();
         m.selfWeight = CheckBox1->isChecked();
+        m.temperature = CheckBox4->isChecked();
         const QStringList text = GetAnsysAPDLText(m);
         // The numbered sections go back into the page with the element lines.
         eleOlines = m.eleOlines;

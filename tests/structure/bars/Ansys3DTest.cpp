@@ -108,7 +108,8 @@ TEST(Ele3DModelTest, PlacementEqualsThePointMappingInEveryPlane)
         int coord;
         TUserDefPoint3D at42; // where the drawing point (4, 2) goes
     };
-    const Case cases[] = {{0, {13, 21, 30}}, {1, {10, 21, 33}}, {2, {13, 20, 29}}};
+    // Up in the drawing is up in space in the vertical plane ZX.
+    const Case cases[] = {{0, {13, 21, 30}}, {1, {10, 21, 33}}, {2, {13, 20, 31}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coord);
         const TOLines ind = Link(1, 1, {{"GT=", 7}, {"coord=", c.coord}, {"X=", 10}, {"Y=", 20}, {"Z=", 30}});
@@ -230,14 +231,17 @@ TEST(Ansys3DTest, StreamWithoutSectionsExactly)
         QStringLiteral("k,3,2,0,3"),
         // No torsion constant: the bending one stands in.
         QStringLiteral("R,1,0.1,0.002,0.002,0.2,0.3"), QStringLiteral("LSEL,none"), QStringLiteral("L,1,2"),
-        QStringLiteral("LATT,1,1,1"), QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"), QStringLiteral("L,2,3"),
-        QStringLiteral("LATT,1,2,6"), QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"),
-        QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,all"), QStringLiteral("!定义约束"),
-        QStringLiteral("k,4,0,0,0"), QStringLiteral("DK,4,UX      !定义X向约束位移"),
-        QStringLiteral("DK,4,UY      !定义Y向约束位移"), QStringLiteral("DK,4,UZ      !定义Z向约束位移"),
-        QStringLiteral("!定义荷载"), QStringLiteral("k,5,2,0,3"), QStringLiteral("fk,5,fz,-10"),
-        QStringLiteral("NUMMRG,KP,0.005"), QStringLiteral("!释放自由度"), QStringLiteral("allsel,all"),
-        QStringLiteral("/SOLU"), QStringLiteral("acel,,1   !需要计算结构自重")};
+        // The beam's orientation keypoints, in its plane XY.
+        QStringLiteral("k,4,0,1,0"), QStringLiteral("k,5,2,1,0"), QStringLiteral("LATT,1,1,1,,4,5"),
+        QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"), QStringLiteral("L,2,3"), QStringLiteral("LATT,1,2,6"),
+        QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"), QStringLiteral("LESIZE,ALL,,,1"),
+        QStringLiteral("LMESH,all"), QStringLiteral("!定义约束"), QStringLiteral("k,6,0,0,0"),
+        QStringLiteral("DK,6,UX      !定义X向约束位移"), QStringLiteral("DK,6,UY      !定义Y向约束位移"),
+        QStringLiteral("DK,6,UZ      !定义Z向约束位移"), QStringLiteral("!定义荷载"), QStringLiteral("k,7,2,0,3"),
+        QStringLiteral("fk,7,fz,-10"), QStringLiteral("NUMMRG,KP,0.005"), QStringLiteral("!释放自由度"),
+        QStringLiteral("allsel,all"),
+        // Gravity along -Z, the model's height.
+        QStringLiteral("/SOLU"), QStringLiteral("acel,,,1   !需要计算结构自重")};
     want << kTail;
     EXPECT_EQ(GetAnsysAPDL3DText(m).join(u'\n'), want.join(u'\n'));
     // The axis model has no sections: the stream without them.
@@ -450,5 +454,43 @@ TEST(Ansys3DTest, ModelTakesAtMostOneMainStructure)
         EXPECT_EQ(m.LineOlinesSet[1][1].ExtractPoint(1).X, c.leadX);
         ASSERT_EQ(m.eleOlines3D.size(), 2);
         ExpectPoint(EleEnd3D(m.eleOlines3D[1]), 10, 0, 2);
+    }
+}
+
+TEST(Ansys3DTest, OrientationKeypointsLieInThePlacedPlane)
+{
+    // One beam drawn from (0, 0) to (dx, dy), placed at the origin; its
+    // orientation keypoints are the element moved by the "SV=" move as drawn,
+    // carried into the placed plane; a move along the element takes "SV=" 0.
+    struct Case
+    {
+        int coord;
+        TUserDefPoint to;
+        int sv;
+        TUserDefPoint3D move;
+    };
+    const Case cases[] = {
+        {2, {3, 0}, 0, {0, 0, 1}},                            // ZX, horizontal: drawn up is Z
+        {2, {0, 3}, 0, {1, 0, 0}},                            // ZX, vertical: drawn x is X
+        {2, {0, 3}, 1, {1, 0, 0}},                            // "SV=" 1 along the column: as "SV=" 0
+        {2, {3, 4}, 2, {1, 0, 0}}, {1, {3, 0}, 0, {0, 1, 0}}, // ZY: drawn x is Z, drawn y is Y
+        {1, {0, 3}, 0, {0, 0, 1}}, {1, {3, 0}, 2, {0, 1, 0}}, // "SV=" 2 along the element: as "SV=" 0
+        {0, {3, 4}, 0, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.coord << ' ' << c.to.X << ',' << c.to.Y << " SV " << c.sv);
+        const TOLines ele{
+            TLine(), With(Seg(0, 0, c.to.X, c.to.Y), {{"!=", 2}, {"a=", 0.1}, {"iy=", 0.002}, {"SV=", double(c.sv)}})};
+        const TOLines ind = Link(0, 0, {{"GT=", 7}, {"coord=", double(c.coord)}});
+        TAnsys3DModel m;
+        m.eleOlines3D = GetElementOlines3D({TOLines(), ele}, {TOLines(), ind}, m.PtsSet3D);
+        const QStringList t = GetAnsysAPDL3DText(m);
+        const TUserDefPoint3D a = EleStart3D(m.eleOlines3D[1]), b = EleEnd3D(m.eleOlines3D[1]);
+        const qsizetype at = t.indexOf(QStringLiteral("L,1,2"));
+        ASSERT_GT(at, 0);
+        const auto K = [](qsizetype n, const TUserDefPoint3D& p, const TUserDefPoint3D& d) {
+            return QStringLiteral("k,%1,%2,%3,%4").arg(n).arg(p.X + d.X).arg(p.Y + d.Y).arg(p.Z + d.Z);
+        };
+        EXPECT_EQ(t.mid(at + 1, 3), (QStringList{K(3, a, c.move), K(4, b, c.move), QStringLiteral("LATT,1,1,1,,3,4")}));
     }
 }

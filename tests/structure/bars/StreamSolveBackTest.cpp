@@ -31,6 +31,7 @@ struct RElem
     int i = 0, j = 0; // node indices
     double E = 0, A = 0, I = 0;
     bool truss = false, relI = false, relJ = false;
+    double alpha = 0, T = 0; // thermal coefficient, even temperature over a reference of 0
 };
 
 struct RSpring
@@ -113,7 +114,7 @@ Polygon PolygonSection(const QStringList& xy)
 RModel ReadMct(const QStringList& text)
 {
     RModel m;
-    std::map<int, double> materialE;
+    std::map<int, double> materialE, materialAlpha, temper;
     std::map<int, Polygon> sections;
     std::map<int, int> node; // node number → index
     std::map<int, std::array<int, 2>> elemMatSec;
@@ -130,8 +131,13 @@ RModel ReadMct(const QStringList& text)
             continue;
         }
         const QStringList f = Fields(line);
-        if (block == QStringLiteral("*MATERIAL"))
+        if (block == QStringLiteral("*MATERIAL")) {
             materialE[f[0].toInt()] = D(f, 10);
+            materialAlpha[f[0].toInt()] = D(f, 12);
+        } else if (block == QStringLiteral("*ELTEMPER"))
+            temper[f[0].toInt()] = D(f, 1);
+        else if (block == QStringLiteral("*TEMPGRAD"))
+            ADD_FAILURE() << "temperature gradients are not read here";
         else if (block == QStringLiteral("*SECT-PSCVALUE")) {
             if (line.startsWith(QStringLiteral("SECT=")))
                 sect = f[0].mid(5).toInt();
@@ -202,6 +208,8 @@ RModel ReadMct(const QStringList& text)
     }
     for (auto& [k, e] : m.elems) {
         e.E = materialE.at(elemMatSec[k][0]);
+        e.alpha = materialAlpha.at(elemMatSec[k][0]);
+        e.T = temper.count(k) ? temper.at(k) : 0;
         e.A = sections.at(elemMatSec[k][1]).A;
         e.I = sections.at(elemMatSec[k][1]).I;
     }
@@ -216,8 +224,10 @@ RModel ReadApdl(const QStringList& text)
     std::map<int, std::array<double, 2>> kp;
     std::map<int, QString> typeName;
     std::map<std::pair<int, int>, int> keyopt;
-    std::map<int, double> ex;
+    std::map<int, double> ex, alpx;
     std::map<int, QStringList> real;
+    std::map<int, std::vector<double>> bfe; // corner temperatures per element
+    double tref = 0;
     struct Line
     {
         int a, b, mat = 0, real = 0, type = 0, elem = 0;
@@ -245,7 +255,15 @@ RModel ReadApdl(const QStringList& text)
             keyopt[{f[1].toInt(), f[2].toInt()}] = f[3].toInt();
         else if (cmd == QStringLiteral("MP") && f[1].toUpper() == QStringLiteral("EX"))
             ex[f[2].toInt()] = D(f, 3);
-        else if (cmd == QStringLiteral("R"))
+        else if (cmd == QStringLiteral("MP") && f[1].toUpper() == QStringLiteral("ALPX"))
+            alpx[f[2].toInt()] = D(f, 3);
+        else if (cmd == QStringLiteral("TREF"))
+            tref = D(f, 1);
+        else if (cmd == QStringLiteral("BFE")) {
+            EXPECT_EQ(f[2].toUpper(), QStringLiteral("TEMP"));
+            for (qsizetype i = 4; i < f.size(); ++i)
+                bfe[f[1].toInt()].push_back(D(f, int(i)));
+        } else if (cmd == QStringLiteral("R"))
             real[f[1].toInt()] = f.mid(2);
         else if (cmd == QStringLiteral("K"))
             kp[f[1].toInt()] = {D(f, 2), D(f, 3)};
@@ -308,6 +326,15 @@ RModel ReadApdl(const QStringList& text)
         el.i = a;
         el.j = b;
         el.E = ex.at(l.mat);
+        el.alpha = alpx.count(l.mat) ? alpx.at(l.mat) : 0;
+        if (bfe.count(number)) {
+            // Read here: one temperature at every corner of both ends.
+            const std::vector<double>& t = bfe.at(number);
+            for (double v : t)
+                EXPECT_EQ(v, t.front()) << "element " << number;
+            EXPECT_EQ(t.size(), typeName.at(type) == QStringLiteral("LINK8") ? 2u : 8u) << "element " << number;
+            el.T = t.front() - tref;
+        }
         el.A = D(r, 0);
         if (name == QStringLiteral("LINK8"))
             el.truss = true;
@@ -414,6 +441,9 @@ RResult Solve(const RModel& m)
             return std::array<double, 6>{0, (-6 * t + 6 * t * t) / L, 1 - 4 * t + 3 * t * t,
                                          0, (6 * t - 6 * t * t) / L,  -2 * t + 3 * t * t};
         };
+        // An even temperature: the fixed bar pushes its ends apart by E·A·α·T.
+        lo.fe[0] -= e.E * e.A * e.alpha * e.T;
+        lo.fe[3] += e.E * e.A * e.alpha * e.T;
         for (const RElemLoad& l : m.loads) {
             if (l.elem != id)
                 continue;
@@ -773,4 +803,98 @@ TEST(StreamSolveBack, MctRefusesByNameAnElementWithoutASection)
     SetLineValue(undefined, QStringLiteral("xgLx="), 0);
     SetLineValue(undefined, QStringLiteral("W1="), 0);
     EXPECT_EQ(message(undefined), QStringLiteral("单元2的截面定义无法生成截面，操作失败"));
+}
+
+namespace {
+
+TLine Heated(TLine ele, double alpha, double t)
+{
+    SetLineValue(ele, QStringLiteral("@="), alpha);
+    SetLineValue(ele, QStringLiteral("t1="), t);
+    SetLineValue(ele, QStringLiteral("t2="), t);
+    return ele;
+}
+
+TAnsysPlaneModel ApdlModel(const Case& c)
+{
+    TAnsysPlaneModel a;
+    a.eleOlines = c.ele;
+    a.supOlines = c.sup;
+    a.LoadOlinesSet = a.disLoadOlinesSet = TOLinesSet{TOLines()};
+    a.temperature = true;
+    return a;
+}
+
+} // namespace
+
+// The temperature case read back from both streams answers as the project's
+// solver does under its own temperature case, with the thermal coefficient
+// "@=" × 1e-5 it takes; a bar held at both ends carries E·A·α·ΔT.
+TEST(StreamSolveBack, EvenTemperatureIsTheProjectsTemperatureCase)
+{
+    const double E = 3.0e7;
+    const std::vector<Case> cases{
+        {"bar held at both ends", Obj({Heated(Rect(1, 1, {0, 0}, 2, {5, 0}, E, 0.3, 0.6), 1.2, 25)}),
+         Obj({Support({0, 0}, 3), Support({5, 0}, 3)}), TOLinesSet{TOLines()}},
+        {"portal of two coefficients",
+         Obj({Heated(Rect(1, 1, {0, 0}, 2, {0, 4}, E, 0.6, 0.6), 1.2, 20),
+              Heated(Rect(2, 2, {0, 4}, 3, {6, 4}, 3.25e7, 0.3, 0.6), 1.0, 30),
+              Heated(Rect(3, 3, {6, 4}, 4, {6, 0}, E, 0.6, 0.6), 1.2, 20)}),
+         Obj({Support({0, 0}, 3), Support({6, 0}, 3)}), TOLinesSet{TOLines()}},
+    };
+    for (const Case& c : cases) {
+        Model pm;
+        pm.ele = c.ele;
+        pm.sup = c.sup;
+        pm.setUp();
+        pm.s.BridgeConstructionStageCalculationByTemperature(1);
+
+        TOLinesSet set{TOLines(), c.ele};
+        for (qsizetype s = 1; s < c.sup.size(); ++s)
+            set.append(Obj({c.sup[s]}));
+        TMidasCommandFlow flow;
+        flow.SetBarEleOlinesSet(set);
+        const RModel mct = ReadMct(flow.GetMidasCommandText());
+        TAnsysPlaneModel a = ApdlModel(c);
+        const RModel apdl = ReadApdl(GetAnsysAPDLText(a));
+        for (const RModel* read : {&mct, &apdl}) {
+            const char* stream = read == &mct ? "MCT" : "APDL";
+            const Errors e = Compare(c, pm, *read, stream);
+            EXPECT_LT(e.u, 1e-6) << c.name << ' ' << stream;
+            EXPECT_LT(e.f, 1e-6) << c.name << ' ' << stream;
+            EXPECT_LT(e.r, 1e-6) << c.name << ' ' << stream;
+            for (const auto& [id, el] : read->elems)
+                EXPECT_NEAR(el.alpha, id == 2 && c.ele.size() > 2 ? 1.0e-5 : 1.2e-5, 1e-17) << stream;
+            if (c.ele.size() == 2) {
+                // The bar held at both ends, by the closed form: 1620 kN.
+                const RResult r = Solve(*read);
+                const int n = read->NodeAt(0, 0);
+                ASSERT_GE(n, 0);
+                EXPECT_NEAR(std::abs(r.reaction[n][0]), E * 0.18 * 1.2e-5 * 25, 1e-6) << stream;
+                EXPECT_NEAR(std::abs(r.endForces.at(1)[0]), 1620, 1e-6) << stream;
+                EXPECT_NEAR(std::abs(pm.f(1, 1)), 1620, 1e-6);
+            }
+        }
+    }
+}
+
+// A temperature that varies over the height is not in the APDL stream, and
+// the stream says so; without the temperature case nothing of it is written.
+TEST(StreamSolveBack, ApdlStreamSaysWhenItLeavesTheTemperatureOut)
+{
+    TLine graded = Heated(Rect(1, 1, {0, 0}, 2, {5, 0}, 3.0e7, 0.3, 0.6), 1.2, 25);
+    SetLineValue(graded, QStringLiteral("t2="), 5);
+    const Case c{"graded", Obj({graded, Heated(Rect(2, 2, {5, 0}, 3, {9, 0}, 3.0e7, 0.3, 0.6), 1.2, 25)}),
+                 Obj({Support({0, 0}, 3), Support({9, 0}, 3)}), TOLinesSet{TOLines()}};
+    TAnsysPlaneModel a = ApdlModel(c);
+    const QStringList t = GetAnsysAPDLText(a);
+    EXPECT_TRUE(t.contains(QStringLiteral("!注意：单元1的上下缘温度不同（温度梯度），本命令流未包含温度荷载工况")));
+    EXPECT_TRUE(t.filter(QStringLiteral("BFE,")).isEmpty());
+    EXPECT_TRUE(t.filter(QStringLiteral("ALPX")).isEmpty());
+
+    TAnsysPlaneModel off = ApdlModel(c);
+    off.temperature = false;
+    const QStringList plain = GetAnsysAPDLText(off);
+    EXPECT_TRUE(plain.filter(QStringLiteral("BFE,")).isEmpty());
+    EXPECT_TRUE(plain.filter(QStringLiteral("!注意")).isEmpty());
 }

@@ -162,6 +162,14 @@ TEST_F(BridgeDrawings, NodeRestraintsLoadsAndSpatialLinks)
     image.fill(Qt::white);
     Draw({TLine(), L(10, 10, 20, 20, 858, QStringLiteral("GT=1"))}, QStringLiteral("link-rotating"));
     EXPECT_GT(CountIf(QRect(170, 103, 60, 16), Bluish), 30);
+
+    // A reference plane ZX labels its Z at the top end of the cross through
+    // E (200, 100), as it places the drawing's up along Z; nothing at the
+    // bottom end.
+    image.fill(Qt::white);
+    Draw({TLine(), L(10, 10, 20, 20, 858, QStringLiteral("GT=7coord=2"))}, QStringLiteral("link-plane-zx"));
+    EXPECT_GT(Count(QRect(202, 40, 20, 30), qRgb(0, 0, 0)), 10);
+    EXPECT_EQ(Count(QRect(202, 135, 20, 30), qRgb(0, 0, 0)), 0);
 }
 
 TEST_F(BridgeDrawings, StagePlanAndMonitoringObjects)

@@ -5,6 +5,7 @@
 #include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "model/FrameModel.h"
 #include "records/DrawContext.h"
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
@@ -88,6 +89,39 @@ TEST(LoadObjects, DistributedLoadEndsAndZeroEnd)
     ASSERT_EQ(o.size(), 7);
     ExpectPoint(GetLineStartPoint(o[1]), 0, 1);
     ExpectPoint(GetLineEndPoint(o[1]), 4, 2);
+}
+
+// An end whose value is no load, or whose arrow is too short to stand, is
+// where the load falls to 0: marked so, the solver reads the load over the
+// whole base; a load stored without the mark and missing that arrow too.
+TEST(LoadObjects, FallingEndsKeepTheLoadsWholeLength)
+{
+    const TOLines ele{TLine(), Seg({0, 0}, {4, 0})};
+    const struct
+    {
+        const char* name;
+        double offset1, offset2, q1, q2;
+        int typ;
+    } cases[] = {
+        {"a remnant of rounding at the end", 1, 3e-14 / 6, 6, 3e-14, 2},
+        {"a value too small for its arrow", 1, 4e-6, 6, 2e-4, 2},
+        {"a remnant at the start", 1e-15, 1, 1e-15, 6, 1},
+        {"both arrows stand", 1, 0.5, 6, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOLines o;
+        CreateDistributedLoadBetweenOffsets(Seg({0, 0}, {4, 0}), 4, o, c.offset1, c.offset2, c.q1, c.q2, 0, 0);
+        EXPECT_EQ(Key(o[1], "TYP="), c.typ);
+        TOLines stored = o;
+        SetLineValue(stored[1], QStringLiteral("TYP="), 0);
+        for (const TOLines* load : {&o, &stored}) {
+            const TDistributedLoadOnEle on = GetDistributedLoadOnEle(*load, ele);
+            ASSERT_TRUE(on.found);
+            EXPECT_NEAR(on.a, 0, 1e-12);
+            EXPECT_NEAR(on.c, 4, 1e-12);
+        }
+    }
 }
 
 TEST(LoadObjects, ArrowSnapsToTheNearerModelPoint)

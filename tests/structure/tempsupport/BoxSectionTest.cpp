@@ -264,6 +264,12 @@ TEST(BoxSection, LineLoadDiagramIntegratesToTheSectionLoad)
         area = -1;
         EXPECT_EQ(TBoxSection::CalculataSumLineLoad(d, area, r, false), 0);
         EXPECT_EQ(area, -1);
+        // A diagram without its stored ratio takes it from its first
+        // ordinate's unrounded load: drawing units per load, as stored.
+        TOLines bare = d;
+        SetLineValue(bare[1], QStringLiteral("Ratio="), 0);
+        EXPECT_NEAR(TBoxSection::GetLineLoadRatio(bare), ratio, 1e-9 * ratio);
+        EXPECT_NEAR(TBoxSection::CalculataSumLineLoad(bare, area, r, true), expected, 1e-6);
     }
 
     TBoxSection none(OneCellBox());

@@ -2,6 +2,7 @@
 // girder, pole loads from a load region and the small-rib beam model.
 #include "analysis/FrameAnalysis.h"
 #include "kernel/LineConstruct.h"
+#include "loads/LoadRegions.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "records/ObjectKinds.h"
@@ -167,6 +168,10 @@ TEST(ManTangLoads, RegionValuesAndPoleLoads)
     const TOLines r = Region(0, 2, 10);
     EXPECT_DOUBLE_EQ(TLineLoadProcess::GetLoadValueAtPoint(r, {1, 0}), 10);
     EXPECT_EQ(TLineLoadProcess::GetLoadValueAtPoint(r, {3, 0}), 0);
+    // "P=" written to 0.1 beside the unrounded load: the scale is the load's.
+    TOLines exact = r;
+    SetLineValue(exact[2], kLoadRegionExactKey, 10.04);
+    EXPECT_DOUBLE_EQ(TLineLoadProcess::GetLoadValueAtPoint(exact, {1, 0}), 10.04);
     // A vertical cutting the region four times gives 0.
     TOLines notched = Loop({{0, 0}, {2, 0}, {2, 2}, {1.5, 2}, {1.5, 1}, {0.5, 1}, {0.5, 2}, {0, 2}});
     SetLineValue(notched[2], QStringLiteral("P="), 10);

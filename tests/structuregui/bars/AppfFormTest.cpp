@@ -8,6 +8,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "bars/AppfCalc.h"
+#include "bars/EleLoads.h"
 #include "bars/StreamText.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
@@ -288,6 +289,38 @@ TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
     EXPECT_FALSE(copied);
 }
 
+// "计算温度变化" puts the elements' even temperature into the ANSYS stream:
+// every corner of both ends of each beam, with the coefficient "@=" × 1e-5.
+TEST_F(AppfFormTest, AnsysStreamCarriesTheTemperatureCaseWhenItIsChecked)
+{
+    AppendOlinesToMylines(SetEleTemperature({TLine(), Ele(1, {0, 0}, {2, 0}), Ele(2, {2, 0}, {4, 0})}, 25, 25, 1.2));
+    AppendOlinesToMylines(SupportAt({0, 0}, 2));
+    AppendOlinesToMylines(SupportAt({4, 0}, 1));
+    const TOLines model = GetMylinesOlinesSet()[1];
+    for (const bool temperature : {true, false}) {
+        SCOPED_TRACE(temperature);
+        shown.clear();
+        drive = [&](TAppfForm& fm) {
+            fm.CheckBox4->setChecked(temperature);
+            fm.Button6->click();
+        };
+        Open(model);
+        ASSERT_FALSE(shown.isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+        const QStringList bfe = shown.filter(QStringLiteral("BFE,"));
+        if (!temperature) {
+            EXPECT_TRUE(bfe.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(bfe.size(), 4);
+        for (const QString& l : bfe)
+            EXPECT_TRUE(l.contains(QStringLiteral(",TEMP,")) && l.contains(QStringLiteral("25,25,25,25")))
+                << l.toStdString();
+        const QStringList alpha = shown.filter(QStringLiteral("MP,ALPX,1,"));
+        ASSERT_EQ(alpha.size(), 1);
+        EXPECT_NEAR(alpha[0].section(u',', 3, 3).section(u' ', 0, 0).toDouble(), 1.2e-5, 1e-18);
+    }
+}
+
 // The frame around the model, a reference-plane indicator placing the
 // beam in plane ZY at X = 3, and a restraint data line in a link object
 // without "GT=" (a main structure).
@@ -327,7 +360,10 @@ TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFra
     ASSERT_GT(at, 0);
     EXPECT_EQ(shown.mid(at, 3),
               (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"), QStringLiteral("k,3,3,0,4")}));
-    EXPECT_TRUE(shown.contains(QStringLiteral("DK,4,UZ      !定义Z向约束位移")));
+    // Each beam oriented in the plane ZY, the restraint's keypoint after theirs.
+    EXPECT_TRUE(shown.contains(QStringLiteral("LATT,1,1,1,,4,5")));
+    EXPECT_EQ(shown.at(shown.indexOf(QStringLiteral("LATT,1,1,1,,4,5")) - 1), QStringLiteral("k,5,3,1,2"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("DK,8,UZ      !定义Z向约束位移")));
 }
 
 TEST_F(AppfFormTest, AnsysButtonRefusesASecondMainStructureInTheFrame)

@@ -7,6 +7,7 @@
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineTransform.h"
 #include "loads/ConcreteSidePressure.h"
 #include "model/FrameModel.h"
 #include "records/NumberText.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 TEST(FormworkLoads, VerticalLoadAndItsDocument)
 {
@@ -219,6 +221,43 @@ TOLines WorkedDiagram(double H, bool right)
     return d;
 }
 
+struct TForceMoment
+{
+    double force = 0, moment = 0;
+};
+
+// Reference: the pressure integrated numerically over the element's span
+// [s0, s1] along the face (s from the bottom), the moment about s0.
+TForceMoment IntegratedPressure(const TWorkedDiagram& p, double s0, double s1)
+{
+    TForceMoment r;
+    const int steps = 20000;
+    const double L = std::abs(s1 - s0);
+    for (int j = 0; j < steps; ++j) {
+        const double x = (j + 0.5) / steps * L;
+        const double dq = p.at(s0 + (s1 > s0 ? x : -x)) * L / steps;
+        r.force += dq;
+        r.moment += dq * x;
+    }
+    return r;
+}
+
+// The solver's reading of the loads on element k: the pieces' resultant and
+// their moment about the element's start, each piece over its own span.
+TForceMoment SolverElementLoad(const TEleLoadTable& t, int k)
+{
+    TForceMoment r;
+    for (qsizetype i = 1; i < t.Loadxx.size(); ++i) {
+        if (t.Loadxx[i][1] != k)
+            continue;
+        EXPECT_EQ(t.Loadxx[i][2], 2); // normal to the element, no axial part
+        const double q1 = t.dff[i][1], q2 = t.dff[i][2], a = t.dff[i][3], c = t.dff[i][4];
+        r.force += (q1 + q2) / 2 * c;
+        r.moment += q1 * (c * c / 2 + a * c) + (q2 - q1) * (c * c / 3 + a * c / 2);
+    }
+    return r;
+}
+
 } // namespace
 
 // Each element along the face carries the diagram's pressure: the solver's
@@ -254,29 +293,12 @@ TEST(FormworkLoads, ElementLoadsFollowTheDiagramAlongTheFace)
         for (qsizetype k = 1; k < ele.size(); ++k) {
             SCOPED_TRACE(k);
             const double y0 = GetLineStartPoint(ele[k]).Y, y1 = GetLineEndPoint(ele[k]).Y;
-            // Reference: the pressure integrated along the element, numerically.
-            double force = 0, moment = 0;
-            const int steps = 20000;
-            for (int j = 0; j < steps; ++j) {
-                const double x = (j + 0.5) / steps * std::abs(y1 - y0);
-                const double dq = p.at(y0 + (y1 > y0 ? x : -x)) * std::abs(y1 - y0) / steps;
-                force += dq;
-                moment += dq * x;
-            }
-            double F = 0, M = 0;
-            for (qsizetype r = 1; r < t.Loadxx.size(); ++r) {
-                if (t.Loadxx[r][1] != k)
-                    continue;
-                EXPECT_EQ(t.Loadxx[r][2], 2); // normal to the element, no axial part
-                const double q1 = t.dff[r][1], q2 = t.dff[r][2], a = t.dff[r][3], c = t.dff[r][4];
-                F += (q1 + q2) / 2 * c;
-                M += q1 * (c * c / 2 + a * c) + (q2 - q1) * (c * c / 3 + a * c / 2);
-            }
+            const TForceMoment ref = IntegratedPressure(p, y0, y1), got = SolverElementLoad(t, int(k));
             // The diagram on the left pushes towards +X: for an element
             // running up that is the negative local normal.
             const double sign = (right == (y1 > y0)) ? 1 : -1;
-            EXPECT_NEAR(F, sign * force, 1e-4);
-            EXPECT_NEAR(M, sign * moment, 1e-4);
+            EXPECT_NEAR(got.force, sign * ref.force, 1e-4);
+            EXPECT_NEAR(got.moment, sign * ref.moment, 1e-4);
         }
         // The element across the shoulder: 77.78 up to it, then down to
         // 77.78 · 0.5 / 2.005 = 19.40 at its end.
@@ -303,4 +325,66 @@ TEST(FormworkLoads, ElementLoadsFollowTheDiagramAlongTheFace)
     EXPECT_NEAR(GetLineValue(loads[1][1], QStringLiteral("q1=")), 77.78, 1e-9);
     EXPECT_NEAR(GetLineValue(loads[1][1], QStringLiteral("q2=")), 77.78 / 2, 1e-9);
     EXPECT_EQ(loads[1].size(), 1 + 1 + 4); // shorter than a step: still 3 intervals
+}
+
+// A sloped face, and one leaning the other way turned about its foot: the
+// elements that end at the diagram's top carry the falling pressure over
+// their whole length down to 0 there, as every other element carries its
+// part of the diagram.
+TEST(FormworkLoads, ElementLoadsOnSlopedAndTurnedFormsReachTheTop)
+{
+    struct Case
+    {
+        const char* name;
+        double lean; // horizontal offset of the top per 5 m of height
+        bool right;
+        double turn; // radians, about the foot
+        int elements;
+        bool topDown; // the top element drawn from A downward
+    } cases[] = {{"1:20", 0.25, true, 0, 7, false},
+                 {"1:20 the other way, turned -60°", -0.25, false, -std::numbers::pi / 3, 7, true},
+                 {"1:20, five elements", 0.25, false, 0, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TUserDefPoint b{0, 0}, a{c.lean, 5};
+        TLine face = WorkedSidePressureFace(5, c.right);
+        face = SetLineEnds(face, a, b);
+        TOLines d;
+        CreateConcreteSidePressureOlines(face, d);
+        const auto turned = [&](const TLine& l) {
+            TLine r = RotateLineAroundPoint(b, l, c.turn);
+            CopyLineAttributes(r, l);
+            return r;
+        };
+        for (qsizetype i = 1; i < d.size(); ++i)
+            d[i] = turned(d[i]);
+        // The face cut into equal elements from B up to A itself, drawn up
+        // and down in turn.
+        const auto down = [&](int k) { return (c.elements - k) % 2 == (c.topDown ? 1 : 0); };
+        TOLines ele{TLine()};
+        for (int k = 0; k < c.elements; ++k) {
+            const TUserDefPoint p = b + (a - b) * (double(k) / c.elements);
+            const TUserDefPoint q = k + 1 == c.elements ? a : b + (a - b) * (double(k + 1) / c.elements);
+            ele.append(turned(down(k) ? GetLineFromTwoPoint(q, p) : GetLineFromTwoPoint(p, q)));
+            ele.last().LineGroupTag = k + 1;
+        }
+        const double H = std::hypot(c.lean, 5.0);
+        const TWorkedDiagram p{H};
+        const TOLinesSet loads = MubanElementLoads(d, ele, 0.3, 0.05);
+        const TEleLoadTable t = GetEleLoadCalculationData(ele, loads, {TLine()});
+        for (int k = 1; k <= c.elements; ++k) {
+            SCOPED_TRACE(k);
+            double s0 = H * (k - 1) / c.elements, s1 = H * k / c.elements;
+            if (down(k - 1))
+                std::swap(s0, s1);
+            const TForceMoment ref = IntegratedPressure(p, s0, s1), got = SolverElementLoad(t, k);
+            ASSERT_GT(ref.force, 1);
+            EXPECT_NEAR(std::abs(got.force), ref.force, 1e-4);
+            EXPECT_NEAR(got.moment * (got.force < 0 ? -1 : 1), ref.moment, 1e-4);
+        }
+        // The top element's last piece falls to exactly 0 at A, marked so.
+        const TOLines& top = loads.last();
+        EXPECT_EQ(GetLineValue(top[1], c.topDown ? QStringLiteral("q1=") : QStringLiteral("q2=")), 0);
+        EXPECT_EQ(GetLineValue(top[1], QStringLiteral("TYP=")), c.topDown ? 1 : 2);
+    }
 }

@@ -10,6 +10,7 @@
 #include "builders/BeamBuilders.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -489,6 +490,55 @@ TEST(ManTangCrossBeam, LineLoadModelCarriesTheTributaryLengthAndRestoresTheObjec
     EXPECT_NEAR(three - two, two - one, (two - one) * 0.002);
     EXPECT_EQ(s.SectionOlines().size(), section.size());
     EXPECT_EQ(S(s.FGeneralArgLine.lineStr, "L2="), l2);
+}
+
+// The element loads of the line-load model at a girder cut add up to the
+// section's load over the tributary length: (template + concrete of the
+// section's area) x K1 + (people + strike) x K2 over its width, the
+// intensities taken at the region's unrounded scale.
+TEST(ManTangCrossBeam, LineLoadModelCarriesTheSectionLoadByStatics)
+{
+    TOLines slab{TLine()}, thin{TLine()};
+    AddChain(slab, {{0, 0}, {7, 0}, {7, 0.9}, {0, 0.9}});
+    AddChain(thin, {{0, 0}, {5, 0}, {5, 0.35}, {0, 0.35}});
+    const struct
+    {
+        const char* name;
+        TOLines section;
+        double area, width, zdmL;
+    } cases[] = {
+        // Wings 2 x (0.2 + 0.5) / 2 each, webs 0.4 x 2, the slabs between.
+        {"winged box", WingedBox(), 2 * 0.7 + 2 * 0.8 + 3.2 * 0.5, 8, 0.9},
+        {"slab", slab, 7 * 0.9, 7, 1.2},
+        {"thin slab", thin, 5 * 0.35, 5, 0.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scaffold s;
+        s.SetSectionOlines(c.section);
+        s.SetIsEqualSec(true);
+        const TLine& a = s.GeneralArgLine();
+        const auto arg = [&](const char* key) { return D(a.lineStr, key); };
+        const double expected =
+            c.zdmL * ((arg("P3=") + arg("P4=")) * c.width * arg("K1=") + arg("Rou1=") * c.area * arg("K1=") +
+                      (arg("P13=") + arg("P2=")) * c.width * arg("K2="));
+        const TLine cut = GetLineFromTwoPoint({10, 0}, {10, 3});
+        const TLine beam = GetLineFromTwoPoint({0, 0}, {c.width + 1, 0});
+        TOLinesSet m;
+        s.GetSmallHorBeamEleOlinesSetAtVerLine(cut, beam, m, c.zdmL, Verticals(0.5, 1, int(c.width)));
+        double total = 0, elements = 0;
+        for (qsizetype k = 1; k < m.size(); ++k) {
+            const TOLines& o = m[k];
+            if (o.size() < 3 || o[1].LineGroupUseType != kDistributedLoadKind)
+                continue;
+            // q over the loaded element: from the first arrow's head to the last's.
+            total += V(o[1], "q=") * GetDistanceOfTwoPoint(GetLineEndPoint(o[2]), GetLineEndPoint(o.last()));
+            ++elements;
+        }
+        ASSERT_GT(elements, 3);
+        // Each element's q is kept to 0.01 kN/m.
+        EXPECT_NEAR(total, expected, 0.005 * c.width);
+    }
 }
 
 TEST(ManTangCrossBeam, CompoundLoadModelKeepsTheSpacingAndZeroLoads)
