@@ -17,7 +17,6 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/EleSecProperty.h"
-#include "sections/ElementSection.h"
 #include "sections/SectionData.h"
 
 #include <cmath>
@@ -213,18 +212,8 @@ int TMidasCommandFlow3D::GetSectionIndexOfElement(const TLine& ele)
     // A bar whose inertia the model check cleared still names its section.
     if (const int s = SectionOfElement(ele))
         return s;
-    const TOLines outline = TElementSection().ExtractElementSecOlines(ele);
-    if (outline.size() < 2)
-        throw TarvolaError(
-            QStringLiteral("单元%1的截面不在截面表中，也无法由截面定义生成，操作失败").arg(ele.LineGroupTag));
-    TLine keys;
-    for (const char* key : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec="})
-        SetLineValue(keys, QString::fromLatin1(key),
-                     QLatin1String(key) == QLatin1String("xgLx=") ? std::trunc(Key(ele, key)) : Key(ele, key));
-    FSectionOlines.append(keys);
-    FSecTypeOlinesSet.append(outline);
-    const int n = int(FSecTypeOlinesSet.size() - 1);
-    MCTManger->AddSection(n, QStringLiteral("截面") + QString::number(n), outline);
+    const int n = AppendSectionOfElement(ele);
+    MCTManger->AddSection(n, QStringLiteral("截面") + QString::number(n), FSecTypeOlinesSet[n]);
     return n;
 }
 
@@ -482,15 +471,13 @@ void TMidasCommandFlow3D::ProcessElasticLinkAtBigHorBeamSecOlinesSet()
         // (those of the first model when it has none).
         const TOLines E = FirstOfKind(FBigHorBeamOlinesSetSet[q], kEleObjectKind);
         TOLinesSet loads = AllOfKind(FBigHorBeamOlinesSetSet[q], kJointLoadKind);
-        TOLines loadEle = E;
-        if (loads.size() < 2) {
+        if (loads.size() < 2)
             loads = AllOfKind(FBigHorBeamOlinesSetSet[1], kJointLoadKind);
-            loadEle = FirstOfKind(FBigHorBeamOlinesSetSet[1], kEleObjectKind);
-        }
+        // The arrows start on the beam: their joint is the one they name.
         QList<int> g;
         for (qsizetype i = 1; i < loads.size(); ++i)
             for (qsizetype k = 1; k < loads[i].size(); ++k)
-                g << JointOfLinesAt(EndPoint(loads[i][k]), loadEle);
+                g << int(std::trunc(Key(loads[i][k], "JDH=")));
         const int jointBase = base + offset;
         offset += MaxJoint(E);
         TUserDefPoint P;
@@ -504,7 +491,7 @@ void TMidasCommandFlow3D::ProcessElasticLinkAtBigHorBeamSecOlinesSet()
             else if (IsSamePoint(P, EndPoint(l)))
                 r = l.tag2;
         }
-        if (r == 0)
+        if (r == 0 || g.contains(0))
             throw TarvolaError(QStringLiteral("处理大横梁与主梁弹性刚接约束出问题，节点号为0"));
         for (int j = 0; j < g.size(); ++j)
             MCTManger->FElasticLink.AppendElasticLink(j * b + r, jointBase + g[j]);

@@ -6,8 +6,11 @@
 #include "model/FrameModel.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "sections/ElementSection.h"
+#include "sections/SteelSections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -139,31 +142,86 @@ int TMidasCommandFlow::MaterialOfElement(const TLine& ele) const
     return 0;
 }
 
+namespace {
+
+bool HasNoSectionDefinition(const QList<double>& keys)
+{
+    return std::all_of(keys.begin(), keys.end(), [](double v) { return v == 0; });
+}
+
+bool SameNumber(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b)); }
+
+TLine DefinitionKeysLine(const QList<double>& v)
+{
+    TLine keys;
+    for (qsizetype i = 0; i < v.size(); ++i)
+        SetLineValue(keys, QString::fromLatin1(kSectionKeys[i]), v[i]);
+    return keys;
+}
+
+TOLines ElementSectionOutline(const TLine& ele)
+{
+    const QList<double> v = SectionKeysOf(ele);
+    const TOLines outline = TElementSection().ExtractElementSecOlines(DefinitionKeysLine(v));
+    if (outline.size() > 1)
+        return outline;
+    if (!HasNoSectionDefinition(v))
+        throw TarvolaError(QStringLiteral("单元%1的截面定义无法生成截面，操作失败").arg(ele.LineGroupTag));
+    // Typed as numbers: the rectangle b × h of the solver's area and inertia
+    // (b·h = a, b·h³/12 = iy); a bar pinned at both ends without inertia gets
+    // the square of its area, its ends being released.
+    const TEleData d = GetEleStiffnessOfLine(ele);
+    const bool truss = IsTrussEleCode(int(std::trunc(Key(ele, "!="))));
+    if (d.area <= 0 || (d.Iy <= 0 && !truss))
+        throw TarvolaError(
+            QStringLiteral("单元%1没有截面定义，其面积或惯性矩不大于0，无法写出截面，操作失败").arg(ele.LineGroupTag));
+    const double h = d.Iy > 0 ? std::sqrt(12 * d.Iy / d.area) : std::sqrt(d.area);
+    return CreateRectangleSecOlines(h, d.area / h);
+}
+
+} // namespace
+
+int TMidasCommandFlow::AppendSectionOfElement(const TLine& ele)
+{
+    const TOLines outline = ElementSectionOutline(ele);
+    const QList<double> v = SectionKeysOf(ele);
+    TLine keys = DefinitionKeysLine(v);
+    if (HasNoSectionDefinition(v)) {
+        const TEleData d = GetEleStiffnessOfLine(ele);
+        SetLineValue(keys, QStringLiteral("a="), d.area);
+        SetLineValue(keys, QStringLiteral("iy="), d.Iy);
+    }
+    FSectionOlines.append(keys);
+    FSecTypeOlinesSet.append(outline);
+    return int(FSecTypeOlinesSet.size() - 1);
+}
+
 void TMidasCommandFlow::ExtractFSecOlinesForFEleOlines()
 {
     FSectionOlines = TOLines{TLine()};
     FSecTypeOlinesSet = TOLinesSet{TOLines()};
-    const TElementSection catalogue;
-    for (qsizetype k = 1; k < FEleOlines.size(); ++k) {
-        if (SectionOfElement(FEleOlines[k]) != 0)
-            continue;
-        TLine keys;
-        const QList<double> v = SectionKeysOf(FEleOlines[k]);
-        for (qsizetype i = 0; i < v.size(); ++i)
-            SetLineValue(keys, QString::fromLatin1(kSectionKeys[i]), v[i]);
-        FSectionOlines.append(keys);
-        FSecTypeOlinesSet.append(catalogue.ExtractElementSecOlines(keys));
-    }
+    for (qsizetype k = 1; k < FEleOlines.size(); ++k)
+        if (SectionOfElement(FEleOlines[k]) == 0)
+            AppendSectionOfElement(FEleOlines[k]);
 }
 
 int TMidasCommandFlow::SectionOfElement(const TLine& ele) const
 {
     // A section is its definition: elements share a section only when their
-    // definition keys are the same, so distinct shapes never merge.
+    // definition keys are the same, so distinct shapes never merge. Elements
+    // typed as numbers share one when their area and inertia agree.
     const QList<double> v = SectionKeysOf(ele);
-    for (qsizetype s = 1; s < FSectionOlines.size(); ++s)
-        if (SectionKeysOf(FSectionOlines[s]) == v)
+    const bool numbers = HasNoSectionDefinition(v);
+    const TEleData d = numbers ? GetEleStiffnessOfLine(ele) : TEleData();
+    for (qsizetype s = 1; s < FSectionOlines.size(); ++s) {
+        if (SectionKeysOf(FSectionOlines[s]) != v)
+            continue;
+        if (!numbers)
             return int(s);
+        const TEleData e = GetEleStiffnessOfLine(FSectionOlines[s]);
+        if (SameNumber(e.area, d.area) && SameNumber(e.Iy, d.Iy))
+            return int(s);
+    }
     return 0;
 }
 

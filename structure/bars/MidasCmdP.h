@@ -17,7 +17,9 @@
 
 // The section definition of an element ("nSec=", "JianJu=", "xgLx=",
 // "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec=") as one
-// tuple: two elements share a section exactly when their tuples are equal.
+// tuple: two elements share a section exactly when their tuples are equal
+// (and, for elements typed as numbers, whose tuple is all 0, their area and
+// inertia too).
 QList<double> SectionKeysOf(const TLine& ele);
 
 // The thermal coefficient of an element's material as the stream writes it:
@@ -37,9 +39,15 @@ public:
 
     // Materials: the distinct (E, γ, ν, α) of the element lines, in order.
     void ExtractMaterialTypeDataOlinesForElementOlines();
-    // Sections: one per distinct set of section definition keys, in order of
-    // first use; FSecTypeOlinesSet[s] is the outline of section s.
+    // Sections: one per distinct set of section definition keys (of area and
+    // inertia for elements typed as numbers), in order of first use;
+    // FSecTypeOlinesSet[s] is the outline of section s.
     void ExtractFSecOlinesForFEleOlines();
+    // Appends the section of an element, its number: the outline of its
+    // definition keys, or, for an element typed as numbers, the rectangle of
+    // its area "a=" and inertia "iy=". Throws naming the element when neither
+    // gives a section.
+    int AppendSectionOfElement(const TLine& ele);
     int MaterialOfElement(const TLine& ele) const;
     int SectionOfElement(const TLine& ele) const;
 

@@ -4,6 +4,7 @@
 #include "bars/StreamText.h"
 
 #include "FrameFixture.h"
+#include "ThrownMessage.h"
 #include "frames/BoundFrames.h"
 #include "records/TarvolaError.h"
 #include "sections/EleSecProperty.h"
@@ -207,6 +208,15 @@ TEST_F(Falsework, MissingMembersStopTheStream)
     } catch (const TarvolaError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("没有大横梁型钢截面，操作失败"));
     }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Falsework, BigCrossBeamArrowWithoutItsJointIsRefused)
+{
+    w.FCalculationModel = 1;
+    SetLineValue(w.FBigHorBeamOlinesSetSet[1][2][2], QStringLiteral("JDH="), 0);
+    EXPECT_EQ(ThrownMessage([&] { w.ExtractMidasCommandFlowDataFor3DStructure(); }),
+              QStringLiteral("处理大横梁与主梁弹性刚接约束出问题，节点号为0"));
     EXPECT_TRUE(shown.isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "bars/MidasCmdP.h"
 
 #include "FrameFixture.h"
+#include "ThrownMessage.h"
 
 #include "BarsTestSupport.h"
 
@@ -592,6 +593,15 @@ TLine Rect(int k, int i, P a, int j, P b, double E, double w, double h, int code
     return l;
 }
 
+// An element whose properties are typed as numbers: no section definition.
+TLine Numbers(int k, int i, P a, int j, P b, double E, double A, double I, int code = 2)
+{
+    TLine l = Ele(k, i, a, j, b, Section{E, A, I, 0.3, 0.3}, code);
+    SetLineValue(l, QStringLiteral("u="), 0.2);
+    SetLineValue(l, QStringLiteral("r="), 25);
+    return l;
+}
+
 TLine Spring(TLine support, const char* key, double k)
 {
     SetLineValue(support, QString::fromLatin1(key), k);
@@ -663,6 +673,14 @@ std::vector<Case> Cases()
                  Obj({Support({0, 0}, 3), Support({8, 0}, 1), Support({11, 0}, 1), Support({14, 0}, 1)}),
                  Loads({Uniform({4, 0}, {8, 0}, 10), Uniform({11, 0}, {14, 0}, 6), Force({4, 0}, 15, -kPi / 2),
                         Moment({8, 0}, 9)})});
+    // A portal whose columns and beam are typed as numbers (two sets of
+    // them), with a drawn-section lintel beside it.
+    c.push_back(
+        {"typed as numbers",
+         Obj({Numbers(1, 1, {0, 0}, 2, {0, 4}, E, 0.25, 0.006), Numbers(2, 2, {0, 4}, 3, {6, 4}, E, 0.18, 0.0081),
+              Numbers(3, 3, {6, 4}, 4, {6, 0}, E, 0.25, 0.006), Rect(4, 3, {6, 4}, 5, {9, 4}, E, 0.3, 0.6)}),
+         Obj({Support({0, 0}, 3), Support({6, 0}, 2)}),
+         Loads({Force({0, 4}, 10, 0), Uniform({0, 4}, {6, 4}, 12), Force({9, 4}, 5, -kPi / 2)})});
     // A rotational spring at the fixed end, a vertical spring under the
     // middle support.
     c.push_back(
@@ -763,6 +781,28 @@ TEST(StreamSolveBack, BothStreamsDescribeTheStructureTheProjectSolves)
             EXPECT_LT(e.r, 1e-6) << c.name;
         }
     }
+}
+
+TEST(StreamSolveBack, MctRefusesByNameAnElementWithoutASection)
+{
+    const auto message = [](TLine e) {
+        TMidasCommandFlow flow;
+        return ThrownMessage([&] {
+            flow.SetBarEleOlinesSet({TOLines(), Obj({Rect(1, 1, {0, 0}, 2, {4, 0}, 3e7, 0.3, 0.6), e})});
+            flow.GetMidasCommandText();
+        });
+    };
+    EXPECT_EQ(message(Numbers(2, 2, {4, 0}, 3, {8, 0}, 3e7, 0, 0.001)),
+              QStringLiteral("单元2没有截面定义，其面积或惯性矩不大于0，无法写出截面，操作失败"));
+    EXPECT_EQ(message(Numbers(2, 2, {4, 0}, 3, {8, 0}, 3e7, 0.1, 0)),
+              QStringLiteral("单元2没有截面定义，其面积或惯性矩不大于0，无法写出截面，操作失败"));
+    // A bar pinned at both ends needs no inertia; a definition that gives no
+    // outline is refused as well.
+    EXPECT_TRUE(message(Numbers(2, 2, {4, 0}, 3, {8, 0}, 3e7, 0.1, 0, 1)).isEmpty());
+    TLine undefined = Rect(2, 2, {4, 0}, 3, {8, 0}, 3e7, 0.3, 0.6);
+    SetLineValue(undefined, QStringLiteral("xgLx="), 0);
+    SetLineValue(undefined, QStringLiteral("W1="), 0);
+    EXPECT_EQ(message(undefined), QStringLiteral("单元2的截面定义无法生成截面，操作失败"));
 }
 
 namespace {

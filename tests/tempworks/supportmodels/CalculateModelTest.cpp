@@ -3,6 +3,7 @@
 #include "falsework/supportmodels/CalculateModel.h"
 
 #include "ClosedOutlineFixture.h"
+#include "MctStreamReader.h"
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "bars/GouJianGridP.h"
@@ -201,6 +202,7 @@ TEST(SupportModels, BeamColumnSupportGetsOneTubePerColumnLine)
               QStringLiteral("模式中大横梁型钢截面数与纵向钢管立柱特征线数不等，操作失败"));
 
     Support s({2, 6, 10});
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
     AddBigBeams(s, tubes, 3);
     const TOlinesSetSet big = s.GetMidasEleOlinesSetForAllBigHorEleOlines();
     ASSERT_EQ(big.size() - 1, 3);
@@ -284,6 +286,7 @@ TEST(SupportModels, MainStructureAndBigCrossBeamCarryTheSmallBeamsReactions)
 TEST(SupportModels, TriangleBracketNeedsItsWedgeInModelThree)
 {
     Support s({2, 6, 10}, 2);
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
     EXPECT_FALSE(s.ExtractMidasEleOlinesSetForTriangleBraket().isEmpty());
     s.SetCalculationModel(3);
     EXPECT_EQ(ThrownMessage([&] { s.ExtractMidasEleOlinesSetForTriangleBraket(); }),
@@ -449,6 +452,78 @@ TEST(SupportModels, WedgeSystemsHandTheirSetsToTheWriterOrOnlyShowThem)
     ClearMylinesStore();
 }
 
+namespace {
+
+// Σ a·L of an element object.
+double AreaTimesLength(const TOLines& ele)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        s += GetLineValue(ele[k], QStringLiteral("a=")) * GetLineLength(ele[k]);
+    return s;
+}
+
+} // namespace
+
+TEST(SupportModels, WedgeBracketStreamWeighsWhatItsMembersWeigh)
+{
+    Support s({2, 6, 10}, 3);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    // The wedge structure typed as numbers: no section definition.
+    TLine& typed = s.WedgeEleOlines[1];
+    for (const char* key : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec="})
+        SetLineValue(typed, QString::fromLatin1(key), 0);
+    SetLineValue(typed, QStringLiteral("a="), 0.0123);
+    SetLineValue(typed, QStringLiteral("iy="), 4.5e-4);
+
+    // Statics: the main structure at each of its lines, every small cross
+    // beam and one wedge row per span, all steel of 78.5 kN/m³.
+    double weight = (s.EleVerOlines().size() - 1) * AreaTimesLength(s.EleOlines);
+    const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
+    for (qsizetype i = 1; i < small.size(); ++i)
+        weight += AreaTimesLength(small[i][1]);
+    const TOlinesSetSet rows = s.GetAllWedgeEleOlinesCalculationModel(0.6, 0.4);
+    ASSERT_EQ(rows.size() - 1, 3);
+    double wedges = 0;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        wedges += AreaTimesLength(rows[i][1]);
+    EXPECT_NEAR(wedges, 3 * 12 * 0.0123, 1e-9);
+    weight = 78.5 * (weight + wedges);
+
+    mctread::Stream st =
+        mctread::ReadMctStream(s.ExtractMidasEleOlinesSetForComplicatedStructure(), {QStringLiteral("自重")});
+    EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+    spaceframe::Model& m = st.model;
+    // Small cross beams on the main structure, wedge rows on them: 3 × 3 each.
+    ASSERT_EQ(m.rigidLinks.size(), 18u);
+    for (const spaceframe::RigidLink& l : m.rigidLinks) {
+        EXPECT_NEAR(m.nodes[l.slave].at[0], m.nodes[l.master].at[0], 1e-9);
+        EXPECT_NEAR(m.nodes[l.slave].at[1], m.nodes[l.master].at[1], 1e-9);
+        EXPECT_GT(m.nodes[l.slave].at[2], m.nodes[l.master].at[2]);
+    }
+    // Every line of the main structure held at both ends.
+    for (spaceframe::Node& n : m.nodes)
+        if ((std::abs(n.at[0]) < 1e-9 || std::abs(n.at[0] - 12) < 1e-9) && std::abs(n.at[2] + 1) < 1e-9)
+            n.held = {true, true, true, true, true, true};
+    const spaceframe::Result r = spaceframe::Solve(m);
+    ASSERT_TRUE(r.ok);
+    double carried = 0;
+    for (const spaceframe::Dofs& f : r.reaction)
+        carried += f[2];
+    // The stream's weight: the wedge rows' exactly, the drawn sections' as
+    // their polygons give them (arcs as chords).
+    double streamed = 0, wedgeRows = 0;
+    for (const spaceframe::Element& e : m.elements) {
+        const double w = e.density * e.A * spaceframe::Norm(spaceframe::Sub(m.nodes[e.j].at, m.nodes[e.i].at));
+        streamed += w;
+        if (std::abs(e.A - 0.0123) < 1e-12)
+            wedgeRows += w;
+    }
+    EXPECT_NEAR(wedgeRows, 78.5 * wedges, 1e-9);
+    EXPECT_NEAR(streamed, weight, weight * 1e-4);
+    EXPECT_NEAR(carried, streamed, streamed * 1e-9);
+}
+
 TEST(SupportModels, SecondMainStructureAndSpaceNumbering)
 {
     Support s({2, 6, 10}, 4);
@@ -474,4 +549,107 @@ TEST(SupportModels, SecondMainStructureAndSpaceNumbering)
     EXPECT_EQ(set[1][2].tag2, 3);
     EXPECT_EQ(set[1][2].LineGroupTag, 2);
     EXPECT_EQ(set[2][1].LineGroupUseType, kJointLoadKind);
+}
+
+namespace {
+
+// The drawn beam-column support with one line of the main structure (code 2
+// at 2): big sections at 1 and 11, the big cross beam over columns at 0.5,
+// 3 and 5.5, 4 m tubes under both. Everything symmetric along the girder, so
+// the main structure takes no shear between the big cross beams.
+Support OneLineBeamColumnSupport()
+{
+    Support s({2, 6, 10});
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+    TOLinesSet features{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5}), Feature(2, {2, -1}, {2, 0}),
+                        Feature(1, {-1, -2}, {7, -2})};
+    for (double x : {0.5, 3.0, 5.5})
+        features.append(Feature(4, {x, -3}, {x, -1.5}));
+    for (double x : {20.0, 24.0}) {
+        TOLines column = Feature(5, {x, -1}, {x, -5});
+        SetLineValue(column[1], QStringLiteral("DD="), 630);
+        SetLineValue(column[1], QStringLiteral("Dt="), 10);
+        features.append(column);
+    }
+    s.SetVer157OlinesSet(features);
+    s.SetBigXgSecOlinesSet(TOLinesSet{TOLines(), SteelSection(2, 1, 1), SteelSection(2, 11, 1)});
+    return s;
+}
+
+} // namespace
+
+TEST(SupportModels, BeamColumnStreamCarriesTheMainStructureOnItsBigCrossBeamsAsThePlaneModel)
+{
+    using spaceframe::Vec3;
+    Support s = OneLineBeamColumnSupport();
+    const QStringList text = s.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang();
+    mctread::Stream st = mctread::ReadMctStream(text, {QStringLiteral("none")});
+    EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+    spaceframe::Model& m = st.model;
+    const auto at = [&m](int n) { return m.nodes[n].at; };
+
+    // The big cross beams hang from the main structure by vertical links;
+    // each carries 10 down on its main-structure node.
+    int big = 0;
+    for (const spaceframe::RigidLink& l : m.rigidLinks) {
+        if (at(l.slave)[2] > at(l.master)[2])
+            continue;
+        ++big;
+        EXPECT_NEAR(at(l.slave)[0], at(l.master)[0], 1e-9);
+        EXPECT_NEAR(at(l.slave)[1], at(l.master)[1], 1e-9);
+        m.nodalLoads.push_back({l.master, {0, 0, -10, 0, 0, 0}});
+    }
+    EXPECT_EQ(big, 2);
+    // The column heads held as the plane model's supports hold them (a fixed
+    // hinge at the first, rollers at the others) and out of its plane; the
+    // columns hang from them as in the plane model.
+    double head = 0;
+    for (const spaceframe::RigidLink& l : m.rigidLinks)
+        head = std::min(head, at(l.slave)[2]);
+    for (spaceframe::Node& n : m.nodes)
+        if (std::abs(n.at[2] - head) < 1e-9)
+            for (double y : {0.5, 3.0, 5.5})
+                if (std::abs(n.at[1] - y) < 1e-9)
+                    n.held = {true, y == 0.5, true, false, false, false};
+    const spaceframe::Result r = spaceframe::Solve(m);
+    ASSERT_TRUE(r.ok);
+
+    // The program's plane model of a big cross beam under 10 at the main
+    // structure's line, less its own weight (the stream's case has none).
+    // Its forces are N, Q, M (hundredths) and its displacements x, y, θ (mm,
+    // mrad) with y and θ positive downwards and clockwise; the beam runs along
+    // Y in space, at X 1 and 11.
+    const TOLinesSet plane = s.GetMidasEleOlinesSetForAllBigHorEleOlines()[1];
+    const TOLines loaded = CalculateFrameModel(plane)[4], own = CalculateFrameModel(Unloaded(plane))[4];
+    ASSERT_EQ(loaded[1].LineGroupUseType, kEleObjectKind);
+    int compared = 0;
+    for (qsizetype k = 1; k < loaded.size(); ++k) {
+        const TLine& l = loaded[k];
+        if (std::abs(l.Points[0].Y - l.Points[1].Y) > 1e-9)
+            continue; // the columns carry nothing
+        const auto v = [&](int i, const char* key) {
+            const QString d = QString::fromLatin1(key) + QString::number(i) + u'=';
+            return GetLineValue(l, d) - GetLineValue(own[k], d);
+        };
+        for (double x : {1.0, 11.0})
+            for (size_t e = 0; e < m.elements.size(); ++e) {
+                const spaceframe::Element& el = m.elements[e];
+                const Vec3 a = at(el.i), b = at(el.j);
+                if (std::abs(a[0] - x) > 1e-9 || std::abs(a[1] - l.Points[0].X) > 1e-9 ||
+                    std::abs(b[1] - l.Points[1].X) > 1e-9 || std::abs(a[2] - head) > 1e-9 ||
+                    std::abs(b[2] - head) > 1e-9)
+                    continue;
+                ++compared;
+                const std::array<double, 12>& f = r.end[e];
+                for (int end = 0; end < 2; ++end) {
+                    const int n = end == 0 ? el.i : el.j;
+                    EXPECT_NEAR(v(3 * end + 1, "f"), -f[6 * end], 0.011) << x << ' ' << l.Points[0].X;
+                    EXPECT_NEAR(v(3 * end + 2, "f"), -f[6 * end + 2], 0.011) << x << ' ' << l.Points[0].X;
+                    EXPECT_NEAR(v(3 * end + 3, "f"), f[6 * end + 4], 0.011) << x << ' ' << l.Points[0].X;
+                    EXPECT_NEAR(v(3 * end + 2, "d"), -1000 * r.u[n][2], 1.1e-3) << x << ' ' << l.Points[0].X;
+                    EXPECT_NEAR(v(3 * end + 3, "d"), -1000 * r.u[n][3], 1.1e-3) << x << ' ' << l.Points[0].X;
+                }
+            }
+    }
+    EXPECT_EQ(compared, 2 * 6);
 }

@@ -11,6 +11,7 @@
 #include "supports/BridgeTemStrctureFm.h"
 
 #include "bars/StreamText.h"
+#include "builders/EleNumbering.h"
 #include "falsework/supportmodels/CalculateModel.h"
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -71,9 +72,10 @@ TOLines SteelSection(int type, double x)
     return o;
 }
 
+// An element object with the element builder's default properties.
 TOLines Element(double y, double x0 = 0, double x1 = 12)
 {
-    return OfKind(TOLines{TLine(), GetLineFromTwoPoint({x0, y}, {x1, y})}, kEleObjectKind);
+    return OfKind(TOLines{TLine(), SetDefaultEleProperty(GetLineFromTwoPoint({x0, y}, {x1, y}))}, kEleObjectKind);
 }
 
 // A 12 m box girder over a 12 m bearing structure, small cross beams at 2,
