@@ -365,3 +365,38 @@ TEST(ManTangLoads, PoleLoadsFromTheSectionItself)
     for (qsizetype i = 1; i < arrows.size(); ++i)
         EXPECT_NEAR(GetLineValue(arrows[i], QStringLiteral("p=")), 0.6 * 56.7, 0.05);
 }
+
+// Pole loads by strips of the section itself: a strip through the cell
+// weighs its two slabs apiece, each added to 1 decimal.
+TEST(ManTangLoads, PoleLoadsByStripsOfTheSection)
+{
+    TManTangCalation c;
+    // A 3 × 1 box with a 1 × 0.6 cell in the middle strip: slabs 0.2 thick.
+    c.ActiveSec153Olines = Loop({{0, 0}, {3, 0}, {3, 1}, {0, 1}});
+    c.ActiveSec153Olines.append(Loop({{1, 0.2}, {2, 0.2}, {2, 0.8}, {1, 0.8}}).mid(1));
+    c.ManTangHorOlines = Poles({5, 6, 7}); // centred under the section: 0.5, 1.5, 2.5
+    const std::pair<const char*, double> keys[] = {{"MuBan=", 2},       {"RenQun=", 2.5}, {"ZhengDao=", 2},
+                                                   {"RongZhong=", 26},  {"U1=", 1.2},     {"U2=", 1.4},
+                                                   {"ZongXiangL=", 0.9}};
+    for (const auto& [k, v] : keys)
+        SetLineValue(c.ActiveLiganLine, QString::fromLatin1(k), v);
+    const TOLines arrows = c.GetManTangLiGanLoadOlines(0.2);
+    ASSERT_EQ(arrows.size(), 4);
+    // Outer strips solid 1 × 1: G = 26 · 0.9 = 23.4, 1.2 · (23.4 + 1.8) + 1.4 · 4.5 · 0.9 = 35.91.
+    // The middle: 4.68 for each slab, 4.7 then 9.4; 1.2 · (9.4 + 1.8) + 5.67 = 19.11.
+    const double p[] = {35.9, 19.1, 35.9};
+    const double area[] = {1, 0.4, 1};
+    const TUserDefPoint at[] = {{0.5, 0.5}, {1.5, 0.5}, {2.5, 0.5}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TLine& a = arrows[i + 1];
+        EXPECT_DOUBLE_EQ(GetLineValue(a, QStringLiteral("p=")), p[i]);
+        EXPECT_NEAR(GetLineValue(a, QStringLiteral("Area=")), area[i], 1e-9);
+        EXPECT_NEAR(GetLineValue(a, QStringLiteral("Width=")), 1, 1e-9);
+        EXPECT_NEAR(a.Points[0].X, at[i].X, 1e-9);
+        EXPECT_NEAR(a.Points[0].Y, at[i].Y, 1e-9);
+        EXPECT_NEAR(a.Points[0].Y - a.Points[1].Y, 3, 1e-12);
+        EXPECT_EQ(a.LineGroupUseType, kJointLoadKind);
+        EXPECT_EQ(GetLineValue(a, QStringLiteral("arrowSize=")), 0.2);
+    }
+}
