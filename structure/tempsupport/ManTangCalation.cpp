@@ -9,6 +9,8 @@
 #include "model/FrameModel.h"
 #include "objects/GeoObjects.h"
 #include "objects/SmallGeometry.h"
+#include "pagestore/PageLineStore.h"
+#include "place/OlinesPlace.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -489,6 +491,47 @@ TOLinesSet TManTangCalation::GetBigRibCalculationResultForLongitudinalFirst(cons
         loads.append(LoadArrowAt(xi, y, w == 0 ? 0 : RoundToDigits(p * l / w, 1), 0.3));
     }
     return CalculateFrameModel(CreateBeamModelOfConcentratedLoad(loads, spans));
+}
+
+TOLinesSet TManTangCalation::ManTangInnitialLize() const
+{
+    // The pole's own line carries the load and model keys.
+    TManTangCalation c = *this;
+    c.orgDataLoadLine = ActiveLiganLine;
+    double l1 = 0, l2 = 0;
+    c.CalculateZongXiangLength(l1, l2);
+    const TOLines region = c.GetSectionLoadRegion();
+    TOLines reactions = GetVerticalReactionOlines(c.GetSmallRibCalculationResultForHorizantalFirst(region), 0.3);
+    for (qsizetype i = 1; i < reactions.size(); ++i)
+        SetLineValue(reactions[i], QStringLiteral("ZongXiangL="), std::max(l1, l2));
+    const TOLinesSet models[] = {c.GetBigRibCalculationResultForHorizongtalFirst(reactions),
+                                 c.GetBigRibCalculationResultForLongitudinalFirst(reactions, region)};
+    // Each model three times side by side: as solved, its bending moments
+    // without the load arrows, and its element numbers.
+    struct TView
+    {
+        int fdIndex, elementMark;
+        bool loads;
+    };
+    const TView views[] = {{0, 0, true}, {3, 5, false}, {0, 6, true}};
+    TOLinesSet placed{TOLines()};
+    for (const TOLinesSet& model : models) {
+        const TOLinesSet at = PlaceOlinesSetOnNearestRectangle(model, 1, 5);
+        for (int v = 0; v < 3; ++v)
+            for (qsizetype i = 1; i < at.size(); ++i) {
+                if (at[i].size() < 2 || (!views[v].loads && at[i][1].LineGroupUseType == kJointLoadKind))
+                    continue;
+                TOLines o = MoveOlinesByOffset(at[i], 2.8 * v, 0);
+                if (o[1].LineGroupUseType == kEleObjectKind)
+                    for (qsizetype k = 1; k < o.size(); ++k) {
+                        SetLineValue(o[k], QStringLiteral("fdIndex="), views[v].fdIndex);
+                        SetLineValue(o[k], QStringLiteral("elementMark="), views[v].elementMark);
+                    }
+                placed.append(o);
+            }
+    }
+    AppendOlinesSetToMylines(placed);
+    return placed;
 }
 
 TOLinesSet TManTangCalation::GetManTangLiGanGroupOlinesSet() const

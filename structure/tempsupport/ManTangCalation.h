@@ -83,6 +83,13 @@ public:
     TOLinesSet GetBigRibCalculationResultForHorizongtalFirst(const TOLines& verReactForceOlines) const;
     TOLinesSet GetBigRibCalculationResultForLongitudinalFirst(const TOLines& verReactForceOlines,
                                                               const TOLines& loadRegion) const;
+    // The rib calculation at the active pole, ActiveLiganLine giving the load
+    // and model keys: the small rib across the bridge solved, its vertical
+    // reactions ("ZongXiangL=" max(zongL1, zongL2)) loading both big ribs,
+    // and each big rib put on the current page at its nearest rectangle
+    // three times, 2.8 apart: "fdIndex=" 0 and "elementMark=" 0, 3 and 5
+    // without its load arrows, 0 and 6. Returns what was put on the page.
+    TOLinesSet ManTangInnitialLize() const;
     // Groups of the elevation's poles split at gaps of 1.8 or more; the group
     // near the active pole cut into runs of equal spacing.
     TOLinesSet GetManTangLiGanGroupOlinesSet() const;

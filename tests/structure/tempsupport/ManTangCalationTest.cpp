@@ -4,6 +4,7 @@
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -399,4 +400,60 @@ TEST(ManTangLoads, PoleLoadsByStripsOfTheSection)
         EXPECT_EQ(a.LineGroupUseType, kJointLoadKind);
         EXPECT_EQ(GetLineValue(a, QStringLiteral("arrowSize=")), 0.2);
     }
+}
+
+// The whole rib calculation at the active pole, keys on the pole's line:
+// both big ribs go onto the page three times, 2.8 apart, with the three
+// diagram views; the middle view has no load arrows.
+TEST(ManTangRibs, InitialisationPutsBothBigRibsOnThePageInThreeViews)
+{
+    ClearMylinesStore();
+    TManTangCalation c;
+    c.ActiveSec153Olines = Loop({{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}});
+    c.ManTangHorOlines = Poles({5, 5.6, 6.2});
+    c.ManTangLiGanZongOlines = Poles({0, 0.9, 1.8, 2.7});
+    c.ActiveLiganLine = Seg(0.9, 0, 0.9, -4);
+    const std::pair<const char*, double> keys[] = {
+        {"MuBan=", 3}, {"RenQun=", 2.5}, {"ZhengDao=", 2}, {"RongZhong=", 26}, {"U1=", 1.2}, {"U2=", 1.4},
+        {"DL=", 0.3},  {"xlW=", 10},     {"xlH=", 10},     {"dlW=", 15},       {"dlH=", 15}};
+    for (const auto& [k, v] : keys)
+        SetLineValue(c.ActiveLiganLine, QString::fromLatin1(k), v);
+    const TOLinesSet placed = c.ManTangInnitialLize();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), placed.size());
+    QList<TOLines> elements;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kEleObjectKind)
+            elements << page[i];
+    ASSERT_EQ(elements.size(), 6);
+    const int views[3][2] = {{0, 0}, {3, 5}, {0, 6}};
+    for (int m = 0; m < 2; ++m)
+        for (int v = 0; v < 3; ++v) {
+            SCOPED_TRACE(m * 3 + v);
+            const TOLines& e = elements[m * 3 + v];
+            EXPECT_EQ(GetLineValue(e[1], QStringLiteral("fdIndex=")), views[v][0]);
+            EXPECT_EQ(GetLineValue(e[1], QStringLiteral("elementMark=")), views[v][1]);
+            EXPECT_NEAR(GetOlinesLimit(e).MinX - GetOlinesLimit(elements[m * 3]).MinX, 2.8 * v, 1e-9);
+        }
+    // The load arrows of the first view come again 5.6 further right in the
+    // third, and never 2.8 further right: the middle view has none.
+    QList<TLine> arrows;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kJointLoadKind)
+            arrows << page[i][1];
+    ASSERT_FALSE(arrows.isEmpty());
+    const auto shifted = [&](const TLine& a, double dx) {
+        for (const TLine& b : arrows)
+            if (std::abs(b.Points[0].X - a.Points[0].X - dx) < 1e-9 && std::abs(b.Points[0].Y - a.Points[0].Y) < 1e-9 &&
+                GetLineValue(b, QStringLiteral("p=")) == GetLineValue(a, QStringLiteral("p=")))
+                return true;
+        return false;
+    };
+    int pairs = 0;
+    for (const TLine& a : arrows) {
+        pairs += shifted(a, 5.6);
+        EXPECT_FALSE(shifted(a, 2.8));
+    }
+    EXPECT_EQ(2 * pairs, arrows.size());
+    ClearMylinesStore();
 }
