@@ -1,5 +1,5 @@
-// Every kind the object dispatcher or a plug-in opens an editor for, and the way a user
-// on a new project makes the first object of it: a ribbon command, a gallery
+// Every kind the object dispatcher or a plug-in opens an editor for, and the way a
+// user on a new project makes the first object of it: a ribbon command, a gallery
 // item, or the form of a kind made that way. The walk fails for a kind the
 // table does not name, for an entry the window does not offer, and for a
 // chain of forms that does not start at the window. Then the paths run as a
