@@ -177,6 +177,16 @@ void TTarvolaObjectTypes::RegisterObjectType(int funType, const QString& name, T
     t->NeedLoad = false;
 }
 
+QStringList TTarvolaObjectTypes::EditorTypeNames()
+{
+    std::lock_guard lock(m_locker);
+    QStringList names;
+    for (const auto& t : m_items)
+        if (t->IsCanActive)
+            names << t->Name;
+    return names;
+}
+
 void TTarvolaObjectTypes::Clear()
 {
     std::lock_guard lock(m_locker);
@@ -208,4 +218,11 @@ bool DrawObjectOfRegisteredKind(QPainter* canvas, const TOLines& olines)
         return false;
     std::shared_ptr<ITarvolaObjectType> t = types->ByFunType(olines[1].LineGroupUseType);
     return t && t->Draw(canvas, olines);
+}
+
+QStringList RegisteredEditorTypeNames()
+{
+    const std::shared_ptr<ITarvolaObjectTypes> types = GetObjectTypesService();
+    auto* list = dynamic_cast<TTarvolaObjectTypes*>(types.get());
+    return list ? list->EditorTypeNames() : QStringList();
 }

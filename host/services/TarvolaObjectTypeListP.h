@@ -5,6 +5,8 @@
 #include "QPlugins.h"
 #include "records/PubTypes.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <mutex>
 
@@ -169,6 +171,8 @@ public:
     int Count() { return GetCount(); }
     void RegisterObjectType(int funType, const QString& name, TTarvolaObjectDraw draw, bool canActive) override;
     void Clear();
+    // The names of the kinds whose editor opens, in registration order.
+    QStringList EditorTypeNames();
 
 private:
     std::shared_ptr<TTarvolaObjectType> Find(int funType);
@@ -179,6 +183,9 @@ private:
 void RegisterObjectTypesService();
 void UnregisterObjectTypesService();
 std::shared_ptr<ITarvolaObjectTypes> GetObjectTypesService();
+// The kinds registered by the plug-ins loaded so far whose editor opens (empty
+// without the registry).
+QStringList RegisteredEditorTypeNames();
 // Draws an object of a registered kind (the kind of its line 1); false when
 // the kind is not registered or not drawn by its plug-in.
 bool DrawObjectOfRegisteredKind(QPainter* canvas, const TOLines& olines);

@@ -166,6 +166,19 @@ TOLines TTieLuMoBan::GetDianShiArgumentsOlines(TOLinesSet& DianShiOlinesSet, con
 
 TOLines TTieLuMoBan::ProcessOlinesForLiMian(TOLines& Olines, TLine& ArgumentLine, int MBtype)
 {
+    return MeasurePlan(Olines, ArgumentLine, MBtype, false);
+}
+
+TLine TTieLuMoBan::GetLiMianArgumentsLineFromPMOLines(const TOLines& Olines, int MBType)
+{
+    TOLines copy = Olines;
+    TLine arg;
+    MeasurePlan(copy, arg, MBType, true);
+    return arg;
+}
+
+TOLines TTieLuMoBan::MeasurePlan(TOLines& Olines, TLine& ArgumentLine, int MBtype, bool argumentsOnly)
+{
     if (Olines.size() < 2 || MBtype < 1 || MBtype > 3)
         return {};
     TUserDefPoint base;
@@ -193,8 +206,9 @@ TOLines TTieLuMoBan::ProcessOlinesForLiMian(TOLines& Olines, TLine& ArgumentLine
     // The outline without its circles and old part marks, its closed
     // polygons, and the lines that belong to neither.
     TOLines outline, circles;
-    for (qsizetype i = 1; i < own.size(); ++i) {
-        TLine l = own[i];
+    const TOLines& measured = argumentsOnly ? Olines : own;
+    for (qsizetype i = 1; i < measured.size(); ++i) {
+        TLine l = measured[i];
         if (IsCircleLine(l)) {
             AppendLineToOlinesKeepZero(circles, l);
             continue;
@@ -243,7 +257,7 @@ TOLines TTieLuMoBan::ProcessOlinesForLiMian(TOLines& Olines, TLine& ArgumentLine
             AppendAll(result, polygons[p]);
         }
         Put(arg, "ChengTaiCount=", QString::number(layer));
-        if (unmeasured > 0)
+        if (unmeasured > 0 && !argumentsOnly)
             CalcWarning(QStringLiteral("基础模板中有%1个闭合轮廓与纵轴的交点不是两个，未计为承台层，已保留在模板中")
                             .arg(unmeasured));
         if (circles.size() > 1) {
@@ -263,13 +277,14 @@ TOLines TTieLuMoBan::ProcessOlinesForLiMian(TOLines& Olines, TLine& ArgumentLine
             return {};
         TOLines& body = polygons[1];
         const TPointsSet x = Ordered(Crossings(axis, body), mode);
-        if (Count(x) >= 2) {
+        if (argumentsOnly ? Count(x) == 2 : Count(x) >= 2) {
             Put(arg, "H=", QStringLiteral("8"));
             const TUserDefPoint &a = x[1], &b = x[x.size() - 1];
             PutFixed(arg, "W=", GetDistanceOfTwoPoint(a, b));
             PutFixed(arg, "Dis=", std::min(Along(a, mode), Along(b, mode)) - baseAlong);
             Put(arg, "N=", QStringLiteral("25"));
-            Put(arg, "N1=", QStringLiteral("25"));
+            if (!argumentsOnly)
+                Put(arg, "N1=", QStringLiteral("25"));
             MarkAll(body, QStringLiteral("DunJing="), 1);
         }
         AppendAll(result, body);
@@ -327,18 +342,23 @@ TOLines TTieLuMoBan::ProcessOlinesForLiMian(TOLines& Olines, TLine& ArgumentLine
         for (qsizetype p = 1; p < padSet.size(); ++p)
             AppendAll(result, padSet[p]);
         PutFixed(arg, "DingMaoH=", 1.4);
-        TOLines bottomFace;
-        for (qsizetype i = 1; i < Olines.size(); ++i)
-            if (std::trunc(GetDouble(Olines[i].lineStr, QStringLiteral("DingMaoDi="), 0)) == 1)
-                AppendLineToOlinesKeepZero(bottomFace, Olines[i]);
-        const TPointsSet xt = Ordered(Crossings(axis, bottomFace), mode);
-        if (Count(xt) < 2) {
-            PutFixed(arg, "DingMaoW=", wa + wb);
-            Put(arg, "DingMaoDis=", QStringLiteral("0"));
+        // The arguments alone take the standard tray width.
+        if (argumentsOnly) {
+            PutFixed(arg, "DingMaoW=", 2.3);
         } else {
-            const TUserDefPoint &a = xt[1], &b = xt[xt.size() - 1];
-            PutFixed(arg, "DingMaoW=", GetDistanceOfTwoPoint(a, b));
-            PutFixed(arg, "DingMaoDis=", std::min(Along(a, mode), Along(b, mode)) - baseAlong);
+            TOLines bottomFace;
+            for (qsizetype i = 1; i < Olines.size(); ++i)
+                if (std::trunc(GetDouble(Olines[i].lineStr, QStringLiteral("DingMaoDi="), 0)) == 1)
+                    AppendLineToOlinesKeepZero(bottomFace, Olines[i]);
+            const TPointsSet xt = Ordered(Crossings(axis, bottomFace), mode);
+            if (Count(xt) < 2) {
+                PutFixed(arg, "DingMaoW=", wa + wb);
+                Put(arg, "DingMaoDis=", QStringLiteral("0"));
+            } else {
+                const TUserDefPoint &a = xt[1], &b = xt[xt.size() - 1];
+                PutFixed(arg, "DingMaoW=", GetDistanceOfTwoPoint(a, b));
+                PutFixed(arg, "DingMaoDis=", std::min(Along(a, mode), Along(b, mode)) - baseAlong);
+            }
         }
     }
     AppendAll(result, circles);

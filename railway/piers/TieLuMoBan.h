@@ -76,6 +76,12 @@ public:
     // when nothing can be measured (no axis, no outline, another type). The
     // template properties leave Olines' line 1.
     static TOLines ProcessOlinesForLiMian(TOLines& Olines, TLine& ArgumentLine, int MBtype);
+    // The argument line alone, measured from a copy of the plan (the plan is
+    // not marked): the circles and polygons come from the whole plan, a pier
+    // body needs exactly two crossings and gets no "N1=", a top cap gets
+    // "DingMaoW=" 2.3 and no "DingMaoDis=". An empty line when nothing can
+    // be measured.
+    static TLine GetLiMianArgumentsLineFromPMOLines(const TOLines& Olines, int MBType);
     // Moves the template properties ("cenPtX=" … "H=") and the pageName of a
     // line 1 from one line to another.
     static void TransferMoBanProperties(TLine& Source, TLine& Target);
@@ -84,6 +90,9 @@ public:
     // (their distinct pad).
     static TOLines GetDianShiArgumentsOlines(TOLinesSet& DianShiOlinesSet, const TLine& ZhouLine, int Mode,
                                              const TUserDefPoint& BasePt);
+
+private:
+    static TOLines MeasurePlan(TOLines& Olines, TLine& ArgumentLine, int MBtype, bool argumentsOnly);
 };
 
 // The service at "/Services/Survey/TieLuMoBan", registered once by the

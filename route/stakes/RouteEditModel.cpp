@@ -1,6 +1,6 @@
 #include "stakes/RouteEditModel.h"
 
-#include "alignment/CenterLineCalculate.h"
+#include "alignment/BrokenStakeLines.h"
 
 #include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
@@ -38,25 +38,6 @@ TOLinesSet ExtractStakeObjectsOnRoute(const TOLines& route, const TOLinesSet& pa
         const TOLines& o = pageObjects[i];
         if (o.size() > 1 && o[1].LineGroupUseType == kStakeLineKind && IsPointOnOlines(GetLineEndPoint(o[1]), route))
             out.append(o);
-    }
-    return out;
-}
-
-TOLines GetBrokenStakeLines(const TOLines& route, double length)
-{
-    TOLines out{TLine()};
-    TCenterLineCalculate centerLine;
-    centerLine.GetFromCs1605Olines(route);
-    const TOLines& data = centerLine.BrokenLink().Data();
-    for (qsizetype i = 1; i < data.size(); ++i) {
-        const QString k1 = GetString(data[i].lineStr, QStringLiteral("K1="), QString());
-        if (k1.isEmpty())
-            continue;
-        TLine stake = centerLine.GetStakeLine(centerLine.GetLenDisFromK(k1), length, -M_PI / 2);
-        if (stake.lsDeleted)
-            continue;
-        Parse(stake.lineStr, QStringLiteral("IsBrokenStake="), QStringLiteral("1"));
-        out.append(stake);
     }
     return out;
 }
@@ -105,7 +86,7 @@ TRouteBreakTableChange AttachChainageBreakTable(const TOLines& route, const TBro
         after.ModifyStakeLine(l);
         change.NewStakes.append(l);
     }
-    const TOLines breaks = GetBrokenStakeLines(change.Route, length);
+    const TOLines breaks = GetBrokenStakeLine(after, change.Route, length);
     for (qsizetype i = 1; i < breaks.size(); ++i)
         change.NewStakes.append(breaks[i]);
     return change;

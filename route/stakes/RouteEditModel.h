@@ -24,9 +24,6 @@ struct TRouteBreakTableChange
 };
 TRouteBreakTableChange AttachChainageBreakTable(const TOLines& route, const TBrokenLink& before, const TOLines& table,
                                                 const TOLinesSet& pageObjects);
-// Stake lines of the given length, left of the route, at every chainage
-// break of the route's table, marked "IsBrokenStake=" 1.
-TOLines GetBrokenStakeLines(const TOLines& route, double length);
 
 // The rectangle (kind 3, "GLX1=" 1) 3 units outside the route's extent that
 // marks it as the linked centre line.

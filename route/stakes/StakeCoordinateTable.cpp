@@ -252,12 +252,7 @@ TStrTable CalculateCoordinateTableWithoutZhandian(const TOLines& stakes, int tab
     return t;
 }
 
-QStringList CoordinateTextLines(const TOLines& stakes, int tableKind, int decimals)
+TStrTable CoordinateTextTable(const TOLines& stakes, int tableKind, int decimals)
 {
-    const TStrTable t = CreateStakeSettingOutTable(stakes, tableKind == 3 ? 0 : 3, decimals);
-    QStringList lines;
-    for (qsizetype r = 2; r < t.size(); ++r)
-        lines << QString::number(r - 1) + QLatin1Char(',') + t[r][1] + QLatin1Char(',') + t[r][2] + QLatin1Char(',') +
-                     t[r][3] + QLatin1Char(',');
-    return lines;
+    return CreateStakeSettingOutTable(stakes, tableKind == 3 ? 0 : 3, decimals);
 }

@@ -60,5 +60,6 @@ TStrTable CreateStakeSettingOutTable(const TOLines& stakes, int mode, int decima
 // (which pads it to pages of 50 rows): row 1 "序号", "点号", " X", " Y", " 方位".
 TStrTable CalculateCoordinateTableWithoutZhandian(const TOLines& stakes, int tableKind, bool englishMark, int decimals,
                                                   int& rows);
-// Report lines of the text export: running number, label, X, Y, each followed by ",".
-QStringList CoordinateTextLines(const TOLines& stakes, int tableKind, int decimals);
+// The rows of the text export, listed from row 2 on: texts 1, 2 and 3 of a
+// row are the label, X and Y (the setting-out table; side rows for kind 3).
+TStrTable CoordinateTextTable(const TOLines& stakes, int tableKind, int decimals);

@@ -1,6 +1,7 @@
 #include "stakes/StakeDistanceP.h"
 
 #include "alignment/BrokenLinkP.h"
+#include "alignment/BrokenStakeLines.h"
 #include "roaddesign/CurveSupport.h"
 #include "roaddesign/OlinesLength.h"
 #include "roaddesign/RouteAnnotations.h"
@@ -304,7 +305,7 @@ void ModifyAllStakesToLength(const TOLines& route, const TLine& edited, const TS
         s.LineColor = in.Added ? kAddedStakeColor : kStakeBlue;
         fresh.append(s);
     }
-    const TOLines breaks = GetBrokenStakeLines(route, 2 * in.Length);
+    const TOLines breaks = GetBrokenStakeLine(TBrokenLink::CreateFromCs1605Olines(route), route, 2 * in.Length);
     DeleteStakeObjects(onRoute);
     AppendEach(fresh);
     AppendEach(breaks);
@@ -330,7 +331,7 @@ void SetStakePrefixAndLabelPosition(const TOLines& route, const TStakeEditInput&
         Key(s, "WXH=", in.MiddleLabel ? 1 : 0);
         br.ModifyStakeLine(s);
     }
-    const TOLines breaks = GetBrokenStakeLines(route, len);
+    const TOLines breaks = GetBrokenStakeLine(br, route, len);
     DeleteStakeObjects(onRoute);
     AppendEach(kept);
     AppendEach(breaks);
@@ -358,7 +359,7 @@ TOLines ModifyToDesignChainage(const TOLines& route, const TLine& edited, const 
         br.ModifyStakeLine(s);
         kept.append(s);
     }
-    const TOLines breaks = GetBrokenStakeLines(moved, len);
+    const TOLines breaks = GetBrokenStakeLine(br, moved, len);
     ReplaceMylinesOlinesOfLine(route[1], moved);
     const TOLines again = ExtractStakeLinesOnRoute(moved);
     DeleteStakeObjects(again);

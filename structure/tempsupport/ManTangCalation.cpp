@@ -9,11 +9,16 @@
 #include "model/FrameModel.h"
 #include "objects/GeoObjects.h"
 #include "objects/SmallGeometry.h"
+#include "pagestore/PageLineStore.h"
+#include "place/OlinesPlace.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/SectionData.h"
+#include "sections/SectionRegions.h"
 #include "tables/TableProcess.h"
 #include "tempsupport/BoxSectionLoad.h"
 
@@ -237,6 +242,64 @@ TOLines TManTangCalation::GetLiGanAxisForceArrows(const TOLines& loadRegion) con
     return arrows;
 }
 
+TOLines TManTangCalation::GetManTangLiGanLoadOlines(double arrowSize) const
+{
+    const QList<double> x = PoleXs(PlacedHorPoles(0.001));
+    if (x.isEmpty())
+        throw TarvolaError(QStringLiteral("箱梁截面下没有满堂支架立杆！"));
+    const TOlinesLimit lim = GetOlinesLimit(ActiveSec153Olines);
+    // Half-way to each neighbour, half a spacing outside the outer poles,
+    // within the section's top edge.
+    QList<double> b;
+    if (x.size() == 1) {
+        b = {lim.MinX, lim.MaxX};
+    } else {
+        b.append(x[0] - (x[1] - x[0]) / 2);
+        for (qsizetype i = 0; i + 1 < x.size(); ++i)
+            b.append((x[i] + x[i + 1]) / 2);
+        b.append(x.last() + (x.last() - x[x.size() - 2]) / 2);
+    }
+    for (double& v : b)
+        v = std::clamp(v, lim.MinX, lim.MaxX);
+    b = SortedDistinct(b, 1e-4);
+
+    const TLine& keys = ActiveLiganLine;
+    const double L = Value(keys, "ZongXiangL="), rho = Value(keys, "RongZhong=");
+    const double q1 = Value(keys, "MuBan="), q2 = Value(keys, "RenQun="), q3 = Value(keys, "ZhengDao=");
+    const double u1 = Value(keys, "U1="), u2 = Value(keys, "U2=");
+    TOLines arrows{TLine()};
+    for (qsizetype j = 0; j + 1 < b.size(); ++j) {
+        const double w = b[j + 1] - b[j];
+        const TOLinesSet loops = GetOlinesClosedLoops(CutSecOlinesBetweenVerticals(ActiveSec153Olines, b[j], b[j + 1]));
+        double area = 0, g = 0, sx = 0, sy = 0;
+        int parts = 0;
+        for (qsizetype k = 1; k < loops.size(); ++k) {
+            const TOLines part = CreateSectionOlinesFromOutline(loops[k], false);
+            if (part.size() < 2)
+                continue;
+            const TSectionData d = GetSectionDataOfSecOlines(part);
+            const TOlinesLimit box = GetOlinesLimit(part);
+            area += d.Area;
+            g = RoundToDigits(g + d.Area * rho * L, 1);
+            sx += box.MinX + d.xc;
+            sy += box.MinY + d.secYx;
+            ++parts;
+        }
+        if (parts == 0)
+            continue;
+        const TUserDefPoint at{sx / parts, sy / parts};
+        TLine arrow = Seg(at, {at.X, at.Y - 3});
+        arrow.LineGroupUseType = kJointLoadKind;
+        arrow.LineColor = 255;
+        SetLineValue(arrow, QStringLiteral("p="), RoundToDigits(u1 * (g + q1 * w * L) + u2 * (q2 + q3) * w * L, 1));
+        SetLineValue(arrow, QStringLiteral("Area="), area);
+        SetLineValue(arrow, QStringLiteral("Width="), w);
+        SetLineValue(arrow, QStringLiteral("arrowSize="), arrowSize);
+        arrows.append(arrow);
+    }
+    return arrows;
+}
+
 TOLines TManTangCalation::GetSectionLoadRegion() const
 {
     TBoxSectionLoad load;
@@ -423,6 +486,47 @@ TOLinesSet TManTangCalation::GetBigRibCalculationResultForLongitudinalFirst(cons
         loads.append(LoadArrowAt(xi, y, w == 0 ? 0 : RoundToDigits(p * l / w, 1), 0.3));
     }
     return CalculateFrameModel(CreateBeamModelOfConcentratedLoad(loads, spans));
+}
+
+TOLinesSet TManTangCalation::ManTangInnitialLize() const
+{
+    // The pole's own line carries the load and model keys.
+    TManTangCalation c = *this;
+    c.orgDataLoadLine = ActiveLiganLine;
+    double l1 = 0, l2 = 0;
+    c.CalculateZongXiangLength(l1, l2);
+    const TOLines region = c.GetSectionLoadRegion();
+    TOLines reactions = GetVerticalReactionOlines(c.GetSmallRibCalculationResultForHorizantalFirst(region), 0.3);
+    for (qsizetype i = 1; i < reactions.size(); ++i)
+        SetLineValue(reactions[i], QStringLiteral("ZongXiangL="), std::max(l1, l2));
+    const TOLinesSet models[] = {c.GetBigRibCalculationResultForHorizongtalFirst(reactions),
+                                 c.GetBigRibCalculationResultForLongitudinalFirst(reactions, region)};
+    // Each model three times side by side: as solved, its bending moments
+    // without the load arrows, and its element numbers.
+    struct TView
+    {
+        int fdIndex, elementMark;
+        bool loads;
+    };
+    const TView views[] = {{0, 0, true}, {3, 5, false}, {0, 6, true}};
+    TOLinesSet placed{TOLines()};
+    for (const TOLinesSet& model : models) {
+        const TOLinesSet at = PlaceOlinesSetOnNearestRectangle(model, 1, 5);
+        for (int v = 0; v < 3; ++v)
+            for (qsizetype i = 1; i < at.size(); ++i) {
+                if (at[i].size() < 2 || (!views[v].loads && at[i][1].LineGroupUseType == kJointLoadKind))
+                    continue;
+                TOLines o = MoveOlinesByOffset(at[i], 2.8 * v, 0);
+                if (o[1].LineGroupUseType == kEleObjectKind)
+                    for (qsizetype k = 1; k < o.size(); ++k) {
+                        SetLineValue(o[k], QStringLiteral("fdIndex="), views[v].fdIndex);
+                        SetLineValue(o[k], QStringLiteral("elementMark="), views[v].elementMark);
+                    }
+                placed.append(o);
+            }
+    }
+    AppendOlinesSetToMylines(placed);
+    return placed;
 }
 
 TOLinesSet TManTangCalation::GetManTangLiGanGroupOlinesSet() const

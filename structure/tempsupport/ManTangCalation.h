@@ -40,6 +40,16 @@ public:
     // the load region scaled by max(zongL1, zongL2): half-way to each
     // neighbour, half a spacing outside the outer poles.
     TOLines GetLiGanAxisForceArrows(const TOLines& loadRegion) const;
+    // One kind-60 arrow (colour 255, 3 long, downwards) per pole strip of the
+    // section: the strips reach half-way to each neighbour and half a spacing
+    // outside the outer poles, within the section's width. Each starts at the
+    // centroid of the strip's part of the section (the mean of its pieces'
+    // centroids where the strip crosses a cell) and carries "Area=", "Width="
+    // b and "p=" = U1·(G + q1·b·L) + U2·(q2 + q3)·b·L to 1 decimal, G the
+    // concrete weight of the pieces (area · "RongZhong=" · L summed to 1
+    // decimal piece by piece), L = "ZongXiangL=" and the load keys read from
+    // ActiveLiganLine.
+    TOLines GetManTangLiGanLoadOlines(double arrowSize) const;
     // The load region under the section from the section load distribution
     // of orgDataLoadLine; the operations below without a region use it.
     TOLines GetSectionLoadRegion() const;
@@ -73,6 +83,13 @@ public:
     TOLinesSet GetBigRibCalculationResultForHorizongtalFirst(const TOLines& verReactForceOlines) const;
     TOLinesSet GetBigRibCalculationResultForLongitudinalFirst(const TOLines& verReactForceOlines,
                                                               const TOLines& loadRegion) const;
+    // The rib calculation at the active pole, ActiveLiganLine giving the load
+    // and model keys: the small rib across the bridge solved, its vertical
+    // reactions ("ZongXiangL=" max(zongL1, zongL2)) loading both big ribs,
+    // and each big rib put on the current page at its nearest rectangle
+    // three times, 2.8 apart: "fdIndex=" 0 and "elementMark=" 0, 3 and 5
+    // without its load arrows, 0 and 6. Returns what was put on the page.
+    TOLinesSet ManTangInnitialLize() const;
     // Groups of the elevation's poles split at gaps of 1.8 or more; the group
     // near the active pole cut into runs of equal spacing.
     TOLinesSet GetManTangLiGanGroupOlinesSet() const;

@@ -187,6 +187,45 @@ TUserDefPoint GetCenterPointOfLuoshuanQun(const TOLines& o)
     return TUserDefPoint{ax / area, ay / area};
 }
 
+TUserDefPoint GetFarestPointOfLuoshuanQun(const TOLines& o, double& totalXiYi2)
+{
+    const TUserDefPoint c0 = GetCenterPointOfLuoshuanQun(o);
+    const TUserDefPoint c{R(c0.X, 3), R(c0.Y, 3)};
+    totalXiYi2 = 0;
+    double farthest = -1e30;
+    TUserDefPoint at = c;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (!IsCircleLine(o[i]))
+            continue;
+        const double r = std::hypot(o[i].po.X - c.X, o[i].po.Y - c.Y);
+        const TUserDefPoint p{R(o[i].po.X, 3), R(o[i].po.Y, 3)};
+        totalXiYi2 += (p.X - c.X) * (p.X - c.X) + (p.Y - c.Y) * (p.Y - c.Y);
+        if (r > farthest) {
+            farthest = r;
+            at = p;
+        }
+    }
+    return at;
+}
+
+namespace {
+double DiameterAndCount(const TOLines& o, const QString& diameterText, int& nCount)
+{
+    nCount = int(GetLuoShuanQunOlines(o).size()) - 1;
+    return BoltDiameterOfText(diameterText);
+}
+} // namespace
+
+double GetLuoShuangDiameter(const TOLines& o, const QString& diameterText, int& nCount)
+{
+    return DiameterAndCount(o, diameterText, nCount);
+}
+
+double GetGaoQiangLuoShuangDiameter(const TOLines& o, const QString& diameterText, int& nCount)
+{
+    return DiameterAndCount(o, diameterText, nCount);
+}
+
 namespace {
 TLine Horizontal(double x, double y)
 {
@@ -248,11 +287,9 @@ TBoltLayout GetBoltLayout(const TOLines& o)
     TBoltLayout L;
     L.Centre = GetCenterPointOfLuoshuanQun(o);
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (IsCircleLine(o[i])) {
+        if (IsCircleLine(o[i]))
             L.Bolts.append(o[i].po);
-            const double dx = o[i].po.X - L.Centre.X, dy = o[i].po.Y - L.Centre.Y;
-            L.SumR2 += dx * dx + dy * dy;
-        }
+    L.Farthest = GetFarestPointOfLuoshuanQun(o, L.SumR2);
     GetCenterLineOfLuoshuanOlines(o, L.CenSumY2, L.CenYmax);
     L.BottomY = GetBottomLineOfLuoshuanOlines(o, L.BtmSumY2, L.BtmYmax).ExtractPoint(0).Y;
     L.TopY = GetTopLineOfLuoshuanOlines(o, L.TopSumY2, L.TopYmax).ExtractPoint(0).Y;
@@ -386,10 +423,10 @@ TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, T
 {
     TOrdinaryBoltResult r;
     const TBoltLayout L = GetBoltLayout(o);
-    const int n = int(L.Bolts.size());
+    int n = 0;
+    const double d = GetLuoShuangDiameter(o, in.DiameterText, n);
     const bool shear = in.Type == kBoltShear || in.Type == kBoltTensionShear;
     const bool tension = in.Type == kBoltTension || in.Type == kBoltTensionShear;
-    const double d = BoltDiameterOfText(in.DiameterText);
     Require(d > 0, QStringLiteral("请选择螺栓直径！"));
     const double least = GetLuoShuangZuiXiaoChengZaiLi(L, in, d, r);
     const TBoltStrength& S = r.Strength;
@@ -626,10 +663,11 @@ TFrictionBoltResult FrictionBoltCheck(const TOLines& o, const TBoltInputs& in, i
 {
     TFrictionBoltResult r;
     const TBoltLayout L = GetBoltLayout(o);
-    const int n = int(L.Bolts.size());
+    const QString diameter = in.DiameterText.isEmpty() ? QStringLiteral("M16") : in.DiameterText;
+    int n = 0;
+    r.d = GetGaoQiangLuoShuangDiameter(o, diameter, n);
     const bool shear = in.Type == kBoltShear || in.Type == kBoltTensionShear;
     const bool tension = in.Type == kBoltTension || in.Type == kBoltTensionShear;
-    r.d = BoltDiameterOfText(in.DiameterText.isEmpty() ? QStringLiteral("M16") : in.DiameterText);
     double Nvb2 = 0;
     GetMocaXingGaoQiangLuoShuangZuiXiaoChengZaiLi(in, diameterIndex, 0, r.mu, r.Nvb, r.Ntb, Nvb2, r.P);
     Require(r.P > 0, QStringLiteral("请选择摩擦型高强螺栓类型！"));
@@ -650,7 +688,6 @@ TFrictionBoltResult FrictionBoltCheck(const TOLines& o, const TBoltInputs& in, i
     GetMocaXingGaoQiangLuoShuangZuiXiaoChengZaiLi(in, diameterIndex, r.Nt, mu, Nvb, Ntb, Nvb2, pp);
     r.Nvb2 = R(Nvb2, 1);
 
-    const QString diameter = in.DiameterText.isEmpty() ? QStringLiteral("M16") : in.DiameterText;
     if (word)
         word->IintialWord(QStringLiteral("------摩擦型高强螺栓计算书------"));
     TReport w(word);

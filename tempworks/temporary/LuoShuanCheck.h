@@ -27,7 +27,8 @@ struct TBoltLayout
 {
     QList<TUserDefPoint> Bolts; // bolt centres in object order
     TUserDefPoint Centre;       // centroid of the bolts taken as filled discs
-    double SumR2 = 0;           // Σ((x − xC)² + (y − yC)²)
+    TUserDefPoint Farthest;     // the bolt farthest from the centre (GetFarestPointOfLuoshuanQun)
+    double SumR2 = 0;           // Σ((x − xC)² + (y − yC)²), centre and bolts to 3 decimals
     double CenSumY2 = 0;        // Σ(y − yC)²
     double CenYmax = 0;         // max |y − yC|
     double BottomY = 0;         // y of the lowest bolt
@@ -45,6 +46,16 @@ TOLines GetLuoShuanQunOlines(const TOLines& o);
 // The bolt-group centre: the centroid of the bolt circles as filled discs;
 // "螺栓群对象中没有螺栓（整圆）！" when the object has no full circle.
 TUserDefPoint GetCenterPointOfLuoshuanQun(const TOLines& o);
+// The bolt farthest from the centre, the first of equals, its centre
+// rounded to 3 decimals; totalXiYi2 = Σr² about the centre, the centre and
+// the bolts both rounded to 3 decimals. The search measures from the
+// rounded centre to the bolts as drawn.
+TUserDefPoint GetFarestPointOfLuoshuanQun(const TOLines& o, double& totalXiYi2);
+// The nominal diameter of the ordinary / high-strength bolts, the number after
+// "M" of the diameter list's text ("M20" gives 20; 0 without one), and the
+// number of bolt circles.
+double GetLuoShuangDiameter(const TOLines& o, const QString& diameterText, int& nCount);
+double GetGaoQiangLuoShuangDiameter(const TOLines& o, const QString& diameterText, int& nCount);
 // Horizontal lines of half length 5 through the centre, the lowest and the
 // highest bolt (the first of equals), with Σ(yi − y)² and the largest distance
 // of a bolt from the line.

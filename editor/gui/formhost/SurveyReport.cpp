@@ -37,3 +37,12 @@ void ShowTextReport(const QStringList& lines, QWidget*)
     w->wordEditor->document()->setModified(false);
     w->exec();
 }
+
+void ShowPointCoordinateReport(const QList<QStringList>& table, int colCount, int rowCount, int beginRow, QWidget*)
+{
+    if (Handler()) {
+        Handler()(TwordForm::PointCoordinateLines(table, rowCount, beginRow));
+        return;
+    }
+    GetWordForm()->ShowPointCoordinate(table, colCount, rowCount, beginRow);
+}

@@ -15,3 +15,9 @@ using TReportHandler = std::function<void(const QStringList& lines)>;
 TReportHandler SetReportHandler(TReportHandler handler);
 // Shows the lines modally in the result window.
 void ShowTextReport(const QStringList& lines, QWidget* parent = nullptr);
+// Lists the points of rows beginRow .. rowCount of the table (texts 1, 2, 3:
+// name, X, Y) in the result window in the layout of the active page's
+// measuring-data settings (TwordForm::ShowPointCoordinate); a handler gets
+// the lines so laid out.
+void ShowPointCoordinateReport(const QList<QStringList>& table, int colCount, int rowCount, int beginRow,
+                               QWidget* parent = nullptr);

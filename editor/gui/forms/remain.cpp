@@ -408,14 +408,21 @@ QStringList TwordForm::PointCoordinateLines(const QList<QStringList>& strArray, 
     return lines;
 }
 
-void TwordForm::ShowPointCoordinate(const QList<QStringList>& strArray, int /*colCount*/, int rowCount, int beginRow)
+QStringList TwordForm::PointCoordinateLines(const QList<QStringList>& strArray, int rowCount, int beginRow)
 {
-    StartReport();
     TLine options;
     if (TWindowData* w = ProjectManager().GetActiveWindowData())
         options = w->measureLine;
-    for (const QString& line : PointCoordinateLines(strArray, rowCount, beginRow, options))
+    return PointCoordinateLines(strArray, rowCount, beginRow, options);
+}
+
+void TwordForm::ShowPointCoordinate(const QList<QStringList>& strArray, int /*colCount*/, int rowCount, int beginRow)
+{
+    StartReport();
+    for (const QString& line : PointCoordinateLines(strArray, rowCount, beginRow))
         AddLine(line);
+    // The list is made again by its command: closing it unedited asks no save question.
+    wordEditor->document()->setModified(false);
     setEnabled(true);
     exec();
 }

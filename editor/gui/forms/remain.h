@@ -48,6 +48,8 @@ public:
     void ShowPointCoordinate(const QList<QStringList>& strArray, int colCount, int rowCount, int beginRow);
     static QStringList PointCoordinateLines(const QList<QStringList>& strArray, int rowCount, int beginRow,
                                             const TLine& options);
+    // The same with the active page's options.
+    static QStringList PointCoordinateLines(const QList<QStringList>& strArray, int rowCount, int beginRow);
 
     // File commands. The Boolean ones return false when the user cancelled
     // or the file could not be read or written (the user has been told).

@@ -12,6 +12,7 @@
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -328,6 +329,10 @@ bool TTieLuFm::Button4Click()
         page.append(built.sections[i]);
     for (qsizetype i = 1; i < built.stakes.size(); ++i)
         page.append(built.stakes[i]);
+    // Polylines drawn afterwards are road intersection-point lines; the new
+    // page takes the setting from the active one.
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        w->enviromentStyleType = 2;
     AppendOlinesSetAsNewPage(page);
     accept();
     return true;

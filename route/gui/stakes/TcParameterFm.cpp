@@ -437,7 +437,8 @@ void TtcParameterFm::Button10Click(int tag)
         const int kind = TableKind->currentIndex();
         const int decimals = Accuracy->value();
         if (tag == 200) {
-            ShowTextReport(CoordinateTextLines(list.Lines, kind, decimals), this);
+            const TStrTable table = CoordinateTextTable(list.Lines, kind, decimals);
+            ShowPointCoordinateReport(table, 4, int(table.size()) - 1, 2, this);
         } else if (kind <= 1) {
             ShowWorkbook(CreatePointXYTable(list.Lines, kind), QStringLiteral("逐桩坐标表"));
             accept();

@@ -18,6 +18,7 @@
 #include "desktop/DefaultProgram.h"
 #include "docx/WordDocument.h"
 #include "edit/OlinesEdit.h"
+#include "formhost/WindowHost.h"
 #include "excel/ExcelOutput.h"
 #include "builders/ArchBuilders.h"
 #include "model/FrameModel.h"
@@ -30,6 +31,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "pick/PickOlines.h"
+#include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -664,6 +666,10 @@ void TpropertySelFm::Button22Click()
         SetLineValue(infl[k], QStringLiteral("maxH="), 2 * size);
     }
     AppendOlinesToMylines(infl);
+    // The new lines may lie outside the view: show the whole page.
+    if (IWindowHost* host = ActiveWindowHost())
+        host->ZoomAll();
+    ResetDrawingModesAndSelection();
     RedrawEditedPage();
 }
 

@@ -1,5 +1,5 @@
-// Every kind the object dispatcher opens an editor for, and the way a user
-// on a new project makes the first object of it: a ribbon command, a gallery
+// Every kind the object dispatcher or a plug-in opens an editor for, and the way a
+// user on a new project makes the first object of it: a ribbon command, a gallery
 // item, or the form of a kind made that way. The walk fails for a kind the
 // table does not name, for an entry the window does not offer, and for a
 // chain of forms that does not start at the window. Then the paths run as a
@@ -18,6 +18,7 @@
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
+#include "services/TarvolaObjectTypeListP.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -177,6 +178,10 @@ const TPath kPaths[] = {
     {u"钢管吊装连续段计算模型，支点固定", TWay::Form, 0, u"拱轴线", u"创建连续段(&M)"},
     {u"尺寸线", TWay::Ribbon, 41, nullptr, u"the dimension mode"},
     {u"影响线加载对象", TWay::Form, 0, u"对象选择器", u"an element's influence line"},
+    // The kinds of the plug-ins.
+    {u"图表对象", TWay::Ribbon, 45, nullptr, u"the sample chart, placed by a click"},
+    {u"特征建模基准", TWay::Gallery, 133, u"三维特征建模基准", u"placed by a click"},
+    {u"特征建模杆件", TWay::None, 0, nullptr, u"no command makes one; the feature-modelling form only lists them"},
 };
 // clang-format on
 
@@ -191,14 +196,16 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
         EXPECT_FALSE(paths.contains(Text(p.Kind))) << Text(p.Kind).toStdString();
         paths.insert(Text(p.Kind), &p);
     }
-    const QStringList kinds = EditorKindNames();
+    // The dispatcher's kinds and those the plug-ins loaded at start-up register with an editor.
+    const QStringList pluginKinds = RegisteredEditorTypeNames();
+    const QStringList kinds = EditorKindNames() + pluginKinds;
     for (const QString& k : kinds) {
         EXPECT_TRUE(paths.contains(k)) << "no user path names " << k.toStdString();
-        // The start-up installs the editor of every kind.
-        EXPECT_TRUE(HasObjectEditor(EditorFormOfKindName(k))) << k.toStdString();
+        // The start-up installs the editor of every kind of the dispatcher.
+        EXPECT_TRUE(pluginKinds.contains(k) || HasObjectEditor(EditorFormOfKindName(k))) << k.toStdString();
     }
     for (const QString& k : paths.keys())
-        EXPECT_TRUE(kinds.contains(k)) << "not a kind of the dispatcher: " << k.toStdString();
+        EXPECT_TRUE(kinds.contains(k)) << "not a kind of the dispatcher or a plug-in: " << k.toStdString();
 
     auto* ribbon = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
     ASSERT_NE(ribbon, nullptr);
@@ -235,8 +242,8 @@ TEST_F(OrvixWindowTest, EveryEditorKindIsMadeFromTheWindow)
         EXPECT_TRUE(reached(kind, 0)) << kind.toStdString() << ": " << Text(p.Steps).toStdString();
     }
     // The kinds still without a user path, named here so that a new one fails.
-    const QStringList knownNone{"图片附件",     "平分中矢布置", "坐标正反算数据库", "主梁节段模型",
-                                "信息管理对象", "荷载组合对象", "桥台对象",         "基本缓和曲线段"};
+    const QStringList knownNone{"图片附件",     "平分中矢布置", "坐标正反算数据库", "主梁节段模型", "信息管理对象",
+                                "荷载组合对象", "桥台对象",     "基本缓和曲线段",   "特征建模杆件"};
     EXPECT_EQ(none, knownNone);
 }
 

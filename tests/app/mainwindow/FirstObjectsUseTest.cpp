@@ -9,6 +9,7 @@
 #include "forms/MeasuePtFm.h"
 #include "levelling/ShuiZhunU1.h"
 #include "piers/TieLuYouxianP.h"
+#include "track/TieLuFm.h"
 #include "sections/BoxSecFm.h"
 #include "sections/YaGanFm.h"
 #include "settlement/ChenJiangP.h"
@@ -30,6 +31,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QApplication>
+#include <QClipboard>
 
 namespace {
 
@@ -189,6 +193,40 @@ TEST_F(FirstObjects, RightLineDataComeWithTheFirstRailwayTypes)
     });
     OpenAt(at);
     EXPECT_EQ(spacing, (QStringList{"5", "4.6"}));
+}
+
+// "铁路模型数据对象(&U)" of the indicator makes a railway line model; its form's
+// 创建线路中线 puts the centre line built from the pasted intersection-point
+// rows on a new page, which opens in the road lead-line drawing environment
+// (the one 交点法 draws in, whose polylines are road lines).
+TEST_F(FirstObjects, RouteFromTheRailwayIntersectionPointsLeavesTheRoadLineEnvironment)
+{
+    FromIndicator({300, 300}, [](TMeasuePtFm& fm) { fm.ButtonRailway->click(); });
+    ASSERT_EQ(CountOfKind(kRailwayModelKind), 1);
+    const int pages = run.Manager->PageCount();
+    bool built = false;
+    WhenShown<TTieLuFm>([&](TTieLuFm& fm) {
+        QApplication::clipboard()->setText(QStringLiteral("JD0\t0\t0\t0\t0\t0\n"
+                                                          "JD1\t1000\t0\t500\t100\t100\n"
+                                                          "JD2\t1000\t2000\t0\t0\t0\n"));
+        fm.StringGridTag = 3;
+        fm.EXCELLI1Click();
+        fm.Edit2->setText(QStringLiteral("500"));
+        fm.Button4->click();
+        built = fm.result() == QDialog::Accepted;
+    });
+    OpenAt(Screen(PageObjectOfKind(kRailwayModelKind)[1].ExtractPoint(0)));
+    ASSERT_TRUE(built) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(run.Manager->PageCount(), pages + 1);
+
+    // The new page opened from the page tree.
+    QTreeWidget* tree = run.MainForm->TreeView1();
+    QTreeWidgetItem* item = tree->topLevelItem(pages);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    ASSERT_EQ(run.Manager->PageIndex(), pages + 1);
+    ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
+    EXPECT_EQ(run.Manager->GetActiveWindowData()->enviromentStyleType, 2);
 }
 
 // 单一隧道断面 (99) with nothing selected builds a parametric tunnel contour,

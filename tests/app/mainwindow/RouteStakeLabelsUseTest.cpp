@@ -4,6 +4,8 @@
 #include "OrvixWindow.h"
 
 #include "formhost/FormRunner.h"
+#include "formhost/SurveyReport.h"
+#include "project/ProjectManagerEx.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/ViewTransform.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QFileInfo>
@@ -373,4 +376,58 @@ TEST_F(RouteStakeLabels, SingleColumnStakeTableOfAStraight)
         EXPECT_NEAR(DmsDegrees(sheet.Text(r, 4)), azimuth, 0.01 / 3600);
     }
     EXPECT_GE(onStraight, 10);
+}
+
+// 坐标文本 of the route's editor (a double click on the route) lists the
+// stakes in the layout of the page's measuring-data settings: by default
+// number, label, X and Y each followed by ","; with "MeasureData=" 1 the
+// settings choose the separator, the codes and the order of X and Y.
+TEST_F(RouteStakeLabels, CoordinateTextTakesThePagesMeasuringDataLayout)
+{
+    BuildRoute();
+    ASSERT_EQ(ObjectsOnPage(1605).size(), 1);
+    const TOLines route = ObjectsOnPage(1605)[0];
+    const double start =
+        GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 + GetLineValue(route[1], QStringLiteral("m0="));
+    const int from = int(std::ceil(start)) + 1;
+    QList<QStringList> reports;
+    const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) { reports << lines; });
+    other = [&](QDialog& d) {
+        auto* fm = dynamic_cast<TtcParameterFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        fm->StartKm->setText(QString::number(from / 1000));
+        fm->StartM->setText(QString::number(from % 1000));
+        fm->EndKm->setText(QString::number((from + 20) / 1000));
+        fm->EndM->setText(QString::number((from + 20) % 1000));
+        fm->Interval->setText(QStringLiteral("10"));
+        fm->TableKind->setCurrentIndex(0);
+        QTest::mouseClick(fm->TextButton, Qt::LeftButton);
+        // The page's settings as a project made elsewhere keeps them: blanks,
+        // the code first and not last, Y before X.
+        TLine& options = run.Manager->GetActiveWindowData()->measureLine;
+        for (const auto& [key, value] :
+             {std::pair{"MeasureData=", 1}, {"DouHao=", 0}, {"BianMa1=", 1}, {"BianMa2=", 1}, {"X=", 2}, {"Y=", 2}})
+            SetLineValue(options, QString::fromLatin1(key), value);
+        QTest::mouseClick(fm->TextButton, Qt::LeftButton);
+        fm->reject();
+        return int(QDialog::Rejected);
+    };
+    const QPoint on = PointOn(route);
+    ASSERT_GE(on.x(), 0);
+    DoubleClick(on);
+    SetReportHandler(oldReport);
+    ASSERT_EQ(reports.size(), 2);
+    ASSERT_EQ(reports[0].size(), 3);
+    ASSERT_EQ(reports[1].size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList f = reports[0][i].split(QLatin1Char(','));
+        ASSERT_EQ(f.size(), 5) << reports[0][i].toStdString();
+        EXPECT_EQ(f[0], QString::number(i + 1));
+        EXPECT_TRUE(f[1].startsWith(QStringLiteral("K%1+%2").arg(from / 1000).arg(from % 1000 + 10 * i)))
+            << f[1].toStdString();
+        EXPECT_EQ(f[4], QString());
+        EXPECT_EQ(reports[1][i], f[0] + " " + f[1] + " " + f[3] + " " + f[2] + " ");
+    }
 }

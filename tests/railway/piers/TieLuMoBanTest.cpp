@@ -160,3 +160,50 @@ TEST(TieLuMoBanLiMian, NothingToMeasureLeavesTheArgumentLine)
     EXPECT_EQ(arg.lineStr, before.lineStr);
     EXPECT_EQ(arg.Points[0].X, before.Points[0].X);
 }
+
+// The argument line alone, from a copy of the plan: polygons of the whole
+// plan count (a drawn layer that is no outline line too), a pier body gets
+// no "N1=", a top cap the standard tray width; the plan stays unmarked.
+TEST(TieLuMoBanLiMian, ArgumentsAloneFromTheWholePlan)
+{
+    TOLines lines{TLine()};
+    AppendRect(lines, -5, -3, 10, 6);
+    TOLines plan = Plan(lines);
+    const TOLines extra = CreateRectOlines({-7, -4}, 14, 8); // drawn later, not an outline line
+    plan.append(extra.mid(1));
+    const TOLines before = plan;
+    const TLine found = TTieLuMoBan::GetLiMianArgumentsLineFromPMOLines(plan, 1);
+    EXPECT_EQ(Text(found, "Type="), QStringLiteral("1"));
+    EXPECT_EQ(Text(found, "ChengTaiCount="), QStringLiteral("2"));
+    EXPECT_NEAR(Arg(found, "ChengTaiW2="), 14, 1e-9);
+    EXPECT_NEAR(Arg(found, "ChengTaiDis2="), -7, 1e-9);
+    ASSERT_EQ(plan.size(), before.size());
+    for (qsizetype i = 1; i < plan.size(); ++i)
+        EXPECT_EQ(plan[i].lineStr, before[i].lineStr) << i;
+    TOLines measured = plan;
+    TLine arg = GetLineFromTwoPoint({0, 0}, {1, 0});
+    TTieLuMoBan::ProcessOlinesForLiMian(measured, arg, 1);
+    EXPECT_EQ(Text(arg, "ChengTaiCount="), QStringLiteral("1")); // the outline lines only
+
+    const TLine body = TTieLuMoBan::GetLiMianArgumentsLineFromPMOLines(Plan(lines), 2);
+    EXPECT_NEAR(Arg(body, "W="), 10, 1e-9);
+    EXPECT_NEAR(Arg(body, "Dis="), -5, 1e-9);
+    EXPECT_EQ(Text(body, "N="), QStringLiteral("25"));
+    EXPECT_TRUE(Text(body, "N1=").isEmpty());
+
+    // A body the axis crosses four times (a U open at the top, its slot
+    // reaching below the axis) gives no width.
+    TOLines notched{TLine()};
+    const QList<TUserDefPoint> u{{-5, -3}, {5, -3}, {5, 3}, {1, 3}, {1, -1}, {-1, -1}, {-1, 3}, {-5, 3}};
+    for (qsizetype i = 0; i < u.size(); ++i)
+        notched.append(GetLineFromTwoPoint(u[i], u[(i + 1) % u.size()]));
+    const TLine four = TTieLuMoBan::GetLiMianArgumentsLineFromPMOLines(Plan(notched), 2);
+    EXPECT_TRUE(Text(four, "W=").isEmpty());
+
+    TOLines cap{TLine()};
+    AppendRect(cap, -4, -2, 8, 4);
+    const TLine top = TTieLuMoBan::GetLiMianArgumentsLineFromPMOLines(Plan(cap), 3);
+    EXPECT_NEAR(Arg(top, "DingMaoW="), 2.3, 1e-12);
+    EXPECT_TRUE(Text(top, "DingMaoDis=").isEmpty());
+    EXPECT_NEAR(Arg(top, "W1="), 8, 1e-9);
+}

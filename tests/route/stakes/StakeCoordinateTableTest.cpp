@@ -202,9 +202,10 @@ TEST(StakeCoordinateTable, WorkbooksReadBackBySpreadsheetProgram)
     EXPECT_EQ(rows[3].mid(0, 4), (QStringList{"3", "K0+000.000边右5", "0.000", "5.000"}));
     EXPECT_EQ(rows[16].mid(0, 4), (QStringList{"16", "K0+110.000中", "110.000", "0.000"}));
 
-    const QStringList text = CoordinateTextLines(list.Lines, 0, 3);
-    ASSERT_EQ(text.size(), 6);
-    EXPECT_EQ(text[1], QStringLiteral("2,K0+25 中,25.000,0.000,"));
+    // The text export's rows: the centre stakes alone, from row 2 on.
+    const TStrTable text = CoordinateTextTable(list.Lines, 0, 3);
+    ASSERT_EQ(text.size(), 8);
+    EXPECT_EQ(text[3].mid(1, 3), (QStringList{"K0+25 中", "25.000", "0.000"}));
 }
 
 TEST(StakeCoordinateTable, SettingOutRowsKeepTheListOrder)

@@ -272,3 +272,46 @@ TEST_F(StakePage, EndStakesLengthsPrefixesAndDesignChainage)
     ASSERT_EQ(routes.size(), 2);
     EXPECT_NEAR(V(routes[1][1], "m0="), 900, 1e-9);
 }
+
+// Every edit of all a route's stakes puts the chainage-equation stake back
+// with its label, on a route of the plane-curve tool's plain form too.
+TEST_F(StakePage, EditsOfAllStakesKeepTheLabelledEquationStake)
+{
+    // The project's table, where the route's "DuanLianID=" finds it.
+    const PagesScope pages({TOLinesSet{TOLines(), EquationTable(1, QStringLiteral("断链1"), {{60, 50}})}});
+    for (const int jimu : {0, 3}) {
+        SCOPED_TRACE(jimu);
+        ClearMylinesStore();
+        TOLines plain = NorthStraight(100);
+        SetKeys(plain[1], {{"jimu=", double(jimu)}, {"lich0=", 0}, {"m0=", 0}, {"DuanLianID=", 1}});
+        const TOLines route = PutRoute(plain);
+        TLine edited = Segment(10, 50, 0, 50);
+        SetKeys(edited, {{"Left=", 0}});
+        TStakeEditInput in;
+        in.Length = -6;
+        CreateRouteEndStake(route, edited, false, in);
+        CreateRouteEndStake(route, edited, true, in);
+        const std::function<void()> edits[] = {[&] {
+                                                   in.Length = 4;
+                                                   ModifyAllStakesToLength(route, Stakes(route)[1], in);
+                                               },
+                                               [&] { SetStakePrefixAndLabelPosition(route, in); },
+                                               [&] {
+                                                   in.DesignKm = QStringLiteral("0");
+                                                   in.DesignM = QStringLiteral("100");
+                                                   ModifyToDesignChainage(route, Stakes(route).last(), in);
+                                               }};
+        for (int e = 0; e < 3; ++e) {
+            SCOPED_TRACE(e);
+            edits[e]();
+            QList<TLine> equation;
+            for (const TLine& s : Stakes(GetRouteOfPagePassingPoint({0, 0})).mid(1))
+                if (GetString(s.lineStr, QStringLiteral("IsBrokenStake=")) == QStringLiteral("1"))
+                    equation << s;
+            ASSERT_EQ(equation.size(), 1);
+            EXPECT_EQ(GetString(equation[0].lineStr, QStringLiteral("String2=")), QStringLiteral("K0+60=K0+50"));
+            // K0+100 at the end moves the start to K0+010: the equation 10 nearer.
+            EXPECT_TRUE(EndsAt(equation[0], 0, e == 2 ? 50 : 60));
+        }
+    }
+}

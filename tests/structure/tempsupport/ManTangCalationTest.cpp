@@ -5,6 +5,7 @@
 #include "loads/LoadRegions.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -369,4 +370,95 @@ TEST(ManTangLoads, PoleLoadsFromTheSectionItself)
     ASSERT_EQ(arrows.size(), 4);
     for (qsizetype i = 1; i < arrows.size(); ++i)
         EXPECT_NEAR(GetLineValue(arrows[i], QStringLiteral("p=")), 0.6 * 56.7, 0.05);
+}
+
+// Pole loads by strips of the section itself: a strip through the cell
+// weighs its two slabs apiece, each added to 1 decimal.
+TEST(ManTangLoads, PoleLoadsByStripsOfTheSection)
+{
+    TManTangCalation c;
+    // A 3 × 1 box with a 1 × 0.6 cell in the middle strip: slabs 0.2 thick.
+    c.ActiveSec153Olines = Loop({{0, 0}, {3, 0}, {3, 1}, {0, 1}});
+    c.ActiveSec153Olines.append(Loop({{1, 0.2}, {2, 0.2}, {2, 0.8}, {1, 0.8}}).mid(1));
+    c.ManTangHorOlines = Poles({5, 6, 7}); // centred under the section: 0.5, 1.5, 2.5
+    const std::pair<const char*, double> keys[] = {{"MuBan=", 2},       {"RenQun=", 2.5}, {"ZhengDao=", 2},
+                                                   {"RongZhong=", 26},  {"U1=", 1.2},     {"U2=", 1.4},
+                                                   {"ZongXiangL=", 0.9}};
+    for (const auto& [k, v] : keys)
+        SetLineValue(c.ActiveLiganLine, QString::fromLatin1(k), v);
+    const TOLines arrows = c.GetManTangLiGanLoadOlines(0.2);
+    ASSERT_EQ(arrows.size(), 4);
+    // Outer strips solid 1 × 1: G = 26 · 0.9 = 23.4, 1.2 · (23.4 + 1.8) + 1.4 · 4.5 · 0.9 = 35.91.
+    // The middle: 4.68 for each slab, 4.7 then 9.4; 1.2 · (9.4 + 1.8) + 5.67 = 19.11.
+    const double p[] = {35.9, 19.1, 35.9};
+    const double area[] = {1, 0.4, 1};
+    const TUserDefPoint at[] = {{0.5, 0.5}, {1.5, 0.5}, {2.5, 0.5}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TLine& a = arrows[i + 1];
+        EXPECT_DOUBLE_EQ(GetLineValue(a, QStringLiteral("p=")), p[i]);
+        EXPECT_NEAR(GetLineValue(a, QStringLiteral("Area=")), area[i], 1e-9);
+        EXPECT_NEAR(GetLineValue(a, QStringLiteral("Width=")), 1, 1e-9);
+        EXPECT_NEAR(a.Points[0].X, at[i].X, 1e-9);
+        EXPECT_NEAR(a.Points[0].Y, at[i].Y, 1e-9);
+        EXPECT_NEAR(a.Points[0].Y - a.Points[1].Y, 3, 1e-12);
+        EXPECT_EQ(a.LineGroupUseType, kJointLoadKind);
+        EXPECT_EQ(GetLineValue(a, QStringLiteral("arrowSize=")), 0.2);
+    }
+}
+
+// The whole rib calculation at the active pole, keys on the pole's line:
+// both big ribs go onto the page three times, 2.8 apart, with the three
+// diagram views; the middle view has no load arrows.
+TEST(ManTangRibs, InitialisationPutsBothBigRibsOnThePageInThreeViews)
+{
+    ClearMylinesStore();
+    TManTangCalation c;
+    c.ActiveSec153Olines = Loop({{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}});
+    c.ManTangHorOlines = Poles({5, 5.6, 6.2});
+    c.ManTangLiGanZongOlines = Poles({0, 0.9, 1.8, 2.7});
+    c.ActiveLiganLine = Seg(0.9, 0, 0.9, -4);
+    const std::pair<const char*, double> keys[] = {
+        {"MuBan=", 3}, {"RenQun=", 2.5}, {"ZhengDao=", 2}, {"RongZhong=", 26}, {"U1=", 1.2}, {"U2=", 1.4},
+        {"DL=", 0.3},  {"xlW=", 10},     {"xlH=", 10},     {"dlW=", 15},       {"dlH=", 15}};
+    for (const auto& [k, v] : keys)
+        SetLineValue(c.ActiveLiganLine, QString::fromLatin1(k), v);
+    const TOLinesSet placed = c.ManTangInnitialLize();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), placed.size());
+    QList<TOLines> elements;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kEleObjectKind)
+            elements << page[i];
+    ASSERT_EQ(elements.size(), 6);
+    const int views[3][2] = {{0, 0}, {3, 5}, {0, 6}};
+    for (int m = 0; m < 2; ++m)
+        for (int v = 0; v < 3; ++v) {
+            SCOPED_TRACE(m * 3 + v);
+            const TOLines& e = elements[m * 3 + v];
+            EXPECT_EQ(GetLineValue(e[1], QStringLiteral("fdIndex=")), views[v][0]);
+            EXPECT_EQ(GetLineValue(e[1], QStringLiteral("elementMark=")), views[v][1]);
+            EXPECT_NEAR(GetOlinesLimit(e).MinX - GetOlinesLimit(elements[m * 3]).MinX, 2.8 * v, 1e-9);
+        }
+    // The load arrows of the first view come again 5.6 further right in the
+    // third, and never 2.8 further right: the middle view has none.
+    QList<TLine> arrows;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kJointLoadKind)
+            arrows << page[i][1];
+    ASSERT_FALSE(arrows.isEmpty());
+    const auto shifted = [&](const TLine& a, double dx) {
+        for (const TLine& b : arrows)
+            if (std::abs(b.Points[0].X - a.Points[0].X - dx) < 1e-9 && std::abs(b.Points[0].Y - a.Points[0].Y) < 1e-9 &&
+                GetLineValue(b, QStringLiteral("p=")) == GetLineValue(a, QStringLiteral("p=")))
+                return true;
+        return false;
+    };
+    int pairs = 0;
+    for (const TLine& a : arrows) {
+        pairs += shifted(a, 5.6);
+        EXPECT_FALSE(shifted(a, 2.8));
+    }
+    EXPECT_EQ(2 * pairs, arrows.size());
+    ClearMylinesStore();
 }

@@ -3,6 +3,7 @@
 // universal members, Bailey members, superposition and the influence line.
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
+#include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "bars/PropertySelFm.h"
 
@@ -13,6 +14,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "kernel/ViewTransform.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
@@ -309,6 +311,35 @@ TEST_F(PropertySelCommandsTest, SuperpositionAndInfluenceLine)
     ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 3) << MessageRecorder::current()->lastText().toStdString();
     const TOLines infl = GetMylinesOlinesSet().last();
     EXPECT_EQ(Key(infl[1], "fdIndex="), 3);
+}
+
+// The influence line may land outside the view: the main window then shows
+// the whole page, leaves the drawing mode it was in and drops the selection.
+TEST_F(PropertySelCommandsTest, InfluenceLineIsShownWithModesAndSelectionReset)
+{
+    TMainFormDrawing drawing{form};
+    TOLines m = Model({Ele({0, 0}, {4, 0}), Ele({4, 0}, {8, 0})});
+    for (qsizetype k = 1; k < m.size(); ++k)
+        SetLineValue(m[k], QStringLiteral("qm="), 1);
+    AppendOlinesToMylines(m);
+    AppendOlinesToMylines(CreateSupportOlines(2, Seg({0, 0}, {0, -0.3}, 0)));
+    AppendOlinesToMylines(CreateSupportOlines(1, Seg({8, 0}, {8, -0.3}, 0)));
+    // The view on the first element only, the first support selected, a polyline being drawn.
+    TViewTransform(pm.GetActiveWindowData()->Line24).SetView(0, -0.5, 2.0 / form.MPaintBox()->width());
+    SelectMylinesGroup(2);
+    drawing.Modes.Modes.isPolyLineMode = true;
+    const qsizetype objects = GetMylinesOlinesSet().size();
+    Open(-1, -1, 4.5, 1, [](TpropertySelFm& fm) { fm.Button22->click(); });
+    ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 2) << MessageRecorder::current()->lastText().toStdString();
+    const TOLines infl = GetMylinesOlinesSet().last();
+    const QRect window = form.MPaintBox()->rect();
+    for (qsizetype k = 1; k < infl.size(); ++k)
+        for (int end = 0; end < 2; ++end)
+            EXPECT_TRUE(window.contains(form.UserToViewerInteger(infl[k].ExtractPoint(end)))) << k;
+    EXPECT_FALSE(drawing.Modes.AnyDrawingMode());
+    const TLines& store = Mylines();
+    for (int i = 1; i <= GetLinesLastIndex(store); ++i)
+        EXPECT_FALSE(store.Lines[i].lsSelected) << i;
 }
 
 TEST_F(PropertySelCommandsTest, FurtherButtonsOnOneModel)

@@ -106,6 +106,46 @@ TEST(BoltGroup, LayoutOfCirclesOnly)
     EXPECT_EQ(Message([] { GetBoltLayout(TOLines{TLine{}}); }), QStringLiteral("螺栓群对象中没有螺栓（整圆）！"));
 }
 
+TEST(BoltGroup, FarthestBoltAndDiameterQueries)
+{
+    // Centre (100/3, 100.0004/3), taken as (33.333, 33.333). From there the
+    // third bolt as drawn lies farther than the second by a hair; as rounded
+    // it would tie and lose to the second.
+    TOLines o = Bolts({{0, 0}, {100, 0}, {0, 100.0004}});
+    TLine plate;
+    plate.SetPoint(0, {-20, -20});
+    plate.SetPoint(1, {120, -20});
+    o.append(plate);
+    double sum = 0;
+    const TUserDefPoint f = GetFarestPointOfLuoshuanQun(o, sum);
+    EXPECT_DOUBLE_EQ(f.X, 0);
+    EXPECT_DOUBLE_EQ(f.Y, 100);
+    const double a = 33.333, b = 66.667;
+    EXPECT_NEAR(sum, 4 * a * a + 2 * b * b, 1e-9);
+    EXPECT_NEAR(GetBoltLayout(o).SumR2, sum, 1e-12);
+
+    // Two bolts at one distance: the first in object order.
+    const TUserDefPoint first = GetFarestPointOfLuoshuanQun(Bolts({{-50, 0}, {50, 0}, {0, 0}}), sum);
+    EXPECT_DOUBLE_EQ(first.X, -50);
+    EXPECT_DOUBLE_EQ(sum, 5000);
+
+    // The shear check takes the corner bolt that direct shear (right, up) and
+    // a counter-clockwise torque both push the same way: one of the farthest.
+    const TOLines rect = Bolts({{0, 0}, {120, 0}, {0, 80}, {120, 80}, {60, 0}, {60, 80}});
+    const TBoltShear s = BoltGroupShear(GetBoltLayout(rect), 100, 50, 5000, 2);
+    const TUserDefPoint corner = GetBoltLayout(rect).Bolts[s.Bolt];
+    const TUserDefPoint far = GetFarestPointOfLuoshuanQun(rect, sum);
+    EXPECT_EQ(std::pair(corner.X, corner.Y), std::pair(120.0, 0.0));
+    EXPECT_DOUBLE_EQ(std::hypot(far.X - 60, far.Y - 40), std::hypot(corner.X - 60, corner.Y - 40));
+    EXPECT_DOUBLE_EQ(sum, 4 * (3600 + 1600) + 2 * 1600);
+
+    int n = 0;
+    EXPECT_DOUBLE_EQ(GetLuoShuangDiameter(o, QStringLiteral("M24"), n), 24);
+    EXPECT_EQ(n, 3); // the plate is no bolt
+    EXPECT_DOUBLE_EQ(GetGaoQiangLuoShuangDiameter(o, QStringLiteral("M30"), n), 30);
+    EXPECT_DOUBLE_EQ(GetLuoShuangDiameter(o, QString(), n), 0);
+}
+
 TEST(BoltGroup, OrdinaryCapacitiesAndStrengths)
 {
     const TOrdinaryBoltResult r = OrdinaryBoltCheck(Square(), Ordinary(kBoltTensionShear), nullptr);
@@ -177,9 +217,11 @@ TEST(BoltGroup, ShearOfTheGoverningBoltOverRandomLayouts)
             a += w;
         }
         const double cx = ax / a, cy = ay / a;
+        // The polar sum is taken with the centre and the bolts to 3 decimals.
+        const auto r3 = [](double v) { return std::round(v * 1000) / 1000; };
         double J = 0;
         for (const TUserDefPoint& p : pts)
-            J += (p.X - cx) * (p.X - cx) + (p.Y - cy) * (p.Y - cy);
+            J += (r3(p.X) - r3(cx)) * (r3(p.X) - r3(cx)) + (r3(p.Y) - r3(cy)) * (r3(p.Y) - r3(cy));
         double best = 0;
         for (const TUserDefPoint& p : pts) {
             const double vx = Fx / n - T * (p.Y - cy) / J;
