@@ -1,15 +1,17 @@
-// A buckle cable drawn by mouse onto a framed arch axis: the zero-moment
-// segment model of the axis dialog takes it although the click lands a
-// fraction of a pixel off the axis, and the hoisting dialog of the model
-// calculates with it.
+// A buckle cable drawn by mouse onto a framed arch axis, everything made as
+// a user makes it on a new project: the axis from the tool window of a guide
+// line (拱结构模型), the rib section a rectangle turned into a section
+// (将几何截面转化为功能截面), the frame a rectangle, the segment boundaries
+// and the cable polylines. The zero-moment segment model of the axis dialog
+// takes the cable although its click lands a fraction of a pixel off the
+// axis, and the hoisting dialog of the model calculates with it.
 #include "OrvixWindow.h"
 
-#include "GirderSegmentFixtures.h"
 #include "ModalDialog.h"
 
 #include "arch/ArchAxisFm.h"
-#include "arch/ArchAxisObject.h"
 #include "arch/ArchCalculationFm.h"
+#include "bars/SupportToolFm.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -18,6 +20,8 @@
 #include "records/PropertyText.h"
 
 #include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -29,50 +33,75 @@ TOLines OfKind(int kind)
     return {};
 }
 
-void AddPolyline(const TUserDefPoint& a, const TUserDefPoint& b)
+class ArchCableUse : public OrvixWindowTest
 {
-    TLine l = GetLineFromTwoPoint(a, b);
-    l.LineGroupUseType = kPolyLineKind;
-    AppendOlinesToMylines({TLine(), l});
-}
+protected:
+    QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
+    void Polyline(const QPoint& from, const QPoint& to)
+    {
+        Exec(37);
+        Click(from);
+        Click(to);
+        DoubleClick(to);
+    }
+};
 
 } // namespace
 
-TEST_F(OrvixWindowTest, BuckleCableDrawnOntoTheArchIsTakenAndCalculated)
+TEST_F(ArchCableUse, BuckleCableDrawnOntoTheArchIsTakenAndCalculated)
 {
-    // An arch of span 40 in its frame with the rib section and two segment
-    // boundaries at x 10 and 20.
-    THlArchAxis h;
-    TArchAxisParams params;
-    params.l0 = 40;
-    params.segCount = 9;
-    params.divCount = 8;
-    const TOLines axis = MoveOlinesByOffset(CreateArchAxisObject(h, params), 20, 0);
-    AppendOlinesToMylines(axis);
-    TOLines frame = RectOutline(-5, 20, 50, 30);
-    for (qsizetype i = 1; i < frame.size(); ++i)
-        frame[i].LineGroupUseType = kRectangleKind;
-    AppendOlinesToMylines(frame);
-    TOLines section = RectOutline(-3, -5, 1, 1);
-    for (qsizetype i = 1; i < section.size(); ++i)
-        section[i].LineGroupUseType = kSectionKind;
-    section[1].lineStr = QStringLiteral("area=0.1gG=78.5");
-    AppendOlinesToMylines(section);
-    AddPolyline({10, -8}, {10, 18});
-    AddPolyline({20, -8}, {20, 18});
-    QTest::keyClick(run.Ribbon, Qt::Key_F3);
+    // The arch: 拱结构模型 of the tool window on a guide line across the
+    // window, the span the guide's length, in eight lines.
+    bool axisMade = false;
+    WhenModal<TsupportFm>(
+        [&](TsupportFm& tool) {
+            WhenModal<TarchAxisFm>(
+                [&](TarchAxisFm& fm) {
+                    fm.divCountSpinEdit->setValue(8);
+                    QTest::mouseClick(fm.Button1, Qt::LeftButton);
+                    axisMade = true;
+                },
+                100000);
+            tool.ButtonOf(QStringLiteral("拱结构模型"))->click();
+        },
+        100000);
+    const QPoint c = Surface()->rect().center();
+    Exec(69);
+    Click(c);
+    Click(c + QPoint(500, 0));
+    ASSERT_TRUE(axisMade);
+    const TOLines axis = OfKind(kArchAxisKind);
+    ASSERT_EQ(axis.size(), 9) << MessageRecorder::current()->lastText().toStdString();
+    // Points of the page in 40ths of the span from the left springing.
+    const TOlinesLimit box = GetOlinesLimit(axis);
+    const double unit = (box.MaxX - box.MinX) / 40;
+    const auto at = [&](double x, double y) { return Screen({box.MinX + x * unit, box.MinY + y * unit}); };
+
+    // The rib section: a rectangle, picked and turned into a section.
+    Exec(38);
+    Click(at(-3, -5));
+    Click(at(-2, -6));
+    Exec(30);
+    Move(at(-2.5, -5));
+    Click(at(-2.5, -5));
+    Exec(68);
+    ASSERT_EQ(ObjectsOnPage(kSectionKind).size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    // The frame round the arch and the section, and two segment boundaries
+    // across the arch at 10 and 20.
+    Exec(38);
+    Click(at(-5, 20));
+    Click(at(45, -10));
+    ASSERT_EQ(ObjectsOnPage(kRectangleKind).size(), 1);
+    Polyline(at(10, -8), at(10, 18));
+    Polyline(at(20, -8), at(20, 18));
 
     // The cable, drawn as a polyline from its anchor onto the arch between
     // the boundaries.
     const TUserDefPoint onArch = GetLineMiddlePoint(axis[5]);
-    ASSERT_GT(onArch.X, 10);
-    ASSERT_LT(onArch.X, 20);
-    Exec(37);
-    const QPoint anchor = run.MainForm->UserToViewerInteger({-4, 19});
-    const QPoint tip = run.MainForm->UserToViewerInteger(onArch);
-    Click(anchor);
-    Click(tip);
-    DoubleClick(tip);
+    ASSERT_GT(onArch.X, box.MinX + 10 * unit);
+    ASSERT_LT(onArch.X, box.MinX + 20 * unit);
+    Polyline(at(-4, 19), Screen(onArch));
+    ASSERT_EQ(ObjectsOnPage(kPolyLineKind).size(), 3);
 
     // 零弯矩法节段模型 of the axis dialog: the load, the model and its cable.
     bool modelled = false;
@@ -83,7 +112,7 @@ TEST_F(OrvixWindowTest, BuckleCableDrawnOntoTheArchIsTakenAndCalculated)
         },
         100000);
     Exec(25);
-    const QPoint onAxis = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(axis[2]));
+    const QPoint onAxis = Screen(GetLineMiddlePoint(axis[2]));
     Move(onAxis);
     DoubleClick(onAxis);
     ASSERT_TRUE(modelled);
@@ -103,7 +132,7 @@ TEST_F(OrvixWindowTest, BuckleCableDrawnOntoTheArchIsTakenAndCalculated)
         },
         100000);
     Exec(25);
-    const QPoint onModel = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(model[1]));
+    const QPoint onModel = Screen(GetLineMiddlePoint(model[1]));
     Move(onModel);
     DoubleClick(onModel);
     ASSERT_TRUE(enabled);

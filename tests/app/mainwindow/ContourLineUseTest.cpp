@@ -1,8 +1,10 @@
-// A contour line made on a new project the way a user makes one: the curve
-// menu's contour command turns the polyline drawn into a contour object, a
-// double click opens its editor where the vertex heights are set, and the
-// common tools' ground-line command reads the heights where the stake lines
-// of a chainage cross it.
+// A contour line made on a new project the way a user makes one: a polyline
+// drawn up the window and turned into the route centre line (转化法), the
+// two stake lines of one chainage drawn from it (创建桩线), the curve menu's
+// contour command turning the polyline drawn into a contour object, a
+// double click opening its editor where the vertex heights are set, and the
+// common tools' ground-line command reading the heights where the stake
+// lines cross it.
 #include "OrvixWindow.h"
 
 #include "ModalDialog.h"
@@ -25,16 +27,6 @@ class ContourLineUse : public OrvixWindowTest
 {
 protected:
     QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
-    static void Add(TUserDefPoint a, TUserDefPoint b, int kind)
-    {
-        TLine l = GetLineFromTwoPoint(a, b);
-        l.LineGroupUseType = kind;
-        if (kind == kRouteCentreLineKind) {
-            SetLineValue(l, QStringLiteral("tcType="), 49);
-            SetLineValue(l, QStringLiteral("segCount="), 1);
-        }
-        AppendOlinesToMylines({TLine{}, l});
-    }
     static TOLinesSet Contours()
     {
         TOLinesSet out;
@@ -49,16 +41,53 @@ protected:
 
 TEST_F(ContourLineUse, DrawnContourGetsItsHeightsAndGivesTheGroundLine)
 {
-    // A route running north with the two stake lines of one chainage.
-    Add({0, 0}, {0, 80}, kRouteCentreLineKind);
-    Add({-10, 40}, {0, 40}, kStakeLineKind);
-    Add({10, 40}, {0, 40}, kStakeLineKind);
+    // The route: a polyline drawn straight up the window, selected and
+    // turned into a route centre line; the page then shown whole.
+    const QPoint c = Surface()->rect().center();
+    Exec(37);
+    Click(c + QPoint(0, 300));
+    Click(c - QPoint(0, 300));
+    DoubleClick(c - QPoint(0, 300));
+    Exec(21);
+    Exec(87);
+    const TOLinesSet routes = ObjectsOnPage(kRouteCentreLineKind);
+    ASSERT_EQ(routes.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(routes[0].size(), 2);
     QTest::keyClick(run.Ribbon, Qt::Key_F3);
+    // Points of the page in the route's frame: x across to the east, y up
+    // the route from its start, both in 80ths of the route's length.
+    const TUserDefPoint start = GetLineStartPoint(routes[0][1]), end = GetLineEndPoint(routes[0][1]);
+    ASSERT_EQ(start.X, end.X); // drawn in one column of pixels
+    ASSERT_GT(end.Y, start.Y); // running north
+    const double unit = (end.Y - start.Y) / 80;
+    const auto at = [&](double x, double y) { return TUserDefPoint{start.X + x * unit, start.Y + y * unit}; };
+
+    // The two stake lines of the chainage halfway along: from the route
+    // point out to the left, and from it out to the right.
+    for (const double side : {-10.0, 10.0}) {
+        Exec(88);
+        Move(Screen(at(0, 40)));
+        Click(Screen(at(0, 40)));
+        Move(Screen(at(side, 40)));
+        Click(Screen(at(side, 40)));
+    }
+    const TOLinesSet stakes = ObjectsOnPage(kStakeLineKind);
+    ASSERT_EQ(stakes.size(), 2) << MessageRecorder::current()->lastText().toStdString();
+    // Both end at one point of the route, the centre of the chainage.
+    const TUserDefPoint centre = GetLineEndPoint(stakes[0][1]);
+    EXPECT_EQ(GetLineEndPoint(stakes[1][1]).X, centre.X);
+    EXPECT_EQ(GetLineEndPoint(stakes[1][1]).Y, centre.Y);
+    EXPECT_NEAR(centre.X, start.X, 1e-9);
+    // Square to the route, out to where they were drawn to.
+    for (qsizetype k = 0; k < 2; ++k) {
+        EXPECT_NEAR(GetLineStartPoint(stakes[k][1]).Y, centre.Y, 1e-9) << k;
+        EXPECT_NEAR(GetLineStartPoint(stakes[k][1]).X, at(k == 0 ? -10 : 10, 40).X, unit / 2) << k;
+    }
 
     // The contour: down the left side, across, and up the right side.
     Pick(134, QStringLiteral("等高线"));
     ASSERT_TRUE(Modes().Modes.isPolyLineMode);
-    const QList<QPoint> clicks{Screen({-5, 28}), Screen({-5, 52}), Screen({6, 52}), Screen({6, 28})};
+    const QList<QPoint> clicks{Screen(at(-5, 28)), Screen(at(-5, 52)), Screen(at(6, 52)), Screen(at(6, 28))};
     for (const QPoint& p : clicks)
         Click(p);
     DoubleClick(clicks.last());
@@ -84,7 +113,7 @@ TEST_F(ContourLineUse, DrawnContourGetsItsHeightsAndGivesTheGroundLine)
         },
         100000);
     Exec(25);
-    const QPoint onContour = Screen({-5, 33});
+    const QPoint onContour = Screen(at(-5, 33));
     Move(onContour);
     DoubleClick(onContour);
     ASSERT_TRUE(edited);
@@ -102,28 +131,29 @@ TEST_F(ContourLineUse, DrawnContourGetsItsHeightsAndGivesTheGroundLine)
     const int before = GetMylinesGroupCount();
     Pick(118, QStringLiteral("等高线生成横断面地面线"));
     ASSERT_TRUE(Modes().Modes.isPolyLineMode);
-    const QList<QPoint> guide{Screen({-8, 40.5}), Screen({8, 39.5}), Screen({30, 0})};
+    const QList<QPoint> guide{Screen(at(-8, 40.5)), Screen(at(8, 39.5)), Screen(at(30, 0))};
     for (const QPoint& p : guide)
         Click(p);
     DoubleClick(guide.last());
     ASSERT_EQ(GetMylinesGroupCount(), before + 1) << MessageRecorder::current()->lastText().toStdString();
     const TOLines ground = GetMylinesOlinesSet().last();
     ASSERT_EQ(ground.size(), 3);
-    // Each side crosses one contour segment at y = 40: its height by linear
-    // interpolation between the segment's ends, drawn above the guide's end.
-    const auto crossing = [](const TLine& segment, double z1, double z2) {
+    // Each side crosses one contour segment on the stakes' line: its offset
+    // from the centre and its height by linear interpolation between the
+    // segment's ends, drawn above the guide's end.
+    const auto crossing = [&](const TLine& segment, double z1, double z2) {
         const TUserDefPoint a = GetLineStartPoint(segment), b = GetLineEndPoint(segment);
-        const double t = (40 - a.Y) / (b.Y - a.Y);
-        return std::pair{a.X + t * (b.X - a.X), z1 + t * (z2 - z1)};
+        const double t = (centre.Y - a.Y) / (b.Y - a.Y);
+        return std::pair{a.X + t * (b.X - a.X) - centre.X, z1 + t * (z2 - z1)};
     };
     const auto [leftX, leftZ] = crossing(contour[1], heights[0], heights[1]);
     const auto [rightX, rightZ] = crossing(contour[3], heights[2], heights[3]);
     const TUserDefPoint o = GetLineStartPoint(ground[1]);
-    const TUserDefPoint end = run.MainForm->GetUserPoint(TUserDefPoint(guide.last().x(), guide.last().y()));
+    const TUserDefPoint groundEnd = run.MainForm->GetUserPoint(TUserDefPoint(guide.last().x(), guide.last().y()));
     // Where the user clicked, as the drawing window maps the click: nothing
     // of this page lies near it to snap to.
-    EXPECT_NEAR(o.X, end.X, 1e-9);
-    EXPECT_NEAR(o.Y, end.Y, 1e-9);
+    EXPECT_NEAR(o.X, groundEnd.X, 1e-9);
+    EXPECT_NEAR(o.Y, groundEnd.Y, 1e-9);
     EXPECT_NEAR(GetLineEndPoint(ground[1]).Y - o.Y, leftZ, 1e-6);
     EXPECT_NEAR(o.X - GetLineEndPoint(ground[1]).X, -leftX, 1e-6);
     EXPECT_NEAR(GetLineEndPoint(ground[2]).Y - o.Y, rightZ, 1e-6);
