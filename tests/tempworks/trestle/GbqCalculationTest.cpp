@@ -699,7 +699,8 @@ TEST(TrestleCalculation, WorstVehiclePositionFoundFromTheBeamMomentsIsThatOfSolv
 // The crawler's worst position from the beam's moments under the strip is
 // the model that solving the model of every position keeps, line for line:
 // strip ends on the joints and (spans not a multiple of the element length)
-// between them, one span or several, with and without self weight.
+// between them, one span or several, with and without self weight. The
+// steps are told once: the moments settle it without solving every position.
 TEST(TrestleCalculation, WorstCrawlerPositionFoundFromTheBeamMomentsIsThatOfSolvingEveryPosition)
 {
     struct Case
