@@ -94,7 +94,7 @@ TWordDocument TemplateFilledFromTheTop(int sections)
     for (int s = 0; s < sections; ++s) {
         d.AddHeading(QStringLiteral("构件%1").arg(s + 1), 2);
         d.AddParagraph(QStringLiteral("□"));
-        const int text = int(d.Blocks().size()) - 1;
+        const int text = int(d.Blocks().size()) - 2;
         d.AddBookmark(QStringLiteral("Text%1").arg(s), text, text);
         const int table = d.AddTable(2, 3);
         d.SetCellText(table, 0, 0, QStringLiteral("应力比"));

@@ -315,7 +315,11 @@ public:
     void AddBookmark(const QString& name, int firstBlock, int lastBlock);
     // Block index of the table with the given index; -1 when there is none.
     int BlockOfTable(int table) const;
-    const QList<TWordBookmark>& Bookmarks() const { return m_bookmarks; }
+    const QList<TWordBookmark>& Bookmarks() const
+    {
+        SettleBookmarks();
+        return m_bookmarks;
+    }
     // Index of the named bookmark; -1 when there is none.
     int BookmarkIndex(const QString& name) const;
     // Types text at the end of the document and bookmarks its characters.
@@ -397,12 +401,28 @@ private:
     // its place in the list, or appends b.
     void SetBookmark(const TWordBookmark& b);
     void RemoveBookmark(int i);
+    // Moves a settled bookmark (both ends).
     void SetBookmarkBlocks(int i, int firstBlock, int lastBlock);
     // Positions, in list order, of the bookmarks whose first block is block.
     std::vector<int> BookmarksStartingAt(int block) const;
-    // Positions, in list order, of the bookmarks whose first or last block
-    // is at or after block: the ones an edit there can move.
-    std::vector<int> BookmarksFrom(int block) const;
+    // The bookmark ends past the place of an edit are moved together: they
+    // are kept "pending", their block numbers in the list and their index
+    // short of the true ones by m_pendingShift, which an edit before all of
+    // them changes alone. An edit first settles the pending ends it reaches,
+    // moves the settled ones it reaches one by one, then leaves those past
+    // it pending again; filling a document from the top down so passes over
+    // each end once. Reading a bookmark's blocks settles it.
+    void SettleBookmarks() const;
+    void SettleBookmark(int i) const;
+    // Settles the pending ends at or before block.
+    void SettleBookmarksThrough(int block);
+    // Shifts the pending ends (all past the edit) by delta, then leaves the
+    // ends of the bookmarks (serial numbers) past block pending.
+    void ShiftPendingBookmarks(int delta, const std::vector<quint64>& moved, int block);
+    // Serial numbers, in list order, of the bookmarks with a settled first or
+    // last block at or after block, each settled: the ones an edit there
+    // moves one by one.
+    std::vector<quint64> SettledBookmarksFrom(int block);
 
     QList<TWordBlock> m_blocks;
     // Block index of every table, in order; every change of m_blocks keeps
@@ -413,12 +433,16 @@ private:
     // by which the indexes name it: its case-folded name, and its first and
     // last block, so that an edit or the writer finds the bookmarks of a
     // block without walking them all.
-    QList<TWordBookmark> m_bookmarks;
+    mutable QList<TWordBookmark> m_bookmarks;
     std::vector<quint64> m_bookmarkSerials;
     quint64 m_nextBookmarkSerial = 0;
     QMultiHash<QString, quint64> m_bookmarksByName;
-    std::set<std::pair<int, quint64>> m_bookmarksByFirstBlock;
-    std::set<std::pair<int, quint64>> m_bookmarksByLastBlock;
+    // Settled ends by their block; pending ends by their block less the shift.
+    mutable std::set<std::pair<int, quint64>> m_bookmarksByFirstBlock;
+    mutable std::set<std::pair<int, quint64>> m_bookmarksByLastBlock;
+    mutable std::set<std::pair<int, quint64>> m_pendingByFirstBlock;
+    mutable std::set<std::pair<int, quint64>> m_pendingByLastBlock;
+    mutable int m_pendingShift = 0;
     QList<QByteArray> m_pictures; // PNG bytes
     QList<QSize> m_pictureSizes;
     bool m_atEnd = true;
