@@ -124,6 +124,9 @@ struct TWordBlock
     TWordParagraph Paragraph;
     TWordTable Table;
 };
+// Its members are Qt containers and plain values, which hold no pointer into
+// themselves: the body's list moves blocks in memory when one is inserted.
+Q_DECLARE_TYPEINFO(TWordBlock, Q_RELOCATABLE_TYPE);
 
 // A named stretch of whole blocks (first and last block index, inclusive);
 // or, with Start >= 0, the positions Start .. End - 1 of the paragraph of
