@@ -531,6 +531,38 @@ QString TWordParagraph::Text() const
     return s;
 }
 
+void TWordBlockList::MoveFreeTo(qsizetype i)
+{
+    const auto at = m_items.begin() + m_at, to = m_items.begin() + i;
+    if (i < m_at)
+        std::move_backward(to, at, at + m_free);
+    else if (i > m_at)
+        std::move(at + m_free, to + m_free, at);
+    m_at = i;
+}
+
+void TWordBlockList::insert(qsizetype i, TWordBlock b)
+{
+    if (m_free == 0) {
+        // The list grows by its size at the end, the free places there.
+        const qsizetype n = size();
+        m_at = n;
+        m_free = std::max<qsizetype>(16, n);
+        m_items.resize(size_t(n + m_free));
+    }
+    MoveFreeTo(i);
+    m_items[size_t(m_at++)] = std::move(b);
+    --m_free;
+}
+
+void TWordBlockList::remove(qsizetype i, qsizetype n)
+{
+    MoveFreeTo(i);
+    for (qsizetype k = 0; k < n; ++k)
+        m_items[size_t(m_at + m_free + k)] = TWordBlock();
+    m_free += n;
+}
+
 TWordDocument::TWordDocument() { m_blocks.append(TWordBlock{false, NewParagraph(), {}}); }
 
 TWordParagraph TWordDocument::NewParagraph() const
@@ -749,7 +781,7 @@ int TWordDocument::AddTable(int rows, int cols)
     for (int r = 0; r < rows; ++r)
         b.Table.Rows.append(QList<TWordTableCell>(cols));
     m_blocks.append(b);
-    m_tableBlocks.append(int(m_blocks.size()) - 1);
+    InsertTableBlock(TableCount(), int(m_blocks.size()) - 1);
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
     return TableCount() - 1;
 }
@@ -760,18 +792,50 @@ const TWordTable& TWordDocument::Table(int index) const
 {
     if (index < 0 || index >= m_tableBlocks.size())
         throw TarvolaError(QStringLiteral("文档中没有第%1个表格").arg(index + 1));
-    return m_blocks[m_tableBlocks[index]].Table;
+    return m_blocks[TableBlock(index)].Table;
 }
+
+int TWordDocument::TableBlock(int i) const { return m_tableBlocks[i] + (i >= m_tableShiftFrom ? m_tableShift : 0); }
 
 int TWordDocument::TablesBefore(int block) const
 {
-    return int(std::lower_bound(m_tableBlocks.begin(), m_tableBlocks.end(), block) - m_tableBlocks.begin());
+    int lo = 0, hi = int(m_tableBlocks.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (TableBlock(mid) < block)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 void TWordDocument::ShiftTables(int at, int delta)
 {
-    for (int i = TablesBefore(at); i < m_tableBlocks.size(); ++i)
-        m_tableBlocks[i] += delta;
+    // The tables between the moved ones and `at` join or leave them.
+    const int t = TablesBefore(at);
+    for (int i = m_tableShiftFrom; i < t; ++i)
+        m_tableBlocks[i] += m_tableShift;
+    for (int i = t; i < m_tableShiftFrom; ++i)
+        m_tableBlocks[i] -= m_tableShift;
+    m_tableShiftFrom = t;
+    m_tableShift += delta;
+}
+
+void TWordDocument::InsertTableBlock(int i, int block)
+{
+    if (i >= m_tableShiftFrom) {
+        m_tableBlocks.insert(i, block - m_tableShift);
+    } else {
+        m_tableBlocks.insert(i, block);
+        ++m_tableShiftFrom;
+    }
+}
+
+void TWordDocument::RemoveTableBlocks(int from, int n)
+{
+    m_tableBlocks.remove(from, n);
+    m_tableShiftFrom -= std::clamp(m_tableShiftFrom - from, 0, n);
 }
 
 TWordTable& TWordDocument::Table(int index) { return const_cast<TWordTable&>(std::as_const(*this).Table(index)); }
@@ -851,7 +915,7 @@ void TWordDocument::AddBookmark(const QString& name, int firstBlock, int lastBlo
 
 int TWordDocument::BlockOfTable(int table) const
 {
-    return table >= 0 && table < m_tableBlocks.size() ? m_tableBlocks[table] : -1;
+    return table >= 0 && table < m_tableBlocks.size() ? TableBlock(table) : -1;
 }
 
 int TWordDocument::BookmarkIndex(const QString& name) const
@@ -1047,7 +1111,7 @@ void TWordDocument::CopyBookmarkToEnd(const QString& name)
     for (int k = b.FirstBlock; k <= b.LastBlock; ++k) {
         m_blocks.append(m_blocks[k]);
         if (m_blocks.last().IsTable)
-            m_tableBlocks.append(int(m_blocks.size()) - 1);
+            InsertTableBlock(TableCount(), int(m_blocks.size()) - 1);
     }
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
 }
@@ -1722,7 +1786,7 @@ void TWordDocument::RemoveBlocks(int first, int last)
         return;
     m_blocks.remove(first, n);
     const int from = TablesBefore(first);
-    m_tableBlocks.remove(from, TablesBefore(last + 1) - from);
+    RemoveTableBlocks(from, TablesBefore(last + 1) - from);
     ShiftTables(first + n, -n);
     // The ends past the blocks move up by n together.
     SettleBookmarksThrough(last);
@@ -1753,7 +1817,7 @@ void TWordDocument::InsertBlocks(int at, const QList<TWordBlock>& blocks)
     int t = TablesBefore(at);
     for (int k = 0; k < n; ++k)
         if (blocks[k].IsTable)
-            m_tableBlocks.insert(t++, at + k);
+            InsertTableBlock(t++, at + k);
     // The ends from `at` on move down by n together.
     SettleBookmarksThrough(at - 1);
     const std::vector<quint64> marks = SettledBookmarksFrom(at);
@@ -2101,7 +2165,8 @@ void TWordDocument::AddEmptyParagraphBookmark(const QString& name)
 
 void TWordDocument::UpdateTableOfContents()
 {
-    for (TWordBlock& b : m_blocks) {
+    for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+        TWordBlock& b = m_blocks[i];
         if (b.IsTable)
             continue;
         for (TWordRun& r : b.Paragraph.Runs) {

@@ -304,7 +304,7 @@ TEST(WordDocumentBookmarks, BookmarksPastAnEditMoveWithItWhicheverWayTheFillGoes
         d->DeleteSelection();
     }
 
-    const QList<TWordBlock>& blocks = lazy.Blocks();
+    const TWordBlockList& blocks = lazy.Blocks();
     const auto texts = [&](const TWordBookmark& b) {
         QStringList t;
         for (int k = b.FirstBlock; k <= b.LastBlock; ++k)
