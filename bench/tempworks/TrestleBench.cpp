@@ -16,17 +16,23 @@
 
 namespace {
 
+TGbqCalculation Loaded(const TTrestleFixture& f)
+{
+    TGbqCalculation c;
+    c.SetEleOlinesSet(f.Elements);
+    c.SetO161VerOlinesSet(f.Features);
+    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
+    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
+    return c;
+}
+
 void WorstVehiclePosition(benchmark::State& state, double scale)
 {
     TTrestleFixture f;
     f.SmallHorXs = {0, 10 * scale, 20 * scale, 30 * scale, 40 * scale};
     f.Axles = {0, 1.4 * scale, 21 * scale};
     f.Build();
-    TGbqCalculation c;
-    c.SetEleOlinesSet(f.Elements);
-    c.SetO161VerOlinesSet(f.Features);
-    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
-    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
+    TGbqCalculation c = Loaded(f);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinessetUnderCarOlinesSet());
 }
@@ -39,11 +45,7 @@ void BM_TrestleWorstCrawlerPosition(benchmark::State& state)
     for (int k = 0; k <= std::max(2, int(std::ceil(12 / spacing))); ++k)
         f.SmallHorXs.append(k * spacing);
     f.Build();
-    TGbqCalculation c;
-    c.SetEleOlinesSet(f.Elements);
-    c.SetO161VerOlinesSet(f.Features);
-    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
-    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
+    TGbqCalculation c = Loaded(f);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet());
 }

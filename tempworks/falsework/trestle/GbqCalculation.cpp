@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -677,6 +678,61 @@ double StripLoadPerLength(const TOLines& strip)
     return 0;
 }
 
+// The positions of a moving load and the search for its worst: the first
+// position with the largest end moment as stored, its model solved for
+// display in the plane-frame order. The positions done are told.
+struct TMovingLoadSearch
+{
+    QList<TOLines> Positions;
+    int Steps = 0;
+    std::function<TOLinesSet(const TOLines&)> SolvedAt;
+    std::function<void(int, int)> Progress;
+
+    void Told(qsizetype i) const
+    {
+        if (Progress)
+            Progress(int(std::min<qsizetype>(i, Steps)), Steps);
+    }
+
+    TOLinesSet EveryPosition() const
+    {
+        TOLinesSet kept;
+        double keptMoment = -1e20;
+        for (qsizetype i = 0; i < Positions.size(); ++i) {
+            Told(i);
+            const TOLinesSet solved = SolvedAt(Positions[i]);
+            const double m = MaxEndMoment(EleObjectOf(solved));
+            if (m > keptMoment) {
+                keptMoment = m;
+                kept = solved;
+            }
+        }
+        Told(Steps);
+        return OrderedModel(kept);
+    }
+
+    // Every position's largest end moment screened (unrounded; nullopt where
+    // the screen cannot tell), only the positions it cannot settle solved;
+    // every position solved where the solved worst does not bear it out.
+    TOLinesSet Screened(const std::function<std::optional<double>(const TOLines&)>& screen) const
+    {
+        std::vector<std::optional<double>> screened(size_t(Positions.size()));
+        for (qsizetype i = 0; i < Positions.size(); ++i) {
+            Told(i);
+            screened[size_t(i)] = screen(Positions[i]);
+        }
+        Told(Steps);
+        std::map<qsizetype, TOLinesSet> solved;
+        const qsizetype worst = FirstWorstPosition(screened, [&](qsizetype i) {
+            auto it = solved.find(i);
+            if (it == solved.end())
+                it = solved.emplace(i, SolvedAt(Positions[i])).first;
+            return MaxEndMoment(EleObjectOf(it->second));
+        });
+        return worst < 0 ? EveryPosition() : OrderedModel(solved.at(worst));
+    }
+};
+
 } // namespace
 
 // Vertical lines 3 long downwards from the small cross beam positions, from the
@@ -716,57 +772,17 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
         CopySection(model, FSmallZongEleOlines);
         return SolvedForDisplay(model);
     };
-    const QList<TOLines> positions = MovingPositions(start, beam.MaxX);
-    const int steps = MovingSteps(start, beam.MaxX);
-    const auto progress = [&](qsizetype i) {
-        if (Progress)
-            Progress(int(std::min<qsizetype>(i, steps)), steps);
-    };
-
-    // The first position with the largest end moment (as stored, to the
-    // hundredths) is kept.
-    const auto everyPosition = [&] {
-        TOLinesSet kept;
-        double keptMoment = -1e20;
-        for (qsizetype i = 0; i < positions.size(); ++i) {
-            progress(i);
-            const TOLinesSet solved = solvedAt(positions[i]);
-            const double m = MaxEndMoment(EleObjectOf(solved));
-            if (m > keptMoment) {
-                keptMoment = m;
-                kept = solved;
-            }
-        }
-        progress(steps);
-        return OrderedModel(kept);
-    };
-
+    const TMovingLoadSearch search{MovingPositions(start, beam.MaxX), MovingSteps(start, beam.MaxX), solvedAt,
+                                   Progress};
     if (!ScreenVehiclePositions)
-        return everyPosition();
+        return search.EveryPosition();
     TOLinesSet sample = SplitBeamLineByMaxLen(beamLine, TOLines{TLine()}, supports, 1e9, false);
     SetKey(EleObjectRef(sample)[1], "SW=", 1);
     CopySection(sample, FSmallZongEleOlines);
     TMovingLoadScreen screen(beamLine, supports, kSmallZongEleLength, EleObjectRef(sample)[1]);
     if (!screen.Usable())
-        return everyPosition();
-
-    std::vector<std::optional<double>> screened(size_t(positions.size()));
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        progress(i);
-        screened[size_t(i)] = screen.MaxMoment(positions[i]);
-    }
-    progress(steps);
-    std::map<qsizetype, TOLinesSet> solved;
-    const qsizetype worst = FirstWorstPosition(screened, [&](qsizetype i) {
-        auto it = solved.find(i);
-        if (it == solved.end())
-            it = solved.emplace(i, solvedAt(positions[i])).first;
-        return MaxEndMoment(EleObjectOf(it->second));
-    });
-    // The solved model must bear the screen out; else every position is solved.
-    if (worst < 0)
-        return everyPosition();
-    return OrderedModel(solved.at(worst));
+        return search.EveryPosition();
+    return search.Screened([&](const TOLines& placed) { return screen.MaxMoment(placed); });
 }
 
 TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
@@ -800,37 +816,15 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
         return SolvedForDisplay(loaded);
     };
 
-    const QList<TOLines> positions = MovingPositions(start, beamRight);
-    const int steps = MovingSteps(start, beamRight);
-    const auto progress = [&](qsizetype i) {
-        if (Progress)
-            Progress(int(std::min<qsizetype>(i, steps)), steps);
-    };
-    // The first position with the largest end moment is kept.
-    const auto everyPosition = [&] {
-        TOLinesSet kept;
-        double keptMoment = -1e20;
-        for (qsizetype i = 0; i < positions.size(); ++i) {
-            progress(i);
-            const TOLinesSet solved = solvedAt(positions[i]);
-            const double m = MaxEndMoment(EleObjectOf(solved));
-            if (m > keptMoment) {
-                keptMoment = m;
-                kept = solved;
-            }
-        }
-        progress(steps);
-        return OrderedModel(kept);
-    };
+    const TMovingLoadSearch search{MovingPositions(start, beamRight), MovingSteps(start, beamRight), solvedAt,
+                                   Progress};
     if (!ScreenCrawlerPositions || ele.size() < 2)
-        return everyPosition();
+        return search.EveryPosition();
     TMovingLoadScreen screen(beamLine, supports, kSmallZongEleLength, ele[1]);
     const double q = StripLoadPerLength(strip);
     if (!screen.Usable() || q <= 0)
-        return everyPosition();
-
-    // The beam's moments of every position from its mesh, the solved model
-    // of those the screen cannot settle alone.
+        return search.EveryPosition();
+    // The beam's moments of every position from its mesh.
     std::vector<double> meshJoints;
     for (qsizetype i = 1; i < ele.size(); ++i)
         for (const P& p : {GetLineStartPoint(ele[i]), GetLineEndPoint(ele[i])})
@@ -839,23 +833,10 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
     meshJoints.erase(
         std::unique(meshJoints.begin(), meshJoints.end(), [](double a, double b) { return b - a < kJointTolerance; }),
         meshJoints.end());
-    std::vector<std::optional<double>> screened(size_t(positions.size()));
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        progress(i);
-        const TOlinesLimit at = GetOlinesLimit(positions[i]);
-        screened[size_t(i)] = screen.MaxMomentUnderStrip(at.MinX, at.MaxX, q, meshJoints);
-    }
-    progress(steps);
-    std::map<qsizetype, TOLinesSet> solved;
-    const qsizetype worst = FirstWorstPosition(screened, [&](qsizetype i) {
-        auto it = solved.find(i);
-        if (it == solved.end())
-            it = solved.emplace(i, solvedAt(positions[i])).first;
-        return MaxEndMoment(EleObjectOf(it->second));
+    return search.Screened([&](const TOLines& placed) {
+        const TOlinesLimit at = GetOlinesLimit(placed);
+        return screen.MaxMomentUnderStrip(at.MinX, at.MaxX, q, meshJoints);
     });
-    if (worst < 0)
-        return everyPosition();
-    return OrderedModel(solved.at(worst));
 }
 
 // ---- main beam supports and spring stiffness ---------------------------------------------
