@@ -82,3 +82,45 @@ BENCHMARK(BM_WordBookmarkedSectionsFilledAndWritten)
     ->Range(250, 4000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+namespace {
+
+// A template of n sections, each a heading, a paragraph bookmarked whole and a
+// table with a bookmarked cell, filled from the top: at each paragraph's
+// bookmark three lines typed, at each cell's bookmark a value.
+TWordDocument TemplateFilledFromTheTop(int sections)
+{
+    TWordDocument d;
+    for (int s = 0; s < sections; ++s) {
+        d.AddHeading(QStringLiteral("构件%1").arg(s + 1), 2);
+        d.AddParagraph(QStringLiteral("□"));
+        const int text = int(d.Blocks().size()) - 2;
+        d.AddBookmark(QStringLiteral("Text%1").arg(s), text, text);
+        const int table = d.AddTable(2, 3);
+        d.SetCellText(table, 0, 0, QStringLiteral("应力比"));
+        d.AddCellBookmark(QStringLiteral("Cell%1").arg(s), table, 1, 2);
+    }
+    for (int s = 0; s < sections; ++s) {
+        d.GoToBookmark(QStringLiteral("text%1").arg(s));
+        d.TypeText(QStringLiteral("第%1根\r\n应力比 0.%2\r\n合格").arg(s + 1).arg(s % 100));
+        d.GoToBookmark(QStringLiteral("cell%1").arg(s));
+        d.TypeText(QString::number(0.5 + s * 1e-4));
+    }
+    return d;
+}
+
+void BM_WordTemplateFilledFromTheTop(benchmark::State& state)
+{
+    TimeFilledReport(state, TemplateFilledFromTheTop, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_WordTemplateFilledFromTheTop)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

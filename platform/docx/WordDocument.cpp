@@ -531,6 +531,38 @@ QString TWordParagraph::Text() const
     return s;
 }
 
+void TWordBlockList::MoveFreeTo(qsizetype i)
+{
+    const auto at = m_items.begin() + m_at, to = m_items.begin() + i;
+    if (i < m_at)
+        std::move_backward(to, at, at + m_free);
+    else if (i > m_at)
+        std::move(at + m_free, to + m_free, at);
+    m_at = i;
+}
+
+void TWordBlockList::insert(qsizetype i, TWordBlock b)
+{
+    if (m_free == 0) {
+        // The list grows by its size at the end, the free places there.
+        const qsizetype n = size();
+        m_at = n;
+        m_free = std::max<qsizetype>(16, n);
+        m_items.resize(size_t(n + m_free));
+    }
+    MoveFreeTo(i);
+    m_items[size_t(m_at++)] = std::move(b);
+    --m_free;
+}
+
+void TWordBlockList::remove(qsizetype i, qsizetype n)
+{
+    MoveFreeTo(i);
+    for (qsizetype k = 0; k < n; ++k)
+        m_items[size_t(m_at + m_free + k)] = TWordBlock();
+    m_free += n;
+}
+
 TWordDocument::TWordDocument() { m_blocks.append(TWordBlock{false, NewParagraph(), {}}); }
 
 TWordParagraph TWordDocument::NewParagraph() const
@@ -749,7 +781,7 @@ int TWordDocument::AddTable(int rows, int cols)
     for (int r = 0; r < rows; ++r)
         b.Table.Rows.append(QList<TWordTableCell>(cols));
     m_blocks.append(b);
-    m_tableBlocks.append(int(m_blocks.size()) - 1);
+    InsertTableBlock(TableCount(), int(m_blocks.size()) - 1);
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
     return TableCount() - 1;
 }
@@ -760,18 +792,50 @@ const TWordTable& TWordDocument::Table(int index) const
 {
     if (index < 0 || index >= m_tableBlocks.size())
         throw TarvolaError(QStringLiteral("文档中没有第%1个表格").arg(index + 1));
-    return m_blocks[m_tableBlocks[index]].Table;
+    return m_blocks[TableBlock(index)].Table;
 }
+
+int TWordDocument::TableBlock(int i) const { return m_tableBlocks[i] + (i >= m_tableShiftFrom ? m_tableShift : 0); }
 
 int TWordDocument::TablesBefore(int block) const
 {
-    return int(std::lower_bound(m_tableBlocks.begin(), m_tableBlocks.end(), block) - m_tableBlocks.begin());
+    int lo = 0, hi = int(m_tableBlocks.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (TableBlock(mid) < block)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 void TWordDocument::ShiftTables(int at, int delta)
 {
-    for (int i = TablesBefore(at); i < m_tableBlocks.size(); ++i)
-        m_tableBlocks[i] += delta;
+    // The tables between the moved ones and `at` join or leave them.
+    const int t = TablesBefore(at);
+    for (int i = m_tableShiftFrom; i < t; ++i)
+        m_tableBlocks[i] += m_tableShift;
+    for (int i = t; i < m_tableShiftFrom; ++i)
+        m_tableBlocks[i] -= m_tableShift;
+    m_tableShiftFrom = t;
+    m_tableShift += delta;
+}
+
+void TWordDocument::InsertTableBlock(int i, int block)
+{
+    if (i >= m_tableShiftFrom) {
+        m_tableBlocks.insert(i, block - m_tableShift);
+    } else {
+        m_tableBlocks.insert(i, block);
+        ++m_tableShiftFrom;
+    }
+}
+
+void TWordDocument::RemoveTableBlocks(int from, int n)
+{
+    m_tableBlocks.remove(from, n);
+    m_tableShiftFrom -= std::clamp(m_tableShiftFrom - from, 0, n);
 }
 
 TWordTable& TWordDocument::Table(int index) { return const_cast<TWordTable&>(std::as_const(*this).Table(index)); }
@@ -851,7 +915,7 @@ void TWordDocument::AddBookmark(const QString& name, int firstBlock, int lastBlo
 
 int TWordDocument::BlockOfTable(int table) const
 {
-    return table >= 0 && table < m_tableBlocks.size() ? m_tableBlocks[table] : -1;
+    return table >= 0 && table < m_tableBlocks.size() ? TableBlock(table) : -1;
 }
 
 int TWordDocument::BookmarkIndex(const QString& name) const
@@ -889,8 +953,11 @@ void TWordDocument::UnindexBookmark(int i)
     const TWordBookmark& b = m_bookmarks[i];
     const quint64 serial = m_bookmarkSerials[size_t(i)];
     m_bookmarksByName.remove(b.Name.toCaseFolded(), serial);
+    // Each end is in one of its two indexes.
     m_bookmarksByFirstBlock.erase({b.FirstBlock, serial});
     m_bookmarksByLastBlock.erase({b.LastBlock, serial});
+    m_pendingByFirstBlock.erase({b.FirstBlock, serial});
+    m_pendingByLastBlock.erase({b.LastBlock, serial});
 }
 
 void TWordDocument::AppendBookmark(const TWordBookmark& b)
@@ -941,10 +1008,84 @@ std::vector<int> TWordDocument::BookmarksStartingAt(int block) const
     for (auto it = m_bookmarksByFirstBlock.lower_bound({block, 0});
          it != m_bookmarksByFirstBlock.end() && it->first == block; ++it)
         found.push_back(BookmarkOfSerial(it->second));
+    const int pending = block - m_pendingShift;
+    for (auto it = m_pendingByFirstBlock.lower_bound({pending, 0});
+         it != m_pendingByFirstBlock.end() && it->first == pending; ++it)
+        found.push_back(BookmarkOfSerial(it->second));
+    std::sort(found.begin(), found.end());
     return found;
 }
 
-std::vector<int> TWordDocument::BookmarksFrom(int block) const
+namespace {
+
+using TBlockIndex = std::set<std::pair<int, quint64>>;
+
+// Moves the end (its block number `block`) of the bookmark with the serial
+// number from one index to the other, adding `shift` to it.
+void MoveEnd(TBlockIndex& from, TBlockIndex& to, quint64 serial, int& block, int shift)
+{
+    auto node = from.extract({block, serial});
+    if (node.empty())
+        return;
+    block += shift;
+    node.value().first = block;
+    to.insert(std::move(node));
+}
+
+} // namespace
+
+void TWordDocument::SettleBookmark(int i) const
+{
+    TWordBookmark& b = m_bookmarks[i];
+    const quint64 serial = m_bookmarkSerials[size_t(i)];
+    MoveEnd(m_pendingByFirstBlock, m_bookmarksByFirstBlock, serial, b.FirstBlock, m_pendingShift);
+    MoveEnd(m_pendingByLastBlock, m_bookmarksByLastBlock, serial, b.LastBlock, m_pendingShift);
+}
+
+void TWordDocument::SettleBookmarks() const
+{
+    for (const auto& [block, serial] : m_pendingByFirstBlock) {
+        m_bookmarks[BookmarkOfSerial(serial)].FirstBlock = block + m_pendingShift;
+        m_bookmarksByFirstBlock.insert({block + m_pendingShift, serial});
+    }
+    for (const auto& [block, serial] : m_pendingByLastBlock) {
+        m_bookmarks[BookmarkOfSerial(serial)].LastBlock = block + m_pendingShift;
+        m_bookmarksByLastBlock.insert({block + m_pendingShift, serial});
+    }
+    m_pendingByFirstBlock.clear();
+    m_pendingByLastBlock.clear();
+    m_pendingShift = 0;
+}
+
+void TWordDocument::SettleBookmarksThrough(int block)
+{
+    const auto settle = [&](TBlockIndex& pending, TBlockIndex& settled, int TWordBookmark::*end) {
+        while (!pending.empty() && pending.begin()->first + m_pendingShift <= block) {
+            const quint64 serial = pending.begin()->second;
+            int& b = m_bookmarks[BookmarkOfSerial(serial)].*end;
+            MoveEnd(pending, settled, serial, b, m_pendingShift);
+        }
+    };
+    settle(m_pendingByFirstBlock, m_bookmarksByFirstBlock, &TWordBookmark::FirstBlock);
+    settle(m_pendingByLastBlock, m_bookmarksByLastBlock, &TWordBookmark::LastBlock);
+}
+
+void TWordDocument::ShiftPendingBookmarks(int delta, const std::vector<quint64>& moved, int block)
+{
+    m_pendingShift += delta;
+    for (quint64 serial : moved) {
+        const int i = BookmarkOfSerial(serial);
+        if (i >= m_bookmarks.size() || m_bookmarkSerials[size_t(i)] != serial)
+            continue; // removed by the edit
+        TWordBookmark& b = m_bookmarks[i];
+        if (b.FirstBlock > block)
+            MoveEnd(m_bookmarksByFirstBlock, m_pendingByFirstBlock, serial, b.FirstBlock, -m_pendingShift);
+        if (b.LastBlock > block)
+            MoveEnd(m_bookmarksByLastBlock, m_pendingByLastBlock, serial, b.LastBlock, -m_pendingShift);
+    }
+}
+
+std::vector<quint64> TWordDocument::SettledBookmarksFrom(int block)
 {
     std::vector<quint64> serials;
     for (auto it = m_bookmarksByFirstBlock.lower_bound({block, 0}); it != m_bookmarksByFirstBlock.end(); ++it)
@@ -953,11 +1094,9 @@ std::vector<int> TWordDocument::BookmarksFrom(int block) const
         serials.push_back(it->second);
     std::sort(serials.begin(), serials.end());
     serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
-    std::vector<int> found;
-    found.reserve(serials.size());
     for (quint64 serial : serials)
-        found.push_back(BookmarkOfSerial(serial));
-    return found;
+        SettleBookmark(BookmarkOfSerial(serial));
+    return serials;
 }
 
 void TWordDocument::CopyBookmarkToEnd(const QString& name)
@@ -965,13 +1104,14 @@ void TWordDocument::CopyBookmarkToEnd(const QString& name)
     const int i = BookmarkIndex(name);
     if (i < 0)
         throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
+    SettleBookmark(i);
     const TWordBookmark b = m_bookmarks[i];
     m_atEnd = true;
     m_sel.Active = false;
     for (int k = b.FirstBlock; k <= b.LastBlock; ++k) {
         m_blocks.append(m_blocks[k]);
         if (m_blocks.last().IsTable)
-            m_tableBlocks.append(int(m_blocks.size()) - 1);
+            InsertTableBlock(TableCount(), int(m_blocks.size()) - 1);
     }
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
 }
@@ -1004,6 +1144,7 @@ QString TWordDocument::PlainText() const
 
 QByteArray TWordDocument::ToDocx() const
 {
+    SettleBookmarks();
     pugi::xml_document doc;
     Declared(doc);
     pugi::xml_node root = doc.append_child("w:document");
@@ -1309,7 +1450,11 @@ void TWordDocument::BreakParagraph()
     const int at = m_cursor.Offset;
     m_blocks.insert(b + 1, TWordBlock{false, next, {}});
     ShiftTables(b + 1, 1);
-    for (int k : BookmarksFrom(b)) {
+    // The ends past the paragraph move down by one together.
+    SettleBookmarksThrough(b);
+    const std::vector<quint64> moved = SettledBookmarksFrom(b);
+    for (quint64 serial : moved) {
+        const int k = BookmarkOfSerial(serial);
         TWordBookmark& m = m_bookmarks[k];
         int first = m.FirstBlock, last = m.LastBlock;
         if (m.IsInline() || m.IsCell()) {
@@ -1331,6 +1476,7 @@ void TWordDocument::BreakParagraph()
         }
         SetBookmarkBlocks(k, first, last);
     }
+    ShiftPendingBookmarks(1, moved, b);
     m_cursor = TWordCursor();
     m_cursor.Block = b + 1;
     Normalize();
@@ -1547,6 +1693,7 @@ void TWordDocument::GoToBookmark(const QString& name)
     const int i = BookmarkIndex(name);
     if (i < 0)
         throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
+    SettleBookmark(i);
     const TWordBookmark bm = m_bookmarks[i];
     m_atEnd = false;
     m_cursor = TWordCursor();
@@ -1639,20 +1786,24 @@ void TWordDocument::RemoveBlocks(int first, int last)
         return;
     m_blocks.remove(first, n);
     const int from = TablesBefore(first);
-    m_tableBlocks.remove(from, TablesBefore(last + 1) - from);
+    RemoveTableBlocks(from, TablesBefore(last + 1) - from);
     ShiftTables(first + n, -n);
-    const std::vector<int> marks = BookmarksFrom(first);
-    for (auto k = marks.rbegin(); k != marks.rend(); ++k) {
-        const TWordBookmark& m = m_bookmarks[*k];
+    // The ends past the blocks move up by n together.
+    SettleBookmarksThrough(last);
+    const std::vector<quint64> marks = SettledBookmarksFrom(first);
+    for (auto s = marks.rbegin(); s != marks.rend(); ++s) {
+        const int k = BookmarkOfSerial(*s);
+        const TWordBookmark& m = m_bookmarks[k];
         if (m.FirstBlock >= first && m.LastBlock <= last) {
-            RemoveBookmark(*k);
+            RemoveBookmark(k);
             continue;
         }
-        SetBookmarkBlocks(*k, m.FirstBlock > last ? m.FirstBlock - n : std::min(m.FirstBlock, first),
+        SetBookmarkBlocks(k, m.FirstBlock > last ? m.FirstBlock - n : std::min(m.FirstBlock, first),
                           m.LastBlock > last     ? m.LastBlock - n
                           : m.LastBlock >= first ? first - 1
                                                  : m.LastBlock);
     }
+    ShiftPendingBookmarks(-n, marks, first - 1);
     if (m_blocks.isEmpty())
         m_blocks.append(TWordBlock{false, NewParagraph(), {}});
 }
@@ -1666,8 +1817,12 @@ void TWordDocument::InsertBlocks(int at, const QList<TWordBlock>& blocks)
     int t = TablesBefore(at);
     for (int k = 0; k < n; ++k)
         if (blocks[k].IsTable)
-            m_tableBlocks.insert(t++, at + k);
-    for (int k : BookmarksFrom(at)) {
+            InsertTableBlock(t++, at + k);
+    // The ends from `at` on move down by n together.
+    SettleBookmarksThrough(at - 1);
+    const std::vector<quint64> marks = SettledBookmarksFrom(at);
+    for (quint64 serial : marks) {
+        const int k = BookmarkOfSerial(serial);
         const TWordBookmark& m = m_bookmarks[k];
         if (m.IsInline() || m.IsCell()) {
             if (m.FirstBlock >= at)
@@ -1677,6 +1832,7 @@ void TWordDocument::InsertBlocks(int at, const QList<TWordBlock>& blocks)
         SetBookmarkBlocks(k, m.FirstBlock >= at ? m.FirstBlock + n : m.FirstBlock,
                           m.LastBlock >= at ? m.LastBlock + n : m.LastBlock);
     }
+    ShiftPendingBookmarks(n, marks, at - 1);
 }
 
 void TWordDocument::DeleteSelection()
@@ -1720,6 +1876,7 @@ TWordClip TWordDocument::Copy() const
 {
     if (!m_sel.Active)
         throw TarvolaError(QStringLiteral("没有选中要复制的内容"));
+    SettleBookmarks();
     const TWordBookmark r = m_sel.Range;
     TWordClip clip;
     const int first = r.FirstBlock, last = std::min(r.LastBlock, int(m_blocks.size()) - 1);
@@ -2008,7 +2165,8 @@ void TWordDocument::AddEmptyParagraphBookmark(const QString& name)
 
 void TWordDocument::UpdateTableOfContents()
 {
-    for (TWordBlock& b : m_blocks) {
+    for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+        TWordBlock& b = m_blocks[i];
         if (b.IsTable)
             continue;
         for (TWordRun& r : b.Paragraph.Runs) {

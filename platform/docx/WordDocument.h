@@ -124,6 +124,59 @@ struct TWordBlock
     TWordParagraph Paragraph;
     TWordTable Table;
 };
+// Its members are Qt containers and plain values, which hold no pointer into
+// themselves: a list of blocks moves them in memory when one is inserted.
+Q_DECLARE_TYPEINFO(TWordBlock, Q_RELOCATABLE_TYPE);
+
+// The body's blocks in order. Free places are kept together at the place of
+// the last insertion or removal, so that an edit moves only the blocks
+// between it and the edit before: filling a document from the top down
+// moves each block about once, where a plain list would move every block
+// below each edit.
+class TWordBlockList
+{
+public:
+    qsizetype size() const { return qsizetype(m_items.size()) - m_free; }
+    bool isEmpty() const { return size() == 0; }
+    const TWordBlock& operator[](qsizetype i) const { return m_items[Slot(i)]; }
+    TWordBlock& operator[](qsizetype i) { return m_items[Slot(i)]; }
+    const TWordBlock& last() const { return (*this)[size() - 1]; }
+    TWordBlock& last() { return (*this)[size() - 1]; }
+    void insert(qsizetype i, TWordBlock b);
+    void append(TWordBlock b) { insert(size(), std::move(b)); }
+    void remove(qsizetype i, qsizetype n = 1);
+    void removeLast() { remove(size() - 1); }
+
+    class const_iterator
+    {
+    public:
+        const_iterator(const TWordBlockList* list, qsizetype i) : m_list(list), m_i(i) {}
+        const TWordBlock& operator*() const { return (*m_list)[m_i]; }
+        const TWordBlock* operator->() const { return &(*m_list)[m_i]; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
+
+    private:
+        const TWordBlockList* m_list;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    size_t Slot(qsizetype i) const { return size_t(i < m_at ? i : i + m_free); }
+    // Moves the free places to just before block i.
+    void MoveFreeTo(qsizetype i);
+
+    std::vector<TWordBlock> m_items;
+    // m_free free places from m_at.
+    qsizetype m_at = 0, m_free = 0;
+};
 
 // A named stretch of whole blocks (first and last block index, inclusive);
 // or, with Start >= 0, the positions Start .. End - 1 of the paragraph of
@@ -315,7 +368,11 @@ public:
     void AddBookmark(const QString& name, int firstBlock, int lastBlock);
     // Block index of the table with the given index; -1 when there is none.
     int BlockOfTable(int table) const;
-    const QList<TWordBookmark>& Bookmarks() const { return m_bookmarks; }
+    const QList<TWordBookmark>& Bookmarks() const
+    {
+        SettleBookmarks();
+        return m_bookmarks;
+    }
     // Index of the named bookmark; -1 when there is none.
     int BookmarkIndex(const QString& name) const;
     // Types text at the end of the document and bookmarks its characters.
@@ -333,7 +390,7 @@ public:
     void CopyBookmarkToEnd(const QString& name);
 
     // ---- the whole document
-    const QList<TWordBlock>& Blocks() const { return m_blocks; }
+    const TWordBlockList& Blocks() const { return m_blocks; }
     int PictureCount() const { return int(m_pictures.size()); }
     // The text of every paragraph (tables: cells separated by tabs, rows by
     // line ends), paragraphs separated by line ends.
@@ -384,6 +441,11 @@ private:
     int TablesBefore(int block) const;
     // Tables from block `at` on moved by delta blocks.
     void ShiftTables(int at, int delta);
+    // Block of table i; a table's block inserted as table i, and tables
+    // from .. from + n - 1 removed.
+    int TableBlock(int i) const;
+    void InsertTableBlock(int i, int block);
+    void RemoveTableBlocks(int from, int n);
     void RemoveChars(int block, int start, int end);
     void ShiftInlineBookmarks(int block, int from, int delta);
     void AdoptFormatAt(int block, int offset);
@@ -397,28 +459,51 @@ private:
     // its place in the list, or appends b.
     void SetBookmark(const TWordBookmark& b);
     void RemoveBookmark(int i);
+    // Moves a settled bookmark (both ends).
     void SetBookmarkBlocks(int i, int firstBlock, int lastBlock);
     // Positions, in list order, of the bookmarks whose first block is block.
     std::vector<int> BookmarksStartingAt(int block) const;
-    // Positions, in list order, of the bookmarks whose first or last block
-    // is at or after block: the ones an edit there can move.
-    std::vector<int> BookmarksFrom(int block) const;
+    // The bookmark ends past the place of an edit are moved together: they
+    // are kept "pending", their block numbers in the list and their index
+    // short of the true ones by m_pendingShift, which an edit before all of
+    // them changes alone. An edit first settles the pending ends it reaches,
+    // moves the settled ones it reaches one by one, then leaves those past
+    // it pending again; filling a document from the top down so passes over
+    // each end once. Reading a bookmark's blocks settles it.
+    void SettleBookmarks() const;
+    void SettleBookmark(int i) const;
+    // Settles the pending ends at or before block.
+    void SettleBookmarksThrough(int block);
+    // Shifts the pending ends (all past the edit) by delta, then leaves the
+    // ends of the bookmarks (serial numbers) past block pending.
+    void ShiftPendingBookmarks(int delta, const std::vector<quint64>& moved, int block);
+    // Serial numbers, in list order, of the bookmarks with a settled first or
+    // last block at or after block, each settled: the ones an edit there
+    // moves one by one.
+    std::vector<quint64> SettledBookmarksFrom(int block);
 
-    QList<TWordBlock> m_blocks;
+    TWordBlockList m_blocks;
     // Block index of every table, in order; every change of m_blocks keeps
     // it, so that a table is found without walking the blocks.
+    // The tables from m_tableShiftFrom on are moved together, as the
+    // bookmark ends are: their blocks there are short by m_tableShift.
     QList<int> m_tableBlocks;
+    int m_tableShiftFrom = 0, m_tableShift = 0;
     // Bookmarks in the order of their ids in the file. Each has a serial
     // number, rising along the list and kept when the bookmark is given anew,
     // by which the indexes name it: its case-folded name, and its first and
     // last block, so that an edit or the writer finds the bookmarks of a
     // block without walking them all.
-    QList<TWordBookmark> m_bookmarks;
+    mutable QList<TWordBookmark> m_bookmarks;
     std::vector<quint64> m_bookmarkSerials;
     quint64 m_nextBookmarkSerial = 0;
     QMultiHash<QString, quint64> m_bookmarksByName;
-    std::set<std::pair<int, quint64>> m_bookmarksByFirstBlock;
-    std::set<std::pair<int, quint64>> m_bookmarksByLastBlock;
+    // Settled ends by their block; pending ends by their block less the shift.
+    mutable std::set<std::pair<int, quint64>> m_bookmarksByFirstBlock;
+    mutable std::set<std::pair<int, quint64>> m_bookmarksByLastBlock;
+    mutable std::set<std::pair<int, quint64>> m_pendingByFirstBlock;
+    mutable std::set<std::pair<int, quint64>> m_pendingByLastBlock;
+    mutable int m_pendingShift = 0;
     QList<QByteArray> m_pictures; // PNG bytes
     QList<QSize> m_pictureSizes;
     bool m_atEnd = true;

@@ -24,15 +24,56 @@ TContinuousBeam::TContinuousBeam(std::vector<double> supports) : m_x(std::move(s
     m_rhs.assign(n + 2, 0);
     m_support.assign(n + 2, 0);
     m_spanLoads.resize(m_x.size());
+    m_spanStrips.resize(m_x.size());
 }
+
+namespace {
+
+// 6 A a / L of a simply supported span L under a uniform load q from u to v
+// (A the area of its free moment diagram, a its centroid's distance from the
+// end u and v are measured from): the integral of q t (L² - t²) / L over t.
+double StripSlopeTerm(double q, double u, double v, double L)
+{
+    const auto f = [L](double t) { return L * L * t * t / 2 - t * t * t * t / 4; };
+    return q * (f(v) - f(u)) / L;
+}
+
+// The free moment at t (from the left end) of a simply supported span L under
+// a uniform load q from u to v.
+double StripFreeMoment(double q, double u, double v, double L, double t)
+{
+    const double w = q * (v - u), c = (u + v) / 2;
+    double m = w * (L - c) / L * t;
+    if (t >= v)
+        m -= w * (t - c);
+    else if (t > u)
+        m -= q * (t - u) * (t - u) / 2;
+    return m;
+}
+
+} // namespace
 
 void TContinuousBeam::Moments(const std::vector<TPointLoad>& loads, double q, const std::vector<double>& xs,
                               std::vector<double>& out) const
+{
+    Moments(loads, {}, q, xs, out);
+}
+
+void TContinuousBeam::Moments(const std::vector<TPointLoad>& loads, const std::vector<TStripLoad>& strips, double q,
+                              const std::vector<double>& xs, std::vector<double>& out) const
 {
     const size_t spans = m_x.size() - 1, n = spans - 1;
     // Span j runs from support j - 1 to support j.
     for (auto& s : m_spanLoads)
         s.clear();
+    for (auto& s : m_spanStrips)
+        s.clear();
+    for (const TStripLoad& s : strips)
+        for (size_t j = 1; j <= spans; ++j) {
+            const double u = std::max(s.X0, m_x[j - 1]), v = std::min(s.X1, m_x[j]);
+            if (v > u)
+                m_spanStrips[j].push_back({u - m_x[j - 1], v - m_x[j - 1], s.Q});
+        }
     for (const TPointLoad& l : loads) {
         const auto it = std::upper_bound(m_x.begin(), m_x.end(), l.X);
         if (it == m_x.begin() || it == m_x.end() || *(it - 1) == l.X)
@@ -48,6 +89,10 @@ void TContinuousBeam::Moments(const std::vector<TPointLoad>& loads, double q, co
             const double a = l.X - x0, b = L - a;
             fromLeft += l.P * a * b * (L + a) / L;
             fromRight += l.P * a * b * (L + b) / L;
+        }
+        for (const TStripLoad& s : m_spanStrips[j]) {
+            fromLeft += StripSlopeTerm(s.Q, s.X0, s.X1, L);
+            fromRight += StripSlopeTerm(s.Q, L - s.X1, L - s.X0, L);
         }
         // Span j acts on its right support j (as the span left of it) and on
         // its left support j - 1 (as the span right of it).
@@ -77,6 +122,8 @@ void TContinuousBeam::Moments(const std::vector<TPointLoad>& loads, double q, co
         double m = m_support[j - 1] * (1 - t) + m_support[j] * t + q * (x - x0) * (x1 - x) / 2;
         for (const TPointLoad& l : m_spanLoads[j])
             m += l.P * (x <= l.X ? (x - x0) * (x1 - l.X) : (l.X - x0) * (x1 - x)) / L;
+        for (const TStripLoad& s : m_spanStrips[j])
+            m += StripFreeMoment(s.Q, s.X0, s.X1, L, x - x0);
         out[p] = m;
     }
 }

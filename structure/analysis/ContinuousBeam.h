@@ -15,6 +15,11 @@ public:
     {
         double X = 0, P = 0;
     };
+    // A uniform load Q (downward positive, per length) from X0 to X1.
+    struct TStripLoad
+    {
+        double X0 = 0, X1 = 0, Q = 0;
+    };
 
     // Support positions from the left, at least two, strictly increasing.
     explicit TContinuousBeam(std::vector<double> supports);
@@ -25,6 +30,10 @@ public:
     // nothing.
     void Moments(const std::vector<TPointLoad>& loads, double q, const std::vector<double>& xs,
                  std::vector<double>& out) const;
+    // The same with uniform loads over parts of the beam (each cut to the
+    // beam and at the supports).
+    void Moments(const std::vector<TPointLoad>& loads, const std::vector<TStripLoad>& strips, double q,
+                 const std::vector<double>& xs, std::vector<double>& out) const;
 
 private:
     std::vector<double> m_x;
@@ -33,4 +42,6 @@ private:
     // Workspace of one load case.
     mutable std::vector<double> m_rhs, m_support;
     mutable std::vector<std::vector<TPointLoad>> m_spanLoads;
+    // Strips cut to span j, from its left support.
+    mutable std::vector<std::vector<TStripLoad>> m_spanStrips;
 };

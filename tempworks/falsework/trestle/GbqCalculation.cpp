@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -313,6 +314,49 @@ public:
         return m;
     }
 
+    // The largest |M| at the joints of a model of the beam meshed at
+    // meshJoints (from the left) whose elements under a uniform load q from
+    // x0 to x1 carry it, the elements the load's ends pass inside split
+    // there (unrounded); nullopt where an end lies so near a joint that the
+    // builder's tolerance would decide whether it splits.
+    std::optional<double> MaxMomentUnderStrip(double x0, double x1, double q, const std::vector<double>& meshJoints)
+    {
+        m_joints = meshJoints;
+        m_strips.clear();
+        // An end within twice the joint tolerance of a joint loads from the
+        // joint; farther it splits the element.
+        const auto end = [&](double x, double& at) {
+            const auto it = std::lower_bound(meshJoints.begin(), meshJoints.end(), x);
+            double gap = 1e300, nearest = x;
+            if (it != meshJoints.end() && *it - x < gap)
+                gap = *it - x, nearest = *it;
+            if (it != meshJoints.begin() && x - *(it - 1) < gap)
+                gap = x - *(it - 1), nearest = *(it - 1);
+            if (gap <= 1.5 * kJointTolerance) {
+                at = nearest;
+                return true;
+            }
+            if (gap < 2.5 * kJointTolerance)
+                return false;
+            at = x;
+            m_joints.insert(std::upper_bound(m_joints.begin(), m_joints.end(), x), x);
+            return true;
+        };
+        const double a = std::max(x0, m_left), b = std::min(x1, m_right);
+        if (b > a) {
+            double from = a, to = b;
+            if (!end(a, from) || !end(b, to))
+                return std::nullopt;
+            if (to > from)
+                m_strips.push_back({from, to, q});
+        }
+        m_beam->Moments({}, m_strips, m_q, m_joints, m_moments);
+        double m = 0;
+        for (double v : m_moments)
+            m = std::max(m, std::abs(v));
+        return m;
+    }
+
 private:
     bool Within(double x) const { return x >= m_left - 1e-9 && x <= m_right + 1e-9; }
 
@@ -343,7 +387,8 @@ private:
     std::vector<double> m_supportXs;
     std::optional<TContinuousBeam> m_beam;
     std::vector<TContinuousBeam::TPointLoad> m_loads;
-    std::vector<double> m_moments;
+    std::vector<TContinuousBeam::TStripLoad> m_strips;
+    std::vector<double> m_moments, m_joints;
 };
 
 // A value as a key of a line stores it.
@@ -352,6 +397,50 @@ double Stored(double v)
     TLine l;
     SetKey(l, "v=", v);
     return Key(l, "v=");
+}
+
+// The first of the positions with the largest end moment as stored (to the
+// hundredths), from their screened moments (unrounded; nullopt where the
+// screen cannot tell) and `solve`, which solves a position's model and gives
+// its stored largest end moment: only the positions the screen cannot
+// settle, those near a rounding boundary and the worst are solved. -1 when
+// the solved worst does not bear the screen out.
+qsizetype FirstWorstPosition(const std::vector<std::optional<double>>& screened,
+                             const std::function<double(qsizetype)>& solve)
+{
+    std::vector<std::optional<double>> stored(screened.size());
+    double largest = 0;
+    for (size_t k = 0; k < screened.size(); ++k) {
+        if (!screened[k])
+            stored[k] = solve(qsizetype(k));
+        largest = std::max(largest, screened[k] ? *screened[k] : *stored[k]);
+    }
+    // The screen agrees with the solver's moments far within `near`; rounded
+    // to the hundredths, a position more than a hundredth below the largest
+    // cannot be the worst. Near a rounding boundary the solver decides.
+    const double near = 1e-6 * std::max(1.0, largest);
+    const TDigitRounder hundredths(2);
+    qsizetype worst = -1;
+    double worstMoment = -1e20;
+    for (size_t k = 0; k < screened.size(); ++k) {
+        if (!stored[k]) {
+            const double u = *screened[k];
+            if (u < largest - 0.015 - 2 * near)
+                continue;
+            const double scaled = u * 100;
+            if (std::abs(scaled - std::floor(scaled) - 0.5) * 0.01 < near)
+                stored[k] = solve(qsizetype(k));
+            else
+                stored[k] = Stored(hundredths(u));
+        }
+        if (*stored[k] > worstMoment) {
+            worstMoment = *stored[k];
+            worst = qsizetype(k);
+        }
+    }
+    if (worst < 0 || solve(worst) != worstMoment)
+        return -1;
+    return worst;
 }
 
 } // namespace
@@ -577,6 +666,73 @@ QList<TOLines> MovingPositions(const TOLines& start, double beamRight)
     return positions;
 }
 
+// The load per length on the elements under a strip diagram, as the
+// element loads take it: "P=" of its first vertical over the vertical's
+// length, times the diagram's height, to the hundredths.
+double StripLoadPerLength(const TOLines& strip)
+{
+    const TOlinesLimit lim = GetOlinesLimit(strip);
+    for (qsizetype i = 1; i < strip.size(); ++i)
+        if (IsVerticalLine(strip[i]) && Length(strip[i]) > 1e-9)
+            return RoundToDigits(Key(strip[i], "P=") / Length(strip[i]) * (lim.MaxY - lim.MinY), 2);
+    return 0;
+}
+
+// The positions of a moving load and the search for its worst: the first
+// position with the largest end moment as stored, its model solved for
+// display in the plane-frame order. The positions done are told.
+struct TMovingLoadSearch
+{
+    QList<TOLines> Positions;
+    int Steps = 0;
+    std::function<TOLinesSet(const TOLines&)> SolvedAt;
+    std::function<void(int, int)> Progress;
+
+    void Told(qsizetype i) const
+    {
+        if (Progress)
+            Progress(int(std::min<qsizetype>(i, Steps)), Steps);
+    }
+
+    TOLinesSet EveryPosition() const
+    {
+        TOLinesSet kept;
+        double keptMoment = -1e20;
+        for (qsizetype i = 0; i < Positions.size(); ++i) {
+            Told(i);
+            const TOLinesSet solved = SolvedAt(Positions[i]);
+            const double m = MaxEndMoment(EleObjectOf(solved));
+            if (m > keptMoment) {
+                keptMoment = m;
+                kept = solved;
+            }
+        }
+        Told(Steps);
+        return OrderedModel(kept);
+    }
+
+    // Every position's largest end moment screened (unrounded; nullopt where
+    // the screen cannot tell), only the positions it cannot settle solved;
+    // every position solved where the solved worst does not bear it out.
+    TOLinesSet Screened(const std::function<std::optional<double>(const TOLines&)>& screen) const
+    {
+        std::vector<std::optional<double>> screened(size_t(Positions.size()));
+        for (qsizetype i = 0; i < Positions.size(); ++i) {
+            Told(i);
+            screened[size_t(i)] = screen(Positions[i]);
+        }
+        Told(Steps);
+        std::map<qsizetype, TOLinesSet> solved;
+        const qsizetype worst = FirstWorstPosition(screened, [&](qsizetype i) {
+            auto it = solved.find(i);
+            if (it == solved.end())
+                it = solved.emplace(i, SolvedAt(Positions[i])).first;
+            return MaxEndMoment(EleObjectOf(it->second));
+        });
+        return worst < 0 ? EveryPosition() : OrderedModel(solved.at(worst));
+    }
+};
+
 } // namespace
 
 // Vertical lines 3 long downwards from the small cross beam positions, from the
@@ -616,90 +772,17 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
         CopySection(model, FSmallZongEleOlines);
         return SolvedForDisplay(model);
     };
-    const QList<TOLines> positions = MovingPositions(start, beam.MaxX);
-    const int steps = MovingSteps(start, beam.MaxX);
-    const auto progress = [&](qsizetype i) {
-        if (Progress)
-            Progress(int(std::min<qsizetype>(i, steps)), steps);
-    };
-
-    // The first position with the largest end moment (as stored, to the
-    // hundredths) is kept.
-    const auto everyPosition = [&] {
-        TOLinesSet kept;
-        double keptMoment = -1e20;
-        for (qsizetype i = 0; i < positions.size(); ++i) {
-            progress(i);
-            const TOLinesSet solved = solvedAt(positions[i]);
-            const double m = MaxEndMoment(EleObjectOf(solved));
-            if (m > keptMoment) {
-                keptMoment = m;
-                kept = solved;
-            }
-        }
-        progress(steps);
-        return OrderedModel(kept);
-    };
-
+    const TMovingLoadSearch search{MovingPositions(start, beam.MaxX), MovingSteps(start, beam.MaxX), solvedAt,
+                                   Progress};
     if (!ScreenVehiclePositions)
-        return everyPosition();
+        return search.EveryPosition();
     TOLinesSet sample = SplitBeamLineByMaxLen(beamLine, TOLines{TLine()}, supports, 1e9, false);
     SetKey(EleObjectRef(sample)[1], "SW=", 1);
     CopySection(sample, FSmallZongEleOlines);
     TMovingLoadScreen screen(beamLine, supports, kSmallZongEleLength, EleObjectRef(sample)[1]);
     if (!screen.Usable())
-        return everyPosition();
-
-    // The screen's moments, and the solved models of the positions it
-    // cannot settle alone.
-    std::vector<std::optional<double>> screened(size_t(positions.size()));
-    std::map<qsizetype, TOLinesSet> solved;
-    std::vector<std::optional<double>> stored(size_t(positions.size()));
-    const auto solve = [&](qsizetype i) -> const TOLinesSet& {
-        auto it = solved.find(i);
-        if (it == solved.end())
-            it = solved.emplace(i, solvedAt(positions[i])).first;
-        stored[size_t(i)] = MaxEndMoment(EleObjectOf(it->second));
-        return it->second;
-    };
-    double largest = 0;
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        progress(i);
-        screened[size_t(i)] = screen.MaxMoment(positions[i]);
-        if (!screened[size_t(i)])
-            solve(i);
-        largest = std::max(largest, screened[size_t(i)] ? *screened[size_t(i)] : *stored[size_t(i)]);
-    }
-    // The screen agrees with the solver's moments far within `near`; rounded
-    // to the hundredths, a position more than a hundredth below the largest
-    // cannot be the worst. Near a rounding boundary the solver decides.
-    const double near = 1e-6 * std::max(1.0, largest);
-    const TDigitRounder hundredths(2);
-    qsizetype worst = -1;
-    double worstMoment = -1e20;
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        const size_t k = size_t(i);
-        if (!stored[k]) {
-            const double u = *screened[k];
-            if (u < largest - 0.015 - 2 * near)
-                continue;
-            const double scaled = u * 100;
-            if (std::abs(scaled - std::floor(scaled) - 0.5) * 0.01 < near)
-                solve(i);
-            else
-                stored[k] = Stored(hundredths(u));
-        }
-        if (*stored[k] > worstMoment) {
-            worstMoment = *stored[k];
-            worst = i;
-        }
-    }
-    progress(steps);
-    const TOLinesSet& kept = solve(worst);
-    // The solved model must bear the screen out; else every position is solved.
-    if (*stored[size_t(worst)] != worstMoment)
-        return everyPosition();
-    return OrderedModel(kept);
+        return search.EveryPosition();
+    return search.Screened([&](const TOLines& placed) { return screen.MaxMoment(placed); });
 }
 
 TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
@@ -733,24 +816,27 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
         return SolvedForDisplay(loaded);
     };
 
-    const QList<TOLines> positions = MovingPositions(start, beamRight);
-    const int steps = MovingSteps(start, beamRight);
-    // The first position with the largest end moment is kept.
-    TOLinesSet kept;
-    double keptMoment = -1e20;
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        if (Progress)
-            Progress(int(std::min<qsizetype>(i, steps)), steps);
-        const TOLinesSet solved = solvedAt(positions[i]);
-        const double m = MaxEndMoment(EleObjectOf(solved));
-        if (m > keptMoment) {
-            keptMoment = m;
-            kept = solved;
-        }
-    }
-    if (Progress)
-        Progress(steps, steps);
-    return OrderedModel(kept);
+    const TMovingLoadSearch search{MovingPositions(start, beamRight), MovingSteps(start, beamRight), solvedAt,
+                                   Progress};
+    if (!ScreenCrawlerPositions || ele.size() < 2)
+        return search.EveryPosition();
+    TMovingLoadScreen screen(beamLine, supports, kSmallZongEleLength, ele[1]);
+    const double q = StripLoadPerLength(strip);
+    if (!screen.Usable() || q <= 0)
+        return search.EveryPosition();
+    // The beam's moments of every position from its mesh.
+    std::vector<double> meshJoints;
+    for (qsizetype i = 1; i < ele.size(); ++i)
+        for (const P& p : {GetLineStartPoint(ele[i]), GetLineEndPoint(ele[i])})
+            meshJoints.push_back(p.X);
+    std::sort(meshJoints.begin(), meshJoints.end());
+    meshJoints.erase(
+        std::unique(meshJoints.begin(), meshJoints.end(), [](double a, double b) { return b - a < kJointTolerance; }),
+        meshJoints.end());
+    return search.Screened([&](const TOLines& placed) {
+        const TOlinesLimit at = GetOlinesLimit(placed);
+        return screen.MaxMomentUnderStrip(at.MinX, at.MaxX, q, meshJoints);
+    });
 }
 
 // ---- main beam supports and spring stiffness ---------------------------------------------

@@ -49,6 +49,10 @@ public:
     // worst being solved as models; false solves the model of every position
     // (the same result, slower).
     bool ScreenVehiclePositions = true;
+    // The same for the crawler: its worst position found from the beam's
+    // moments under the strip, the mesh of the beam fixed; false solves the
+    // model of every position.
+    bool ScreenCrawlerPositions = true;
 
     // The models (element object, loads, supports).
     TOLinesSet GetSmallZongElementOlinessetUnderCarOlinesSet();

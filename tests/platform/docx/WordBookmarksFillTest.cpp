@@ -240,3 +240,100 @@ TEST(WordDocumentBookmarks, TemplateFilledThroughManyBookmarksWritesTheSameDocum
         EXPECT_EQ(got.Package.toStdString(), "1aada74700216ef03b82e9369210e4f741f50bf7c0215a741664927e510fac02");
     }
 }
+
+namespace {
+
+// Sections of a heading with a text bookmark over its first two characters,
+// a paragraph bookmarked whole and a table with a bookmarked cell; a
+// bookmark over the whole and one over the last paragraph.
+TWordDocument SectionsTemplate(int sections)
+{
+    TWordDocument d;
+    for (int s = 0; s < sections; ++s) {
+        d.AddHeading(QString(), 2);
+        d.AddTextBookmark(QStringLiteral("Head%1").arg(s), QStringLiteral("构件"));
+        d.TypeText(QStringLiteral("%1").arg(s));
+        d.AddParagraph(QStringLiteral("□"));
+        const int text = int(d.Blocks().size()) - 2;
+        d.AddBookmark(QStringLiteral("Text%1").arg(s), text, text);
+        d.AddCellBookmark(QStringLiteral("Cell%1").arg(s), d.AddTable(2, 3), 1, 2);
+    }
+    d.AddParagraph(QStringLiteral("附注"));
+    const int last = int(d.Blocks().size()) - 1;
+    d.AddBookmark(QStringLiteral("Tail"), last - 1, last - 1);
+    d.AddBookmark(QStringLiteral("All"), 0, last);
+    return d;
+}
+
+QString BlockText(const TWordBlock& b)
+{
+    if (!b.IsTable)
+        return b.Paragraph.Text();
+    QStringList cells;
+    for (const auto& row : b.Table.Rows)
+        for (const TWordTableCell& c : row)
+            for (const TWordParagraph& p : c.Paragraphs)
+                cells.append(p.Text());
+    return cells.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// Sections filled out of order (three lines typed at a paragraph's bookmark,
+// a value at a cell's), the bookmarks read only at the end and, in a second
+// document, after every edit: each bookmark still covers what was typed
+// through it, and the two documents are the same.
+TEST(WordDocumentBookmarks, BookmarksPastAnEditMoveWithItWhicheverWayTheFillGoes)
+{
+    constexpr int kSections = 7;
+    const QList<int> order{0, 4, 1, 6, 2, 5, 3};
+    TWordDocument lazy = SectionsTemplate(kSections), eager = lazy;
+    for (int s : order)
+        for (TWordDocument* d : {&lazy, &eager}) {
+            d->GoToBookmark(QStringLiteral("text%1").arg(s));
+            d->TypeText(QStringLiteral("甲%1\r\n乙%1\r\n丙%1").arg(s));
+            if (d == &eager)
+                (void)d->Bookmarks();
+            d->GoToBookmark(QStringLiteral("CELL%1").arg(s));
+            d->TypeText(QStringLiteral("0.%1").arg(s));
+        }
+    // The lines of a section deleted with their bookmark: an empty
+    // paragraph takes their place before the table.
+    for (TWordDocument* d : {&lazy, &eager}) {
+        d->GoToBookmark(QStringLiteral("text2"));
+        d->DeleteSelection();
+    }
+
+    const TWordBlockList& blocks = lazy.Blocks();
+    const auto texts = [&](const TWordBookmark& b) {
+        QStringList t;
+        for (int k = b.FirstBlock; k <= b.LastBlock; ++k)
+            t.append(BlockText(blocks[k]));
+        return t.join(QLatin1Char('/'));
+    };
+    const QList<TWordBookmark>& marks = lazy.Bookmarks();
+    ASSERT_EQ(marks.size(), 3 * kSections + 1);
+    EXPECT_EQ(lazy.BookmarkIndex(QStringLiteral("Text2")), -1);
+    for (int s = 0; s < kSections; ++s) {
+        SCOPED_TRACE(s);
+        const TWordBookmark& head = marks[lazy.BookmarkIndex(QStringLiteral("Head%1").arg(s))];
+        EXPECT_EQ(blocks[head.FirstBlock].Paragraph.Text().mid(head.Start, head.End - head.Start),
+                  QStringLiteral("构件"));
+        if (s != 2) {
+            EXPECT_EQ(texts(marks[lazy.BookmarkIndex(QStringLiteral("Text%1").arg(s))]),
+                      QStringLiteral("甲%1/乙%1/丙%1□").arg(s));
+        }
+        const TWordBookmark& cell = marks[lazy.BookmarkIndex(QStringLiteral("Cell%1").arg(s))];
+        ASSERT_TRUE(blocks[cell.FirstBlock].IsTable);
+        EXPECT_EQ(blocks[cell.FirstBlock].Table.Rows[cell.Row][cell.Col].Paragraphs.first().Text(),
+                  QStringLiteral("0.%1").arg(s));
+    }
+    EXPECT_EQ(texts(marks[lazy.BookmarkIndex(QStringLiteral("Tail"))]), QStringLiteral("附注"));
+    const TWordBookmark& all = marks[lazy.BookmarkIndex(QStringLiteral("All"))];
+    EXPECT_EQ(all.FirstBlock, 0);
+    EXPECT_EQ(all.LastBlock, blocks.size() - 1);
+
+    const TDigests a = Digests(lazy), b = Digests(eager);
+    EXPECT_EQ(a.Bookmarks, b.Bookmarks);
+    EXPECT_EQ(a.Body, b.Body);
+}

@@ -1,7 +1,8 @@
 // Moments of continuous beams against the textbook values: two equal spans
 // under a uniform load and under a point load in one span, three spans under
 // a uniform load, a simple span; loads at a support or off the beam bend
-// nothing; supports out of order are refused.
+// nothing; uniform loads over part of the beam; supports out of order are
+// refused.
 #include "analysis/ContinuousBeam.h"
 
 #include "records/TarvolaError.h"
@@ -71,4 +72,35 @@ TEST(ContinuousBeam, OneFactoredBeamServesLoadCasesInTurn)
     EXPECT_DOUBLE_EQ(MomentAt(beam, {{2, 7}}, 0, 2), alone);
     EXPECT_THROW(TContinuousBeam({0}), TarvolaError);
     EXPECT_THROW(TContinuousBeam({0, 5, 5}), TarvolaError);
+}
+
+TEST(ContinuousBeam, StripLoadsGiveTheTextbookValues)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<double> supports;
+        std::vector<TContinuousBeam::TStripLoad> strips;
+        double x, expected;
+    };
+    const double L = 6, w = 3;
+    const std::vector<Case> cases{
+        {"simple span, left half loaded: wL²/16 at mid", {0, L}, {{0, L / 2, w}}, L / 2, w * L * L / 16},
+        {"simple span, left half loaded: 9wL²/128 at 3L/8", {0, L}, {{0, L / 2, w}}, 3 * L / 8, 9 * w * L * L / 128},
+        {"two spans, first loaded: -wL²/16 at the support", {0, L, 2 * L}, {{0, L, w}}, L, -w * L * L / 16},
+        {"two spans, a strip over both and beyond: -wL²/8", {0, L, 2 * L}, {{-1, 2 * L + 1, w}}, L, -w * L * L / 8},
+        // Two strips of one span each make the uniform load.
+        {"three spans, strips meeting: qL²/40 at mid middle span",
+         {0, L, 2 * L, 3 * L},
+         {{0, 1.5 * L, w}, {1.5 * L, 3 * L, w}},
+         1.5 * L,
+         w * L * L / 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TContinuousBeam beam(c.supports);
+        std::vector<double> out;
+        beam.Moments({}, c.strips, 0, {c.x}, out);
+        EXPECT_NEAR(out.at(0), c.expected, 1e-9 * (1 + std::abs(c.expected)));
+    }
 }

@@ -696,6 +696,44 @@ TEST(TrestleCalculation, WorstVehiclePositionFoundFromTheBeamMomentsIsThatOfSolv
     }
 }
 
+// The crawler's worst position from the beam's moments under the strip is
+// the model that solving the model of every position keeps, line for line:
+// strip ends on the joints and (spans not a multiple of the element length)
+// between them, one span or several, with and without self weight. The
+// steps are told once: the moments settle it without solving every position.
+TEST(TrestleCalculation, WorstCrawlerPositionFoundFromTheBeamMomentsIsThatOfSolvingEveryPosition)
+{
+    struct Case
+    {
+        const char* name;
+        QList<double> smallHor;
+        double density;
+    };
+    const QList<Case> cases{
+        {"1.5 m spans", {0, 1.5, 3, 4.5, 6, 7.5, 9}, 78.5},
+        {"5 m span", {0, 5, 10}, 78.5},
+        {"uneven spans, ends inside the elements", {0, 1.25, 3.1, 4.45, 6.2, 7.5}, 78.5},
+        {"1.25 m spans without self weight", {0, 1.25, 2.5, 3.75, 5, 6.25}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TTrestleFixture f = Built([&](TTrestleFixture& t) {
+            t.SmallHorXs = k.smallHor;
+            t.SmallZong.R = k.density;
+        });
+        TGbqCalculation screened = Loaded(f), solved = Loaded(f);
+        solved.ScreenCrawlerPositions = false;
+        QList<int> screenedSteps, solvedSteps;
+        screened.Progress = [&](int d, int) { screenedSteps.append(d); };
+        solved.Progress = [&](int d, int) { solvedSteps.append(d); };
+        const TOLinesSet a = screened.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
+        const TOLinesSet b = solved.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
+        ExpectSameModel(a, b);
+        EXPECT_GT(MaxMoment(EleOf(a)), 1.0);
+        EXPECT_EQ(screenedSteps, solvedSteps);
+    }
+}
+
 // Two spans of 1.5 under axles of 15 and 30 (a quarter of 60 and 120) 1.4
 // apart moved in steps of 0.1: the moments of the two-span beam in closed
 // form, at the joints every 0.1, the largest over the positions.
