@@ -267,6 +267,17 @@ TEST_F(ExampleProjects, ContinuousBeamReportListsTheCasesAndTheStageData)
         EXPECT_EQ(row[0], QStringLiteral("1"));
         EXPECT_NEAR(row[6].toDouble(), -144, 1e-3) << text[at + 3].toStdString();
     }
+    // The rotations are in the unit their heading names: at the end support
+    // θA = q·L³/(24·EI) + M_B·L/(6·EI) = q·L³/(40·EI) rad, shown in mrad.
+    const qsizetype at = text.indexOf(QStringLiteral(
+        "  -----------------------------------结构位移(线位移：mm；角位移：mrad)-----------------------------------"));
+    ASSERT_GE(at, 0);
+    ASSERT_GT(text.size(), at + 3);
+    const QStringList row = text[at + 3].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(row.size(), 7) << text[at + 3].toStdString();
+    const double q = 10, L = 12, EI = Key(beam[1], "em=") * Key(beam[1], "iy=");
+    ASSERT_GT(EI, 0);
+    EXPECT_NEAR(std::fabs(row[3].toDouble()), 1000 * q * L * L * L / (40 * EI), 1e-3) << text[at + 3].toStdString();
 }
 
 TEST_F(ExampleProjects, ExamplePageSnapsToTheJointsAndSymbolsFollowTheView)
