@@ -7,6 +7,7 @@
 
 #include "bars/AppfForm.h"
 #include "bars/PropertySelFm.h"
+#include "bars/InflObjectFm.h"
 #include "project/LineDataBase.h"
 #include "bars/StreamText.h"
 #include "drawings/FrameDisplayState.h"
@@ -49,6 +50,8 @@ protected:
         m_editor = SetEditorFormRunner([this](QDialog& d) {
             if (auto* sel = dynamic_cast<TpropertySelFm*>(&d))
                 return selector ? selector(*sel) : int(QDialog::Rejected);
+            if (auto* inf = dynamic_cast<TinflObjectFm*>(&d))
+                return influence ? influence(*inf) : int(QDialog::Rejected);
             auto* fm = dynamic_cast<TAppfForm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -141,6 +144,7 @@ protected:
     int frames = 0, traverses = 0;
     QList<QStringList> reports;
     std::function<int(TpropertySelFm&)> selector;
+    std::function<int(TinflObjectFm&)> influence;
 
 private:
     TEditorFormRunner m_editor;
@@ -349,6 +353,21 @@ TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
     ASSERT_GE(ordinate.size(), 31);
     for (const double x : {1.2, 6.0, 10.8, 18.0, 22.8, 30.0, 34.8})
         EXPECT_NEAR(-ordinate.value(x, 1e9) / 1000, mB(x), 1e-3) << x;
+
+    // 标注 on the influence line finds where to load it.
+    int marked = 0;
+    influence = [&](TinflObjectFm& fm) {
+        ++marked;
+        fm.Button2->click();
+        return fm.result();
+    };
+    const qsizetype before = GetMylinesOlinesSet().size();
+    DoubleClickAt({infl[1].Points[0].X + 0.2, infl[1].Points[0].Y}, 0.01);
+    influence = nullptr;
+    ASSERT_EQ(marked, 1);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_GT(GetMylinesOlinesSet().size(), before);
 }
 
 // The calculation's text lists each case solved as the one construction
