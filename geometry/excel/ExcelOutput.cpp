@@ -56,6 +56,10 @@ bool stakeCell(const QString& text, double& value, QString& format)
     return true;
 }
 
+// The value to 12 significant digits, which a float sum does not reach with
+// its noise in the last two or three.
+double WithoutFloatNoise(double value) { return QString::number(value, 'g', 12).toDouble(); }
+
 // The table cut or padded to `rows` rows and `cols` columns.
 TStrTable fitTable(const TStrTable& table, int rows, int cols)
 {
@@ -228,13 +232,16 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
             const QString text = cellOf(t, r + 1, c);
             double value = 0;
             QString format;
+            // A sum's float noise (96.49999999999997) never reaches the
+            // workbook; the digits that mean something (an area of 0.002548
+            // m² under the three decimals shown) stay.
             if (stakeCell(text, value, format))
-                sheet.SetNumber(r, c, value, format, text);
+                sheet.SetNumber(r, c, WithoutFloatNoise(value), format, text);
             else if (TryStrToFloat(text, value) && std::isfinite(value)) {
                 if (whole[c])
                     sheet.SetNumber(r, c, value, QStringLiteral("0"), FormatFixed(value, 0));
                 else
-                    sheet.SetNumber(r, c, value, QStringLiteral("0.000"), FormatFixed(value, 3));
+                    sheet.SetNumber(r, c, WithoutFloatNoise(value), QStringLiteral("0.000"), FormatFixed(value, 3));
             } else if (!text.isEmpty())
                 sheet.SetText(r, c, text);
         }

@@ -421,6 +421,11 @@ bool TTLQLBuZhi::CaculateHOfQLZongZhouOlines(TOLines& ZOLines, const TOLines& ZD
     zdm.GetDataFromZdmOlines(ZDMOlines);
     const auto route = LoadRoute();
     const TCenterLineCalculate& calc = route->calc;
+    // Heights are looked up at the profile's own position of a chainage: the
+    // route's positions count from its start, the profile's from K0.
+    const auto height = [&](double lenDis) {
+        return zdm.GetZdmDesignHeightOfLenDis(zdm.GetLenDisFromK(calc.GetSoftKFromLendis(lenDis)), false);
+    };
     TOLines out = ZOLines;
     for (qsizetype i = 1; i < out.size(); ++i) {
         QString s = out[i].lineStr;
@@ -433,7 +438,7 @@ bool TTLQLBuZhi::CaculateHOfQLZongZhouOlines(TOLines& ZOLines, const TOLines& ZD
             const double a = calc.GetLenDisFromK(dk) + Num(s, "ZE=");
             const double b = calc.GetLenDisFromK(DKText(out[i], true)) + Num(s, "ZE1=");
             const double m = (a + b) / 2;
-            const double h = zdm.GetZdmDesignHeightOfLenDis(m, false);
+            const double h = height(m);
             outside(h, dk);
             PutF(s, "GuiDingH=", h);
             PutS(s, "GuiDingDK=", calc.GetSoftKFromLendis(b - Num(s, "ZE1=")));
@@ -442,7 +447,7 @@ bool TTLQLBuZhi::CaculateHOfQLZongZhouOlines(TOLines& ZOLines, const TOLines& ZD
         } else {
             const double ze = Num(s, "ZE=");
             const double ld = calc.GetLenDisFromK(dk) + ze;
-            const double h = zdm.GetZdmDesignHeightOfLenDis(ld, false);
+            const double h = height(ld);
             outside(h, dk);
             PutF(s, "GuiDingH=", h);
             PutS(s, "GuiDingDK=", calc.GetSoftKFromLendis(ld - ze));

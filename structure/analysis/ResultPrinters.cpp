@@ -166,7 +166,7 @@ void ShowStrucrureMechanicsElementCalculationresult(QStringList& out, const TOLi
     table(
         QStringLiteral(
             "  "
-            "-----------------------------------结构位移(线位移：mm；角位移：rad)-----------------------------------"),
+            "-----------------------------------结构位移(线位移：mm；角位移：mrad)-----------------------------------"),
         {"Ui", "Vi", "Cetai", "Uj", "Vj", "Cetaj"}, keys("d"));
     table(QStringLiteral("  -----------------------------------单元截面内力-----------------------------------"),
           {"Ni", "Qi", "Mi", "Nj", "Qj", "Mj"}, keys("f"));

@@ -1,6 +1,7 @@
 #include "bars/EleEditing.h"
 
 #include "bars/BaileyMembers.h"
+#include "bars/EleMergeSplit.h"
 #include "appf/Appf.h"
 #include "builders/EleNumbering.h"
 #include "model/FrameModel.h"
@@ -12,6 +13,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -154,15 +156,103 @@ TOLines SuperposeModels(const TOLinesSet& models)
     return r;
 }
 
-TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& supports, TOLinesSet& page)
+namespace {
+
+// The unit load stands on every tenth of each deck element: a load that
+// stood only on the element ends would find nothing on a beam of one
+// element a span, whose ends are all supports.
+constexpr int kDeckLoadPieces = 10;
+
+// The model with each deck element in its tenths (keys and end releases
+// kept), renumbered; the pieces at the two ends of `element` carry "InflI="
+// and "InflJ=".
+TOLines DeckInTenths(const TOLines& model, int element)
 {
-    const QList<int> joints = GetDeckLoadedJoints(model);
-    if (joints.size() < 2)
-        throw TarvolaError(kInflNoDeckMessage);
+    TOLines refined{model.value(0)};
+    for (qsizetype i = 1; i < model.size(); ++i) {
+        const TLine& e = model[i];
+        if (Key(e, "qm=") != 1) {
+            refined.append(e);
+            continue;
+        }
+        TOLines pieces = GetEvenDividedOlinesOfLine(e, kDeckLoadPieces);
+        for (qsizetype k = 1; k < pieces.size(); ++k) {
+            const TLine geometry = pieces[k];
+            pieces[k] = e;
+            pieces[k].SetPoint(0, geometry.ExtractPoint(0));
+            pieces[k].SetPoint(1, geometry.ExtractPoint(1));
+            pieces[k].r = geometry.r;
+        }
+        SetSplitPieceReleases(pieces, e);
+        if (e.LineGroupTag == element) {
+            Set(pieces[1], "InflI=", 1);
+            Set(pieces.last(), "InflJ=", 1);
+        }
+        refined.append(pieces.mid(1));
+    }
+    return SortAndNumberEleOlinesII(refined);
+}
+
+int MarkedElement(const TOLines& model, const char* mark)
+{
+    for (qsizetype i = 1; i < model.size(); ++i)
+        if (Key(model[i], mark) == 1)
+            return model[i].LineGroupTag;
+    return 0;
+}
+
+TOLines InfluenceOf(const TOLines& model, int element, const TOLines& supports, TOLinesSet& page)
+{
     Tappf s;
     s.eleOlines = model;
     s.SDBOlines = SetSameDisplacementDofNumbers(model, page);
     s.supOlines = supports;
     s.isInfluenceLineCalculation = true;
-    return s.GetInflunceLineOfPlaneFrame(element, joints);
+    return s.GetInflunceLineOfPlaneFrame(element, GetDeckLoadedJoints(model));
+}
+
+} // namespace
+
+TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& supports, TOLinesSet& page)
+{
+    if (GetDeckLoadedJoints(model).size() < 2)
+        throw TarvolaError(kInflNoDeckMessage);
+    const TOLines refined = DeckInTenths(model, element);
+    int first = MarkedElement(refined, "InflI="), last = MarkedElement(refined, "InflJ=");
+    if (first == 0) {
+        // An element off the deck is kept whole.
+        for (qsizetype i = 1; i < model.size(); ++i)
+            if (model[i].LineGroupTag == element)
+                for (qsizetype k = 1; k < refined.size(); ++k)
+                    if (IsGeometricSameLine(refined[k], model[i]))
+                        first = last = refined[k].LineGroupTag;
+    }
+    // The i-end values from the element's first tenth, the j-end ones from
+    // its last; the object speaks of the element as numbered in the model.
+    TOLines out = InfluenceOf(refined, first, supports, page);
+    const TOLines atJ = last == first ? out : InfluenceOf(refined, last, supports, page);
+    std::array<double, 4> extreme{};
+    for (qsizetype k = 1; k < out.size(); ++k) {
+        TLine& l = out[k];
+        for (const char* prefix : {"f", "g", "d", "h"})
+            for (int c = 4; c <= 6; ++c) {
+                const QString name = QString::fromLatin1(prefix) + QString::number(c) + QLatin1Char('=');
+                SetLineValue(l, name, GetLineValue(atJ.value(k), name));
+            }
+        Set(l, "ie=", element);
+        for (int kind = 1; kind <= 3; ++kind)
+            for (const char* prefix : {"f", "g"})
+                for (int c : {kind, kind + 3}) {
+                    const double v =
+                        GetLineValue(l, QString::fromLatin1(prefix) + QString::number(c) + QLatin1Char('='));
+                    if (std::abs(v) > std::abs(extreme[kind]))
+                        extreme[kind] = v;
+                }
+    }
+    for (qsizetype k = 1; k < out.size(); ++k) {
+        Set(out[k], "maxN=", extreme[1]);
+        Set(out[k], "maxQ=", extreme[2]);
+        Set(out[k], "maxM=", extreme[3]);
+    }
+    return out;
 }

@@ -93,11 +93,24 @@ int TMCTElasticLinkList::AppendElasticLink(int jdh1, int jdh2)
 
 // ---- loads ----
 
-QStringList MctCombinationLines()
+QStringList MctCombinationLines(bool selfWeight)
 {
     return {QStringLiteral("*LOADCOMB    ; Combinations"), QStringLiteral("NAME=组合荷载, GEN, ACTIVE, 0, 0, , 0, 0"),
-            QStringLiteral("ST, 节点荷载, 1, ST, 自重, 1, ST,   梁单元分布或均布荷载, 1,ST, 温度荷载, 1"),
+            selfWeight ? QStringLiteral("ST, 节点荷载, 1, ST, 自重, 1, ST,   梁单元分布或均布荷载, 1,ST, 温度荷载, 1")
+                       : QStringLiteral("ST, 节点荷载, 1, ST,   梁单元分布或均布荷载, 1,ST, 温度荷载, 1"),
             QStringLiteral("*ENDDATA")};
+}
+
+QStringList MctSectionsUnderHeader(const QStringList& sections, QStringList& header)
+{
+    QStringList rest = sections;
+    if (rest.size() < 2 || rest[0] != QLatin1String("*VERSION"))
+        return rest;
+    if (header.size() > 1 && header[0].trimmed() == QLatin1String("*VERSION") &&
+        header[1].trimmed() != rest[1].trimmed())
+        header[1] = rest[1];
+    rest.remove(0, 2);
+    return rest;
 }
 
 void TMCTFBeamLoadList::AppendBasicLoadInformation()

@@ -71,8 +71,13 @@ public:
     int AppendJointLoad(double px, double py, double pz, double mx, double my, double mz, int jointNum, int tag);
 };
 
-// The four closing lines of a stream: combination of the four load cases and the end mark.
-QStringList MctCombinationLines();
+// The four closing lines of a stream: combination of the load cases (the
+// self weight only when it is loaded) and the end mark.
+QStringList MctCombinationLines(bool selfWeight = true);
+// A stream declares its version once, in its header: the section block's
+// own declaration (the version its sections are written for) takes the
+// header's place; returns the section block without it.
+QStringList MctSectionsUnderHeader(const QStringList& sections, QStringList& header);
 
 class TMCTManger
 {

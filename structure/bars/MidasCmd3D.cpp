@@ -190,12 +190,14 @@ QStringList TMidasCommandFlow3D::Run(bool wedges)
     ProcessElasticLinkAtBigHorBeamSecOlinesSet();
 
     const TMCTManger& m = *MCTManger;
+    QStringList header = m.FBasicInformation;
+    const QStringList sections = MctSectionsUnderHeader(m.FSectionList, header);
     QStringList text;
     for (const QStringList* block :
-         {&m.FBasicInformation, static_cast<const QStringList*>(&m.FMaterialList),
-          static_cast<const QStringList*>(&m.FSectionList), static_cast<const QStringList*>(&m.FPointList),
-          static_cast<const QStringList*>(&m.FBeamList), static_cast<const QStringList*>(&m.FElasticLink),
-          static_cast<const QStringList*>(&m.FBeamLoadList), static_cast<const QStringList*>(&m.FJointLoadList)})
+         {static_cast<const QStringList*>(&header), static_cast<const QStringList*>(&m.FMaterialList), &sections,
+          static_cast<const QStringList*>(&m.FPointList), static_cast<const QStringList*>(&m.FBeamList),
+          static_cast<const QStringList*>(&m.FElasticLink), static_cast<const QStringList*>(&m.FBeamLoadList),
+          static_cast<const QStringList*>(&m.FJointLoadList)})
         text << BlockOrEmpty(*block);
     ShowStreamText(text, !wedges);
     return text;

@@ -352,7 +352,7 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
     TMCTSection sections;
     for (qsizetype s = 1; s < FSecTypeOlinesSet.size(); ++s)
         sections.CreateMCTOfSection(int(s), QStringLiteral("Sec") + I(int(s)), FSecTypeOlinesSet[s]);
-    t << sections;
+    t << MctSectionsUnderHeader(sections, t);
     for (qsizetype k = 1; k < FEleOlines.size(); ++k) {
         SetLineValue(FEleOlines[k], QStringLiteral("MAT="), MaterialOfElement(FEleOlines[k]));
         SetLineValue(FEleOlines[k], QStringLiteral("SecID="), SectionOfElement(FEleOlines[k]));
@@ -388,7 +388,7 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
     t << QStringLiteral(" ") << QStringLiteral("*STLDCASE    ; Static Load Cases ") << QStringLiteral("节点荷载, D ,")
       << QStringLiteral("自重 , D ,") << QStringLiteral("梁单元分布或均布荷载 , D ,")
       << QStringLiteral("温度荷载 , D ,") << QStringLiteral(" ");
-    if (FEleOlines.size() > 1)
+    if (FSelfWeight && FEleOlines.size() > 1)
         t << QStringLiteral("*USE-STLD, 自重") << QStringLiteral("*SELFWEIGHT, 0, 0, -1,");
     if (!FNodalLoadLines.isEmpty())
         t << QStringLiteral("*USE-STLD, 节点荷载") << QStringLiteral(" ")
@@ -397,7 +397,7 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
         t << QStringLiteral("*USE-STLD,梁单元分布或均布荷载") << QStringLiteral("*BEAMLOAD    ; Element Beam Loads")
           << FBeamLoadLines;
     t << TemperatureLines();
-    QStringList end = MctCombinationLines();
+    QStringList end = MctCombinationLines(FSelfWeight);
     end.insert(3, QStringLiteral(" "));
     t << end;
     return t;

@@ -52,6 +52,8 @@ public:
     int SectionOfElement(const TLine& ele) const;
 
     bool FIs3DStructure = false;
+    // "计算自重": the self-weight case is loaded and combined.
+    bool FSelfWeight = true;
     TOLinesSet FBarEleOlinesSet;
     TOLines FEleOlines;
     TOLinesSet FLoadOlinesSet;            // kinds 60 and 61

@@ -240,7 +240,10 @@ void DrawCrawlerLoadOlines(TCanvas& canvas, const TOLines& olines)
         DrawTextAboveOlines(true, canvas, olines, QStringLiteral("履带车荷载q=%1kN/m").arg(Num(Key(olines[1], "q="))),
                             Px(15));
     else if (type == 2)
-        DrawTextAboveOlines(true, canvas, olines, QStringLiteral(" 履带车重P=%1kN").arg(Num(Key(olines[1], "P="))),
+        // Below its diagram: the transverse diagram stands a few metres beside
+        // the longitudinal one, whose label is above it, and over the section
+        // with the vehicle's, whose label is above too.
+        DrawTextBelowOlines(true, canvas, olines, QStringLiteral(" 履带车重P=%1kN").arg(Num(Key(olines[1], "P="))),
                             Px(15));
     TOLines loads{TLine{}}, outline{TLine{}};
     for (qsizetype i = 1; i < olines.size(); ++i) {

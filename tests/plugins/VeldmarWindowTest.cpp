@@ -33,6 +33,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -633,6 +636,52 @@ TEST_F(VeldmarWindow, ImportRefusesAChainageBeyondTheRange)
                             .arg(QString::fromLatin1(c.Text)));
         EXPECT_EQ(w.Veldmar->Count(), 0) << c.Text;
     }
+}
+
+// The refusal at "确定" is the window the user answers: the progress
+// "正在计算..." is gone before it and does not come up while it waits.
+TEST_F(VeldmarWindow, TheImportRefusalStandsWithoutItsProgress)
+{
+    TVeldmar_frmMain w;
+    w.show();
+    // Measurements that the calculation cannot take (their differences
+    // overflow): refused after the calculation has started.
+    TTrolleyFixture f;
+    for (int c = 4; c <= 12; ++c) {
+        f.Cells[{5, c}] = QStringLiteral("1.7e308");
+        f.Cells[{6, c}] = QStringLiteral("-1.7e308");
+    }
+    const QString file = File(QStringLiteral("huge.txt"));
+    TTrolleyFixture::Write(file, f.AmbergLines());
+    QStringList said;
+    int progressShown = 0;
+    const MessageBoxHandler before = SetMessageBoxHandler([&](const QString& text, unsigned short, const QString&) {
+        said << text;
+        // As long as a user takes to read it.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 800)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QProgressDialog* p : top->findChildren<QProgressDialog*>())
+                progressShown += p->isVisible();
+        return int(IDOK);
+    });
+    bool stayed = false;
+    WhenModal<TVeldmar_frmImport>([&](TVeldmar_frmImport& d) {
+        dialogs.Answers.append({file, 1});
+        d.BrowseClick();
+        d.OkClick();
+        stayed = d.isVisible();
+        d.reject();
+    });
+    w.Action6->trigger();
+    SetMessageBoxHandler(before);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("无效"))) << said[0].toStdString();
+    EXPECT_EQ(progressShown, 0);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(w.Veldmar->Count(), 0);
 }
 
 TEST_F(VeldmarWindow, SleeperNumberingCommandReadsTheStoredSettings)

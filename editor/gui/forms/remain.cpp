@@ -5,6 +5,7 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -525,9 +526,11 @@ bool TwordForm::FileSaveAs()
                        : QFileDialog::getSaveFileName(this, QStringLiteral("另存为"), start, kSaveFilter, &filter);
     if (name.isEmpty())
         return false;
-    // A name without ".txt", ".html" or ".htm" gets the extension of the chosen filter.
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix != QLatin1String("txt") && !IsHtmlName(name))
+    // A name without an extension gets the one of the chosen filter; one the
+    // user typed (a command stream's ".mct") stays. A suffix of digits only
+    // ("v1.2") is part of the name.
+    const QString suffix = QFileInfo(name).suffix();
+    if (!std::any_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetter(); }))
         name += filter.contains(QLatin1String("*.html")) ? QStringLiteral(".html") : QStringLiteral(".txt");
     if (QFileInfo::exists(name) && ShowMessageBox(QStringLiteral("覆盖"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return false;

@@ -186,11 +186,18 @@ void TVeldmar_frmImport::OkClick()
             m_main->Veldmar->GetFormGrid2(data, ddk, cmbGuide->currentIndex() == 0 ? 1 : -1);
     } catch (const TarvolaError& e) {
         m_main->Veldmar->Progress = nullptr;
-        if (!progress.wasCanceled())
+        const bool cancelled = progress.wasCanceled();
+        // The progress goes before any message, so that the message is the
+        // window the user answers.
+        progress.reset();
+        progress.close();
+        if (!cancelled)
             ShowMessageBox(e);
         return;
     }
     m_main->Veldmar->Progress = nullptr;
+    progress.reset();
+    progress.close();
     m_main->ImportDone(edtFile->text());
     accept();
 }

@@ -558,7 +558,7 @@ void TfrmVerticalSection::Button9Click()
     }
     int rows = 0;
     const TStrTable t = CreateVerticalSectionElevationTable(*VerticalSec, o, rows);
-    ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
+    ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6, QStringLiteral("中桩高程表"));
 }
 
 void RunNewVerticalSection()

@@ -1438,7 +1438,7 @@ bool TYiBanCrossSection_Frm::Button20Click()
         const TOLinesSet ground = SaveDiMianOlinesSet();
         CrossSection->FDesignOLines = design;
         const TStrTable t = CreateSectionEarthworkTable(*CrossSection, ground);
-        ShowStrArrayInExcel(t, int(t.size()), 15);
+        ShowStrArrayInExcel(t, int(t.size()), 15, QStringLiteral("土方量计算表"));
         return true;
     });
 }

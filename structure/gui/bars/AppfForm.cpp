@@ -331,6 +331,7 @@ void TAppfForm::GetMidasCommandData1()
         for (qsizetype n = 1; n < supportOlines.size(); ++n)
             set.append(TOLines{TLine(), supportOlines[n]});
         TMidasCommandFlow flow;
+        flow.FSelfWeight = CheckBox1->isChecked();
         flow.SetBarEleOlinesSet(set);
         flow.ExtractMidasCommandFlowData();
     });

@@ -560,6 +560,7 @@ void TpropertySelFm::Button25Click()
         SetLineValue(l[i], QStringLiteral("qm="), 1);
     WriteOlinesBackToMylines(l);
     RedrawEditedPage();
+    ShowMessageBox(QStringLiteral("已将%1个单元修改为桥面单元").arg(l.size() - 1), MB_OK | MB_ICONINFORMATION);
     accept();
 }
 

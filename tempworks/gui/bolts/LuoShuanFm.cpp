@@ -28,8 +28,8 @@
 namespace {
 
 const char* const kValueKeys[7] = {"Fx=", "Fy=", "T=", "N=", "M=", "TD=", "d0="};
-const char* const kValueLabels[7] = {"水平剪力Fx(kN):", "竖向剪力Fy(kN):",       "扭矩T(kN):",     " 拉力N(kN):",
-                                     "弯矩M(kN):",      "螺栓承压最小厚度(mm):", "螺栓孔直径(mm):"};
+const char* const kValueLabels[7] = {"水平剪力Fx(kN):", "竖向剪力Fy(kN):",       "扭矩T(kN·m):",   " 拉力N(kN):",
+                                     "弯矩M(kN·m):",    "螺栓承压最小厚度(mm):", "螺栓孔直径(mm):"};
 const char* const kValueDefaults[7] = {"200", "0", "0", "0", "0", "20", "21.5"};
 
 QString K(const char* key) { return QString::fromLatin1(key); }

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTopOfRectangle = 1;
@@ -236,9 +238,20 @@ void TManTangGrid_Frm::QueryLiGan()
     if (excel) {
         const QList<QStringList> rows = LiGanTableRows(R, Mb.IsCheckFeng());
         TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
+        // Numbers go in as numbers shown with the decimals they are written with.
         for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                sheet.SetText(r, c, rows[r][c]);
+            for (int c = 0; c < rows[r].size(); ++c) {
+                const QString& text = rows[r][c];
+                double value = 0;
+                if (r > 0 && TryStrToFloat(text, value) && std::isfinite(value)) {
+                    const qsizetype point = text.indexOf(QLatin1Char('.'));
+                    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+                    const QString format =
+                        decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+                    sheet.SetNumber(r, c, value, format, text);
+                } else
+                    sheet.SetText(r, c, text);
+            }
         sheet.AutoFitColumns(0, 14);
         TWorkbook book;
         book.Sheets.append(sheet);

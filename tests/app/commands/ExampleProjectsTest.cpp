@@ -6,6 +6,9 @@
 #include "../OrvixWindow.h"
 
 #include "bars/AppfForm.h"
+#include "bars/PropertySelFm.h"
+#include "bars/InflObjectFm.h"
+#include "project/LineDataBase.h"
 #include "bars/StreamText.h"
 #include "drawings/FrameDisplayState.h"
 #include "formhost/FormRunner.h"
@@ -28,6 +31,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -44,6 +48,10 @@ protected:
     {
         OrvixWindowTest::SetUp();
         m_editor = SetEditorFormRunner([this](QDialog& d) {
+            if (auto* sel = dynamic_cast<TpropertySelFm*>(&d))
+                return selector ? selector(*sel) : int(QDialog::Rejected);
+            if (auto* inf = dynamic_cast<TinflObjectFm*>(&d))
+                return influence ? influence(*inf) : int(QDialog::Rejected);
             auto* fm = dynamic_cast<TAppfForm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -113,8 +121,30 @@ protected:
         return {};
     }
 
+    // The window-pick selector 单元选择器 drawn by its two corners (绘制框选对象)
+    // and opened by a double click on its left edge.
+    void SelectAndOpen(const TUserDefPoint& a, const TUserDefPoint& b, std::function<int(TpropertySelFm&)> drive)
+    {
+        const int w = Surface()->width(), h = Surface()->height();
+        const double scale = 1.2 * std::max((b.X - a.X) / w, (b.Y - a.Y) / h);
+        TViewTransform(run.Manager->GetActiveWindowData()->Line24)
+            .SetView((a.X + b.X) / 2 - w / 2 * scale, (a.Y + b.Y) / 2 - h / 2 * scale, scale);
+        run.MainForm->RedrawActivePage();
+        Exec(71);
+        for (const TUserDefPoint& p : {a, b}) {
+            const QPoint px = run.MainForm->UserToViewerInteger(p);
+            Move(px);
+            Click(px);
+        }
+        selector = std::move(drive);
+        DoubleClickAt({a.X, (a.Y + 3 * b.Y) / 4}, scale / 4);
+        selector = nullptr;
+    }
+
     int frames = 0, traverses = 0;
     QList<QStringList> reports;
+    std::function<int(TpropertySelFm&)> selector;
+    std::function<int(TinflObjectFm&)> influence;
 
 private:
     TEditorFormRunner m_editor;
@@ -243,6 +273,103 @@ TEST_F(ExampleProjects, ContinuousBeamMomentsAlongTheSpansAsByHand)
     EXPECT_GT(dark, 0);
 }
 
+// 修改为桥面单元 on the whole beam says what it changed and the saved project
+// keeps the deck flag; 创建单元影响线 of span 2 then gives the moment over
+// its left support B: with a unit load at x in a three-span beam of equal
+// spans L the three-moment equations give M_B, worked out here.
+TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
+{
+    Open(79, QStringLiteral("连续梁算例"));
+    ASSERT_EQ(ObjectsOnPage(kEleObjectKind).size(), 1);
+    int deckButton = 0;
+    SelectAndOpen({-1, -1}, {37, 1}, [&](TpropertySelFm& fm) {
+        ++deckButton;
+        fm.Button25->click();
+        return fm.result();
+    });
+    ASSERT_EQ(deckButton, 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("已将3个单元修改为桥面单元"));
+    for (const TLine& l : ObjectsOnPage(kEleObjectKind)[0].mid(1))
+        EXPECT_EQ(Key(l, "qm="), 1);
+    // 保存工程, the new file named in the save dialog.
+    QTemporaryDir saveDir;
+    const QString saved = saveDir.filePath(QStringLiteral("连续梁.zeri"));
+    const auto ask = run.Manager->Hooks().AskSaveFileName;
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return saved; };
+    Exec(5);
+    run.Manager->Hooks().AskSaveFileName = ask;
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    int flagged = 0;
+    {
+        TLineFDBase db(saved, true);
+        for (const TOLines& o : db.ReadOLinesSet(QStringLiteral("Page1")))
+            for (qsizetype i = 1; i < o.size(); ++i)
+                flagged += o[i].LineGroupUseType == kEleObjectKind && Key(o[i], "qm=") == 1;
+    }
+    EXPECT_EQ(flagged, 3);
+
+    // Span 2 alone (12 to 24), its influence line.
+    MessageRecorder::current()->clear();
+    SelectAndOpen({11.5, -0.5}, {24.5, 0.5}, [&](TpropertySelFm& fm) {
+        fm.Button22->click();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    const QList<TOLines> lines = ObjectsOnPage(kInfluenceLineKind);
+    ASSERT_EQ(lines.size(), 1);
+    const TOLines& infl = lines[0];
+
+    // Three-moment equations at B and C (M_A = M_D = 0) for a unit load a
+    // from the left end of span s: 4L·M_B + L·M_C = r_B, L·M_B + 4L·M_C = r_C.
+    const double L = 12;
+    const auto mB = [L](double x) {
+        const int span = std::clamp(int(x / L), 0, 2);
+        const double a = x - span * L, b = L - a;
+        // A load in a span acts on its two ends: −a·b·(L + b)/L at the left
+        // support of the span, −a·b·(L + a)/L at the right one.
+        double rB = 0, rC = 0;
+        if (span == 0)
+            rB = -a * b * (L + a) / L;
+        else if (span == 1) {
+            rB = -a * b * (L + b) / L;
+            rC = -a * b * (L + a) / L;
+        } else
+            rC = -a * b * (L + b) / L;
+        return (4 * rB - rC) / (15 * L);
+    };
+    EXPECT_NEAR(mB(6), -1.2, 1e-12);
+    EXPECT_NEAR(mB(18), -0.9, 1e-12);
+    EXPECT_NEAR(mB(30), 0.3, 1e-12);
+    // The drawn ordinate of Mi at each loaded point: the segment's start value
+    // (its end value for the last point), per unit of the solver's unit load.
+    QMap<double, double> ordinate;
+    for (qsizetype k = 1; k < infl.size(); ++k) {
+        const TLine& l = infl[k];
+        EXPECT_EQ(Key(l, "ie="), 2);
+        ordinate[std::round(l.Points[0].X * 1000) / 1000] = Key(l, "f3=");
+        ordinate[std::round(l.Points[1].X * 1000) / 1000] = Key(l, "g3=");
+    }
+    ASSERT_GE(ordinate.size(), 31);
+    for (const double x : {1.2, 6.0, 10.8, 18.0, 22.8, 30.0, 34.8})
+        EXPECT_NEAR(-ordinate.value(x, 1e9) / 1000, mB(x), 1e-3) << x;
+
+    // 标注 on the influence line finds where to load it.
+    int marked = 0;
+    influence = [&](TinflObjectFm& fm) {
+        ++marked;
+        fm.Button2->click();
+        return fm.result();
+    };
+    const qsizetype before = GetMylinesOlinesSet().size();
+    DoubleClickAt({infl[1].Points[0].X + 0.2, infl[1].Points[0].Y}, 0.01);
+    influence = nullptr;
+    ASSERT_EQ(marked, 1);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_GT(GetMylinesOlinesSet().size(), before);
+}
+
 // The calculation's text lists each case solved as the one construction
 // stage of the model, then the stage assembly of its elements.
 TEST_F(ExampleProjects, ContinuousBeamReportListsTheCasesAndTheStageData)
@@ -267,6 +394,17 @@ TEST_F(ExampleProjects, ContinuousBeamReportListsTheCasesAndTheStageData)
         EXPECT_EQ(row[0], QStringLiteral("1"));
         EXPECT_NEAR(row[6].toDouble(), -144, 1e-3) << text[at + 3].toStdString();
     }
+    // The rotations are in the unit their heading names: at the end support
+    // θA = q·L³/(24·EI) + M_B·L/(6·EI) = q·L³/(40·EI) rad, shown in mrad.
+    const qsizetype at = text.indexOf(QStringLiteral(
+        "  -----------------------------------结构位移(线位移：mm；角位移：mrad)-----------------------------------"));
+    ASSERT_GE(at, 0);
+    ASSERT_GT(text.size(), at + 3);
+    const QStringList row = text[at + 3].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(row.size(), 7) << text[at + 3].toStdString();
+    const double q = 10, L = 12, EI = Key(beam[1], "em=") * Key(beam[1], "iy=");
+    ASSERT_GT(EI, 0);
+    EXPECT_NEAR(std::fabs(row[3].toDouble()), 1000 * q * L * L * L / (40 * EI), 1e-3) << text[at + 3].toStdString();
 }
 
 TEST_F(ExampleProjects, ExamplePageSnapsToTheJointsAndSymbolsFollowTheView)

@@ -161,8 +161,8 @@ TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
     EXPECT_EQ(form->Lines(), QStringList({"结果", "面积Area=12.5", "more"}));
 }
 
-// A typed name without ".txt", ".html" or ".htm" gets the extension of the
-// chosen filter; HTML keeps the text escaped.
+// A typed name without an extension gets the one of the chosen filter (a
+// suffix of digits is none), one typed stays; HTML keeps the text escaped.
 TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
 {
     struct Case
@@ -172,10 +172,9 @@ TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
         const char* written;
     };
     const Case cases[] = {
-        {"plain", "文本文件 (*.txt)", "plain.txt"},
-        {"page", "网页文件 (*.html *.htm)", "page.html"},
-        {"kept.htm", "文本文件 (*.txt)", "kept.htm"},
-        {"v1.2", "文本文件 (*.txt)", "v1.2.txt"},
+        {"plain", "文本文件 (*.txt)", "plain.txt"},   {"page", "网页文件 (*.html *.htm)", "page.html"},
+        {"kept.htm", "文本文件 (*.txt)", "kept.htm"}, {"v1.2", "文本文件 (*.txt)", "v1.2.txt"},
+        {"beam.mct", "文本文件 (*.txt)", "beam.mct"}, // a command stream keeps its extension
     };
     Report({QStringLiteral("导线等级：一级"), "a<b & c"});
     for (const Case& c : cases) {
@@ -193,7 +192,7 @@ TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
     MessageRecorder recorder;
     EXPECT_FALSE(form->FileSaveAs());
     EXPECT_TRUE(recorder.lastText().startsWith(QStringLiteral("无法保存文件")));
-    EXPECT_EQ(form->FFileName, dir.filePath("v1.2.txt"));
+    EXPECT_EQ(form->FFileName, dir.filePath("beam.mct"));
 }
 
 // Reports written before in the ANSI code page still read back; the menus

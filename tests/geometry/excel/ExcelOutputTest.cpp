@@ -7,6 +7,7 @@
 #include "workbook/WorkbookReader.h"
 
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +169,33 @@ TEST_F(ExcelOutputTest, ShowCutsOrPadsToWholeBlocksOfFiftyRows)
     EXPECT_EQ(s.Text(49, 1), "行50");
     EXPECT_EQ(s.Text(59, 1), "行60");
     EXPECT_EQ(s.Find(60, 0), nullptr);
+}
+
+// A sum's float noise is not written, the digits that mean something are
+// (also below the three decimals shown), read back from the workbook file.
+TEST_F(ExcelOutputTest, NumbersAreStoredAsTheirFormatShowsThem)
+{
+    ShowStrArrayInExcel(
+        table({{QStringLiteral("高程"), QStringLiteral("挖方"), QStringLiteral("桩号")},
+               {QStringLiteral("96.49999999999997"), QStringLiteral("3.600000000000023"),
+                QStringLiteral("K9+815.70900000001")},
+               {QStringLiteral("0.0025479999999999999"), QStringLiteral("12.3456"), QStringLiteral("K10+0.5")}}),
+        4, 4, QStringLiteral("中桩高程表"));
+    EXPECT_TRUE(QFileInfo(OutputWorkbookPath()).fileName().startsWith(QStringLiteral("中桩高程表_")));
+    const TWorkSheet s = writtenSheet();
+    EXPECT_EQ(s.Name, QStringLiteral("TARVOLA输出表"));
+    struct Case
+    {
+        int row, col;
+        double stored;
+    };
+    for (const Case c : {Case{1, 1, 96.5}, Case{1, 2, 3.6}, Case{1, 3, 9815.709}, Case{2, 1, 0.002548},
+                         Case{2, 2, 12.3456}, Case{2, 3, 10000.5}}) {
+        const TCell* cell = s.Find(c.row, c.col);
+        ASSERT_TRUE(cell) << c.row << "," << c.col;
+        EXPECT_EQ(cell->Kind, TCellKind::Number);
+        EXPECT_EQ(cell->Number, c.stored) << c.row << "," << c.col;
+    }
 }
 
 TEST_F(ExcelOutputTest, GridsKeepTheirTitleRowAndColumns)

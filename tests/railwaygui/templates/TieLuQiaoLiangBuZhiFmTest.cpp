@@ -680,3 +680,49 @@ TEST_F(TLQLBuZhiForm, StakeOutsAndTheMissingExportService)
         EXPECT_EQ(pm.PageCount(), pages + 2);
     }
 }
+
+// A route that starts at K9+815.709 with its profile from that chainage on:
+// "桥梁综合计算" of three piers finds each rail top on the profile at the
+// pier's chainage (as the grade gives it, worked out here).
+TEST_F(TLQLBuZhiForm, RailTopsOfARouteOffK0AreOnTheProfileAtTheirChainages)
+{
+    const double k0 = 9815.709, k1 = 11190.921, h0 = 100, grade = 0.02;
+    TOLines route = NorthRoute(k1 - k0);
+    for (qsizetype i = 1; i < route.size(); ++i) {
+        SetLineValue(route[i], QStringLiteral("lich0="), 9);
+        SetLineValue(route[i], QStringLiteral("m0="), 815.709);
+    }
+    AppendOlinesToMylines(route);
+    AppendOlinesToMylines(OfKind(Grades({{k0, h0}, {k1, h0 + grade * (k1 - k0)}}), kVerticalSectionKind));
+    int k = 0;
+    for (const TOLines& t : bridgelayout::TemplateObjects())
+        AppendOlinesToMylines(MoveOlinesByOffset(t, 100 + 50 * ++k, 0));
+    const double piers[] = {10650, 10682.7, 10715.4};
+    AppendOlinesToMylines(
+        LayoutObject({Record(kQLPier, QStringLiteral("1#"), piers[0]), Record(kQLPier, QStringLiteral("2#"), piers[1]),
+                      Record(kQLPier, QStringLiteral("3#"), piers[2])},
+                     3));
+    TTLQLBuZhiFm fm;
+    fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+    fm.FormInitialize();
+    MessageRecorder::current()->clear();
+    fm.BtnCalculate->click();
+    ASSERT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet results = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+    ASSERT_EQ(results.size(), 2);
+
+    // The result form's elevation table: the rail top of each pier, the
+    // record's ZE of 0.1 ahead of its chainage.
+    TTLQHJiSuanFrm result;
+    result.Olines = results[1];
+    result.FormInitialize();
+    QTableWidget* e = result.AdvStringGrid2;
+    QList<double> rails;
+    for (int r = 1; r < e->rowCount(); ++r)
+        if (Cell(e, r, 2) == QStringLiteral("轨顶高程"))
+            rails << Cell(e, r, 3).toDouble();
+    ASSERT_EQ(rails.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(rails[i], h0 + grade * (piers[i] + 0.1 - k0), 1e-3) << piers[i];
+}

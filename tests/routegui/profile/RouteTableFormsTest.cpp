@@ -219,9 +219,19 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         fm.Edit6->setText(QStringLiteral("100"));
         fm.CheckBox4->setChecked(true);
         fm.Button9->click();
+        // The workbook is named after its table; its sheet keeps the output name.
+        EXPECT_TRUE(QFileInfo(OutputWorkbookPath()).fileName().startsWith(QStringLiteral("中桩高程表_")))
+            << OutputWorkbookPath().toStdString();
         const TWorkbook book = ReadWorkbookFile(OutputWorkbookPath());
         const TWorkSheet& s = book.Sheets.first();
+        EXPECT_EQ(s.Name, QStringLiteral("TARVOLA输出表"));
         EXPECT_EQ(s.Text(0, 1), QStringLiteral(" 中桩号"));
+        // No elevation carries float noise.
+        for (int r = 1; r < s.RowCount(); ++r)
+            for (int c = 2; c <= 4; ++c)
+                if (const TCell* cell = s.Find(r, c); cell && cell->Kind == TCellKind::Number) {
+                    EXPECT_EQ(cell->Number, QString::number(cell->Number, 'g', 12).toDouble()) << r << "," << c;
+                }
         int sjd = 0;
         for (int r = 1; r < 60; ++r)
             sjd += s.Text(r, 5) == QStringLiteral("SJD");

@@ -30,6 +30,7 @@
 #include "records/PropertyText.h"
 #include "services/HostPaths.h"
 
+#include <QFileInfo>
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -773,7 +774,15 @@ TEST_F(SectionTables, EarthworkOfTheSectionAndCoordinateTables)
     };
     Open(SectionWithGround(100, {{-2, true}, {-3, false}}));
     ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(OutputWorkbookPath()).fileName().startsWith(QStringLiteral("土方量计算表_")))
+        << OutputWorkbookPath().toStdString();
     const TWorkSheet sheet = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(sheet.Name, QStringLiteral("TARVOLA输出表"));
+    for (int r = 1; r < sheet.RowCount(); ++r)
+        for (int c = 3; c < sheet.ColCount(); ++c)
+            if (const TCell* cell = sheet.Find(r, c); cell && cell->Kind == TCellKind::Number) {
+                EXPECT_EQ(cell->Number, QString::number(cell->Number, 'g', 12).toDouble()) << r << "," << c;
+            }
     EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("名称"));
     EXPECT_EQ(sheet.Text(0, 8), QStringLiteral("坐标X"));
     EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("第2期"));

@@ -32,11 +32,9 @@ TEST(ResultPrinters, ElementTablesOfAThreeElementModel)
     ShowStrucrureMechanicsElementCalculationresult(out, ele);
     // Three tables, each banner, blank, header and three rows numbered by position.
     ASSERT_EQ(out.size(), 3 * (3 + 1 + 3));
-    EXPECT_EQ(
-        out[1],
-        QStringLiteral(
-            "  "
-            "-----------------------------------结构位移(线位移：mm；角位移：rad)-----------------------------------"));
+    EXPECT_EQ(out[1], QStringLiteral("  "
+                                     "-----------------------------------结构位移(线位移：mm；角位移：mrad)------------"
+                                     "-----------------------"));
     EXPECT_EQ(
         out[3],
         QStringLiteral(

@@ -63,9 +63,7 @@ TEST(MidasPlaneStream, SmallBeamIsTheExactText)
         QStringLiteral("*MATERIAL    ; Material "),
         QStringLiteral("1, USER , 1, 0, 0, , C, NO,0, 2,206000000,   0.3, 1.0000e-005,78.5,     0"),
         QStringLiteral(" "),
-        QStringLiteral("*VERSION"),
-        QStringLiteral("8.2.1"),
-        QStringLiteral("*SECT-PSCVALUE "),
+        QStringLiteral("*SECT-PSCVALUE "), // the version is declared once, in the header
         QStringLiteral("SECT=1,PSC,Sec1, CC, 0, 0, 0, 0, 0, 0,YES,VALU"),
         QStringLiteral("0, 0, 0, 0 , 0,0"),
         QStringLiteral("0,0,0,0, 0, 0, 0, 0,  0,0"),

@@ -285,20 +285,18 @@ TEST(EleEditing, SuperpositionAndTheElementInfluenceLine)
         SetLineValue(m[k], QStringLiteral("qm="), 1);
     EXPECT_EQ(GetDeckLoadedJoints(m), (QList<int>{0, 1, 2, 3}));
     const TOLines infl = ElementInfluenceLine(m, 1, sup, page);
-    // The frame analysis's own influence line of element 1 over the same deck.
-    Tappf s;
-    s.eleOlines = m;
-    s.supOlines = sup;
-    s.isInfluenceLineCalculation = true;
-    const TOLinesSet all = s.GetInflunceLineOlinesOfAllElements(GetDeckLoadedJoints(m));
-    ASSERT_GT(all.size(), 1);
-    ASSERT_EQ(infl.size(), all[1].size());
-    const char* ordinates[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "g1=", "g2=", "g3=", "g4=", "g5=", "g6="};
-    for (qsizetype k = 1; k < infl.size(); ++k)
-        for (const char* o : ordinates)
-            EXPECT_EQ(Key(infl[k], o), Key(all[1][k], o)) << k << o;
-    // The unit load (1000 kN) at midspan: Mj of element 1 is P·L/4.
-    EXPECT_NEAR(Key(infl[1], "g6="), 1000 * 8 / 4.0, 1e-6);
+    // The unit load (1000 kN) runs over the tenths of both deck elements; on
+    // the simple span of 8 the moment at x = 4 (Mj of element 1) is
+    // P·x·(8 − 4)/8 with the load left of it and P·4·(8 − x)/8 right of it.
+    ASSERT_EQ(infl.size(), 1 + 20);
+    const auto moment = [](double x) { return 1000 * (x <= 4 ? x * 4 / 8 : 4 * (8 - x) / 8); };
+    for (qsizetype k = 1; k < infl.size(); ++k) {
+        const double a = infl[k].Points[0].X, b = infl[k].Points[1].X;
+        EXPECT_NEAR(b - a, 0.4, 1e-9) << k;
+        EXPECT_NEAR(Key(infl[k], "f6="), moment(a), 1e-3) << k;
+        EXPECT_NEAR(Key(infl[k], "g6="), moment(b), 1e-3) << k;
+        EXPECT_EQ(Key(infl[k], "ie="), 1);
+    }
 }
 
 TEST(EleLoads, UniformLoadsTheirSideAndSense)

@@ -222,6 +222,34 @@ TEST_F(AppfFormTest, DisplayChoicesGoIntoThePageAndTheMidasStreamIsShown)
     EXPECT_EQ(shown.last(), QStringLiteral("*ENDDATA"));
 }
 
+// The Midas stream loads and combines the self weight only when "计算自重"
+// is ticked, and declares its version once.
+TEST_F(AppfFormTest, TheMidasStreamTakesTheSelfWeightAsTicked)
+{
+    Model();
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        shown.clear();
+        drive = [&](TAppfForm& fm) {
+            fm.CheckBox1->setChecked(ticked);
+            fm.Button10->click();
+        };
+        TOLines model;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind)
+                model = o;
+        Open(model);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.filter(QStringLiteral("*SELFWEIGHT")).size(), ticked ? 1 : 0);
+        EXPECT_EQ(shown.filter(QStringLiteral("*VERSION")).size(), 1);
+        const qsizetype comb = shown.indexOf(QStringLiteral("NAME=组合荷载, GEN, ACTIVE, 0, 0, , 0, 0"));
+        ASSERT_GE(comb, 0);
+        ASSERT_GT(shown.size(), comb + 1);
+        EXPECT_EQ(shown[comb + 1].contains(QStringLiteral("自重")), ticked) << shown[comb + 1].toStdString();
+        EXPECT_TRUE(shown[comb + 1].contains(QStringLiteral("ST, 节点荷载, 1")));
+    }
+}
+
 TEST_F(AppfFormTest, SpaceSupportsLeaveOnlyTheDisplayPage)
 {
     AppendOlinesToMylines({TLine(), Ele(1, {0, 0}, {2, 0})});

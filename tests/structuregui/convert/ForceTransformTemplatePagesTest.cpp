@@ -13,6 +13,12 @@
 #include "objects/GeoObjects.h"
 #include "plot/PlotLine.h"
 #include "services/HostPaths.h"
+#include "kernel/CadMirror.h"
+#include "drawings/LoadDrawing.h"
+#include "kernel/CanvasDraw.h"
+#include "project/GouJianLookup.h"
+#include "project/LineDataBase.h"
+#include "records/ObjectKinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +28,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -424,4 +432,114 @@ TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button12->click(); });
     EXPECT_EQ(GetMylinesGroupCount(), 1);
     EXPECT_EQ(Key(GetLastOlinesOfMylines()[1], "jdR="), 18);
+}
+
+namespace {
+
+// The texts the page renderer writes, with their boxes: from the start of
+// the baseline, as high as the text and at most a full em a character wide.
+struct TextBoxes : ICadMirrorDocument
+{
+    QList<QPair<QString, QRectF>> boxes;
+    void SetVariable(const QString&, const QVariant&) override {}
+    void AddLine(const TUserDefPoint&, const TUserDefPoint&, int) override {}
+    void AddCircle(const TUserDefPoint&, double, int) override {}
+    void AddArc(const TUserDefPoint&, double, double, double, int) override {}
+    void AddText(const QString& t, const TUserDefPoint& p, double h, double, int) override
+    {
+        boxes.append({t.trimmed(), QRectF(p.X, p.Y - 0.1 * h, t.trimmed().size() * h, h)});
+    }
+    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override
+    {}
+    void AddDimStyle(const QString&, const QString&) override {}
+    void AddDimAligned(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const QVariantMap&) override {}
+};
+
+// The load labels of the crawler and vehicle objects drawn at the given
+// scale (drawing units a pixel).
+QList<QPair<QString, QRectF>> LoadLabels(TOLinesSet objects, double scale)
+{
+    TOLines all{TLine()};
+    for (TOLines& o : objects)
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            o[i].lsSelected = true;
+            all.append(o[i]);
+        }
+    // A 1000 × 700 window with the objects in its middle.
+    const TUserDefPoint centre = GetOlinesCenterPoint(all);
+    TDrawContext view = DrawContext();
+    view.Scale = scale;
+    view.Width = 1000;
+    view.Height = 700;
+    view.X0 = centre.X - 500 * scale;
+    view.Y0 = centre.Y - 350 * scale;
+    const DrawContextScope scope(view);
+    TextBoxes cad;
+    {
+        QImage image(1000, 700, QImage::Format_RGB32);
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        TCadMirrorPass pass(&cad);
+        // The renderers the page draws these kinds with.
+        for (qsizetype k = 1; k < objects.size(); ++k)
+            if (objects[k][1].LineGroupUseType == kCrawlerLoadKind)
+                DrawCrawlerLoadOlines(canvas, objects[k]);
+            else
+                DrawVehicleLoadOlines(canvas, objects[k]);
+    }
+    QList<QPair<QString, QRectF>> labels;
+    for (const auto& b : cad.boxes)
+        if (b.first.startsWith(QStringLiteral("履带车")) || b.first.startsWith(QStringLiteral("汽车重")))
+            labels << b;
+    return labels;
+}
+
+void ExpectApart(const QList<QPair<QString, QRectF>>& labels)
+{
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        for (qsizetype k = i + 1; k < labels.size(); ++k)
+            EXPECT_FALSE(labels[i].second.intersects(labels[k].second))
+                << labels[i].first.toStdString() << " / " << labels[k].first.toStdString();
+}
+
+} // namespace
+
+// "履带车荷载q=…" over the crawler and "履带车重P=…" over its transverse
+// diagram beside it stand apart at every zoom, and so do the crawler's and
+// the vehicle's labels over the section on the shipped trestle page.
+TEST_F(TemplatePages, CrawlerLabelsDoNotOverlap)
+{
+    AddObject({Seg(0, 0, 10, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.TabSheet10);
+        Pick(fm.ComboBox15, 11);
+        fm.Button35->click();
+    });
+    TOLinesSet drawn{TOLines()};
+    for (const TOLines& o : ObjectsOfKind(kCrawlerLoadKind))
+        drawn.append(o);
+    ASSERT_EQ(drawn.size(), 3);
+    for (const double scale : {0.01, 0.05, 0.1, 0.5}) {
+        SCOPED_TRACE(scale);
+        const auto labels = LoadLabels(drawn, scale);
+        ASSERT_EQ(labels.size(), 2);
+        EXPECT_TRUE(labels[0].first.startsWith(QStringLiteral("履带车荷载q=")));
+        EXPECT_TRUE(labels[1].first.startsWith(QStringLiteral("履带车重P=")));
+        ExpectApart(labels);
+    }
+
+    // The trestle page of the reference project shipped with the program.
+    TLineFDBase db(ReferenceProjectPath(), true);
+    const TOLinesSet page = db.ReadOLinesSet(QStringLiteral("Page%1").arg(kTrestleTemplatePage));
+    TOLinesSet loads{TOLines()};
+    for (const TOLines& o : page)
+        if (o.size() > 1 && (o[1].LineGroupUseType == kCrawlerLoadKind || o[1].LineGroupUseType == kVehicleLoadKind))
+            loads.append(o);
+    ASSERT_EQ(loads.size(), 5);
+    for (const double scale : {0.02, 0.1}) {
+        SCOPED_TRACE(scale);
+        const auto labels = LoadLabels(loads, scale);
+        ASSERT_EQ(labels.size(), 3);
+        ExpectApart(labels);
+    }
 }

@@ -14,6 +14,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -81,6 +83,22 @@ TEST_F(BoltForm, PagesSaveAndReopen)
         EXPECT_EQ(fm.Edit[7]->text(), QStringLiteral("21.5"));
         EXPECT_EQ(fm.ComboBox2->currentText(), QStringLiteral("M20"));
         EXPECT_EQ(fm.RadioGroup2->checkedId(), 0);
+        // The moments are asked for in kN·m (drawing units are metres) on both pages.
+        const auto labelOf = [&fm](QLineEdit* e) {
+            for (QGridLayout* g : fm.findChildren<QGridLayout*>())
+                if (const int at = g->indexOf(e); at >= 0) {
+                    int row = 0, col = 0, rs = 0, cs = 0;
+                    g->getItemPosition(at, &row, &col, &rs, &cs);
+                    const auto* l = qobject_cast<QLabel*>(g->itemAtPosition(row, 0)->widget());
+                    return l ? l->text() : QString();
+                }
+            return QString();
+        };
+        for (int page : {0, 7}) {
+            EXPECT_EQ(labelOf(fm.Edit[page + 3]), QStringLiteral("扭矩T(kN·m):"));
+            EXPECT_EQ(labelOf(fm.Edit[page + 5]), QStringLiteral("弯矩M(kN·m):"));
+            EXPECT_EQ(labelOf(fm.Edit[page + 1]), QStringLiteral("水平剪力Fx(kN):"));
+        }
         // "抗拉连接" disables the bearing inputs; another type enables them again.
         fm.RadioGroup2->button(1)->click();
         EXPECT_FALSE(fm.Edit[6]->isEnabled());

@@ -24,6 +24,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "services/JwExportFuncP.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -502,6 +503,21 @@ TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
     ASSERT_EQ(opened.size(), 1);
+    // The numbers are number cells (shown with the decimals written, as the
+    // spreadsheet's text below says); the headings, "-" and the verdicts
+    // stay texts.
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Find(0, 1)->Kind, TCellKind::Text);
+    for (const auto& [col, value] : {std::pair{0, 1.0}, {1, 0.5}, {2, 1.0}}) {
+        const TCell* cell = sheet.Find(1, col);
+        ASSERT_TRUE(cell) << col;
+        EXPECT_EQ(cell->Kind, TCellKind::Number) << col;
+        EXPECT_DOUBLE_EQ(cell->Number, value) << col;
+    }
+    for (int c : {9, 10, 11, 13})
+        EXPECT_EQ(sheet.Find(1, c)->Kind, TCellKind::Number) << c;
+    EXPECT_EQ(sheet.Find(1, 12)->Kind, TCellKind::Text);
+    EXPECT_EQ(sheet.Find(1, 14)->Kind, TCellKind::Text);
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     const QString csv =
