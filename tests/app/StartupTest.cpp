@@ -47,6 +47,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -490,7 +491,9 @@ TEST_F(StartupTest, ProjectFilesThatCannotBeReadKeepAWorkingPage)
 TEST_F(StartupTest, AProjectWithAnUnreadableTendonOpensAndItsPageIsShown)
 {
     Start({});
-    TOLines tendon{TLine(), GetLineFromTwoPoint({0, 0}, {10, -1}), GetLineFromTwoPoint({10, -1}, {20, 0})};
+    const TUserDefPoint a = run.MainForm->GetUserPoint({100, 300}), b = run.MainForm->GetUserPoint({200, 300}),
+                        c = run.MainForm->GetUserPoint({300, 320});
+    TOLines tendon{TLine(), GetLineFromTwoPoint(a, b), GetLineFromTwoPoint(b, c)};
     SetPsbDataOfOlines(tendon, TPsbData());
     SetLineAngleBracketText(tendon[1], QStringLiteral("N9"));
     tendon[1].lineStr.replace(QStringLiteral("gshD=9"), QStringLiteral("gshD=1E19"));
@@ -522,6 +525,25 @@ TEST_F(StartupTest, AProjectWithAnUnreadableTendonOpensAndItsPageIsShown)
     ASSERT_EQ(page.size(), 2);
     EXPECT_EQ(page[1].size(), 3);
     EXPECT_EQ(page[1][1].LineGroupUseType, kTendonKind);
+
+    // A double click on it opens its form, which refuses the record by name.
+    MessageRecorder::current()->clear();
+    QTimer::singleShot(3000, [] {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    ExecuteRibbonCommand(25);
+    // The middle of its first line on the screen, in the view the page opened with.
+    const TUserDefPoint o0 = run.MainForm->GetUserPoint({0, 0}), ox = run.MainForm->GetUserPoint({1, 0}),
+                        oy = run.MainForm->GetUserPoint({0, 1});
+    const TUserDefPoint mid = (page[1][1].ExtractPoint(0) + page[1][1].ExtractPoint(1)) * 0.5;
+    const QPoint on(qRound((mid.X - o0.X) / (ox.X - o0.X)), qRound((mid.Y - o0.Y) / (oy.Y - o0.Y)));
+    ASSERT_TRUE(run.MainForm->MPaintBox()->rect().contains(on)) << on.x() << "," << on.y();
+    Move(on);
+    QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, on);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("钢束N9的\"gshD=\"1E19")))
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 2);
     SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
 }
 
