@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -156,6 +157,9 @@ QList<int64_t> StepsOf(const QList<TLine>& lines, const char* key, int n)
     return steps;
 }
 
+// The most bundles of a tendon, and strands of a bundle, the stream writes.
+constexpr double kMaxTendonCount = 100000;
+
 // Stops the stream at the row that cannot be written.
 struct TStreamStop
 {};
@@ -174,6 +178,16 @@ public:
     }
 
     void Run(const QStringList& raw, const TOLines& SecOlines, double maxTimeCount, bool isOldVersion);
+
+    // The tendon record of a line; a record that cannot be read stops the stream.
+    TPsbData Record(const TLine& t)
+    {
+        try {
+            return GetPsbDataOfLine(t);
+        } catch (const TarvolaError& e) {
+            Fail(e.message());
+        }
+    }
 
 private:
     void FixedBlocks();
@@ -359,7 +373,7 @@ void TWriter::Loads(const TRawLists& s, int n, bool isOldVersion)
 
     out << QStringLiteral("*TDN-PROPERTY    ; Tendon Property ");
     for (const TLine& t : s.tendonProperty) {
-        const TPsbData d = GetPsbDataOfLine(t);
+        const TPsbData d = Record(t);
         const QString name = GetLineAngleBracketText(t);
         double a = 0;
         if (!GetPsbRealDiameter(t, a))
@@ -368,8 +382,16 @@ void TWriter::Loads(const TRawLists& s, int n, bool isOldVersion)
         const int grade = PsbStrandGradeOfClass(d.psbClass);
         if (grade == 0)
             Fail(QStringLiteral("钢束%1的预应力钢材不是1470、1570、1720或1860级钢绞线，操作失败!").arg(name));
+        // Bundles and strands are counted (as the tendon form takes them),
+        // and the row holds numbers only.
+        for (const auto& [key, count] : {std::pair{PsbKey::gN, d.gN}, std::pair{PsbKey::gshuN, d.gshuN}})
+            if (!(count >= 1 && count <= kMaxTendonCount && count == std::trunc(count)))
+                Fail(QStringLiteral("钢束%1的\"%2\"%3不是1至%4的整数，操作失败!")
+                         .arg(name, QLatin1String(key), N(count), N(kMaxTendonCount)));
         const double area = d.gN * d.gshuN * a / 1000000;
         const double duct = std::sqrt(d.gN) * d.kDia / 1000;
+        if (!(d.kDia > 0) || !std::isfinite(duct) || !std::isfinite(area))
+            Fail(QStringLiteral("钢束%1的孔道直径\"kDia=\"%2不是有效的正数，操作失败!").arg(name, N(d.kDia)));
         out << QStringLiteral("  ") + N(d.gN) + QChar(0x00D7) + N(d.gshuN) + QStringLiteral(", INTERNAL,") + N(grade) +
                    u',' + N(area) + u',' + N(duct) + QStringLiteral(",2, 0,") + N(d.mozu) + u',' + N(d.pianCha) +
                    QStringLiteral(",  1.86326e+006, 160000, POST,") + N(d.HuiSuo) + u',' + N(d.HuiSuo) +
@@ -383,14 +405,18 @@ void TWriter::Loads(const TRawLists& s, int n, bool isOldVersion)
         << QStringLiteral("*USE-STLD, 预应力钢束 ") << QStringLiteral("*TDN-PRESTRESS    ; Tendon Prestress Loads");
     for (const TLine& t : s.tendonStress) {
         const QString name = isOldVersion ? N(V(t, "BianHao=")) : GetLineAngleBracketText(t);
-        const QString stress = N(V(t, "zhiYingLi=") * 1000);
+        const double force = V(t, "zhiYingLi=") * 1000;
+        if (!std::isfinite(force))
+            Fail(QStringLiteral("钢束%1的张拉应力\"zhiYingLi=\"%2超出数值范围，操作失败!")
+                     .arg(name, N(V(t, "zhiYingLi="))));
+        const QString stress = N(force);
         const double k = V(t, "SGB=");
         const QString group = QStringLiteral("预应力钢束") + N(k);
         if (!(k >= 1 && k <= n && k == std::trunc(k))) {
             CalcWarning(QStringLiteral("钢束%1没有施工步(SGB=%2)，未写入其张拉力!").arg(name, N(k)));
             continue;
         }
-        const double mode = GetPsbDataOfLine(t).zlType;
+        const double mode = Record(t).zlType;
         switch (mode == 0 || mode == 1 || mode == 2 ? int(mode) : -1) {
         case 0:
             out << QStringLiteral("    ") + name + QStringLiteral(", STRESS, BOTH,") + stress + u',' + stress +

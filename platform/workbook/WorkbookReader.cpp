@@ -328,9 +328,13 @@ TWorkbook readXlsx(const QByteArray& bytes)
         TWorkSheet sheet(attribute(s, "name"));
         if (rel == rels.constEnd())
             throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分缺失").arg(sheet.Name)};
-        // Chart and dialog sheets hold no cells.
+        // Chart and dialog sheets hold no cells; a sheet pointing at any
+        // other part is refused rather than read as empty.
         if (rel->Type.endsWith(QLatin1String("/worksheet")))
             readSheet(zip, rel->Target, shared, sheet);
+        else if (!rel->Type.endsWith(QLatin1String("/chartsheet")) &&
+                 !rel->Type.endsWith(QLatin1String("/dialogsheet")))
+            throw TBadWorkbook{QStringLiteral("工作表“%1”指向的部分不是工作表").arg(sheet.Name)};
         book.Sheets.append(std::move(sheet));
     });
     if (book.Sheets.isEmpty())

@@ -23,6 +23,9 @@ namespace {
 
 const QString kJwChart = QStringLiteral("JwChart");
 const QDate kDateZero(1899, 12, 30);
+// The largest size of a chart coordinate (drawing units).
+constexpr double kMaxChartCoordinate = 1e15;
+
 // More ticks than any chart can show: a spacing this small is a mistake.
 constexpr double kMaxTicks = 10000;
 
@@ -173,8 +176,15 @@ TJwAxis::TJwAxis(TJwChart* owner, TJwAxisPosition position) : TJwChartBaseClass(
 
 double TJwAxis::TransferValue(const QString& value) const
 {
-    if (FDataType == adFloat)
-        return StrToFloat(value) * FScale;
+    if (FDataType == adFloat) {
+        // Drawing units beyond 1E15 keep no whole units (and a product may
+        // not be finite at all): such a value is no point of a chart.
+        const double v = StrToFloat(value) * FScale;
+        if (!(std::abs(v) < kMaxChartCoordinate))
+            throw EConvertError(QStringLiteral("数值“%1”乘以比例%2超出图表的范围（绝对值须小于1E15）")
+                                    .arg(value.trimmed(), FloatToStr(FScale)));
+        return v;
+    }
     if (FDataType == adDateTime) {
         const QString t = value.trimmed();
         for (const char* f : {"yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd H:mm:ss", "yyyy/MM/dd HH:mm", "yyyy/MM/dd"}) {
@@ -513,11 +523,12 @@ TOLines TJwSeries::SaveToOlines(TUserDefRect& rect)
     r.Top += 1;
     if (FSeriesType != stCylinder)
         r.Bottom -= 1;
-    r.Left = double(RoundHalfEven(r.Left));
-    r.Right = double(RoundHalfEven(r.Right));
-    r.Top = double(RoundHalfEven(r.Top));
+    // Whole units, halves to even; a value beyond the integer range is whole already.
+    r.Left = std::nearbyint(r.Left);
+    r.Right = std::nearbyint(r.Right);
+    r.Top = std::nearbyint(r.Top);
     if (FSeriesType != stCylinder)
-        r.Bottom = double(RoundHalfEven(r.Bottom));
+        r.Bottom = std::nearbyint(r.Bottom);
     rect = r;
 
     // A series that draws nothing (no points, or a single point without

@@ -75,14 +75,23 @@ TTunelArgumentRows MirrorArgumentRows(const TTunelArgumentRows& rows)
     return out;
 }
 
-TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows)
+TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows, const QString& side)
 {
     TTunelArgumentReadResult res;
     res.Lines.append(TLine());
-    for (const TTunelArgumentRow& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const TTunelArgumentRow& row = rows[i];
         TLine l = CreateDefaultLine();
         double d = 0, h = 0, r = 0;
         const bool hasD = IsNumber(row.d, d), hasH = IsNumber(row.h, h), hasR = IsNumber(row.r, r);
+        // The radius of an arc by chord is a length: a negative one would turn
+        // the arc away and leave the outline open (an arc by angle takes the
+        // radius's size).
+        if (hasD && hasH && hasR && r < 0) {
+            res.Error =
+                QStringLiteral("%1第%2行的半径R“%3”不能为负数，请重新输入！").arg(side).arg(i + 1).arg(row.r.trimmed());
+            return res;
+        }
         if (hasD && hasH) {
             l.tag1 = hasR ? 2 : 1;
             Parse(l.lineStr, QStringLiteral("d="), Fixed(d));

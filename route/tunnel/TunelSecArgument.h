@@ -38,13 +38,15 @@ struct TTunelArgumentReadResult
 {
     // One segment line per row read (tag1 the segment type 0..3).
     TOLines Lines;
-    // Message of an unreadable angle; the lines stop before that row.
+    // Message of an unreadable angle or of a negative radius of an arc by
+    // chord (naming the side and the row); the lines stop before that row.
     QString Error;
 };
 // Segment lines of a side table: type 1 straight (d, h numbers, R not), 2 arc
 // by chord (d, h, R numbers), 3 arc by angle (R a number, d or h not), 0
 // otherwise. Values with 15 decimals under "d=", "h=", "r=", "a=" (radians).
-TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows);
+// `side` ("左侧", "右侧") leads the message that names a row.
+TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows, const QString& side = QString());
 
 // The JSON list of one side's segment lines, and the rows it stands for.
 QJsonArray WriteArgumentJson(const TOLines& lines);

@@ -10,6 +10,7 @@
 #include "forms/remain.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/TextDraw.h"
+#include "records/CalcWarnings.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
@@ -627,6 +628,9 @@ void TMainForm::RedrawActivePage()
         CanvasSettings().DrawAll = w->Line24.lsDeleted;
         const bool savedDrawAll = PageShell().IsDrawAll;
         PageShell().IsDrawAll = w->Line24.lsDeleted;
+        // What an object's drawing warns of is shown once the paint is done,
+        // never from inside it.
+        TCalcWarnings paintWarnings;
         {
             QPainter painter(&image);
             TCanvas canvas(&painter);
@@ -641,6 +645,11 @@ void TMainForm::RedrawActivePage()
         }
         CanvasSettings() = savedSettings;
         PageShell().IsDrawAll = savedDrawAll;
+        if (!paintWarnings.IsEmpty())
+            QTimer::singleShot(0, this, [entries = paintWarnings.Entries()] {
+                for (const TCalcWarnings::Entry& e : entries)
+                    ShowMessageBox(e.text, e.flags, e.caption);
+            });
     }
     m_image = std::move(image);
     m_paintBox->update();

@@ -5,7 +5,9 @@
 #include "appf/StagePages.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "prestress/PrestressTendon.h"
 #include "project/ProjectManagerEx.h"
+#include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "select/OlinesSelect.h"
@@ -58,9 +60,11 @@ TOLinesSet TAppfSolve::ExtractBridgePsbOlinesSetOfConstructionStage(int stageInd
     const TOLinesSet tendons = ExtractBridgePsbOlinesSet();
     for (qsizetype i = 1; i < tendons.size(); ++i) {
         const TLine& l = tendons[i][1];
-        if (int(std::trunc(Key(l, QStringLiteral("zlStage=")))) == stageIndex)
+        // A stage beyond the int range is no stage.
+        int stage = 0;
+        if (TryTruncToInt(GetTendonStage(l), stage) && stage == stageIndex)
             result.append(tendons[i]);
-        if (int(std::trunc(Key(l, QStringLiteral("delStage=")))) == stageIndex)
+        if (TryTruncToInt(Key(l, QStringLiteral("delStage=")), stage) && stage == stageIndex)
             result.append(tendons[i]);
     }
     return result;

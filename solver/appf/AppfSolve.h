@@ -40,7 +40,7 @@ public:
     int GetBridgeUseStagePageNumber() const;
     // Tendons (kind 1901, "gjType=" 0) of the page named exactly "预应力钢束布置".
     TOLinesSet ExtractBridgePsbOlinesSet() const;
-    // The tendons tensioned ("zlStage=") in the stage, and those removed
+    // The tendons tensioned (GetTendonStage) in the stage, and those removed
     // ("delStage=") in it: a tendon with both keys equal to the stage is listed twice.
     TOLinesSet ExtractBridgePsbOlinesSetOfConstructionStage(int stageIndex) const;
     // A copy of the first element object (kind 20) of the page; empty when none.

@@ -8,6 +8,7 @@
 #include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -86,6 +87,49 @@ TLine CutLine(const TLine& l, const TUserDefPoint& p, const TUserDefPoint& q)
 
 } // namespace
 
+namespace {
+
+// The tendon's name as its angle-bracket text gives it.
+QString TendonName(const TLine& l)
+{
+    const QString text = l.lineStr + l.pageName;
+    const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
+    return a >= 0 && b > a ? text.mid(a + 1, b - a - 1) : QString();
+}
+
+// A whole-number key of the record, rounded (or truncated) as the record
+// keeps it; a value that an int cannot hold is refused by name, never wrapped.
+int WholeKey(const TLine& l, const char* key, bool truncate = false)
+{
+    const double v = Value(l, key);
+    const double w = truncate ? std::trunc(v) : std::nearbyint(v);
+    int result = 0;
+    if (!TryTruncToInt(w, result))
+        throw TarvolaError(QStringLiteral("钢束%1的\"%2\"%3超出整数范围，钢束数据有误!")
+                               .arg(TendonName(l), QLatin1String(key), FloatToStr(v)));
+    return result;
+}
+
+} // namespace
+
+double GetTendonStage(const TLine& l)
+{
+    const QString text = NumericText(l);
+    if (FindNumericKey(text, QLatin1StringView(PsbKey::sgb)) >= 0)
+        return Value(l, PsbKey::sgb);
+    // Only a key of its own: "xzlStage=" is another key (a number before
+    // the key ends where the key starts).
+    const QLatin1StringView key(PsbKey::zlStage);
+    for (qsizetype p = text.indexOf(key); p >= 0; p = text.indexOf(key, p + 1)) {
+        if (p > 0 && (text[p - 1].isLetter() || text[p - 1] == QLatin1Char('_')))
+            continue;
+        const qsizetype from = p + key.size(), n = ReadNumberLength(text, from);
+        double v = 0;
+        return n > 0 && TryStrToFloat(text.mid(from, n), v) ? v : 0;
+    }
+    return 0;
+}
+
 TPsbData GetPsbDataOfLine(const TLine& l)
 {
     TPsbData d;
@@ -96,24 +140,19 @@ TPsbData GetPsbDataOfLine(const TLine& l)
     d.kDia = Value(l, PsbKey::kDia);
     d.kzhiYingLi = Value(l, PsbKey::kzhiYingLi);
     d.HuiSuo = Value(l, PsbKey::HuiSuo);
-    // The writer keeps the stage under "sgb="; "zlStage=" wins where present.
-    d.zlStage =
-        NumericText(l).contains(QLatin1String(PsbKey::zlStage)) ? Value(l, PsbKey::zlStage) : Value(l, PsbKey::sgb);
+    d.zlStage = GetTendonStage(l);
     d.zlType = Value(l, PsbKey::zlType);
     d.fullStage = Value(l, PsbKey::fullStage);
     d.isOutBeam = Value(l, PsbKey::isOutBeam);
     d.delStage = Value(l, PsbKey::delStage);
     d.secYs = Value(l, PsbKey::secYs);
-    d.psbClass = int32_t(RoundHalfEven(Value(l, PsbKey::psbClass)));
-    d.tubeClass = int32_t(RoundHalfEven(Value(l, PsbKey::tubeClass)));
-    d.psbItemIndex = int32_t(RoundHalfEven(Value(l, PsbKey::psbItemIndex)));
-    d.gshD = double(RoundHalfEven(Value(l, PsbKey::gshD)));
-    d.gshuN = double(RoundHalfEven(Value(l, PsbKey::gshuN)));
-    d.beginElement = int32_t(std::trunc(Value(l, PsbKey::beginElement)));
-    const QString text = l.lineStr + l.pageName;
-    const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
-    if (a >= 0 && b > a)
-        d.psbName = text.mid(a + 1, b - a - 1);
+    d.psbClass = WholeKey(l, PsbKey::psbClass);
+    d.tubeClass = WholeKey(l, PsbKey::tubeClass);
+    d.psbItemIndex = WholeKey(l, PsbKey::psbItemIndex);
+    d.gshD = WholeKey(l, PsbKey::gshD);
+    d.gshuN = WholeKey(l, PsbKey::gshuN);
+    d.beginElement = WholeKey(l, PsbKey::beginElement, true);
+    d.psbName = TendonName(l);
     const TPsbDesignData steel = GetPsbDesignData(d.psbClass);
     d.ep = steel.Ep;
     d.Fpk = steel.Fpk;

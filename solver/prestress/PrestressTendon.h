@@ -65,8 +65,8 @@ inline constexpr char gN[] = "gN=";
 inline constexpr char kDia[] = "kDia=";
 inline constexpr char kzhiYingLi[] = "kzhiYingLi=";
 inline constexpr char HuiSuo[] = "HuiSuo=";
-// The stressing stage as the record is written; "zlStage=" wins on reading
-// where a text has it.
+// The stressing stage as the record is written and read; "zlStage=" is read
+// only from a text without "sgb=".
 inline constexpr char sgb[] = "sgb=";
 inline constexpr char zlStage[] = "zlStage=";
 inline constexpr char zlType[] = "zlType=";
@@ -82,8 +82,12 @@ inline constexpr char psbItemIndex[] = "psbItemIndex=";
 
 // The record of a tendon's property text (its line 1, or a line holding the
 // same text); strengths, modulus, area and mass from the steel class
-// "psbClass=".
+// "psbClass=". A whole-number key beyond the int range is refused by name
+// (TarvolaError naming the tendon, the key and the value).
 TPsbData GetPsbDataOfLine(const TLine& first);
+// The stressing stage of a tendon's line 1: "sgb=", which the record is
+// written with; "zlStage=" (that key itself) only where no "sgb=" stands.
+double GetTendonStage(const TLine& first);
 // The record of line 1; the default record without one.
 TPsbData GetPsbDataOfOlines(const TOLines& tendon);
 // Writes the record on line 1 and makes every line a tendon line (kind

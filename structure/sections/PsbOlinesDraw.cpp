@@ -6,9 +6,13 @@
 #include "plot/PlotLine.h"
 #include "prestress/PrestressTendon.h"
 #include "prestress/PsbDesignData.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "session/Session.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -107,12 +111,38 @@ void DrawHookExtensions(TCanvas& canvas, const TOLines& olines, double ext)
     }
 }
 
+// The texts of the unreadable tendons the user was told of: each is told
+// once while the program runs, not on every paint.
+struct TUnlabelledTendons
+{
+    QSet<QString> Told;
+};
+
+void ReportUnlabelledTendon(const TarvolaError& e)
+{
+    const QString text = e.message() + QStringLiteral("该钢束不显示标注。");
+    if (SessionSlot<TUnlabelledTendons>().Told.contains(text))
+        return;
+    SessionSlot<TUnlabelledTendons>().Told.insert(text);
+    CalcWarning(text);
+}
+
 } // namespace
 
 TLine& DisplayControlLine() { return SessionSlot<TDisplayControl>().line; }
 
 QString GetPsbLabelText(const TLine& l, int choice)
 {
+    // The record is read only for a label that shows one of its values.
+    switch (choice) {
+    case 11: return Value(l, "DingW=") != 0 ? QStringLiteral("相对梁底") : QStringLiteral("相对梁顶");
+    case 12: return QStringLiteral("定位距离:") + Text(l, "DisH=");
+    case 13: return QStringLiteral("实际施工步:") + Text(l, "SGB=");
+    default:
+        if (choice < 1 || choice > 14)
+            return {};
+        break;
+    }
     const TPsbData d = GetPsbDataOfLine(l);
     switch (choice) {
     case 1: return QStringLiteral("T=") + FloatToStr(d.zlStage);
@@ -125,9 +155,6 @@ QString GetPsbLabelText(const TLine& l, int choice)
     case 8: return QStringLiteral("摩阻系数=") + FloatToStr(d.mozu);
     case 9: return QStringLiteral("孔道直径=") + FloatToStr(d.kDia);
     case 10: return QStringLiteral("回缩=") + FloatToStr(d.HuiSuo);
-    case 11: return Value(l, "DingW=") != 0 ? QStringLiteral("相对梁底") : QStringLiteral("相对梁顶");
-    case 12: return QStringLiteral("定位距离:") + Text(l, "DisH=");
-    case 13: return QStringLiteral("实际施工步:") + Text(l, "SGB=");
     case 14: return GetStrandSpecText(int(d.gshD));
     default: return {};
     }
@@ -145,7 +172,15 @@ void DrawPsbOlines(TCanvas& canvas, const TOLines& olines)
                                      ? TUserDefPoint{olines.last().Points[1].X, olines.last().Points[1].Y}
                                      : TUserDefPoint{first.Points[0].X, first.Points[0].Y};
         const double choice = Value(DisplayControlLine(), "SHY=");
-        const QString label = choice == std::trunc(choice) ? GetPsbLabelText(first, int(choice)) : QString();
+        QString label;
+        if (choice >= 1 && choice <= 14 && choice == std::trunc(choice)) {
+            try {
+                label = GetPsbLabelText(first, int(choice));
+            } catch (const TarvolaError& e) {
+                // A record that cannot be read is drawn without its label.
+                ReportUnlabelledTendon(e);
+            }
+        }
         if (!label.isEmpty())
             DrawTextAndAddToCad(first.lsSelected, canvas, at, label);
         PlotOlines(canvas, olines);

@@ -10,9 +10,13 @@
 // the segment labels. Held while the program runs, never stored.
 TLine& DisplayControlLine();
 
-// The tendon label of line 1 for the "SHY=" choice 1..14 (empty otherwise).
+// The tendon label of line 1 for the "SHY=" choice 1..14 (empty otherwise);
+// the record is read only for the labels of its values, and its refusal
+// (TarvolaError) passed on.
 QString GetPsbLabelText(const TLine& line1, int choice);
 
 // Draws a tendon ("gjType=" 0) or rebar object; the label text also goes to
-// the AutoCAD mirror when that is on and the line is selected.
+// the AutoCAD mirror when that is on and the line is selected. A tendon whose
+// record cannot be read is drawn without its label, and a warning (CalcWarning)
+// naming it is given the first time only.
 void DrawPsbOlines(TCanvas& canvas, const TOLines& olines);

@@ -33,6 +33,9 @@
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "session/Session.h"
+#include "objects/GeoPrimitives.h"
+#include "prestress/PrestressTendon.h"
+#include "sections/PsbOlinesDraw.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +47,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -478,6 +482,69 @@ TEST_F(StartupTest, ProjectFilesThatCannotBeReadKeepAWorkingPage)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("工程文件:\"%1\"，不存在").arg(missing));
     DrawCircle(run, {300, 300});
     EXPECT_EQ(GetMylinesOlinesSet().size(), 2);
+}
+
+// A saved project holding a tendon whose record cannot be read (gshD=1E19)
+// opens in a fresh start and its page is painted again and again with the
+// tendon's data label shown: the tendon is drawn without its label and the
+// user is told once which tendon it is; the program goes on.
+TEST_F(StartupTest, AProjectWithAnUnreadableTendonOpensAndItsPageIsShown)
+{
+    Start({});
+    const TUserDefPoint a = run.MainForm->GetUserPoint({100, 300}), b = run.MainForm->GetUserPoint({200, 300}),
+                        c = run.MainForm->GetUserPoint({300, 320});
+    TOLines tendon{TLine(), GetLineFromTwoPoint(a, b), GetLineFromTwoPoint(b, c)};
+    SetPsbDataOfOlines(tendon, TPsbData());
+    SetLineAngleBracketText(tendon[1], QStringLiteral("N9"));
+    tendon[1].lineStr.replace(QStringLiteral("gshD=9"), QStringLiteral("gshD=1E19"));
+    AppendOlinesToMylines(tendon);
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("tendon.zeri");
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    QTest::keyClick(run.Ribbon, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    FinishOrvix(run);
+
+    MessageRecorder::current()->clear();
+    Start({file});
+    ASSERT_EQ(QFileInfo(run.Manager->CurFileName()), QFileInfo(file));
+    // The label "束数=" the tendon form's display choice 3 sets.
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 3);
+    for (int paint = 0; paint < 3; ++paint) {
+        run.MainForm->RedrawActivePage();
+        QApplication::processEvents();
+    }
+    run.Ribbon->resize(900, 700);
+    QApplication::processEvents();
+    const QStringList told = MessageRecorder::current()->entries().size() == 1
+                                 ? QStringList{MessageRecorder::current()->lastText()}
+                                 : QStringList();
+    ASSERT_EQ(told.size(), 1) << MessageRecorder::current()->entries().size();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("钢束N9的\"gshD=\"1E19超出整数范围"))) << told[0].toStdString();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[1].size(), 3);
+    EXPECT_EQ(page[1][1].LineGroupUseType, kTendonKind);
+
+    // A double click on it opens its form, which refuses the record by name.
+    MessageRecorder::current()->clear();
+    QTimer::singleShot(3000, [] {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    ExecuteRibbonCommand(25);
+    // The middle of its first line on the screen, in the view the page opened with.
+    const TUserDefPoint o0 = run.MainForm->GetUserPoint({0, 0}), ox = run.MainForm->GetUserPoint({1, 0}),
+                        oy = run.MainForm->GetUserPoint({0, 1});
+    const TUserDefPoint mid = (page[1][1].ExtractPoint(0) + page[1][1].ExtractPoint(1)) * 0.5;
+    const QPoint on(qRound((mid.X - o0.X) / (ox.X - o0.X)), qRound((mid.Y - o0.Y) / (oy.Y - o0.Y)));
+    ASSERT_TRUE(run.MainForm->MPaintBox()->rect().contains(on)) << on.x() << "," << on.y();
+    Move(on);
+    QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, on);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("钢束N9的\"gshD=\"1E19")))
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 2);
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
 }
 
 // After a kill the next start offers the auto-saved copy: No leaves it, Yes

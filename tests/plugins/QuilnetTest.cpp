@@ -2,6 +2,7 @@
 // its draw routine, as the host's kind registry reaches them.
 #include "KestrinFixture.h"
 
+#include "GridCellTyping.h"
 #include "ModalDialog.h"
 #include "form/QuilnetForm.h"
 #include "forms/JwGridP.h"
@@ -26,6 +27,9 @@
 #include <QValueAxis>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace JwChart;
@@ -202,6 +206,28 @@ TEST_F(QuilnetTest, BadEntriesKeepTheEditorOpenWithItsEdits)
     f->GetAddDraw(o, org);
     EXPECT_GT(o.size(), 2);
     EXPECT_TRUE(f->GetSaveOlines().isEmpty());
+}
+
+// A data value a chart cannot place (1e308, past any drawing) is refused
+// naming its row, series and value, not as an integer out of range; the
+// typed value stays in its cell.
+TEST_F(QuilnetTest, AValueBeyondTheChartIsRefusedNamingItsRow)
+{
+    auto f = NewForm();
+    f->show();
+    MessageRecorder messages;
+    f->PageControl1->setCurrentIndex(1);
+    ASSERT_EQ(f->PageControl1->currentIndex(), 1);
+    ASSERT_TRUE(TypeIntoGridCell(f->JwAdvGrid1, 2, 2, QStringLiteral("1e308")));
+    ASSERT_EQ(f->JwAdvGrid1->Cell(2, 2), QStringLiteral("1e308"));
+    QTest::mouseClick(f->btnOk, Qt::LeftButton);
+    EXPECT_NE(f->result(), 1);
+    const QString said = messages.lastText();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("图表数据第2行"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("：数值“1e308”"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("超出图表的范围"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("整数"))) << said.toStdString();
+    EXPECT_EQ(f->JwAdvGrid1->Cell(2, 2), QStringLiteral("1e308"));
 }
 
 TEST_F(QuilnetTest, DataPageKeepsRowsAfterABlankRowAndEmptyPairsOnReload)

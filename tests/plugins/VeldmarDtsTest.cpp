@@ -174,6 +174,12 @@ TEST(VeldmarDts, RefusedFilesLeaveTheRecordAlone)
         {"<_x0034_>x</_x0034_>", "第2行第5列“高程”的值“x”"},
         {"<_x0032_6>NaN</_x0032_6>", "第2行第27列“平面位置”的值“NaN”"},
         {"<_x0037_> INF </_x0037_>", "第2行第8列“轨距”的值“INF”"},
+        // Chainages the record cannot hold, refused as the trolley reader refuses them.
+        {"<_x0033_>1E15</_x0033_>", "第2行的里程“1E15”超出里程的范围"},
+        {"<_x0033_>-1e15</_x0033_>", "第2行的里程“-1e15”超出里程的范围"},
+        {"<_x0033_>1000000000000001</_x0033_>", "第2行的里程“1000000000000001”超出里程的范围"},
+        {"<_x0033_>1e19</_x0033_>", "第2行的里程“1e19”超出里程的范围"},
+        {"<_x0033_>1e308</_x0033_>", "第2行的里程“1e308”超出里程的范围"},
     };
     for (const auto& [cell, message] : numbers) {
         TVeldmar v = before;
@@ -192,6 +198,11 @@ TEST(VeldmarDts, RefusedFilesLeaveTheRecordAlone)
     LoadDtsDocument(again, DtsDocument(blank));
     EXPECT_EQ(again.Text(4, 1), QStringLiteral("-"));
     EXPECT_EQ(again.Text(3, 1), QStringLiteral("5"));
+    // Just below the bound is a chainage.
+    TVeldmar farthest;
+    LoadDtsDocument(farthest, QByteArray("<NewDataSet><原始数据><_x0033_>-999999999999999.9</_x0033_></原始数据>"
+                                         "</NewDataSet>"));
+    EXPECT_EQ(farthest.Text(3, 1), QStringLiteral("-999999999999999.9"));
     TVeldmar lacking = before;
     lacking.GetLine(2)->LineStr = TLineString();
     EXPECT_TRUE(ErrorOf([&] { DtsDocument(lacking); }).contains(QStringLiteral("第2行")));

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 void ShowDialogHelp(const QString& fileName)
@@ -38,20 +39,49 @@ void ShowFormHelp()
     ShowDialogHelp(help);
 }
 
+namespace {
+
+const char kNumberMin[] = "numberMin";
+const char kNumberMax[] = "numberMax";
+
+// Why the text of a guarded edit is not its number: empty for a number in
+// the edit's range and for a text still being typed into one ("", "-", "1.",
+// "1e", "1e-").
+QString NumberRefusal(const QLineEdit* edit, const QString& label)
+{
+    const QString t = edit->text().trimmed();
+    double v = 0;
+    if (!TryStrToFloat(t, v))
+        return QStringLiteral("“%1”的值“%2”不是有效数值，请重新输入！").arg(label, t);
+    const QVariant lo = edit->property(kNumberMin), hi = edit->property(kNumberMax);
+    if (lo.isValid() && hi.isValid() && !(v >= lo.toDouble() && v <= hi.toDouble()))
+        return QStringLiteral("“%1”的值“%2”超出范围（%3至%4），请重新输入！")
+            .arg(label, t, FloatToStr(lo.toDouble()), FloatToStr(hi.toDouble()));
+    return {};
+}
+
+bool IsNumberBeingTyped(const QString& t)
+{
+    static const QRegularExpression typing(QStringLiteral(R"(^\s*[+-]?(\d*\.?\d*|\d+\.?\d*[eE][+-]?)\s*$)"));
+    return typing.match(t).hasMatch();
+}
+
+} // namespace
+
 void GuardNumberEdit(QLineEdit* edit, double min, double max)
 {
-    edit->setProperty("validText", edit->text());
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, min, max](const QString& t) {
+    edit->setProperty(kNumberMin, min);
+    edit->setProperty(kNumberMax, max);
+    // What is typed stays as typed; a text that is no number of the range
+    // says why in the edit's tip, and the form's check refuses it by name.
+    const auto mark = [edit] {
+        const QString t = edit->text();
         double v = 0;
-        if (t.isEmpty() || t == QStringLiteral("+") || (min < 0 && t == QStringLiteral("-")))
-            return;
-        if (TryStrToFloat(t, v) && v >= min && v <= max) {
-            edit->setProperty("validText", t);
-            return;
-        }
-        const QSignalBlocker block(edit);
-        edit->setText(edit->property("validText").toString());
-    });
+        const QString why = !TryStrToFloat(t, v) && IsNumberBeingTyped(t) ? QString() : NumberRefusal(edit, QString());
+        edit->setToolTip(why.isEmpty() ? QString() : why.mid(why.indexOf(QStringLiteral("的值")) + 1));
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
+    mark();
 }
 
 void FillColorBox(QComboBox* box)
@@ -77,14 +107,20 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> left, std::initializer_li
     return row;
 }
 
-bool NumberEditValue(const QLineEdit* edit, double& value) { return TryStrToFloat(edit->text(), value); }
+bool NumberEditValue(const QLineEdit* edit, double& value)
+{
+    if (!NumberRefusal(edit, QString()).isEmpty())
+        return false;
+    return TryStrToFloat(edit->text(), value);
+}
 
 bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits)
 {
     for (const auto& [edit, label] : edits) {
-        double v = 0;
-        if (!NumberEditValue(edit, v)) {
-            ShowMessageBox(QStringLiteral("“%1”请输入数值！").arg(label), MB_OK | MB_ICONWARNING);
+        const QString why = edit->text().trimmed().isEmpty() ? QStringLiteral("“%1”请输入数值！").arg(label)
+                                                             : NumberRefusal(edit, label);
+        if (!why.isEmpty()) {
+            ShowMessageBox(why, MB_OK | MB_ICONWARNING);
             edit->setFocus();
             return false;
         }

@@ -18,11 +18,13 @@ void ShowDialogHelp(const QString& fileName);
 // The help of the calculation forms (the program's help page) as above.
 void ShowFormHelp();
 
-// A number edit: every change that is not a number inside [min, max] puts the
-// last valid text back. An empty text and "+" (and "-" when min < 0) are let
-// through while typing; NumberEditValue refuses them.
+// A number edit of the range [min, max]: what is typed stays as typed; a
+// text that is no number of the range (other than one still being typed,
+// as "1e" or "-") says why in the edit's tip, and NumberEditValue and
+// CheckNumberEdits refuse it.
 void GuardNumberEdit(QLineEdit* edit, double min, double max);
-// The edit's number; false for a text that is not a complete number.
+// The edit's number; false for a text that is not a complete number, or not
+// one of a guarded edit's range.
 bool NumberEditValue(const QLineEdit* edit, double& value);
 
 // Fills a colour list with the named colours and their swatches; each item's
@@ -34,8 +36,9 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 // The same row with `left` (other buttons, check boxes, lists) at its left end.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> buttons);
 
-// True when every edit holds a number; otherwise says which label's edit
-// does not, focuses it and answers false (the dialog stays open).
+// True when every edit holds a number (of a guarded edit's range);
+// otherwise says which label's edit does not, with the value typed, focuses
+// it and answers false (the dialog stays open).
 bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits);
 // True when every edit holds a number above 0; otherwise says which label's
 // value is not ("“宽度:”的值“-10”必须大于0，请重新输入！"), focuses its edit

@@ -606,7 +606,12 @@ void TfrmQuilnet::SaveDataPage()
             const QString x = JwAdvGrid1->Cell(2 * i + 1, row), y = JwAdvGrid1->Cell(2 * i + 2, row);
             if (x.trimmed().isEmpty() && y.trimmed().isEmpty())
                 continue;
-            series->AddPointXY(x, y);
+            try {
+                series->AddPointXY(x, y);
+            } catch (const TarvolaError& e) {
+                throw TarvolaError(QStringLiteral("图表数据第%1行%2：").arg(row).arg(series->GetCaption()) +
+                                   e.message());
+            }
         }
     }
 }

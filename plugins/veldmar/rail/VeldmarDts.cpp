@@ -14,6 +14,9 @@
 
 namespace {
 
+// The column of the chainage ("里程").
+constexpr int kChainageKey = 3;
+
 const char* const kCaptions[59] = {"测量点",
                                    "轨枕ID号",
                                    "内插.",
@@ -299,6 +302,12 @@ void LoadDtsDocument(TVeldmar& record, const QByteArray& document)
                                            .arg(rows)
                                            .arg(k + 1)
                                            .arg(DtsColumnCaption(k), text));
+                // The record takes chainages below 1E15 m only.
+                else if (k == kChainageKey && !(std::fabs(v) < kMaxVeldmarChainage))
+                    throw TarvolaError(
+                        QStringLiteral("dts文件第%1行的里程“%2”超出里程的范围（绝对值须小于1E15米），无法读入。")
+                            .arg(rows)
+                            .arg(text));
             }
             values[k] = text;
         }

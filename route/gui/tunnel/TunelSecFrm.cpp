@@ -1254,7 +1254,8 @@ bool TTunelSecFrm::CopySide(bool leftToRight)
 
 TOLines TTunelSecFrm::ReadArgumentGrid(const TJwAdvGrid* grid, bool* failed) const
 {
-    const TTunelArgumentReadResult r = ReadArgumentRows(ArgumentRows(grid));
+    const TTunelArgumentReadResult r =
+        ReadArgumentRows(ArgumentRows(grid), grid == JwAdvGridLeft ? QStringLiteral("左侧") : QStringLiteral("右侧"));
     if (!r.Error.isEmpty())
         ShowMessageBox(r.Error, MB_OK | MB_ICONQUESTION);
     if (failed)

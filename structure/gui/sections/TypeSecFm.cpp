@@ -30,6 +30,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
 #include "sections/SectionData.h"
 
@@ -65,6 +66,9 @@ struct TField
 
 QString Num(double v) { return FloatToStr(v); }
 
+// The caption of a parameter edit, kept on the edit.
+const char kFieldLabel[] = "fieldLabel";
+
 // A page of the typical sections: the dimension picture and one edit per
 // parameter beside it.
 QGridLayout* ParameterGrid(QWidget* page, QLabel*& image, QList<QLineEdit*>& edits,
@@ -82,6 +86,7 @@ QGridLayout* ParameterGrid(QWidget* page, QLabel*& image, QList<QLineEdit*>& edi
         grid->addWidget(new QLabel(QString::fromUtf16(f.label), page), r, 0);
         auto* e = new QLineEdit(Num(f.value), page);
         e->setObjectName(QStringLiteral("Edit%1_%2").arg(page->objectName()).arg(r + 1));
+        e->setProperty(kFieldLabel, QString::fromUtf16(f.label));
         grid->addWidget(e, r, 1);
         edits.append(e);
         ++r;
@@ -209,7 +214,15 @@ const char16_t* const kPictures[6] = {u"典型截面.bmp",  u"典型截面1.bmp"
 
 } // namespace
 
-double TTypeSecFm::Value(const QLineEdit* e) { return FieldValue(e); }
+double TTypeSecFm::Value(const QLineEdit* e)
+{
+    const double v = FieldValue(e);
+    // A girder height at or below 0 turns the outline inside out.
+    const QString label = e->property(kFieldLabel).toString();
+    if (label == QStringLiteral("梁高:") && !(v > 0))
+        throw TarvolaError(QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！").arg(label, e->text().trimmed()));
+    return v;
+}
 
 TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorDialog(parent)
 {

@@ -93,7 +93,8 @@ public:
     void Button12Click();       // railway box-girder section
 
     // The create handlers read their edits through this; a value that is not
-    // a number raises and nothing is created.
+    // a number, or a girder height ("梁高:") not above 0, raises naming the
+    // field and its value, and nothing is created.
     static double Value(const QLineEdit* e);
 
 protected:

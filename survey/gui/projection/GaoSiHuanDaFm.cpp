@@ -216,8 +216,20 @@ void TGaoSiHuanDaiFm::Button1Click()
         RunFormCommand([&] { openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]); });
 }
 
+void TGaoSiHuanDaiFm::CheckEllipsoid() const
+{
+    // An ellipsoid has a semi-major axis and a flattening between 0 and 1
+    // (its denominator above 1): anything else computes NAN.
+    const double a = StrToFloat(Edit1->text().trimmed());
+    if (!(a > 0))
+        throw TarvolaError(QStringLiteral("“长半轴a”的值“%1”必须大于0，请重新输入！").arg(Edit1->text().trimmed()));
+    if (!(StrToFloat(Edit2->text().trimmed()) > 1))
+        throw TarvolaError(QStringLiteral("“扁率f：1/”的值“%1”必须大于1，请重新输入！").arg(Edit2->text().trimmed()));
+}
+
 void TGaoSiHuanDaiFm::Compute(int tab)
 {
+    CheckEllipsoid();
     const double a = StrToFloat(Edit1->text().trimmed());
     const double f = 1 / StrToFloat(Edit2->text().trimmed());
     const double L0 = PackedDmsToDegree(StrToFloat(Edit3->text().trimmed()));
@@ -271,6 +283,12 @@ QString TGaoSiHuanDaiFm::ResultWorkbookPath(int tab) const
 
 bool TGaoSiHuanDaiFm::Button3Click()
 {
+    try {
+        CheckEllipsoid();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+        return false;
+    }
     const int tab = PageControl1->currentIndex() + 1;
     const int count = SpinEdit[tab]->value();
     const QTableWidget* in = StringGrid[2 * tab - 1];

@@ -68,4 +68,7 @@ public:
 
 private:
     void Compute(int tab);
+    // Refuses a semi-major axis not above 0 and a flattening denominator not
+    // above 1, naming the field and the value typed.
+    void CheckEllipsoid() const;
 };

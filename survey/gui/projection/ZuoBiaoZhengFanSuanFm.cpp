@@ -46,6 +46,9 @@ double Value(const TLine& l, const char* key, double def)
 
 QString Fixed4(const TLine& l, const char* key) { return FormatText(QStringLiteral("%.4f"), {Value(l, key, 0)}); }
 
+// A point the route reaches: it has a position along it.
+bool IsPlaced(const TLine& p) { return !GetString(p.lineStr, QStringLiteral("LenDis="), QString()).isEmpty(); }
+
 } // namespace
 
 TZuoBiaoZhengFanSuanFm::TZuoBiaoZhengFanSuanFm(QWidget* parent) : QDialog(parent)
@@ -142,7 +145,27 @@ void TZuoBiaoZhengFanSuanFm::FormSave()
     ZFSData.SetDataFormat(ComboBox1->currentIndex() + 1);
     ZFSData.SetDate(DateTimePicker1->date());
     ZFSData.SetMark(Edit2->text());
-    ZFSData.SetDMXData(MemoLines());
+    const QStringList memo = MemoLines();
+    ZFSData.SetDMXData(memo);
+    if (ZFSData.DataFormat() == 1)
+        return;
+    // A chainage the route does not reach gets no coordinates: its row is
+    // named (the points come in the order of their rows).
+    const TOLines& points = ZFSData.Data();
+    QStringList unplaced;
+    qsizetype row = 0;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QString name = GetString(points[i].lineStr, QStringLiteral("P="), QString());
+        while (row < memo.size() && memo[row].section(QLatin1Char(','), 0, 0).trimmed() != name.trimmed())
+            ++row;
+        if (!IsPlaced(points[i]))
+            unplaced << QStringLiteral("坐标数据第%1行“%2”的桩号“%3”超出路线中线的范围，未计算其坐标。")
+                            .arg(row + 1)
+                            .arg(name, GetString(points[i].lineStr, QStringLiteral("K="), QString()));
+        ++row;
+    }
+    if (!unplaced.isEmpty())
+        ShowMessageBox(unplaced.join(QLatin1Char('\n')), MB_OK | MB_ICONWARNING);
 }
 
 void TZuoBiaoZhengFanSuanFm::kaoBeiClick()
@@ -209,10 +232,16 @@ TStrTable TZuoBiaoZhengFanSuanFm::ExcelTable() const
     const TOLines& points = ZFSData.Data();
     for (qsizetype i = 1; i < points.size(); ++i) {
         const TLine& p = points[i];
-        t.append({QString(), GetString(p.lineStr, QStringLiteral("P="), QString()),
-                  TBrokenLink::GetKStringFromK(GetString(p.lineStr, QStringLiteral("K="), QStringLiteral("0"))),
-                  Fixed4(p, "L="), RadianToDmsStr(Value(p, "A1=", 0)), RadianToDmsStr(Value(p, "A=", M_PI / 2)),
-                  Fixed4(p, "X="), Fixed4(p, "Y="), QString()});
+        const QString name = GetString(p.lineStr, QStringLiteral("P="), QString());
+        const QString k = TBrokenLink::GetKStringFromK(GetString(p.lineStr, QStringLiteral("K="), QStringLiteral("0")));
+        // A point off the route has no computed values: its row says so.
+        if (ZFSData.DataFormat() != 1 && !IsPlaced(p)) {
+            t.append({QString(), name, k, Fixed4(p, "L="), QString(), QString(), QString(), QString(),
+                      QStringLiteral("超出路线中线范围，未计算")});
+            continue;
+        }
+        t.append({QString(), name, k, Fixed4(p, "L="), RadianToDmsStr(Value(p, "A1=", 0)),
+                  RadianToDmsStr(Value(p, "A=", M_PI / 2)), Fixed4(p, "X="), Fixed4(p, "Y="), QString()});
     }
     return t;
 }

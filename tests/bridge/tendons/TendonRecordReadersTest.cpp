@@ -10,6 +10,7 @@
 #include "segments/SegmentMidasStream.h"
 #include "segments/SegmentRecords.h"
 #include "tendons/TendonBatchEdits.h"
+#include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,120 @@ TEST(TendonRecordReaders, AgreeWithTheRecordOnOnePropertyText)
                        &TPsbData::gshuN})
             EXPECT_EQ(got.*f, expected.*f) << "item " << e.item;
     }
+}
+
+namespace {
+
+QString RefusalOf(const TLine& l)
+{
+    try {
+        GetPsbDataOfLine(l);
+    } catch (const TarvolaError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+// A whole-number key beyond the int range is refused by name and value,
+// never wrapped, by the record and so by each reader of it; at the bounds the
+// value reads as written.
+TEST(TendonRecordReaders, WholeNumbersBeyondTheIntRangeAreRefusedByName)
+{
+    const struct
+    {
+        const char* entry;
+        const char* named;
+    } refused[] = {
+        {"psbClass=4294967299", "\"psbClass=\"4294967299"},
+        {"psbClass=1E10", "\"psbClass=\"10000000000"},
+        {"tubeClass=2147483648", "\"tubeClass=\"2147483648"},
+        {"psbItemIndex=-2147483649", "\"psbItemIndex=\"-2147483649"},
+        {"beginElement=1E10", "\"beginElement=\"10000000000"},
+        {"gshD=1E19", "\"gshD=\"1E19"},
+        {"gshuN=1E19", "\"gshuN=\"1E19"},
+        {"gshuN=2147483647.5", "\"gshuN=\"2147483647.5"},
+    };
+    for (const auto& [entry, named] : refused) {
+        // In front of the record's own keys: the first entry of a key is read.
+        TOLines tendon = Tendon();
+        tendon[1].lineStr.insert(4, QString::fromLatin1(entry));
+        const QString why = RefusalOf(tendon[1]);
+        EXPECT_TRUE(
+            why.contains(QStringLiteral("钢束N7的") + QString::fromLatin1(named) + QStringLiteral("超出整数范围")))
+            << entry << ": " << why.toStdString();
+        // The stream stops at the tendon with the record's words.
+        const TSegmentMidasStream s = CreateSegmentMidasStream({FormatTendonStageRecord(tendon[1])}, {}, 5, false);
+        EXPECT_EQ(s.failure, why) << entry;
+        // The labels of a record value pass the refusal on; the others show.
+        EXPECT_THROW(GetPsbLabelText(tendon[1], 3), TarvolaError) << entry;
+        EXPECT_EQ(GetPsbLabelText(tendon[1], 13), QStringLiteral("实际施工步:2")) << entry;
+        EXPECT_EQ(GetPsbLabelText(tendon[1], 0), QString()) << entry;
+    }
+    TOLines edge = Tendon();
+    edge[1].lineStr.replace(QStringLiteral("tubeClass=0"), QStringLiteral("tubeClass=-2147483648"));
+    edge[1].lineStr += QStringLiteral("psbItemIndex=2147483647beginElement=2147483647.9");
+    const TPsbData d = GetPsbDataOfOlines(edge);
+    EXPECT_EQ(d.tubeClass, -2147483647 - 1);
+    EXPECT_EQ(d.psbItemIndex, 2147483647);
+    EXPECT_EQ(d.beginElement, 2147483647);
+}
+
+// The tendon property row holds numbers a tendon can have: bundles and
+// strands counted from 1, a positive duct diameter; anything else is refused
+// by name and value and no row is written.
+TEST(TendonRecordReaders, StreamRefusesCountsAndDiametersNoTendonHas)
+{
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* named;
+    } cases[] = {
+        {"gN=3", "gN=-1", "\"gN=\"-1不是1至100000的整数"},
+        {"gN=3", "gN=0", "\"gN=\"0不是1至100000的整数"},
+        {"gN=3", "gN=2.5", "\"gN=\"2.5不是1至100000的整数"},
+        {"gN=3", "gN=1E300", "\"gN=\"1E300不是1至100000的整数"},
+        {"gshuN=12", "gshuN=1000000000", "\"gshuN=\"1000000000不是1至100000的整数"},
+        {"kDia=90", "kDia=1.797E308", "孔道直径\"kDia=\"1.797E308不是有效的正数"},
+        {"kDia=90", "kDia=-90", "孔道直径\"kDia=\"-90不是有效的正数"},
+    };
+    for (const auto& c : cases) {
+        TOLines tendon = Tendon();
+        tendon[1].lineStr.replace(QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+        const TSegmentMidasStream s = CreateSegmentMidasStream({FormatTendonStageRecord(tendon[1])}, {}, 5, false);
+        EXPECT_EQ(s.failure, QStringLiteral("钢束N7的") + QString::fromUtf8(c.named) + QStringLiteral("，操作失败!"))
+            << c.to;
+        EXPECT_TRUE(MctBlock(s.lines, QStringLiteral("*TDN-PROPERTY    ; Tendon Property ")).isEmpty()) << c.to;
+    }
+}
+
+// The stressing stage is the record's "sgb=", the key the record is written
+// with and the batch edits write; "zlStage=" (that key itself, not one ending
+// in it) is read only from a text without "sgb=".
+TEST(TendonRecordReaders, TheStageTheBatchEditsWriteIsTheStageTheRecordReads)
+{
+    const auto stageOf = [](const TOLines& t) { return GetPsbDataOfOlines(t).zlStage; };
+    TOLines both = Tendon();
+    both[1].lineStr += QStringLiteral("zlStage=9");
+    EXPECT_EQ(stageOf(both), 5);
+    TOLines edited = both;
+    SetTendonParameter(edited, 11, 7);
+    EXPECT_EQ(stageOf(edited), 7);
+    EXPECT_EQ(GetPsbLabelText(edited[1], 1), QStringLiteral("T=7"));
+    const TOLinesSet listed = ApplyTendonValueList({TOLines(), both}, {QStringLiteral("8")}, 2, nullptr);
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(stageOf(listed[1]), 8);
+    const TOLinesSet numbered = NumberTendonConstructionSteps({TOLines(), both}, 4, true);
+    EXPECT_EQ(stageOf(numbered[1]), 4);
+
+    TOLines legacy = Tendon();
+    legacy[1].lineStr.replace(QStringLiteral("sgb=5"), QStringLiteral("zlStage=9"));
+    EXPECT_EQ(stageOf(legacy), 9);
+    SetTendonParameter(legacy, 11, 7);
+    EXPECT_EQ(stageOf(legacy), 7);
+    TOLines other = Tendon();
+    other[1].lineStr.replace(QStringLiteral("sgb=5"), QStringLiteral("xzlStage=4"));
+    EXPECT_EQ(stageOf(other), 0);
 }

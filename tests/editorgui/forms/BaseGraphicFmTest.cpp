@@ -13,10 +13,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -169,6 +171,39 @@ TEST_F(BaseGraphicFmTest, RectangleSideNotAboveZeroIsRefusedByName)
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 1; i < after.size(); ++i)
         Expect(after[i].ExtractPoint(0), before[i].Points[0].X, before[i].Points[0].Y);
+}
+
+// What is typed into a number field stays as typed, an exponent too: a
+// number beyond the field's range or a text that is none is refused by OK
+// naming the field and the value; "1e3" is 1000.
+TEST_F(BaseGraphicFmTest, TypedNumbersAreKeptAndRefusedByNameNeverCut)
+{
+    AddRectangle();
+    QStringList shown, said;
+    bool stayed = true;
+    Open(1, [&](TBaseGraphicFm& f) {
+        auto* ok = f.findChild<QPushButton*>(QStringLiteral("Button1"));
+        ASSERT_NE(ok, nullptr);
+        for (const char* typed : {"1e308", "12x", "1e3"}) {
+            f.RectWidth->setFocus();
+            f.RectWidth->selectAll();
+            QTest::keyClicks(f.RectWidth, QString::fromLatin1(typed));
+            shown << f.RectWidth->text();
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(ok, Qt::LeftButton);
+            said << LastMessage();
+            stayed = stayed && f.isVisible();
+        }
+    });
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1e308"), QStringLiteral("12x"), QStringLiteral("1e3")}));
+    EXPECT_EQ(said, (QStringList{QStringLiteral("“宽度:”的值“1e308”超出范围（-1E30至1E30），请重新输入！"),
+                                 QStringLiteral("“宽度:”的值“12x”不是有效数值，请重新输入！"), QString()}));
+    EXPECT_FALSE(stayed); // closed by the last OK
+    const TOLines after = GetMylinesOlinesSet()[1];
+    double right = 0;
+    for (qsizetype i = 1; i < after.size(); ++i)
+        right = std::max({right, after[i].ExtractPoint(0).X, after[i].ExtractPoint(1).X});
+    EXPECT_NEAR(right, 1000, 1e-9);
 }
 
 TEST_F(BaseGraphicFmTest, CircleRadiusIsCheckedAndTheCircleReplacesTheObject)

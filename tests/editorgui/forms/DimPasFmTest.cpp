@@ -69,9 +69,15 @@ TEST_F(DimPasFmTest, OneDimensionGetsItsStyleAndExtensionLines)
 {
     AddDimension(0, 1);
     Open(1, [](TdimPasFm& f) {
+        // Out of the field's range: kept as typed, refused by OK by name.
+        f.DimHEdit->setText(QStringLiteral("-1"));
+        EXPECT_EQ(f.DimHEdit->text(), QStringLiteral("-1"));
+        MessageRecorder::current()->clear();
+        f.Button1Click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“超出尺寸线:”的值“-1”超出范围（0至1000000000000），请重新输入！"));
         f.DimHEdit->setText(QStringLiteral("2"));
-        f.DimHEdit->setText(QStringLiteral("-1")); // refused: the last valid text comes back
-        EXPECT_EQ(f.DimHEdit->text(), QStringLiteral("2"));
         f.DimOffsetEdit->setText(QStringLiteral("0.5"));
         f.ScaleEdit->setText(QStringLiteral("0.05"));
         f.ScaleDown();

@@ -210,6 +210,41 @@ TEST(WorkbookReader, ANamedSheetWithoutItsPartIsAnError)
                  TarvolaError);
 }
 
+// A sheet pointing at a part of another kind (a misspelt type, an id given
+// twice whose last one is kept) is refused naming the sheet; chart and dialog
+// sheets are read as the empty sheets they are.
+TEST(WorkbookReader, ASheetOfAnotherKindOfPartIsRefused)
+{
+    const QByteArray sheetPart =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>";
+    const auto with = [&](const QByteArray& relations) {
+        return makeZip({{"xl/workbook.xml", kWorkbookXml},
+                        {"xl/_rels/workbook.xml.rels",
+                         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+                             relations + "</Relationships>"},
+                        {"xl/worksheets/sheet1.xml", sheetPart}});
+    };
+    const QByteArray rel = "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\" "
+                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const QByteArray twice = rel +
+                             "worksheet\"/><Relationship Id=\"rId1\" Target=\"styles.xml\" "
+                             "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\"/>";
+    for (const QByteArray& relations : {rel + "worksheets\"/>", twice}) {
+        try {
+            ReadXlsxWorkbook(with(relations));
+            ADD_FAILURE() << "read as a sheet: " << relations.constData();
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().contains("工作表“表一”指向的部分不是工作表")) << e.what();
+        }
+    }
+    for (const char* kind : {"chartsheet", "dialogsheet"}) {
+        const TWorkbook book = ReadXlsxWorkbook(with(rel + kind + "\"/>"));
+        ASSERT_EQ(book.Sheets.size(), 1);
+        EXPECT_EQ(book.Sheets[0].Name, QStringLiteral("表一"));
+        EXPECT_EQ(book.Sheets[0].Find(0, 0), nullptr) << kind;
+    }
+}
+
 // A valid sheet part larger than the reader takes is refused with the limit
 // in the message (the part is blank padding: little memory, no sheet of a
 // million rows needed).

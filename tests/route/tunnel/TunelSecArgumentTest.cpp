@@ -131,6 +131,12 @@ TEST(TunelSecArgument, RowTypesAndABadAngleTruncateTheSide)
     EXPECT_TRUE(r.Lines[4].lineStr.isEmpty());
     EXPECT_EQ(r.Lines[5].tag1, 3);
     EXPECT_EQ(GetString(r.Lines[2].lineStr, QStringLiteral("d=")), QStringLiteral("1.000000000000000"));
+
+    // A chord arc's negative radius stops the side there, naming side and row.
+    const TTunelArgumentReadResult n =
+        ReadArgumentRows({{"1", "-2", "", ""}, {"1", "-2", " -5 ", ""}, {"3", "4", "", ""}}, QStringLiteral("右侧"));
+    EXPECT_EQ(n.Error, QStringLiteral("右侧第2行的半径R“-5”不能为负数，请重新输入！"));
+    EXPECT_EQ(n.Lines.size(), 2);
 }
 
 TEST(TunelSecArgument, JsonRoundTripKeepsAsymmetricSides)

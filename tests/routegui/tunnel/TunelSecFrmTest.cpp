@@ -1,4 +1,5 @@
 // The tunnel section dialog started from the ribbon and by a double click.
+#include "GridCellTyping.h"
 #include "RouteProjectFixture.h"
 #include "WorkbookExportScope.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -38,6 +39,7 @@
 #include "records/PropertyText.h"
 #include "services/JwExportFuncP.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
@@ -55,6 +57,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +234,28 @@ TEST_F(TunnelDialog, BadAngleIsShownAndNoTruncatedContourIsBuilt)
         EXPECT_EQ(MessageRecorder::current()->entries().first().flags, MB_OK | MB_ICONQUESTION);
         // Corrected, the contour is built from every row.
         fm.JwAdvGridLeft->SetCell(4, 1, QStringLiteral("90"));
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    ExecuteRibbonCommand(99);
+    ASSERT_EQ(placed.size(), 3 + 3 + 1);
+}
+
+// The radius of an arc by chord is a length: one typed negative is refused
+// naming its side, row and value, the typed text stays, and corrected the
+// contour is built.
+TEST_F(TunnelDialog, NegativeChordArcRadiusIsRefusedNamingItsSideAndRow)
+{
+    drive = [&](TTunelSecFrm& fm) {
+        fm.show();
+        fm.TemplateBox->setCurrentText(QStringLiteral("单心圆设仰拱"));
+        ASSERT_EQ(fm.JwAdvGridLeft->Cell(3, 2), QStringLiteral("2.5"));
+        ASSERT_TRUE(TypeIntoGridCell(fm.JwAdvGridLeft, 2, 3, QStringLiteral("-5")));
+        EXPECT_EQ(fm.JwAdvGridLeft->Cell(3, 2), QStringLiteral("-5"));
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("左侧第2行的半径R“-5”不能为负数，请重新输入！"));
+        EXPECT_EQ(fm.JwAdvGridLeft->Cell(3, 2), QStringLiteral("-5"));
+        ASSERT_TRUE(TypeIntoGridCell(fm.JwAdvGridLeft, 2, 3, QStringLiteral("2.5")));
         EXPECT_TRUE(fm.btnOKClick());
     };
     ExecuteRibbonCommand(99);

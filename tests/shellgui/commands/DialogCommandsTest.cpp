@@ -128,11 +128,16 @@ TEST_F(DialogCommandsTest, BasicPropertyRefusesBadEntriesAndLeavesThePage)
     }();
     bool stayedOpen = false;
     WhenModal<TBasicPropertyForm>([&](TBasicPropertyForm& f) {
-        QTest::keyClicks(f.Edit2, QStringLiteral("x")); // not a number: put back
-        EXPECT_EQ(f.Edit2->text(), QStringLiteral("0"));
+        // Not a number: kept as typed and refused on OK, naming field and value.
+        QTest::keyClicks(f.Edit2, QStringLiteral("x"));
+        EXPECT_EQ(f.Edit2->text(), QStringLiteral("0x"));
+        f.Button1Click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“线条粗细：”的值“0x”不是有效数值，请重新输入！"));
+        stayedOpen = f.isVisible();
         f.Edit2->clear(); // empty while typing, refused on OK
         f.Button1Click();
-        stayedOpen = f.isVisible();
+        stayedOpen = stayedOpen && f.isVisible();
         f.Edit2->setText(QStringLiteral("1"));
         f.Edit1->setText(QStringLiteral("0")); // a scale of 0 would collapse the objects
         f.Button1Click();
@@ -174,13 +179,19 @@ TEST_F(DialogCommandsTest, SnapSettingsRoundTripAndRefuseIncompleteNumbers)
             f.Button1Click();
             openAfterBadEntries += f.isVisible();
         }
-        f.OrthoStep->setText(QStringLiteral("-"));
-        EXPECT_EQ(f.OrthoStep->text(), QStringLiteral("2.5")); // no negative step
         f.Du->setText(QStringLiteral("45.5"));
+        // No negative step: kept as typed, refused on OK by name.
+        f.OrthoStep->setText(QStringLiteral("-1"));
+        EXPECT_EQ(f.OrthoStep->text(), QStringLiteral("-1"));
+        f.Button1Click();
+        openAfterBadEntries += f.isVisible();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“正交间隔:”的值“-1”超出范围（0至1E30），请重新输入！"));
+        f.OrthoStep->setText(QStringLiteral("2.5"));
         f.Button1Click();
     });
     Exec(26);
-    EXPECT_EQ(openAfterBadEntries, 3);
+    EXPECT_EQ(openAfterBadEntries, 4);
     EXPECT_EQ(w->du, 45.5);
     EXPECT_TRUE(w->isHuanHeArclineChraterriticPointSnaped);
     EXPECT_TRUE(w->isSkewIntersectionPointSnaped && w->isEndPointSnaped);

@@ -215,7 +215,7 @@ TEST(TendonLoss, NetSectionOfARectangleWithADuct)
     EXPECT_THROW(CalcInitialStagePsbTerms(1, 1, 1, 1, 1, 0), TarvolaError);
 }
 
-TEST(TendonRecordStage, StageReadFromZlStageElseSgb)
+TEST(TendonRecordStage, StageReadFromSgbWhereWritten)
 {
     TOLines o{TLine(), Line({0, 0}, {10, 0}, 0)};
     SetPsbDataOfOlines(o, TPsbData());
@@ -227,8 +227,9 @@ TEST(TendonRecordStage, StageReadFromZlStageElseSgb)
     SetPsbDataOfOlines(o, w);
     EXPECT_EQ(GetLineValue(o[1], QStringLiteral("sgb=")), 4);
     EXPECT_EQ(GetPsbDataOfOlines(o).zlStage, 4);
+    // "sgb=", the key written, decides: a "zlStage=" beside it is not read.
     SetLineValue(o[1], QStringLiteral("zlStage="), 2);
-    EXPECT_EQ(GetPsbDataOfOlines(o).zlStage, 2);
+    EXPECT_EQ(GetPsbDataOfOlines(o).zlStage, 4);
 }
 
 TEST(TendonTurnAngle, NoSingleCrossingWarnsOnceAndCountsNoAngle)

@@ -5,12 +5,16 @@
 #include "StructureInstall.h"
 #include "kernel/CadMirror.h"
 #include "kernel/LineBasics.h"
+#include "objects/GeoPrimitives.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "prestress/PrestressTendon.h"
+#include "records/CalcWarnings.h"
 #include "records/DrawContext.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "sections/PsbOlinesDraw.h"
+#include "session/Session.h"
 
 #include <QDir>
 #include <QImage>
@@ -66,6 +70,29 @@ TOLines DefaultTendon()
     return o;
 }
 
+// The object drawn through the dispatch in a view of 400 × 300 pixels, with
+// what went to the AutoCAD mirror.
+TextCad DrawThroughDispatch(const TOLines& obj)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TextCad cad;
+    QPainter p(&image);
+    TCanvas canvas(&p);
+    TCadMirrorPass pass(&cad);
+    DrawOlinesSet(canvas, {TOLines(), obj}, false);
+    return cad;
+}
+
+TDrawContext DispatchView()
+{
+    TDrawContext c;
+    c.Scale = 0.05;
+    c.Width = 400;
+    c.Height = 300;
+    return c;
+}
+
 } // namespace
 
 TEST(PsbOlinesDraw, LabelOfEachChoice)
@@ -97,26 +124,11 @@ TEST(PsbOlinesDraw, LabelOfEachChoice)
 TEST(PsbOlinesDraw, DispatchDrawsTheLabelAndMirrorsIt)
 {
     InstallStructure();
-    TDrawContext c;
-    c.Scale = 0.05;
-    c.Width = 400;
-    c.Height = 300;
-    DrawContextScope scope(c);
+    DrawContextScope scope(DispatchView());
     TOLines o = DefaultTendon();
     for (qsizetype i = 1; i < o.size(); ++i)
         o[i].lsSelected = true;
-    const auto draw = [&](TOLines obj) {
-        QImage image(400, 300, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        TextCad cad;
-        {
-            QPainter p(&image);
-            TCanvas canvas(&p);
-            TCadMirrorPass pass(&cad);
-            DrawOlinesSet(canvas, {TOLines(), obj}, false);
-        }
-        return cad;
-    };
+    const auto draw = [](const TOLines& obj) { return DrawThroughDispatch(obj); };
     SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 5);
     TextCad cad = draw(o);
     ASSERT_EQ(cad.texts, QStringList{QStringLiteral("σ控制=1290")});
@@ -136,6 +148,36 @@ TEST(PsbOlinesDraw, DispatchDrawsTheLabelAndMirrorsIt)
     SetLineValue(o[1], QStringLiteral("gjType="), 1);
     EXPECT_TRUE(draw(o).texts.isEmpty());
     SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
+}
+
+// A tendon whose record cannot be read (a whole-number key beyond the int
+// range) is drawn with its lines and without its label; the warning names
+// it once, not on every paint. The labels of no record value still show.
+TEST(PsbOlinesDraw, UnreadableRecordIsDrawnWithoutItsLabelAndToldOnce)
+{
+    // A session of its own: what the user was told of goes with it.
+    const TSession session;
+    InstallStructure();
+    DrawContextScope scope(DispatchView());
+    TOLines o = DefaultTendon();
+    SetLineAngleBracketText(o[1], QStringLiteral("N9"));
+    o[1].lineStr.replace(QStringLiteral("gshD=9"), QStringLiteral("gshD=1E19"));
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].lsSelected = true;
+    TCalcWarnings warnings;
+    for (const double choice : {0.0, 3.0, 14.0, 13.0}) {
+        SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), choice);
+        for (int paint = 0; paint < 2; ++paint) {
+            const TextCad cad = DrawThroughDispatch(o);
+            EXPECT_EQ(cad.lines, 2) << choice;
+            EXPECT_EQ(cad.texts, choice == 13 ? QStringList{QStringLiteral("实际施工步:7")} : QStringList()) << choice;
+        }
+    }
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
+    ASSERT_EQ(warnings.Texts().size(), 1);
+    EXPECT_TRUE(warnings.Texts()[0].contains(QStringLiteral("钢束N9的\"gshD=\"1E19超出整数范围")))
+        << warnings.Texts()[0].toStdString();
+    EXPECT_THROW(GetPsbLabelText(o[1], 3), TarvolaError);
 }
 
 TEST(PsbOlinesDraw, RebarSegmentsSlopeTrianglesAndHooks)

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -232,6 +233,32 @@ TEST_F(TypeSecFmTest, TypeIIWithoutBottomWidthSaysSoAndChangesNothing)
     EXPECT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
     EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral(" 顶、底板板宽度为0，操作失败！"));
+}
+
+// A girder height typed at or below 0 draws a self-crossing box: creating
+// refuses it naming the field and the value, and the section stays.
+TEST_F(TypeSecFmTest, GirderHeightNotAboveZeroIsRefusedByName)
+{
+    TOLines s;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {3, 4}, s);
+    AppendOlinesToMylines(WithType(s, 1));
+    const TOLines before = PageObjectOfKind(kBoxSectionOutlineKind);
+    QStringList said;
+    OpenKind(kBoxSectionOutlineKind, [&](TTypeSecFm& fm) {
+        for (const char* typed : {"-2", "0"}) {
+            fm.EditsI[0]->setFocus();
+            fm.EditsI[0]->selectAll();
+            QTest::keyClicks(fm.EditsI[0], QString::fromLatin1(typed));
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(fm.Button1, Qt::LeftButton);
+            said << MessageRecorder::current()->lastText();
+            EXPECT_EQ(fm.EditsI[0]->text(), QString::fromLatin1(typed));
+        }
+    });
+    EXPECT_EQ(said, (QStringList{QStringLiteral("“梁高:”的值“-2”必须大于0，请重新输入！"),
+                                 QStringLiteral("“梁高:”的值“0”必须大于0，请重新输入！")}));
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
 }
 
 TEST(TypeSecFmPictures, MissingPicturesLeaveTheirPlacesEmpty)

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -266,6 +268,46 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
     const TWorkSheet z = ReadWorkbookFile(opened[1]).Sheets.value(0);
     EXPECT_EQ(z.Text(5, 1), QStringLiteral("中央子午线1："));
     EXPECT_EQ(z.Text(5, 4), QStringLiteral("114"));
+}
+
+// An ellipsoid the fields do not describe (flattening 1/0, a semi-major
+// axis at 0) is refused by computing and by the workbook, naming the field
+// and the value: no NAN is shown and no workbook written.
+TEST_F(GaussDialog, AnEllipsoidOfNoShapeIsRefusedByName)
+{
+    QTemporaryDir dir;
+    QStringList opened;
+    const TWorkbookExportScope workbooks(dir.path(), opened);
+    QStringList said;
+    drive = [&](TGaoSiHuanDaiFm& fm) {
+        fm.SpinEdit[1]->setValue(1);
+        Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
+        for (const auto& [edit, typed] :
+             {std::pair{fm.Edit2, "0"}, std::pair{fm.Edit2, "-298"}, std::pair{fm.Edit1, "0"}}) {
+            const QString kept = edit->text();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(fm.Button2, Qt::LeftButton);
+            said << MessageRecorder::current()->lastText();
+            EXPECT_TRUE(Cell(fm.StringGrid[2], 1, 1).isEmpty()) << typed;
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(fm.Button3, Qt::LeftButton);
+            said << MessageRecorder::current()->lastText();
+            EXPECT_EQ(edit->text(), QString::fromLatin1(typed));
+            edit->setText(kept);
+        }
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    EXPECT_EQ(said, (QStringList{QStringLiteral("“扁率f：1/”的值“0”必须大于1，请重新输入！"),
+                                 QStringLiteral("“扁率f：1/”的值“0”必须大于1，请重新输入！"),
+                                 QStringLiteral("“扁率f：1/”的值“-298”必须大于1，请重新输入！"),
+                                 QStringLiteral("“扁率f：1/”的值“-298”必须大于1，请重新输入！"),
+                                 QStringLiteral("“长半轴a”的值“0”必须大于0，请重新输入！"),
+                                 QStringLiteral("“长半轴a”的值“0”必须大于0，请重新输入！")}));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 // The three result workbooks as a spreadsheet program shows them. Forward:

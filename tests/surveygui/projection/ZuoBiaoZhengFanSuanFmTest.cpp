@@ -36,6 +36,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -260,6 +262,54 @@ TEST_F(CoordinateDialog, DoubleClickEditsKind7683AndLeavesKind614Unchanged)
     kept.SetData(GetMylinesOlinesSetOfUseType(614).last());
     EXPECT_EQ(kept.PtCount(), 1);
     SetDefaultProgramOpener(oldOpener);
+}
+
+// A chainage beyond the route's end (about K0+257.08) gets no coordinates:
+// the workbook and OK name its row, its table row is marked and shows no
+// X, Y or azimuth of 0; the rows the route reaches are computed.
+TEST_F(CoordinateDialog, ChainageBeyondTheRouteIsMarkedNamingItsRow)
+{
+    PutCurvedRouteOnPage();
+    TCoordinateData d;
+    d.SetDataFormat(2);
+    d.SetDMXData({QStringLiteral("A,50,5")});
+    AppendOlinesToMylines(d.GetData());
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([](const QString&) { return true; });
+    QStringList said;
+    drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
+        fm.Memo1->setFocus();
+        fm.Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(fm.Memo1, Qt::Key_Return);
+        QTest::keyClicks(fm.Memo1, QStringLiteral("FAR,300,1"));
+        EXPECT_EQ(fm.MemoLines(), (QStringList{QStringLiteral("A,50,5.0000"), QStringLiteral("FAR,300,1")}));
+        MessageRecorder::current()->clear();
+        QTest::mouseClick(fm.Button8, Qt::LeftButton);
+        said << MessageRecorder::current()->lastText();
+        const TStrTable t = fm.ExcelTable();
+        EXPECT_EQ(t.size(), 4);
+        if (t.size() == 4) {
+            EXPECT_EQ(t[3][1], QStringLiteral("FAR"));
+            EXPECT_EQ(t[3][2], QStringLiteral("K0+300"));
+            EXPECT_EQ(t[3].mid(4, 4), QStringList(4));
+            EXPECT_EQ(t[3][8], QStringLiteral("超出路线中线范围，未计算"));
+            const auto [x, y] = ByHand(50, 5);
+            EXPECT_EQ(t[2][6], FormatText(QStringLiteral("%.4f"), {x}));
+            EXPECT_EQ(t[2][7], FormatText(QStringLiteral("%.4f"), {y}));
+            EXPECT_TRUE(t[2][8].isEmpty());
+        }
+        MessageRecorder::current()->clear();
+        EXPECT_TRUE(fm.Button1Click());
+        said << MessageRecorder::current()->lastText();
+        return fm.result();
+    };
+    TOLines first = GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last();
+    ActiveOlinesForm(first);
+    SetDefaultProgramOpener(oldOpener);
+    const QString row2 = QStringLiteral("坐标数据第2行“FAR”的桩号“300”超出路线中线的范围，未计算其坐标。");
+    EXPECT_EQ(said, (QStringList{row2, row2}));
+    TCoordinateData edited;
+    edited.SetData(GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last());
+    EXPECT_EQ(edited.PtCount(), 2);
 }
 
 TEST_F(CoordinateDialog, WithoutCentreLineEveryCommandStopsAndTheDialogStays)
