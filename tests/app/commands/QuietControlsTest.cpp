@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -181,4 +182,26 @@ TEST_F(QuietControls, FixedSizeDialogsShowTheirWholeTitle)
         EXPECT_EQ(d->height(), height);
         d->hide();
     }
+}
+
+// 图表: its editor opens on a new chart; what 确定 leaves follows the mouse
+// with the placement prompt, and a click places it.
+TEST_F(QuietControls, NewChartIsPlacedWithAPrompt)
+{
+    bool shown = false;
+    WhenModal<QDialog>([&](QDialog& d) {
+        shown = true;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("图表"));
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("确定(&O)"))
+                b->click();
+    });
+    Exec(45);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(Prompt().isEmpty()) << Messages().lastText().toStdString();
+    const QPoint c = Surface()->rect().center();
+    Move(c);
+    Click(c);
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_TRUE(Prompt().isEmpty());
 }
