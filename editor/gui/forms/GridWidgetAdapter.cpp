@@ -9,10 +9,12 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <typeinfo>
 
 TStringGridData GridFromTableWidget(const QTableWidget& widget)
 {
@@ -114,13 +116,20 @@ namespace {
 void FitColumns(QTableWidget& widget, int first, int last, int fromRow, int toRow)
 {
     // The text and the cell's margins (those of the focus frame and of the
-    // item on both sides).
+    // item on both sides); a grid that shows its cells through a delegate
+    // of its own is measured as that delegate shows them.
     const int margins = 2 * (widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1) + 8;
+    QAbstractItemDelegate* delegate = widget.itemDelegate();
+    const bool own = delegate && typeid(*delegate) != typeid(QStyledItemDelegate);
+    QStyleOptionViewItem option;
+    option.initFrom(&widget);
+    option.font = widget.font();
     for (int c = std::max(first, 0); c <= last && c < widget.columnCount(); ++c) {
         int needed = widget.horizontalHeader()->isHidden() ? 0 : widget.horizontalHeader()->sectionSizeHint(c);
         for (int r = std::max(fromRow, 0); r <= toRow && r < widget.rowCount(); ++r)
             if (const QTableWidgetItem* it = widget.item(r, c); it && widget.columnSpan(r, c) == 1)
-                needed = std::max(needed, GridTextWidth(widget, *it) + margins);
+                needed = std::max(needed, own ? delegate->sizeHint(option, widget.model()->index(r, c)).width() + 4
+                                              : GridTextWidth(widget, *it) + margins);
         if (widget.columnWidth(c) < needed)
             widget.setColumnWidth(c, needed);
     }
@@ -172,11 +181,26 @@ void KeepColumnsFitted(QTableWidget& widget)
 
 void FitColumnsToTexts(QTableWidget& widget) { FitColumns(widget, 0, widget.columnCount() - 1); }
 
-void KeepEveryGridFitted()
+namespace {
+QPointer<TGridFit>& GridFitFilter()
 {
     static QPointer<TGridFit> filter;
-    if (filter || !qApp)
+    return filter;
+}
+} // namespace
+
+void KeepEveryGridFitted()
+{
+    if (GridFitFilter() || !qApp)
         return;
-    filter = new TGridFit(qApp);
-    qApp->installEventFilter(filter);
+    GridFitFilter() = new TGridFit(qApp);
+    qApp->installEventFilter(GridFitFilter());
+}
+
+void StopKeepingEveryGridFitted()
+{
+    if (!GridFitFilter())
+        return;
+    qApp->removeEventFilter(GridFitFilter());
+    delete GridFitFilter();
 }

@@ -29,6 +29,8 @@ void FitColumnsToTexts(QTableWidget& widget);
 // Keeps the columns of every grid the program shows fitted as above, from
 // the moment it is first shown.
 void KeepEveryGridFitted();
+// Grids shown after this are left as their code sizes them.
+void StopKeepingEveryGridFitted();
 // The width the item's text takes in the grid (its longest line and icon).
 int GridTextWidth(const QTableWidget& widget, const QTableWidgetItem& item);
 
