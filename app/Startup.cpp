@@ -21,6 +21,7 @@
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "forms/GridWidgetAdapter.h"
 #include "project/ProjectManagerEx.h"
 #include "services/HostPaths.h"
 #include "services/Serviceinitialize.h"
@@ -46,6 +47,7 @@ void PrepareOrvixApplication()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TARVOLA 2017"));
     InstallQtTranslations();
     InstallDialogsOnScreen();
+    KeepEveryGridFitted();
     InstallIconTheme();
     // The program's look: a style sheet "Luna.vsf" beside the executable,
     // when there is one; without it the default look stays.

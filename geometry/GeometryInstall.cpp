@@ -2,6 +2,7 @@
 
 #include "records/LibraryInstalls.h"
 
+#include "kernel/CanvasDraw.h"
 #include "kernel/LinePlotHook.h"
 #include "kinds/KindRenderers.h"
 #include "objects/ObjectUtils.h"
@@ -11,12 +12,17 @@
 #include "project/ProjectManagerEx.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
+#include "streams/LineStreams.h"
+
+#include <QImage>
 
 void InstallPageLineStore() { DrawContext().PageStore = &Mylines(); }
 
 void InstallLinePlotter()
 {
     KindLinePlotter() = [](TCanvas& canvas, const TLine& line) { PlotLine(canvas, line); };
+    // A picture drawn on a line comes from the project's attachment of that line.
+    LinePictureLoader() = [](const TLine& line, QImage& image) { return GetLineBitmap(line, image); };
 }
 
 TOlinesSetSet ProjectPagesWithShownPage()
@@ -53,6 +59,7 @@ void InstallGeometry()
 void UninstallGeometry()
 {
     NoteLibraryUninstalled(QStringLiteral("geometry"));
+    LinePictureLoader() = nullptr;
     SetAllPagesObjectsSource({});
     SetShownPageObjectsSource({});
 }

@@ -30,7 +30,7 @@ QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root)
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"), form);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), form);
     auto* buttons = ButtonRow({close, help});
-    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(); });
+    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(THelpArea::Bridge); });
     root->addLayout(buttons);
     return close;
 }

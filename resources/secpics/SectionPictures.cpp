@@ -25,7 +25,7 @@ struct TPicture
     const char16_t* file;
     const char16_t* title;
     TOLines section;
-    QList<std::pair<QString, double>> sizes; // labels of the main dimensions
+    QList<std::pair<const char16_t*, double>> sizes; // the dialog's captions of the main dimensions
 };
 
 QImage Draw(const TPicture& p)
@@ -66,7 +66,7 @@ QImage Draw(const TPicture& p)
                QStringLiteral("%1").arg(maxX - minX, 0, 'g', 4));
     QStringList sizes;
     for (const auto& [label, value] : p.sizes)
-        sizes << QStringLiteral("%1=%2").arg(label).arg(value, 0, 'g', 4);
+        sizes << QStringLiteral("%1=%2").arg(QString::fromUtf16(label)).arg(value, 0, 'g', 4);
     g.drawText(QRectF(4, kH - 22, kW - 8, 20), Qt::AlignHCenter, sizes.join(QStringLiteral("  ")));
     return img;
 }
@@ -85,35 +85,36 @@ int main(int argc, char** argv)
     QList<TPicture> pics;
     const TUserDefPoint o(0, 0);
     {
-        TPicture p{u"典型截面.bmp", u"典型截面I", {}, {{"SecH", 2.3}, {"btmWidth", 9}, {"flangeW", 2.5}}};
+        TPicture p{u"典型截面.bmp", u"典型截面I", {}, {{u"梁高", 2.3}, {u"底板宽", 9}, {u"翼缘宽", 2.5}}};
         CreateTypeSectionOLines1(DefaultTypeSecIParams(), o, p.section);
         pics << p;
     }
     {
-        TPicture p{u"典型截面1.bmp", u"典型截面II", {}, {{"leftSecH", 3}, {"rightSecH", 2.8}, {"btmWidth", 9}}};
+        TPicture p{u"典型截面1.bmp", u"典型截面II", {}, {{u"左端高", 3}, {u"右端高", 2.8}, {u"底板宽", 9}}};
         CreateTypeSectionOLines2(DefaultTypeSecIIParams(), o, p.section);
         pics << p;
     }
     {
-        TPicture p{u"典型截面2.bmp", u"典型截面III", {}, {{"leftSecH", 3}, {"rightSecH", 2.8}, {"btmWidth", 9}}};
+        TPicture p{u"典型截面2.bmp", u"典型截面III", {}, {{u"左端高", 3}, {u"右端高", 2.8}, {u"底板宽", 9}}};
         CreateTypeSectionOLines3(DefaultTypeSecIIIParams(), o, p.section);
         pics << p;
     }
     {
         const TTypeSecIVParams d;
-        TPicture p{u"典型截面3.bmp", u"典型截面IV", {}, {{"bottomW", d.bottomW}, {"topW", d.topW}, {"R", d.R}}};
+        TPicture p{u"典型截面3.bmp", u"典型截面IV", {}, {{u"底宽", d.bottomW}, {u"顶宽", d.topW}, {u"R", d.R}}};
         CreateTypeSectionOLines4(d, o, p.section);
         pics << p;
     }
     {
         const TTSectionParams d = DefaultTSectionParams();
-        TPicture p{u"典型截面4.bmp", u"T型截面", {}, {{"SecH", d.SecH}, {"webW", d.webW}, {"txH1", d.txH1}}};
+        TPicture p{u"典型截面4.bmp", u"T型截面", {}, {{u"梁高", d.SecH}, {u"腹板宽", d.webW}, {u"马蹄高", d.txH1}}};
         CreateTypeSectionOLines5(d, o, p.section);
         pics << p;
     }
     {
         const TTSectionParams d = DefaultTTSectionParams();
-        TPicture p{u"典型截面5.bmp", u"TT型截面", {}, {{"SecH", d.SecH}, {"webW", d.webW}, {"rightW", d.rightW}}};
+        TPicture p{
+            u"典型截面5.bmp", u"TT型截面", {}, {{u"梁高", d.SecH}, {u"腹板宽", d.webW}, {u"肋间翼板宽", d.rightW}}};
         CreateTypeSectionOLines6(d, o, p.section);
         pics << p;
     }

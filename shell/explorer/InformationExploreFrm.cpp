@@ -249,7 +249,7 @@ TBaseDudOzaloreFrm::TBaseDudOzaloreFrm(QWidget* parent)
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
     layout->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Explorer); });
 
     // Wiring.
     connect(GridTree, &QTreeWidget::currentItemChanged, this,

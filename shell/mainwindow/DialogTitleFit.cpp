@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 
@@ -45,6 +46,11 @@ protected:
                     needed = std::min(needed, screen->availableGeometry().width());
                 if (dialog->width() < needed && dialog->maximumWidth() >= needed)
                     dialog->resize(needed, dialog->height());
+                // A dialog of a fixed size set by its code gets the width its
+                // title needs (a fixed-size layout keeps deciding its own).
+                else if (dialog->width() < needed && dialog->minimumWidth() == dialog->maximumWidth() &&
+                         !(dialog->layout() && dialog->layout()->sizeConstraint() == QLayout::SetFixedSize))
+                    dialog->setFixedWidth(needed);
             }
         }
         return QObject::eventFilter(watched, event);

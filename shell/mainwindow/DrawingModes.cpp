@@ -44,6 +44,16 @@ TOLines RectangleOlines(const TUserDefPoint& p1, const TUserDefPoint& p3)
         o.append(GetLineFromTwoPoint(corners[i], corners[i + 1]));
     return o;
 }
+
+// The name of plain geometry as the user sees it: its kind's name, else
+// what its lines make.
+QString GeometryName(const TOLines& o)
+{
+    const QString name = GetOlinesTypeName(o);
+    if (!name.isEmpty())
+        return name;
+    return o.size() == 2 ? QStringLiteral("直线") : QStringLiteral("%1段折线").arg(o.size() - 1);
+}
 } // namespace
 
 void NormalizeSingleLineKind(TOLines& o)
@@ -180,17 +190,30 @@ void TDrawingModes::StartPanMode()
         ResetDrawingModesAndSelection();                                                                               \
         Modes.flag = true;                                                                                             \
     }
-TARVOLA_START_MODE(StartCircleMode, isCircleMode)
 TARVOLA_START_MODE(StartArcMode, isArcMode)
 TARVOLA_START_MODE(StartDimensionMode, isDimensionMode)
 TARVOLA_START_MODE(StartTextMode, isTextMode)
 TARVOLA_START_MODE(StartArrowMode, isArrowMode)
 TARVOLA_START_MODE(StartDirectionLineMode, isDirectionLineMode)
 TARVOLA_START_MODE(StartAngleDimensionMode, isAngleDimensionMode)
-TARVOLA_START_MODE(StartCrossingPickOutlineMode, isCrossingPickOutlineMode)
-TARVOLA_START_MODE(StartWindowPickOutlineMode, isWindowPickOutlineMode)
 TARVOLA_START_MODE(StartBoundaryLineMode, isBoundaryLineMode)
 #undef TARVOLA_START_MODE
+
+// Modes that say in the status bar what to click.
+#define TARVOLA_START_PROMPTED_MODE(name, flag, prompt)                                                                \
+    void TDrawingModes::name()                                                                                         \
+    {                                                                                                                  \
+        ResetDrawingModesAndSelection();                                                                               \
+        Modes.flag = true;                                                                                             \
+        SetPrompt(QStringLiteral(prompt));                                                                             \
+    }
+TARVOLA_START_PROMPTED_MODE(StartCircleMode, isCircleMode, "圆：点击圆心，再点击圆上一点定出半径；Esc 取消")
+TARVOLA_START_PROMPTED_MODE(
+    StartCrossingPickOutlineMode, isCrossingPickOutlineMode,
+    "绘制交选对象：点击选择框的一个角点，再点击对角点；框内和与框线相交的单元为其所选；Esc 取消")
+TARVOLA_START_PROMPTED_MODE(StartWindowPickOutlineMode, isWindowPickOutlineMode,
+                            "绘制框选对象：点击选择框的一个角点，再点击对角点；完全在框内的单元为其所选；Esc 取消")
+#undef TARVOLA_START_PROMPTED_MODE
 
 void TDrawingModes::StartPolyLineMode(int parameter)
 {
@@ -296,6 +319,7 @@ void TDrawingModes::StartRectangleMode(int parameter)
     ResetDrawingModesAndSelection();
     Modes.isRectangleMode = true;
     ModeParameter = parameter;
+    SetPrompt(QStringLiteral("矩形：点击矩形的一个角点，再点击对角点；Esc 取消"));
 }
 
 void TDrawingModes::SelectAll()
@@ -860,7 +884,7 @@ void TDrawingModes::OpenSelectedObjectEditor()
     if (!HasEditorForOlines(picked)) {
         ShowMessageBox(QStringLiteral("所选对象是基本图形“%1”，没有对象编辑窗口。要把它作为工程对象编辑，"
                                       "请先用“对象强制转化”把它转化为相应的对象，再用“对象”打开。")
-                           .arg(GetOlinesTypeName(picked)),
+                           .arg(GeometryName(picked)),
                        MB_OK | MB_ICONINFORMATION);
         return;
     }

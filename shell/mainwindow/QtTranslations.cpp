@@ -36,6 +36,20 @@ class TChineseFileModel : public QIdentityProxyModel
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
+    // The headings of the Chinese desktop's detail view.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            switch (section) {
+            case 0: return QStringLiteral("名称");
+            case kSizeColumn: return QStringLiteral("大小");
+            case kTypeColumn: return QStringLiteral("类型");
+            case kDateColumn: return QStringLiteral("修改日期");
+            default: break;
+            }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
@@ -83,6 +97,10 @@ void FitDetailColumns(QFileDialog& dialog)
         if (header->sectionSize(column) < needed)
             header->resizeSection(column, needed);
     }
+    // The date is the last column: the name column takes the room left
+    // instead, so a narrow dialog does not cut the dates.
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 // Puts the Chinese model under every file dialog of Qt's own as it is

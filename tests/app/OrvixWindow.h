@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +72,31 @@ protected:
                 return;
             }
         FAIL() << "no item " << caption.toStdString();
+    }
+
+    // What a walk through the ribbon presses: every command once (退出 left
+    // out, it ends the program) and every enabled item of every gallery, in
+    // the ribbon's order.
+    QList<QPointer<QAction>> RibbonPresses()
+    {
+        QList<QPointer<QAction>> items;
+        QList<QAction*> galleries;
+        QSet<int> seen;
+        for (QAction* a : run.Ribbon->Items()) {
+            const int id = a->property("Tag").toInt();
+            if (id <= 0 || seen.contains(id) || !a->isVisible() || !a->isEnabled())
+                continue;
+            seen.insert(id);
+            if (id != 10)
+                items << a;
+            if (QToolButton* b = run.Ribbon->ButtonOf(a); b && b->menu())
+                galleries << a;
+        }
+        for (QAction* g : galleries)
+            for (QAction* entry : run.Ribbon->ButtonOf(g)->menu()->actions())
+                if (!entry->isSeparator() && !entry->menu() && entry->isEnabled())
+                    items << entry;
+        return items;
     }
 
     // A point of the drawing window on a line of the object that the

@@ -7,6 +7,8 @@
 #include "rail/VeldmarRead.h"
 #include "rail/VeldmarSet.h"
 #include "rail/Veldmar_U_Import.h"
+
+#include "forms/GridWidgetAdapter.h"
 #include "rail/Veldmar_U_Main.h"
 
 #include "ModalDialog.h"
@@ -21,11 +23,13 @@
 #include "services/TarvolaObjectTypeListP.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -437,6 +441,34 @@ TEST_F(VeldmarWindow, CellColoursFormatsAndColumns)
     EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(50)->text(), QStringLiteral("实测150m轨向"));
     EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(52)->text(), QStringLiteral("三角坑"));
     EXPECT_EQ(w->AdvStringGrid1->Cell(52, 2), w->Veldmar->Text(152, 2));
+}
+
+// The measured rows shown as the program shows its grids (columns kept as
+// wide as their texts): no chainage or deviation is cut by its column, as
+// each cell is shown (its decimals, bold rows), after the set's widths.
+TEST_F(VeldmarWindow, ShownCellsAreNotCutByTheirColumn)
+{
+    KeepEveryGridFitted();
+    auto w = WindowWithRows();
+    w->show();
+    QApplication::processEvents();
+    const QTableWidget& g = *w->AdvStringGrid1;
+    int checked = 0;
+    for (int c = 0; c < g.columnCount(); ++c) {
+        if (g.isColumnHidden(c))
+            continue;
+        for (int r = 1; r < g.rowCount(); ++r) {
+            QFont font = g.font();
+            font.setBold(w->CellBold(r));
+            const QString shown = w->CellText(c, r);
+            ++checked;
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown) + 6, g.columnWidth(c))
+                << g.horizontalHeaderItem(c)->text().toStdString() << " row " << r << ": " << shown.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 100);
+    w->hide();
+    StopKeepingEveryGridFitted();
 }
 
 TEST_F(VeldmarWindow, SetListsShortcutsAndSwitching)

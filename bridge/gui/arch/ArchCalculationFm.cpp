@@ -21,10 +21,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <numbers>
 
 TArchCalculationFm::TArchCalculationFm(QWidget* parent) : QDialog(parent)
 {
@@ -39,6 +42,12 @@ TArchCalculationFm::TArchCalculationFm(QWidget* parent) : QDialog(parent)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->hide();
     l1->addWidget(StringGrid1);
+    l1->addWidget(new QLabel(QStringLiteral("计算结果:"), p1));
+    ResultMemo = new QPlainTextEdit(p1);
+    ResultMemo->setObjectName(QStringLiteral("ResultMemo"));
+    ResultMemo->setReadOnly(true);
+    ResultMemo->setMaximumHeight(120);
+    l1->addWidget(ResultMemo);
     PageControl1->addTab(p1, QStringLiteral("参数"));
     // Shown for the user's notes; no calculation reads them.
     auto* p2 = new QWidget;
@@ -115,6 +124,24 @@ TDoubleArray TArchCalculationFm::GridLoads() const
     return q;
 }
 
+namespace {
+
+// The turn found, each cable's tension and the reactions, as the form shows them.
+QString ArchHoistResultText(const TArchHoistResult& r, const TLine& line1)
+{
+    QStringList lines;
+    lines << QStringLiteral("末段下转角：%1°").arg(r.theta * 180 / std::numbers::pi, 0, 'f', 4);
+    for (int b = 1; b < int(r.tensions.size()); ++b)
+        lines << QStringLiteral("扣索%1张力：%2").arg(b).arg(r.tensions[b], 0, 'f', 2);
+    lines << QStringLiteral("本次拱脚反力：ΔRx=%1  ΔRy=%2").arg(r.dRx, 0, 'f', 2).arg(r.dRy, 0, 'f', 2);
+    lines << QStringLiteral("累计拱脚反力：Rx=%1  Ry=%2")
+                 .arg(GetLineValue(line1, QStringLiteral("Rx=")), 0, 'f', 2)
+                 .arg(GetLineValue(line1, QStringLiteral("Ry=")), 0, 'f', 2);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void TArchCalculationFm::Button1Click()
 {
     if (segOlines.size() < 2)
@@ -128,6 +155,7 @@ void TArchCalculationFm::Button1Click()
         model[0] = line0;
         ReplaceMylinesOlinesOfLine(segOlines[1], model);
         segOlines = model;
+        ResultMemo->setPlainText(ArchHoistResultText(r, model[1]));
     });
     if (done)
         RedrawBridgeMainWindow();

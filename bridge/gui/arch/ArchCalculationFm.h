@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
@@ -25,8 +26,9 @@ public:
 
     QTabWidget* PageControl1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
-    QPushButton* Button1 = nullptr; // 计算
-    QPushButton* Button4 = nullptr; // 增加拱段
+    QPlainTextEdit* ResultMemo = nullptr; // what the last 计算 found
+    QPushButton* Button1 = nullptr;       // 计算
+    QPushButton* Button4 = nullptr;       // 增加拱段
     QPushButton* CloseButton = nullptr;
 
     void formInitialize();

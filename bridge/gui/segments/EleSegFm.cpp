@@ -8,9 +8,7 @@
 
 #include "alignment/RouteProject.h"
 #include "analysis/FrameResults.h"
-#include "desktop/DefaultProgram.h"
 #include "objects/GeoPrimitives.h"
-#include "project/Datap.h"
 #include "select/OlinesSelect.h"
 
 #include "frames/BoundFrames.h"
@@ -45,7 +43,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QTextEdit>
 #include <QComboBox>
 #include <QFormLayout>
@@ -787,15 +784,7 @@ void TeleSegFm::Button9Click()
     RedrawBridgeMainWindow();
 }
 
-void TeleSegFm::Button4Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (QFileInfo::exists(help))
-        OpenWithDefaultProgram(help);
-    else
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TeleSegFm::Button4Click() { ShowFormHelp(THelpArea::Bridge); }
 
 TOLinesSet TeleSegFm::LayoutSegments() const
 {

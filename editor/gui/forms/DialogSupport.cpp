@@ -17,26 +17,48 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
-void ShowDialogHelp(const QString& fileName)
+void ShowDialogHelp(const QString& fileName, const QString& section)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
         ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
         return;
     }
     const QString file = QFileInfo(fileName).absoluteFilePath();
+    if (OpenPageAtSection(file, section))
+        return;
     // No program for the file on this desktop: its place, and its folder on request.
-    if (!OpenWithDefaultProgram(file) &&
-        ShowMessageBox(QStringLiteral("没有能打开帮助文件的默认程序：\n%1\n\n是否打开所在文件夹？")
+    if (ShowMessageBox(QStringLiteral("没有能打开帮助文件的默认程序：\n%1\n\n是否打开所在文件夹？")
                            .arg(QDir::toNativeSeparators(file)),
-                       MB_YESNO | MB_ICONINFORMATION) == IDYES)
-        OpenWithDefaultProgram(QFileInfo(file).absolutePath());
+                       MB_YESNO | MB_ICONINFORMATION) != IDYES)
+        return;
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!OpenFolder(folder))
+        ShowMessageBox(
+            QStringLiteral("没有能打开文件夹的程序，请在文件管理器中打开：\n%1").arg(QDir::toNativeSeparators(folder)),
+            MB_OK | MB_ICONWARNING);
 }
 
-void ShowFormHelp()
+QString HelpAnchor(THelpArea area)
+{
+    switch (area) {
+    case THelpArea::Drawing: return QStringLiteral("drawing");
+    case THelpArea::Explorer: return QStringLiteral("explorer");
+    case THelpArea::Route: return QStringLiteral("route");
+    case THelpArea::Survey: return QStringLiteral("survey");
+    case THelpArea::Structure: return QStringLiteral("structure");
+    case THelpArea::Bridge: return QStringLiteral("bridge");
+    case THelpArea::Tempworks: return QStringLiteral("tempworks");
+    case THelpArea::Railway: return QStringLiteral("railway");
+    case THelpArea::Plugins: return QStringLiteral("plugins");
+    }
+    return {};
+}
+
+void ShowFormHelp(THelpArea area)
 {
     QString help;
     GetHelpFileName(help);
-    ShowDialogHelp(help);
+    ShowDialogHelp(help, HelpAnchor(area));
 }
 
 namespace {

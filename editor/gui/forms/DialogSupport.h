@@ -11,12 +11,31 @@ class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 
-// Opens the help file with the desktop's program; "无帮助文件!" when there is
-// none (an empty name or a missing file). When no program opens it, its path
-// is shown and its folder offered.
-void ShowDialogHelp(const QString& fileName);
-// The help of the calculation forms (the program's help page) as above.
-void ShowFormHelp();
+// Opens the help file with the desktop's program, at `section` when one is
+// given; "无帮助文件!" when there is none (an empty name or a missing file).
+// When no program opens it, its path is shown and its folder offered.
+void ShowDialogHelp(const QString& fileName, const QString& section = {});
+
+// The areas of the program's help page, each a section of its own.
+enum class THelpArea
+{
+    Drawing,   // drawing and editing objects, tables, snaps
+    Explorer,  // the information explorer
+    Route,     // alignment, stakes, profiles, cross sections, tunnels, road design
+    Survey,    // surveying and construction monitoring
+    Structure, // bar structures, sections, conversion, girder segments
+    Bridge,    // bridge girders and arches
+    Tempworks, // temporary works and their safety checks
+    Railway,   // railway templates, piers and line models
+    Plugins,   // the charts and the feature modelling of the plug-ins
+};
+inline constexpr THelpArea kHelpAreas[] = {THelpArea::Drawing,   THelpArea::Explorer,  THelpArea::Route,
+                                           THelpArea::Survey,    THelpArea::Structure, THelpArea::Bridge,
+                                           THelpArea::Tempworks, THelpArea::Railway,   THelpArea::Plugins};
+// The anchor of the area's section in the help page.
+QString HelpAnchor(THelpArea area);
+// The help of a form (the program's help page at the form's area) as above.
+void ShowFormHelp(THelpArea area);
 
 // A number edit of the range [min, max]: what is typed stays as typed; a
 // text that is no number of the range (other than one still being typed,

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <typeinfo>
 
 TStringGridData GridFromTableWidget(const QTableWidget& widget)
 {
@@ -93,33 +97,110 @@ int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin)
     return PasteExcelTextToStringGrid(widget, spin, c ? c->text() : QString());
 }
 
-namespace {
-void FitColumns(QTableWidget& widget, int first, int last)
+int GridTextWidth(const QTableWidget& widget, const QTableWidgetItem& item)
 {
+    const QVariant font = item.data(Qt::FontRole);
+    const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : widget.fontMetrics();
+    int width = 0;
+    for (const QString& line : item.text().split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    if (!item.icon().isNull())
+        width += widget.iconSize().width() + 4;
+    return width;
+}
+
+namespace {
+
+// Widens the columns first..last to their headings and to the texts of the
+// rows fromRow..toRow (a cell spanning several columns is left to them).
+void FitColumns(QTableWidget& widget, int first, int last, int fromRow, int toRow)
+{
+    // The text and the cell's margins (those of the focus frame and of the
+    // item on both sides); a grid that shows its cells through a delegate
+    // of its own is measured as that delegate shows them.
+    const int margins = 2 * (widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1) + 8;
+    QAbstractItemDelegate* delegate = widget.itemDelegate();
+    const bool own = delegate && typeid(*delegate) != typeid(QStyledItemDelegate);
+    QStyleOptionViewItem option;
+    option.initFrom(&widget);
+    option.font = widget.font();
     for (int c = std::max(first, 0); c <= last && c < widget.columnCount(); ++c) {
-        // The text and the cell's margins (those of the focus frame and of
-        // the item on both sides).
-        int needed = widget.horizontalHeader()->sectionSizeHint(c);
-        const int margins = 2 * (widget.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &widget) + 1) + 8;
-        for (int r = 0; r < widget.rowCount(); ++r)
-            if (const QTableWidgetItem* it = widget.item(r, c))
-                needed = std::max(needed, widget.fontMetrics().horizontalAdvance(it->text()) + margins);
+        int needed = widget.horizontalHeader()->isHidden() ? 0 : widget.horizontalHeader()->sectionSizeHint(c);
+        for (int r = std::max(fromRow, 0); r <= toRow && r < widget.rowCount(); ++r)
+            if (const QTableWidgetItem* it = widget.item(r, c); it && widget.columnSpan(r, c) == 1)
+                needed = std::max(needed, own ? delegate->sizeHint(option, widget.model()->index(r, c)).width() + 4
+                                              : GridTextWidth(widget, *it) + margins);
         if (widget.columnWidth(c) < needed)
             widget.setColumnWidth(c, needed);
     }
 }
+
+void FitColumns(QTableWidget& widget, int first, int last)
+{
+    FitColumns(widget, first, last, 0, widget.rowCount() - 1);
+}
+
+// Every grid shown gets its columns kept wide enough for its texts.
+class TGridFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* grid = qobject_cast<QTableWidget*>(watched); grid && !grid->property("columnsFitted").toBool())
+                KeepColumnsFitted(*grid);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void KeepColumnsFitted(QTableWidget& widget)
 {
+    if (widget.property("columnsFitted").toBool())
+        return;
+    widget.setProperty("columnsFitted", true);
     QTableWidget* w = &widget;
-    QObject::connect(
-        w->model(), &QAbstractItemModel::dataChanged, w,
-        [w](const QModelIndex& from, const QModelIndex& to) { FitColumns(*w, from.column(), to.column()); });
+    // Only the cells set are measured, so filling a long grid stays linear.
+    QObject::connect(w->model(), &QAbstractItemModel::dataChanged, w,
+                     [w](const QModelIndex& from, const QModelIndex& to) {
+                         FitColumns(*w, from.column(), to.column(), from.row(), to.row());
+                     });
     QObject::connect(w->model(), &QAbstractItemModel::headerDataChanged, w,
                      [w](Qt::Orientation o, int first, int last) {
                          if (o == Qt::Horizontal)
-                             FitColumns(*w, first, last);
+                             FitColumns(*w, first, last, 0, -1);
                      });
+    QObject::connect(w->model(), &QAbstractItemModel::columnsInserted, w,
+                     [w](const QModelIndex&, int first, int last) { FitColumns(*w, first, last); });
     FitColumns(widget, 0, widget.columnCount() - 1);
+}
+
+void FitColumnsToTexts(QTableWidget& widget) { FitColumns(widget, 0, widget.columnCount() - 1); }
+
+namespace {
+QPointer<TGridFit>& GridFitFilter()
+{
+    static QPointer<TGridFit> filter;
+    return filter;
+}
+} // namespace
+
+void KeepEveryGridFitted()
+{
+    if (GridFitFilter() || !qApp)
+        return;
+    GridFitFilter() = new TGridFit(qApp);
+    qApp->installEventFilter(GridFitFilter());
+}
+
+void StopKeepingEveryGridFitted()
+{
+    if (!GridFitFilter())
+        return;
+    qApp->removeEventFilter(GridFitFilter());
+    delete GridFitFilter();
 }

@@ -9,6 +9,7 @@
 
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 class QTextEdit;
 
 TStringGridData GridFromTableWidget(const QTableWidget& widget);
@@ -22,6 +23,16 @@ void NumberTableWidgetHeaders(QTableWidget& widget);
 // is widened whenever one of its cells is set or edited, so numbers are
 // never cut short. Never narrows a column the user widened.
 void KeepColumnsFitted(QTableWidget& widget);
+// Widens every column, once, to its heading and its texts (after widths set
+// by the code or by a configuration).
+void FitColumnsToTexts(QTableWidget& widget);
+// Keeps the columns of every grid the program shows fitted as above, from
+// the moment it is first shown.
+void KeepEveryGridFitted();
+// Grids shown after this are left as their code sizes them.
+void StopKeepingEveryGridFitted();
+// The width the item's text takes in the grid (its longest line and icon).
+int GridTextWidth(const QTableWidget& widget, const QTableWidgetItem& item);
 
 // A block copied from a spreadsheet pasted into the widget as
 // ImportExcelDataToGrid fills a grid (one row per line that holds something,

@@ -8,6 +8,7 @@
 #include "rail/Veldmar_U_Import.h"
 #include "rail/Veldmar_U_Tools.h"
 
+#include "forms/GridWidgetAdapter.h"
 #include "forms/JwGridP.h"
 #include "project/LineDataBase.h"
 #include "records/MessageBox.h"
@@ -447,6 +448,8 @@ void TVeldmar_frmMain::ApplySet()
     const int lines = std::min(set.Count(), kGridColumns);
     for (int i = 1; i <= lines; ++i)
         AdvStringGrid1->setColumnWidth(i - 1, set.GetLine(i)->GetLineInteger(QStringLiteral("ColumnWidth=")));
+    // The set's widths are the least a column gets: its heading and texts show whole.
+    FitColumnsToTexts(*AdvStringGrid1);
     for (int i = 1; i <= lines; ++i) {
         const int displayed = set.GetLine(i)->GetLineInteger(QStringLiteral("Displayed="));
         if (displayed == 1 && !AdvStringGrid1->isColumnHidden(i - 1))

@@ -206,7 +206,7 @@ TCreateQiaoHanJieGouWuFrm::TCreateQiaoHanJieGouWuFrm(QWidget* parent) : QDialog(
     Button3 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     Button3->setDefault(true);
     layout->addLayout(ButtonRow({Button3, Button1, Button2}));
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -514,6 +514,16 @@ void CheckPilesInsideCap(const QString& text)
                 .arg(FloatToStr(along), FloatToStr(h)));
 }
 
+// The number typed for a field; a text that is no number is refused with
+// the field's name.
+double FieldNumber(const QString& label, const QString& cell)
+{
+    double v = 0;
+    if (!TryStrToFloat(cell.trimmed(), v))
+        throw TarvolaError(QStringLiteral("“%1”的值“%2”不是有效的数值，请重新输入！").arg(label, cell.trimmed()));
+    return v;
+}
+
 } // namespace
 
 void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
@@ -529,7 +539,8 @@ void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
             return;
         const QList<TPadVariantRow>& rows = PadVariantRows(variant);
         for (int i = 0; i < rows.size(); ++i)
-            Parse(text, L(rows[i].key), FormatFixed(StrToFloat(Cell(kPadPage, variant + 1, i + 1)), 15));
+            Parse(text, L(rows[i].key),
+                  FormatFixed(FieldNumber(U(rows[i].label), Cell(kPadPage, variant + 1, i + 1)), 15));
         return;
     }
     for (int i = 0; i < p.rows.size(); ++i) {
@@ -538,7 +549,7 @@ void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
         if (cell.trimmed().isEmpty())
             throw TarvolaError(QStringLiteral("请输入“%1”的值！").arg(U(r.label)));
         if (r.kind == 'r') {
-            const double v = StrToFloat(cell);
+            const double v = FieldNumber(U(r.label), cell);
             if (L(r.key) == QStringLiteral("CL=") && !(v > 0))
                 throw TarvolaError(QStringLiteral("锥坡点间距必须大于0，请重新输入！"));
             // Sizes, slopes and spacings are lengths: above 0; the offsets
@@ -551,8 +562,8 @@ void TCreateQiaoHanJieGouWuFrm::WriteArguments(int page)
                         .arg(U(r.label), cell.trimmed(), offset ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
             Parse(text, L(r.key), FormatFixed(v, 15));
         } else if (r.kind == 'i') {
-            const int64_t n = StrToInt(cell);
-            if (n < 1 || n > kMaxCount)
+            int64_t n = 0;
+            if (!TryStrToInt(cell.trimmed(), n) || n < 1 || n > kMaxCount)
                 throw TarvolaError(QStringLiteral("“%1”的值“%2”必须是1～%3的整数，请重新输入！")
                                        .arg(U(r.label), cell.trimmed())
                                        .arg(kMaxCount));

@@ -118,7 +118,7 @@ TQiaoDunLiMianFm::TQiaoDunLiMianFm(QWidget* parent) : QDialog(parent)
     connect(save2, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -254,7 +254,7 @@ TTieLuPierFm::TTieLuPierFm(QWidget* parent) : QDialog(parent)
     connect(RadioGroup3, &QButtonGroup::idClicked, this, [this] { RadioGroup3Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });

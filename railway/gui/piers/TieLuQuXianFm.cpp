@@ -207,7 +207,7 @@ TTieLuQuXianFm::TTieLuQuXianFm(QWidget* parent) : QDialog(parent)
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     for (QPushButton* b : {Button3, Button8, Button12})
         connect(b, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });

@@ -177,7 +177,7 @@ TTieLuQiaoLiangZongHeFm::TTieLuQiaoLiangZongHeFm(QWidget* parent) : QDialog(pare
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
 }
 
 void TTieLuQiaoLiangZongHeFm::FormInitialize()

@@ -59,7 +59,7 @@ TQiaoDunLimianShujKuFm::TQiaoDunLimianShujKuFm(QWidget* parent) : QDialog(parent
     AddPierElevationTableMenu(this, StringGrid1, SpinEdit1);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -83,7 +83,7 @@ void TBaseForm::Button2Click()
 {
     // A form of its own help file opens that one; the others the help of the calculation forms.
     if (HelpFile.isEmpty())
-        ShowFormHelp();
+        ShowFormHelp(THelpArea::Railway);
     else
         ShowDialogHelp(CombinePath(GetExePath(), HelpFile));
 }

@@ -302,8 +302,8 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         SetSlabCount(SpinEditSlabs->value());
     }
 
-    root->addLayout(ButtonRow(
-        {Button(this, u"关闭(&C)", [this] { reject(); }), Button(this, u"帮助(&H)", [] { ShowFormHelp(); })}));
+    root->addLayout(ButtonRow({Button(this, u"关闭(&C)", [this] { reject(); }),
+                               Button(this, u"帮助(&H)", [] { ShowFormHelp(THelpArea::Railway); })}));
 }
 
 TStringGridData TGaoTieBuBanFm::Grid(int table) const { return GridFromTableWidget(*StringGrid[table]); }

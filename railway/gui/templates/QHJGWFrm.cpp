@@ -238,7 +238,7 @@ void TQHJGWFrm::SetupUi()
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"  帮助(&H)"));
-    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     root->addLayout(ButtonRow({Button15}, {Button3, Button4, help}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { WriteBack(); });

@@ -151,7 +151,7 @@ void TTLQLJCPMFrm::SetupUi()
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"帮助(&H)"));
     root->addLayout(ButtonRow({Button13}, {Button3, Button4, help}));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

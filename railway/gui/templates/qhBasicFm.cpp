@@ -123,7 +123,7 @@ TqhBasicFm::TqhBasicFm(QWidget* parent) : QDialog(parent)
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     root->addLayout(ButtonRow({close, help}));
 }
 

@@ -75,7 +75,7 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button3 = new QPushButton(QStringLiteral(" 帮助(&H)"), this);
-    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
     root->addLayout(ButtonRow({Button1, Button2, Button3}));
 
     PopupMenu1 = new QMenu(this);

@@ -4,7 +4,6 @@
 #include "formhost/WindowHost.h"
 #include "formhost/FormRunner.h"
 #include "forms/DialogSupport.h"
-#include "services/HostPaths.h"
 
 #include "alignment/RouteProject.h"
 #include "earthwork/RoadbedSection.h"
@@ -693,10 +692,7 @@ void TLuXianZongDuanMianFm::Button36Click()
     GridToTableWidget(Model.Grid[1], *StringGrid1);
 }
 
-void TLuXianZongDuanMianFm::Button2Click()
-{
-    ShowDialogHelp(FindFileNoCase(HostAppPath(), QStringLiteral("使用说明/平面杆件结构计算.html")));
-}
+void TLuXianZongDuanMianFm::Button2Click() { ShowFormHelp(THelpArea::Route); }
 
 TOLines TLuXianZongDuanMianFm::GetLinkedCs1605OLines()
 {

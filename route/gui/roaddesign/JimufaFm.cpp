@@ -191,7 +191,7 @@ TjimufaFm::TjimufaFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
 
     // The project's chainage-equation tables; the active one is chosen.
     ComboBox1->addItem(QStringLiteral("无断链"));

@@ -269,7 +269,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
         });
     }
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
 }
 
 QString TLeaderLineForm::Cell(int row, int col) const

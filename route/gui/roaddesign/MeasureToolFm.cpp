@@ -385,7 +385,7 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
     Button2->setShortcut(QKeySequence(Qt::Key_F1));
     layout->addLayout(ButtonRow({precisionLabel, ComboBox1}, {Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
     PageControl1->setCurrentWidget(m_pages.value(6));
 }
 

@@ -177,7 +177,7 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     connect(CopyButton, &QPushButton::clicked, this, [this] { CopyClick(); });
     connect(CoordinateButton, &QPushButton::clicked, this, [this] { CoordinateClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { accept(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
 }
 
 bool TControlStakeFm::Run(const std::function<void()>& f, const QString& caption)

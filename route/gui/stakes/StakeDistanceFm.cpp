@@ -694,7 +694,7 @@ void TStakeDistanceFm::ClearClick()
     Finish(true);
 }
 
-void TStakeDistanceFm::HelpClick() { ShowFormHelp(); }
+void TStakeDistanceFm::HelpClick() { ShowFormHelp(THelpArea::Route); }
 
 bool TStakeDistanceFm::Button17Click()
 {

@@ -348,7 +348,7 @@ void TtcParameterFm::done(int r)
     QDialog::done(r);
 }
 
-void TtcParameterFm::HelpClick() { ShowFormHelp(); }
+void TtcParameterFm::HelpClick() { ShowFormHelp(THelpArea::Route); }
 
 void TtcParameterFm::AccuracyChanged(int value) { SetActiveCoordinateAccuracy(value); }
 

@@ -179,7 +179,7 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     OkButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    QObject::connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
     root->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
 
     connect(TemplateBox, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -3,7 +3,6 @@
 #include "LoadFm.h"
 #include "PropertySelFm.h"
 #include "SurportReactionFm.h"
-#include "commands/GalleryCommands.h"
 
 #include "bars/AnsysCmd3D.h"
 #include "bars/AnsysCmdP.h"
@@ -24,7 +23,6 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
-#include "services/HostPaths.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -386,7 +384,7 @@ void TAppfForm::Button6Click()
     });
 }
 
-void TAppfForm::Button3Click() { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); }
+void TAppfForm::Button3Click() { ShowFormHelp(THelpArea::Structure); }
 
 void RedrawEditedPage()
 {

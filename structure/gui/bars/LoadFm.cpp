@@ -1,7 +1,6 @@
 #include "LoadFm.h"
 
 #include "AppfForm.h"
-#include "commands/GalleryCommands.h"
 
 #include "bars/LoadEdit.h"
 #include "forms/DialogSupport.h"
@@ -21,7 +20,6 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
-#include "services/HostPaths.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -504,4 +502,4 @@ void TLoadFm::Button14Click()
     SpinEdit2->setValue(std::max(n, 1));
 }
 
-void TLoadFm::Button2Click() { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); }
+void TLoadFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }

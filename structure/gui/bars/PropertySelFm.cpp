@@ -1,7 +1,6 @@
 #include "PropertySelFm.h"
 
 #include "AppfForm.h"
-#include "commands/GalleryCommands.h"
 
 #include "bars/EleSelector.h"
 #include "excel/ExcelOutput.h"
@@ -20,7 +19,6 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
-#include "services/HostPaths.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -126,8 +124,7 @@ TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button54, &QPushButton::clicked, this, [this] { Button54Click(); });
     connect(Button69, &QPushButton::clicked, this, [this] { Button69Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this,
-            [] { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
 }
 
 bool TpropertySelFm::FormInitialize()

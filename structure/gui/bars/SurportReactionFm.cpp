@@ -1,7 +1,6 @@
 #include "SurportReactionFm.h"
 
 #include "AppfForm.h"
-#include "commands/GalleryCommands.h"
 
 #include "bars/SupportReaction.h"
 #include "forms/DialogSupport.h"
@@ -15,7 +14,6 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
-#include "services/HostPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,4 +231,4 @@ void TSurportReactionFm::CreateReactionOlines()
     accept();
 }
 
-void TSurportReactionFm::Button2Click() { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); }
+void TSurportReactionFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }

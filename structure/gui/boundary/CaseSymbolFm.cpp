@@ -1,7 +1,5 @@
 #include "CaseSymbolFm.h"
 
-#include "commands/GalleryCommands.h"
-
 #include "boundary/BoundaryBeamModel.h"
 #include "boundary/SectionSplit.h"
 #include "edit/OlinesEdit.h"
@@ -18,7 +16,6 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/TarvolaError.h"
-#include "services/HostPaths.h"
 #include "table/GridAndExcelP.h"
 
 #include <QButtonGroup>
@@ -373,7 +370,7 @@ void TCaseSymbolFm::EXCELLL1Click()
 
 void TCaseSymbolFm::EXCELLX1Click() { ExportGridToExcel(GridFromTableWidget(*StringGrid1)); }
 
-void TCaseSymbolFm::Button12Click() { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); }
+void TCaseSymbolFm::Button12Click() { ShowFormHelp(THelpArea::Structure); }
 
 void TCaseSymbolFm::RadioGroup1Click()
 {

@@ -110,8 +110,8 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
         Edit8 = AddEditGroup(l, QStringLiteral("平面约束对象转化"),
                              {{"Edit8", QStringLiteral("约束长度："), QStringLiteral("0")}})[0];
         Button14 = AddButton(l, TabSheet1, "Button14", QStringLiteral("固定铰支座(&J)"));
-        Button16 = AddButton(l, TabSheet1, "Button16", QStringLiteral("活动铰支座(&H)"));
-        Button25 = AddButton(l, TabSheet1, "Button25", QStringLiteral("斜杆水平均布荷载(&S)"));
+        Button16 = AddButton(l, TabSheet1, "Button16", QStringLiteral("活动铰支座(&D)"));
+        Button25 = AddButton(l, TabSheet1, "Button25", QStringLiteral("斜杆水平均布荷载(&A)"));
         left->addStretch();
         l = right;
         Button17 = AddButton(l, TabSheet1, "Button17", QStringLiteral("杆元指示线(&G)"));
@@ -124,8 +124,8 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
                               {{"Edit11", QStringLiteral("单元允许最大长度(&m)："), QStringLiteral("0.2")}})[0];
         Button39 = AddButton(l, TabSheet1, "Button39", QStringLiteral("梁结构计算模型（&B）"));
         Button22 = AddButton(l, TabSheet1, "Button22", QStringLiteral("螺栓连接(&Q)"));
-        Button38 = AddButton(l, TabSheet1, "Button38", QStringLiteral("模板水平荷载(&H)"));
-        Button30 = AddButton(l, TabSheet1, "Button30", QStringLiteral("截面区域边界线对象(&B)"));
+        Button38 = AddButton(l, TabSheet1, "Button38", QStringLiteral("模板水平荷载(&L)"));
+        Button30 = AddButton(l, TabSheet1, "Button30", QStringLiteral("截面区域边界线对象(&E)"));
         Button33 = AddButton(l, TabSheet1, "Button33", QStringLiteral("支座边界线对象(&Z)"));
         Button14->setProperty("Tag", 2);
         Button16->setProperty("Tag", 1);
@@ -445,7 +445,7 @@ bool TForceTransformFm::Button28Click()
 
 void TForceTransformFm::Button2Click() { close(); }
 
-void TForceTransformFm::Button3Click() { ShowFormHelp(); }
+void TForceTransformFm::Button3Click() { ShowFormHelp(THelpArea::Structure); }
 
 void RunForceTransformCommand()
 {

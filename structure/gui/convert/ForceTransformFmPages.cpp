@@ -123,11 +123,11 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     Button31 = NewButton(p, "Button31", QStringLiteral("主梁平面对象(&P)"));
     Button32 = NewButton(p, "Button32", QStringLiteral("一般主梁纵断面对象(&Z)"));
     Button13 = NewButton(p, "Button13", QStringLiteral("碗扣支架横向立杆(&W)"));
-    Button34 = NewButton(p, "Button34", QStringLiteral("碗扣支架纵向立杆(&W)"));
+    Button34 = NewButton(p, "Button34", QStringLiteral("碗扣支架纵向立杆(&N)"));
     Button37 = NewButton(p, "Button37", QStringLiteral("桥梁监控对象"));
     Button21 = NewButton(p, "Button21", QStringLiteral("施工监控信息(&S)"));
     Button12 = NewButton(p, "Button12", QStringLiteral("钢板桩对象(&G)"));
-    Button15 = NewButton(p, "Button15", QStringLiteral("挂蓝计算(&C)"));
+    Button15 = NewButton(p, "Button15", QStringLiteral("挂蓝计算(&A)"));
     Button23 = NewButton(p, "Button23", QStringLiteral("桥墩单元(&Q)"));
     btnForceBeam = NewButton(p, "btnForceBeam", QStringLiteral("由铁路桥梁立面提取主梁模型(&B)"));
     // The rectangle it places is the first station object, which the station
@@ -253,7 +253,7 @@ void TForceTransformFm::BuildTabSheet6(QVBoxLayout* l)
         NewCombo(p, "ComboBox8",
                  {QStringLiteral("吊箱轮廓线"), QStringLiteral("吊箱铅直线"), QStringLiteral("内侧围囹水平位置线"),
                   QStringLiteral("外侧围囹水平位置线"), QStringLiteral("水位线")}));
-    Button44 = feat.Whole(NewButton(p, "Button44", QStringLiteral("转化成特征线(&H)")));
+    Button44 = feat.Whole(NewButton(p, "Button44", QStringLiteral("转化成特征线(&T)")));
     Button44->setProperty("Tag", 100);
 
     TGrid rib(l, QStringLiteral("吊箱竖肋及横肋型钢截面"));
@@ -356,7 +356,7 @@ void TForceTransformFm::BuildTabSheet5(QVBoxLayout* l)
     Edit12 = feat.Row(Label9, NewEdit(p, "Edit12", QStringLiteral("630")));
     Label10 = NewLabel(p, "Label10", QStringLiteral("钢管壁厚(mm):"));
     Edit13 = feat.Row(Label10, NewEdit(p, "Edit13", QStringLiteral("10")));
-    Button43 = feat.Whole(NewButton(p, "Button43", QStringLiteral("转化成特征线(&H)")));
+    Button43 = feat.Whole(NewButton(p, "Button43", QStringLiteral("转化成特征线(&T)")));
     Button43->setProperty("Tag", 0);
     Show(false, {Label9, Label10, Edit12, Edit13, CheckBox2});
 

@@ -748,7 +748,7 @@ void TBoxSecFm::CheckBox8Click()
     RedrawMainWindow();
 }
 
-void TBoxSecFm::Button3Click() { ShowFormHelp(); }
+void TBoxSecFm::Button3Click() { ShowFormHelp(THelpArea::Structure); }
 
 void TBoxSecFm::Button31Click()
 {

@@ -122,7 +122,7 @@ TTypeGjFm::TTypeGjFm(QWidget* parent) : TEditorDialog(parent)
     Button3 = NewButton(this, "Button3", QStringLiteral("创建(&J)"));
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     HelpButton = NewButton(this, "HelpButton", QStringLiteral("帮助(&H)"));
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     top->addLayout(ButtonRow({Button3, Button1, HelpButton}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { RunShowingMessages([this] { Button3Click(); }); });

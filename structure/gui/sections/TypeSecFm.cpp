@@ -553,7 +553,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         connect(AngleButtons[i], &QToolButton::clicked, this, guard([this, i] { AngleClick(i); }));
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 

@@ -2,14 +2,13 @@
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/SurveyReport.h"
+#include "forms/DialogSupport.h"
 
 #include "sections/report/YaGanEWordFm.h"
 
-#include "desktop/DefaultProgram.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
-#include "project/Datap.h"
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -17,7 +16,6 @@
 #include "records/TarvolaError.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,13 +243,7 @@ void TYaGanFm::Button4Click(int tag)
     Button3Click();
 }
 
-void TYaGanFm::Button2Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    if (help.isEmpty() || !QFileInfo::exists(help) || !OpenWithDefaultProgram(help))
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-}
+void TYaGanFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
 
 void TYaGanFm::ComboBox4Change()
 {

@@ -160,7 +160,7 @@ TBridgeFm::TBridgeFm(QWidget* parent) : QDialog(parent)
     root->addLayout(ButtonRow({Button3, Button2, Button1}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(0); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button4Click(100); });

@@ -156,7 +156,7 @@ void TBridgeGhFm::Button4Click()
     accept();
 }
 
-void TBridgeGhFm::Button2Click() { ShowFormHelp(); }
+void TBridgeGhFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
 
 void TBridgeGhFm::EXCELLIClick(int table, const QString& clipboardText)
 {

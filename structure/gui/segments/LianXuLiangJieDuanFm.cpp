@@ -77,7 +77,7 @@ TLianXuLiangJieDuanFm::TLianXuLiangJieDuanFm(QWidget* parent) : TEditorDialog(pa
     Button5 = NewButton(this, "Button5", QStringLiteral("创建连续梁节段高程对象(&G)"));
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     for (QPushButton* b : {Button3, Button4, Button5, Button1, Button2})
         buttons->addWidget(b);
     main->addLayout(buttons);

@@ -475,12 +475,7 @@ bool TForceShuXin::Button7Click()
     });
 }
 
-void TForceShuXin::Button4Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    ShowDialogHelp(help);
-}
+void TForceShuXin::Button4Click() { ShowFormHelp(THelpArea::Structure); }
 
 void InstallForceShuXinEditor()
 {

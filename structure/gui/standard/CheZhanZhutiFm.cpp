@@ -248,6 +248,6 @@ void TCheZhanZhutiFm::ExtractHorizontalOlines(const TOLines& cheZhanOlines, int 
     result = ExtractStationRowLines(cheZhanOlines, rowXh);
 }
 
-void TCheZhanZhutiFm::Button2Click() { ShowFormHelp(); }
+void TCheZhanZhutiFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
 
 void InstallCheZhanZhutiEditor() { RegisterModalFormEditor<TCheZhanZhutiFm>(QStringLiteral("TCheZhanZhutiFm")); }

@@ -383,7 +383,7 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     auto* bottom = ButtonRow({ComboBox6}, {Button2, help});
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
     root->addLayout(bottom);
 
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });

@@ -221,7 +221,7 @@ bool TZuoBiaoZhengFanSuanFm::Button1Click()
     return true;
 }
 
-void TZuoBiaoZhengFanSuanFm::Button2Click() { ShowFormHelp(); }
+void TZuoBiaoZhengFanSuanFm::Button2Click() { ShowFormHelp(THelpArea::Survey); }
 
 TStrTable TZuoBiaoZhengFanSuanFm::ExcelTable() const
 {

@@ -518,7 +518,7 @@ void TPinChaFm::Button8Click()
 
 void TPinChaFm::Button1Click() { reject(); }
 
-void TPinChaFm::Button2Click() { ShowFormHelp(); }
+void TPinChaFm::Button2Click() { ShowFormHelp(THelpArea::Survey); }
 
 void TPinChaFm::Button3Click()
 {

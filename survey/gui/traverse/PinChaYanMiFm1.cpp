@@ -203,7 +203,7 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
 
     // FormCreate: four stations, azimuth labels, headings, the first example.
     SpinEdit1->setValue(4);

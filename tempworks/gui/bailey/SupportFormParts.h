@@ -29,7 +29,7 @@ inline void AddCloseHelpRow(QDialog* form, QBoxLayout* top, QPushButton*& close,
     row->addWidget(close);
     top->addLayout(row);
     QObject::connect(close, &QPushButton::clicked, form, &QDialog::reject);
-    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(); });
+    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(THelpArea::Tempworks); });
 }
 
 // Rows 1 .. rowCount − 1 of the column; text that is no number raises the

@@ -165,11 +165,7 @@ TGuaLanFm::TGuaLanFm(QWidget* parent) : QDialog(parent)
     ShowGrids();
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] {
-        QString help;
-        GetHelpFileName(help);
-        ShowDialogHelp(help);
-    });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });

@@ -177,12 +177,7 @@ void TkousuoFm::Edit1Change()
     m_em = v;
 }
 
-void TkousuoFm::Button3Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    ShowDialogHelp(help);
-}
+void TkousuoFm::Button3Click() { ShowFormHelp(THelpArea::Tempworks); }
 
 bool TkousuoFm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -304,12 +304,7 @@ void TlsuoFm::Button3Click()
     accept();
 }
 
-void TlsuoFm::Button2Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    ShowDialogHelp(help);
-}
+void TlsuoFm::Button2Click() { ShowFormHelp(THelpArea::Tempworks); }
 
 void TlsuoFm::N1Click()
 {

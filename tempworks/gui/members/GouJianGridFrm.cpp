@@ -289,7 +289,7 @@ TGouJianGrid_Frm::TGouJianGrid_Frm(QWidget* parent) : QDialog(parent)
     });
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
 }
 
 void TGouJianGrid_Frm::FillSizeList(QComboBox* sizes, int family)

@@ -83,7 +83,7 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     Button7 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button8 = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(Button7, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
     for (QVBoxLayout* tab : tabs)
         tab->addStretch();
     auto* bottom = ButtonRow({CheckBox1}, {Button7, Button8});

@@ -359,12 +359,7 @@ void TGangBanZhuangFm::Button8Click()
     }
 }
 
-void TGangBanZhuangFm::Button10Click()
-{
-    QString help;
-    GetHelpFileName(help);
-    ShowDialogHelp(help);
-}
+void TGangBanZhuangFm::Button10Click() { ShowFormHelp(THelpArea::Tempworks); }
 
 double TGangBanZhuangFm::GetYaLiZeroPoint(TUserDefPoint& zeroPt, const TOLines& O1215Lines) const
 {

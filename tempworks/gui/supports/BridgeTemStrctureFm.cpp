@@ -139,7 +139,7 @@ TBridgeTemStrctureFm::TBridgeTemStrctureFm(QWidget* parent) : QDialog(parent)
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
     root->addLayout(ButtonRow({Button1, Button2}));
     resize(560, 460);
 }

@@ -85,7 +85,7 @@ const QStringList kNothingToActOn{
     QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the height typed (0) is the contour's own
     // The buttons have no action.
     QStringLiteral("设计线 › 道路板块设置"),
-    QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&S)"),
+    QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&A)"),
     QStringLiteral("融接、大样 › 提取钢筋长度(&T)"),
     QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › …"),
     QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › 允许轴力(&Z)"),

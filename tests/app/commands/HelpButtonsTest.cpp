@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <memory>
 #include <typeinfo>
 
@@ -39,11 +40,34 @@ QString ClassOf(const QWidget* w)
     return result;
 }
 
+// The library that defines the window's class ("libtarvola_route_gui.so").
+QString LibraryOf(const QWidget* w)
+{
+    Dl_info info{};
+    if (dladdr(*reinterpret_cast<void* const*>(w), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
+}
+
+// The sections of the help page a window of the library may open.
+QStringList SectionsOfLibrary(const QString& library)
+{
+    for (const char* area : {"route", "survey", "structure", "bridge", "tempworks", "railway"})
+        if (library == QStringLiteral("libtarvola_%1_gui.so").arg(QLatin1String(area)))
+            return {QLatin1String(area)};
+    if (library == QStringLiteral("libtarvola_editor_gui.so"))
+        return {QStringLiteral("drawing")};
+    if (library == QStringLiteral("libtarvola_shell.so"))
+        return {QStringLiteral("drawing"), QStringLiteral("explorer")};
+    return {QStringLiteral("plugins")};
+}
+
 // What one press of a help button did.
 struct THelpPress
 {
-    QString Class;  // the window's class
-    QString Window; // its caption and the button's text
+    QString Class;   // the window's class
+    QString Library; // the library defining it
+    QString Window;  // its caption and the button's text
     QStringList Opened;
     QStringList Said;
 };
@@ -99,8 +123,8 @@ protected:
             m_opened.clear();
             m_said.clear();
             b->click();
-            presses.append(
-                {ClassOf(w), w->windowTitle() + QStringLiteral(" › ") + b->text().trimmed(), m_opened, m_said});
+            presses.append({ClassOf(w), LibraryOf(w), w->windowTitle() + QStringLiteral(" › ") + b->text().trimmed(),
+                            m_opened, m_said});
         }
         m_opened.clear();
         m_said.clear();
@@ -190,29 +214,6 @@ protected:
         Modes().ResetDrawingModesAndSelection();
     }
 
-    // Every command once and every enabled item of every gallery, in the
-    // ribbon's order.
-    QList<QPointer<QAction>> Presses()
-    {
-        QList<QPointer<QAction>> items;
-        QList<QAction*> galleries;
-        QSet<int> seen;
-        for (QAction* a : run.Ribbon->Items()) {
-            const int id = a->property("Tag").toInt();
-            if (id <= 0 || seen.contains(id) || !a->isVisible() || !a->isEnabled())
-                continue;
-            seen.insert(id);
-            if (id != 10) // 退出 ends the program
-                items << a;
-            if (QToolButton* b = run.Ribbon->ButtonOf(a); b && b->menu())
-                galleries << a;
-        }
-        for (QAction* g : galleries)
-            for (QAction* entry : run.Ribbon->ButtonOf(g)->menu()->actions())
-                if (!entry->isSeparator() && !entry->menu() && entry->isEnabled())
-                    items << entry;
-        return items;
-    }
     // The item pressed on the page prepare leaves (and the button of the
     // first window it opens, -1 none), then the editor of each object it
     // left on the page. Returns the number of buttons of that window.
@@ -260,16 +261,19 @@ private:
     int m_buttons = 0;
 };
 
-// The help page asked for, its path shown and its folder opened; "无帮助文件"
-// or nothing at all is a failure.
+// The help page asked for at the section of the window's area, its path
+// shown and its folder opened; "无帮助文件" or nothing at all is a failure.
 void ExpectHelpPageAndItsFolder(const THelpPress& p, const QString& page)
 {
-    SCOPED_TRACE((p.Class + QLatin1Char(' ') + p.Window).toStdString());
+    SCOPED_TRACE((p.Class + QLatin1Char(' ') + p.Library + QLatin1Char(' ') + p.Window).toStdString());
     for (const QString& s : p.Said)
         EXPECT_FALSE(s.contains(QStringLiteral("无帮助文件"))) << s.toStdString();
     ASSERT_EQ(p.Opened.size(), 2) << "the help button did not open the help page";
-    EXPECT_EQ(QFileInfo(p.Opened[0]).absoluteFilePath(), page);
-    EXPECT_TRUE(QFileInfo(p.Opened[0]).isFile());
+    const QString file = p.Opened[0].section(QLatin1Char('#'), 0, 0);
+    EXPECT_EQ(QFileInfo(file).absoluteFilePath(), page);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(SectionsOfLibrary(p.Library).contains(p.Opened[0].section(QLatin1Char('#'), 1)))
+        << p.Opened[0].toStdString();
     EXPECT_EQ(QFileInfo(p.Opened[1]).absoluteFilePath(), QFileInfo(page).absolutePath());
     ASSERT_EQ(p.Said.size(), 1);
     EXPECT_TRUE(p.Said[0].startsWith(kFolderQuestion)) << p.Said[0].toStdString();
@@ -280,7 +284,7 @@ TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
 {
     const QString page = HelpPage();
     ASSERT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
-    const QList<QPointer<QAction>> items = Presses();
+    const QList<QPointer<QAction>> items = RibbonPresses();
     QList<int> buttons;
     for (const QPointer<QAction>& item : items)
         buttons << Press(item, {});
@@ -322,14 +326,14 @@ TEST_F(HelpButtonsTest, HelpPageOpenedSaysNothing)
         opened << f;
         return true;
     });
-    for (const QPointer<QAction>& item : Presses())
+    for (const QPointer<QAction>& item : RibbonPresses())
         if (item->text().trimmed() == QStringLiteral("满堂支架布置表"))
             Press(item, {});
     ASSERT_EQ(presses.size(), 1);
     EXPECT_EQ(presses[0].Class, QStringLiteral("TManTangGrid_Frm"));
     EXPECT_TRUE(presses[0].Said.isEmpty()) << presses[0].Said.join(u'|').toStdString();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(QFileInfo(opened[0]).absoluteFilePath(), HelpPage());
+    EXPECT_EQ(opened[0], HelpPage() + QStringLiteral("#tempworks"));
 }
 
 } // namespace

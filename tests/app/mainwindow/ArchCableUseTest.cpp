@@ -19,6 +19,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -124,11 +125,13 @@ TEST_F(ArchCableUse, BuckleCableDrawnOntoTheArchIsTakenAndCalculated)
     // 拱段吊装设计与计算 on the model: 计算 is offered and writes the reactions.
     QTest::keyClick(run.Ribbon, Qt::Key_F3);
     bool enabled = false;
+    QString shown;
     WhenModal<TArchCalculationFm>(
         [&](TArchCalculationFm& fm) {
             enabled = fm.Button1->isEnabled();
             if (enabled)
                 QTest::mouseClick(fm.Button1, Qt::LeftButton);
+            shown = fm.ResultMemo->toPlainText();
         },
         100000);
     Exec(25);
@@ -140,4 +143,12 @@ TEST_F(ArchCableUse, BuckleCableDrawnOntoTheArchIsTakenAndCalculated)
     ASSERT_GT(calculated.size(), 1);
     EXPECT_EQ(GetLineValue(calculated[1], QStringLiteral("*=")), 1);
     EXPECT_NE(GetLineValue(calculated[1], QStringLiteral("Ry=")), 0);
+    // The form shows what it found: the turn, the cable's tension and the
+    // reactions written to the model.
+    EXPECT_TRUE(shown.contains(QStringLiteral("末段下转角："))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("扣索1张力："))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Rx=%1  Ry=%2")
+                                   .arg(GetLineValue(calculated[1], QStringLiteral("Rx=")), 0, 'f', 2)
+                                   .arg(GetLineValue(calculated[1], QStringLiteral("Ry=")), 0, 'f', 2)))
+        << shown.toStdString();
 }

@@ -162,4 +162,15 @@ TEST_F(ContourLineUse, DrawnContourGetsItsHeightsAndGivesTheGroundLine)
     EXPECT_LT(leftZ, 110);
     EXPECT_GT(rightZ, 120);
     EXPECT_LT(rightZ, 140);
+
+    // 对象 on the ground line picked: plain geometry, named by what its
+    // lines make, and the way to make it an object.
+    Modes().ResetDrawingModesAndSelection();
+    const QPoint on = PointOn(ground);
+    ASSERT_NE(on, QPoint(-1, -1));
+    Click(on);
+    MessageRecorder::current()->clear();
+    Exec(60);
+    const QString said = MessageRecorder::current()->lastText();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("所选对象是基本图形“2段折线”"))) << said.toStdString();
 }

@@ -424,14 +424,21 @@ TEST_F(OrvixWindowTest, TheSaveDialogNamesFoldersAndDatesInChinese)
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 2), QStringLiteral("ZERI 文件"));
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 3), QStringLiteral("2026/3/7 08:05"));
         EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("修改日期"));
+        EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("大小"));
         // Sizes in Chinese kilobytes, none for a folder; the size and date
         // columns show their texts whole.
         EXPECT_EQ(text(QStringLiteral("桥梁.zeri"), 1), QStringLiteral("1 KB"));
         EXPECT_EQ(text(QStringLiteral("图纸"), 1), QString());
+        // (also in a dialog made narrow, with room for the cell's margins).
         const QFontMetrics fm = view->fontMetrics();
-        for (const auto& [column, shown] :
-             {std::pair{1, QStringLiteral("999,999 KB")}, std::pair{3, QStringLiteral("2026/12/30 13:26")}})
-            EXPECT_GT(view->header()->sectionSize(column), fm.horizontalAdvance(shown)) << column;
+        for (const int width : {dialog.width(), 420}) {
+            dialog.resize(width, dialog.height());
+            QApplication::processEvents();
+            for (const auto& [column, shown] :
+                 {std::pair{1, QStringLiteral("999,999 KB")}, std::pair{3, QStringLiteral("2026/12/30 13:26")}})
+                EXPECT_GT(view->header()->sectionSize(column), fm.horizontalAdvance(shown) + 8)
+                    << column << " " << width;
+        }
         // The name proposed stays in its field.
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);

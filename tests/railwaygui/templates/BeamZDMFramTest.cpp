@@ -1,6 +1,7 @@
 // The girder-profile frame over a girder calculator: web columns, values
 // kept in full behind their 3-decimal display, the equal-section flag, new
 // web cells, and the design dialog for both girder kinds.
+#include "HelpOffer.h"
 #include "WorkbookExportScope.h"
 #include "templates/BaseForm.h"
 #include "templates/BeamZDMFram.h"
@@ -265,8 +266,7 @@ TEST(BaseFormTest, OkOnlyAfterASaveAndHelpOffersThePage)
     EXPECT_EQ(fm.result(), int(QDialog::Accepted));
     fm.Button2Click();
     // The shipped help page, which no program opens here: its path and folder offered.
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
-        << messages.lastText().toStdString();
+    EXPECT_TRUE(OffersHelpFolder(messages)) << messages.lastText().toStdString();
     EXPECT_EQ(fm.Button1->text(), QStringLiteral(" 确定(&O)"));
     EXPECT_EQ(fm.Button3->text(), QStringLiteral("关闭(&C)"));
 }

@@ -201,7 +201,7 @@ TEST_F(ProfileEditor, HelpAndTheCentreLineOfTheRouteName)
     }
     EXPECT_EQ(opening, 5);
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html"))) << opened[0].toStdString();
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html#route"))) << opened[0].toStdString();
     // A form without object looks for nothing.
     TLuXianZongDuanMianFm fresh;
     fresh.FormInitialize();

@@ -1,3 +1,4 @@
+#include "HelpOffer.h"
 #include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
@@ -183,8 +184,7 @@ TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
     };
     Open(GetMylinesOlinesSet()[1]);
     // The shipped help page, which no program opens here: its path and folder offered.
-    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
-        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current())) << MessageRecorder::current()->lastText().toStdString();
     EXPECT_EQ(CountOfKind(kDataPackageKind), 0);
 }
 

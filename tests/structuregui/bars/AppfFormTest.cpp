@@ -276,7 +276,7 @@ TEST_F(AppfFormTest, HelpOpensTheOwnPageOrSaysThereIsNone)
     drive = [&](TAppfForm& fm) { fm.Button3->click(); };
     Open(model);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html")));
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html#structure")));
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 
     QTemporaryDir empty;

@@ -1,6 +1,7 @@
 // The boundary-line dialog, opened as the user opens it: by the dispatcher
 // on a boundary line (a double click) and by Enter at the end of a guide
 // line drawn in the boundary-line mode.
+#include "HelpOffer.h"
 #include "EditingFixture.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -236,8 +237,7 @@ TEST_F(CaseSymbolFmTest, RememberedValuesAndHelp)
     };
     DoubleClickObjectAt({5, 4});
     // The shipped help page, which no program opens here: its path and folder offered.
-    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
-        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current())) << MessageRecorder::current()->lastText().toStdString();
 }
 
 TEST_F(CaseSymbolFmTest, TypeOfAllBoundaryLinesOfTheFrame)

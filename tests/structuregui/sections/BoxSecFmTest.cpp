@@ -1,5 +1,6 @@
 // The section object dialog opened by a double click on a section object:
 // what it shows, what it writes back, and the self-weight loads it places.
+#include "HelpOffer.h"
 #include "PageRender.h"
 #include "DispatchedFormFixture.h"
 #include "sections/BoxSecFm.h"
@@ -580,7 +581,7 @@ TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)
         MessageRecorder::current()->clear();
         QTest::mouseClick(fm.Button3, Qt::LeftButton);
         // The shipped help page, which no program opens here: its path and folder offered.
-        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current()))
             << MessageRecorder::current()->lastText().toStdString();
         // The Midas block of the section goes to the result window.
         QStringList shown;

@@ -2,6 +2,7 @@
 // the object dispatcher: space connection lines (kind 858), 3D node objects
 // (kind 97) and element space loads (kind 63). Each stores its changes on
 // the page itself, and a field that is not a number leaves the page as it was.
+#include "HelpOffer.h"
 #include "PageKindCount.h"
 #include "space/ForceShuXinFm.h"
 #include "space/HzcshFm.h"
@@ -350,8 +351,7 @@ TEST_F(ForceShuXinTest, RecordsOfTheFrameAreStoredOnce)
     drive = [&](TForceShuXin& fm) { fm.Button4Click(); };
     Open(kSpaceLinkKind);
     // The shipped help page, which no program opens here: its path and folder offered.
-    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
-        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current())) << MessageRecorder::current()->lastText().toStdString();
 }
 
 namespace {

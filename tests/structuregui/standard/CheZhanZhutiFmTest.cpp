@@ -1,6 +1,7 @@
 // The metro station editor opened by a double click on the station: a new
 // rectangle becomes the frame with its diagram, a reopened station shows its
 // tables, and a bad cell leaves the page as it was.
+#include "HelpOffer.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "standard/CheZhanZhutiFm.h"
@@ -146,8 +147,7 @@ TEST_F(StationEditor, HelpOffersThePageNoProgramOpens)
     };
     Open();
     // The shipped help page, which no program opens here: its path and folder offered.
-    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
-        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current())) << MessageRecorder::current()->lastText().toStdString();
     EXPECT_EQ(CountOfKind(kStationKind), 1);
     EXPECT_EQ(PageObjectOfKind(kStationKind).size() - 1, 4);
 }

@@ -166,8 +166,8 @@ TEST_F(MonitoringDialog, HelpOpensTheShippedHelpPage)
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("使用说明/平面杆件结构计算.html"))) << opened[0].toStdString();
-    EXPECT_TRUE(QFileInfo(opened[0]).isFile()) << opened[0].toStdString();
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("使用说明/平面杆件结构计算.html#survey"))) << opened[0].toStdString();
+    EXPECT_TRUE(QFileInfo(opened[0].section(QLatin1Char('#'), 0, 0)).isFile()) << opened[0].toStdString();
 }
 
 TEST_F(MonitoringDialog, BasketDeformationSavesAndUnusableDataIsRefused)

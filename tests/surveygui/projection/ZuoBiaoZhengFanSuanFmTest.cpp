@@ -3,6 +3,7 @@
 // on a route of a straight and a circular arc, checked against the plain
 // geometry of the circle, the format switch, the paste, the workbook table
 // and the error without a centre line.
+#include "HelpOffer.h"
 #include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "RoutePageFixture.h"
@@ -336,7 +337,7 @@ TEST_F(CoordinateDialog, WithoutCentreLineEveryCommandStopsAndTheDialogStays)
         EXPECT_EQ(fm.result(), int(QDialog::Rejected));
         fm.Button2->click();
         // The shipped help page, which no program opens here: its path and folder offered.
-        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current()))
             << MessageRecorder::current()->lastText().toStdString();
         return fm.result();
     };

@@ -1,3 +1,4 @@
+#include "HelpOffer.h"
 #include "traverse/PinChaFm.h"
 #include "PrintQString.h"
 #include "formhost/SurveyReport.h"
@@ -288,8 +289,7 @@ TEST_F(PinChaFixture, QueryHelpAndMaxL)
     EXPECT_EQ(reports[0][2], QStringLiteral("导线等级：国家三等"));
     fm.Button2->click();
     // The shipped help page, which no program opens here: its path and folder offered.
-    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
-        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current())) << MessageRecorder::current()->lastText().toStdString();
     EXPECT_EQ(fm.GetMaxL(), 1);
     SetGridCell(fm.StringGrid5, 2, 1, QStringLiteral("JD12345"));
     EXPECT_EQ(fm.GetMaxL(), 2); // 7 / 2 * 0.7 = 2.45

@@ -3,6 +3,7 @@
 // and angle are shown, a bad modulus puts the old value back, help without a
 // help file says so, and closing leaves the object on the page as it was;
 // the cables and models themselves made from a drawn arch axis.
+#include "HelpOffer.h"
 #include "DispatchedFormFixture.h"
 #include "cable/KousuoFm.h"
 
@@ -120,7 +121,7 @@ TEST_F(KousuoForm, HelpOffersThePageNoProgramOpens)
     OpenKind(kArchCableKind, [](TkousuoFm& fm) {
         fm.Button3->click();
         // The shipped help page, which no program opens here: its path and folder offered.
-        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("没有能打开帮助文件的默认程序：")))
+        EXPECT_TRUE(OffersHelpFolder(*MessageRecorder::current()))
             << MessageRecorder::current()->lastText().toStdString();
         fm.Button2->click();
     });

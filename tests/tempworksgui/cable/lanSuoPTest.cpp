@@ -184,7 +184,7 @@ TEST_F(LanSuoForm, WordReportGetsTheInclinationAndFillsTheResultWindow)
         fm.N1->trigger();
         fm.N2->trigger();
         fm.Button2->click(); // the help page beside the program
-        EXPECT_TRUE(opened.last().endsWith(QStringLiteral("平面杆件结构计算.html")));
+        EXPECT_TRUE(opened.last().endsWith(QStringLiteral("平面杆件结构计算.html#tempworks")));
         fm.Button1->click();
     });
     ASSERT_EQ(opened.size(), 4);

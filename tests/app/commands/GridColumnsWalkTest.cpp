@@ -1,0 +1,209 @@
+// The grids of the program's windows, met as a user meets them from a new
+// project: every ribbon command and gallery item once, each page of the
+// first window it opens, every grid on it with the texts the window puts
+// there and then a real value typed into its first rows. No text and no
+// heading may be cut by its column; no dialog's title by its width.
+#include "../OrvixWindow.h"
+#include "desktop/DefaultProgram.h"
+#include "mainwindow/DialogTitleFit.h"
+#include "records/MessageBox.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QPointer>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+int LongestLine(const QFontMetrics& m, const QString& text)
+{
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, m.horizontalAdvance(line));
+    return w;
+}
+
+// The texts of a grid that its columns cut: cells (a merged cell against
+// the columns it spans) and headings, each as "row,col: text".
+QStringList CutTexts(const QTableWidget& grid)
+{
+    QStringList cut;
+    const QHeaderView* header = grid.horizontalHeader();
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (grid.isColumnHidden(c))
+            continue;
+        if (const QTableWidgetItem* h = grid.horizontalHeaderItem(c); h && header->isVisible()) {
+            // A heading set to wrap may take several lines of the header's height.
+            const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
+            const QRect room(0, 0, header->sectionSize(c) - 6, 10000);
+            if (wraps
+                    ? header->fontMetrics().boundingRect(room, Qt::TextWordWrap, h->text()).height() > header->height()
+                    : LongestLine(header->fontMetrics(), h->text()) + 6 > header->sectionSize(c))
+                cut << QStringLiteral("heading %1: %2").arg(c).arg(h->text());
+        }
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const QTableWidgetItem* it = grid.item(r, c);
+            if (!it || it->text().isEmpty() || grid.isRowHidden(r))
+                continue;
+            int width = 0;
+            for (int s = 0; s < grid.columnSpan(r, c); ++s)
+                width += grid.columnWidth(c + s);
+            const QVariant font = it->data(Qt::FontRole);
+            const QFontMetrics m = font.isValid() ? QFontMetrics(font.value<QFont>()) : grid.fontMetrics();
+            if (LongestLine(m, it->text()) + 6 > width)
+                cut << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(it->text());
+        }
+    }
+    return cut;
+}
+
+class GridColumnsWalkTest : public OrvixWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        m_opener = SetDefaultProgramOpener([](const QString&) { return true; });
+        // Every question answered No, so that nothing changes.
+        m_messages = SetMessageBoxHandler([](const QString&, unsigned short flags, const QString&) {
+            const int buttons = flags & 0x0F;
+            return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
+        });
+        for (QWidget* w : QApplication::topLevelWidgets())
+            m_before.insert(w);
+        closer.setInterval(1);
+        QObject::connect(&closer, &QTimer::timeout, [this] { VisitModal(); });
+        closer.start();
+    }
+    void TearDown() override
+    {
+        closer.stop();
+        Modes().ResetDrawingModesAndSelection();
+        ClearMylinesStore();
+        SetDefaultProgramOpener(m_opener);
+        SetMessageBoxHandler(m_messages);
+        OrvixWindowTest::TearDown();
+    }
+
+    // A modal window met while a command runs.
+    void VisitModal()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        if (QWidget* w = QApplication::activeModalWidget())
+            Visit(w);
+    }
+    // Each page of the window in turn, its grids checked as shown and after
+    // typing; then the window is closed.
+    void Visit(QWidget* w)
+    {
+        if (m_visited.contains(w)) {
+            // A window that did not close at the first request is asked
+            // again, and hidden when it keeps refusing.
+            const int tries = w->property("walkTries").toInt() + 1;
+            w->setProperty("walkTries", tries);
+            if (tries > 20) {
+                ADD_FAILURE() << w->windowTitle().toStdString() << " does not close";
+                w->hide();
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+            } else {
+                w->close();
+            }
+            return;
+        }
+        m_visited.insert(w);
+        const QString window = w->windowTitle();
+        if (w->isWindow() && !window.isEmpty() && w->width() < TitleBarWidthNeeded(*w))
+            cutTitles << QStringLiteral("%1 (%2 < %3)").arg(window).arg(w->width()).arg(TitleBarWidthNeeded(*w));
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i)) {
+                    tabs->setCurrentIndex(i);
+                    CheckGrids(*w, window);
+                }
+        CheckGrids(*w, window);
+        QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
+            if (auto* d = qobject_cast<QDialog*>(w.data()))
+                d->reject();
+            else if (w)
+                w->close();
+        });
+    }
+    void CheckGrids(QWidget& w, const QString& window)
+    {
+        QApplication::processEvents();
+        for (QTableWidget* g : w.findChildren<QTableWidget*>()) {
+            if (!g->isVisible() || m_grids.contains(g))
+                continue;
+            m_grids.insert(g);
+            ++grids;
+            const QString where = window + QStringLiteral(" › ") + g->objectName();
+            for (const QString& t : CutTexts(*g))
+                cut << where + QStringLiteral(" (shown) ") + t;
+            // A real value typed into each cell of the first rows that can
+            // be edited: a coordinate of a national grid, as surveyors have them.
+            for (int r = 0; r < std::min(g->rowCount(), 3); ++r)
+                for (int c = 0; c < g->columnCount(); ++c) {
+                    QTableWidgetItem* it = g->item(r, c);
+                    if (g->isColumnHidden(c) || (it && !(it->flags() & Qt::ItemIsEditable)) ||
+                        g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                        continue;
+                    if (!it)
+                        g->setItem(r, c, it = new QTableWidgetItem);
+                    it->setText(QStringLiteral("3456789.123456"));
+                }
+            for (const QString& t : CutTexts(*g))
+                cut << where + QStringLiteral(" (typed) ") + t;
+        }
+    }
+
+    void Press(QAction* item)
+    {
+        if (!item || !item->isEnabled())
+            return;
+        item->trigger();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        // The windows a command leaves open beside the ribbon window.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
+                Visit(w);
+                w->close();
+            }
+        QApplication::processEvents();
+        Modes().ResetDrawingModesAndSelection();
+        ClearMylinesStore();
+    }
+
+    QTimer closer;
+    QStringList cut;
+    QStringList cutTitles;
+    int grids = 0;
+
+private:
+    TDefaultProgramOpener m_opener;
+    MessageBoxHandler m_messages;
+    QSet<QWidget*> m_visited;
+    QSet<QTableWidget*> m_grids;
+    QSet<QWidget*> m_before;
+};
+
+TEST_F(GridColumnsWalkTest, NoGridCutsItsTextsAndNoDialogItsTitle)
+{
+    for (const QPointer<QAction>& item : RibbonPresses())
+        Press(item);
+    // The walk reaches the grids of the survey, temporary-works and railway forms.
+    EXPECT_GT(grids, 20);
+    std::printf("%d grids\n", grids);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cutTitles.isEmpty()) << cutTitles.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
