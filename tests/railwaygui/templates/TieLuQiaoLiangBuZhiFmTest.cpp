@@ -17,6 +17,7 @@
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 
+#include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
@@ -683,9 +684,11 @@ TEST_F(TLQLBuZhiForm, StakeOutsAndTheMissingExportService)
 
 // A route that starts at K9+815.709 with its profile from that chainage on:
 // "桥梁综合计算" of three piers finds each rail top on the profile at the
-// pier's chainage (as the grade gives it, worked out here).
-TEST_F(TLQLBuZhiForm, RailTopsOfARouteOffK0AreOnTheProfileAtTheirChainages)
+// pier's chainage (as the grade gives it, worked out here), and so do the
+// saved result and a new calculation after the project is reopened.
+TEST_F(TLQLBuZhiForm, RailTopsOfARouteOffK0AreOnTheProfileAtTheirChainagesAlsoAfterReopening)
 {
+    RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
     const double k0 = 9815.709, k1 = 11190.921, h0 = 100, grade = 0.02;
     TOLines route = NorthRoute(k1 - k0);
     for (qsizetype i = 1; i < route.size(); ++i) {
@@ -702,27 +705,47 @@ TEST_F(TLQLBuZhiForm, RailTopsOfARouteOffK0AreOnTheProfileAtTheirChainages)
         LayoutObject({Record(kQLPier, QStringLiteral("1#"), piers[0]), Record(kQLPier, QStringLiteral("2#"), piers[1]),
                       Record(kQLPier, QStringLiteral("3#"), piers[2])},
                      3));
-    TTLQLBuZhiFm fm;
-    fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
-    fm.FormInitialize();
-    MessageRecorder::current()->clear();
-    fm.BtnCalculate->click();
-    ASSERT_TRUE(MessageRecorder::current()->entries().isEmpty())
-        << MessageRecorder::current()->lastText().toStdString();
-    const TOLinesSet results = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
-    ASSERT_EQ(results.size(), 2);
+    // "桥梁综合计算" of the page's layout object, which answers no message.
+    const auto calculate = [&] {
+        TTLQLBuZhiFm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind).value(1);
+        fm.FormInitialize();
+        MessageRecorder::current()->clear();
+        fm.BtnCalculate->click();
+        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+            << MessageRecorder::current()->lastText().toStdString();
+    };
+    // The rail tops of the result form's elevation table, which must be the
+    // profile's at each pier's chainage and the record's ZE of 0.1 ahead.
+    const auto expectRailTops = [&](const TOLines& resultObject, const char* when) {
+        TTLQHJiSuanFrm result;
+        result.Olines = resultObject;
+        result.FormInitialize();
+        QTableWidget* e = result.AdvStringGrid2;
+        QList<double> rails;
+        for (int r = 1; r < e->rowCount(); ++r)
+            if (Cell(e, r, 2) == QStringLiteral("轨顶高程"))
+                rails << Cell(e, r, 3).toDouble();
+        ASSERT_EQ(rails.size(), 3) << when;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(rails[i], h0 + grade * (piers[i] + 0.1 - k0), 1e-3) << when << ' ' << piers[i];
+    };
+    calculate();
+    ASSERT_EQ(GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind).size(), 2);
+    expectRailTops(GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1], "calculated");
 
-    // The result form's elevation table: the rail top of each pier, the
-    // record's ZE of 0.1 ahead of its chainage.
-    TTLQHJiSuanFrm result;
-    result.Olines = results[1];
-    result.FormInitialize();
-    QTableWidget* e = result.AdvStringGrid2;
-    QList<double> rails;
-    for (int r = 1; r < e->rowCount(); ++r)
-        if (Cell(e, r, 2) == QStringLiteral("轨顶高程"))
-            rails << Cell(e, r, 3).toDouble();
-    ASSERT_EQ(rails.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(rails[i], h0 + grade * (piers[i] + 0.1 - k0), 1e-3) << piers[i];
+    // Saved as a project file, the page emptied and the file opened again.
+    const QString file = dir.filePath(QStringLiteral("铁路桥.zeri"));
+    pm.Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    ASSERT_TRUE(pm.SaveProject());
+    ClearMylinesStore();
+    pm.OpenProject(file);
+    ASSERT_EQ(pm.CurFileName(), file);
+    const TOLinesSet reopened = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+    ASSERT_EQ(reopened.size(), 2);
+    expectRailTops(reopened[1], "reopened");
+    calculate();
+    const TOLinesSet again = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+    ASSERT_EQ(again.size(), 3);
+    expectRailTops(again[2], "calculated after reopening");
 }
