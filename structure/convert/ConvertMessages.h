@@ -7,6 +7,8 @@
 #include <QString>
 
 extern const QString kConvertCaption;
+// Refusal of a conversion of single lines when the selection holds none.
+extern const QString kNotSingleLineRefusal;
 
 // Refusal shown as a warning with an OK button and the caption "Tarvola 2017".
 TarvolaError ConvertRefusal(const QString& text);

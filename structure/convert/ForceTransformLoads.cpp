@@ -25,8 +25,12 @@ void MakeLoad(TLine& l, double p, double arrowSize, bool unknown, TColor color)
 }
 
 // Replaces each source object by its converted line, after all were built.
+// Only single lines are converted: with none among the selection the page
+// stays as it is and the user is told why.
 void ReplaceByLines(const QList<std::pair<TLine, TLine>>& sourceAndNew)
 {
+    if (sourceAndNew.isEmpty())
+        throw ConvertRefusal(kNotSingleLineRefusal);
     for (const auto& [source, line] : sourceAndNew) {
         DeleteMylinesOlinesOfLine(source);
         AppendLineAsOlinesToMylines(line);

@@ -2,7 +2,8 @@
 // Conversions of drawn lines into loads and plane supports. Each takes the
 // selected objects of the current page (a set: element 0 empty, each object
 // with its page header), builds the new objects first and then replaces the
-// sources in the page store, so a refusal leaves the page as it was.
+// sources in the page store, so a refusal leaves the page as it was. A selection without any object of
+// one line is refused.
 #include "records/PubTypes.h"
 
 // Every selected object of exactly one line becomes a known concentrated

@@ -247,7 +247,7 @@ bool ConvertToBoundaryLines(const TOLinesSet& selected, int jx)
             lines.append(selected[i][1]);
         }
     if (lines.size() < 2)
-        return true; // nothing to convert
+        throw ConvertRefusal(kNotSingleLineRefusal);
     TOLines ordered = GetArrangedOlinesFromLeft(lines);
     for (qsizetype i = 1; i < ordered.size(); ++i) {
         ordered[i] = BuildReverseLine(ordered[i]);

@@ -42,5 +42,6 @@ bool ConvertToBeamModel(const TOLinesSet& selected, const TOLines& merged, doubl
 bool ConvertToFormworkLoad(const TOLinesSet& selected, const TOLines& merged);
 
 // Each selected single-line object becomes a boundary line (kind 152,
-// "JX=" jx), in left-to-right order, each running downwards.
+// "JX=" jx), in left-to-right order, each running downwards; a selection
+// without one is refused.
 bool ConvertToBoundaryLines(const TOLinesSet& selected, int jx);

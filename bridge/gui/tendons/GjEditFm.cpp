@@ -20,6 +20,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -866,7 +867,10 @@ void TGjEditFm::Button11Click()
             data.gjCount = 1;
         }))
         return;
-    const TOLines stirrup = CreateClosedGjAroundDots(directionOlines, data);
+    // Its refusals are warnings: shown here, as a guide ended by a double
+    // click runs outside any command.
+    TOLines stirrup;
+    RunShowingMessages([&] { stirrup = CreateClosedGjAroundDots(directionOlines, data); });
     if (stirrup.size() > 1)
         AppendOlinesToMylines(stirrup);
     Finish(true);

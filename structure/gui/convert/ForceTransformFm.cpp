@@ -402,7 +402,7 @@ void TForceTransformFm::PageControl1Change()
         return;
     QString refusal;
     if (lineCount != 1)
-        refusal = QStringLiteral("警告：所选择对象不是单线段，转换操作失败!");
+        refusal = kNotSingleLineRefusal;
     else if (Olines[1].IsCircle())
         refusal = QStringLiteral("警告：所选择对象不能为圆，转换操作失败!");
     if (refusal.isEmpty())

@@ -243,6 +243,22 @@ TEST_F(GjEditFm, StirrupEntryWrapsTheCaughtDots)
     EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
 }
 
+// Ended by a double click, the guide runs outside any command: the refusal
+// of a guide that catches no dot is still said.
+TEST_F(GjEditFm, StirrupGuideEndedByDoubleClickSaysItCaughtNoDot)
+{
+    const int groups = GetMylinesGroupCount();
+    MessageRecorder::current()->clear();
+    drive = [&](TGjEditFm& fm) { fm.Button11->click(); };
+    PickGalleryItem(118, QStringLiteral("箍筋布置"), kGjEditStirrupToolTag);
+    Clicks({{0, 0}, {1, 0}, {1, 1}});
+    modes.MPaintBoxDblClick();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线没有捕捉到点钢筋，操作失败！"));
+}
+
 TEST_F(GjEditFm, DoubleClickOnADotShowsItsDataAsStored)
 {
     TOLines dot{TLine(), CreateGjDotLine({0, 0}, 0.0251)};

@@ -195,6 +195,32 @@ TEST_F(ForceTransformFm, SupportsHangBelowAJointStartOrElseBelowTheEnd)
     }
 }
 
+TEST_F(ForceTransformFm, ConversionsOfSingleLinesRefuseASelectionWithoutOne)
+{
+    // A drawn rectangle, one object of four lines: each of these buttons
+    // converts single lines only, so each says why nothing was done.
+    for (QPushButton* TForceTransformFm::*button :
+         {&TForceTransformFm::Button4, &TForceTransformFm::Button7, &TForceTransformFm::Button14,
+          &TForceTransformFm::Button16, &TForceTransformFm::Button30, &TForceTransformFm::Button33}) {
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AddObject({Seg(0, 0, 4, 0), Seg(4, 0, 4, 3), Seg(4, 3, 0, 3), Seg(0, 3, 0, 0)});
+        const TOLinesSet before = GetMylinesOlinesSet();
+        QString caption;
+        OpenFromRibbon([&](TForceTransformFm& fm) {
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+        });
+        SCOPED_TRACE(caption.toStdString());
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：所选择对象不是单线段，转换操作失败!"));
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].caption, QStringLiteral("Tarvola 2017"));
+        ASSERT_EQ(GetMylinesOlinesSet().size(), before.size());
+        EXPECT_EQ(GetMylinesOlinesSet()[1].size(), 5);
+        EXPECT_EQ(GetMylinesOlinesSet()[1][1].LineGroupUseType, before[1][1].LineGroupUseType);
+    }
+}
+
 TEST_F(ForceTransformFm, VehicleLiveLoadBecomesOneLoadPerLoadedWheelLine)
 {
     TLine a = Seg(0, 0, 0, -1), b = Seg(2, 0, 2, -1), c = Seg(4, 0, 4, -1);
