@@ -17,6 +17,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/PropertyText.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -259,21 +260,30 @@ struct TPhase
     QList<TClick> Clicks;
 };
 
-// One run of the walk from a new page: a press (on the empty page or the
-// page with the selected rectangle) and its clicks, then each double click
-// on an object the step made before and its clicks.
+// What the page holds before a press: nothing, a selected rectangle, or a
+// selected line (what a conversion of single lines takes).
+enum class TPage
+{
+    Empty,
+    Rectangle,
+    Line,
+};
+
+// One run of the walk from a new page: a press (on the page the step
+// prepares) and its clicks, then each double click on an object the step
+// made before and its clicks.
 struct TStep
 {
     int Press = -1;
-    bool OnRectangle = false;
+    TPage Page = TPage::Empty;
     QList<TPhase> Phases{TPhase{}};
 };
 
-TStep PressStep(int press, bool onRectangle = false)
+TStep PressStep(int press, TPage page = TPage::Empty)
 {
     TStep s;
     s.Press = press;
-    s.OnRectangle = onRectangle;
+    s.Page = page;
     return s;
 }
 
@@ -307,7 +317,8 @@ protected:
         OrvixWindowTest::SetUp();
         // A file handed to the desktop counts only when it is there.
         m_opener = SetDefaultProgramOpener([this](const QString& file) {
-            const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file);
+            // A page may be opened at a section ("page.html#route").
+            const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file.section(u'#', 0, 0));
             if (there)
                 m_acted = true;
             else
@@ -324,7 +335,8 @@ protected:
         // The pointer's coordinates the status bar follows are not said by a press.
         m_status =
             QObject::connect(run.MainForm->StatusBar1(), &QStatusBar::messageChanged, [this](const QString& text) {
-                if (!text.isEmpty() && !text.startsWith(QStringLiteral("X=")))
+                if (!text.isEmpty() && !text.startsWith(QStringLiteral("X=")) &&
+                    !text.startsWith(QStringLiteral("光标位置")))
                     Said(text);
             });
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -693,8 +705,10 @@ protected:
         if (TWindowData* w = run.Manager->GetActiveWindowData())
             w->Line24 = m_view;
         Surface()->update();
-        if (step.OnRectangle)
+        if (step.Page == TPage::Rectangle)
             DrawSelectedRectangle();
+        else if (step.Page == TPage::Line)
+            DrawSelectedLine();
         Start(press.Name, step.Phases[0].Clicks);
         const QByteArray view = View();
         if (QToolButton* b = run.Ribbon->ButtonOf(press.Item); b && b->menu())
@@ -746,9 +760,15 @@ protected:
             if (o.size() < 2 || !HasEditorForOlines(o))
                 continue;
             const QString kind = GetOlinesTypeName(o);
-            if (m_kinds.contains(kind))
+            // Guide lines open the contour editor or the road's guide-line
+            // form by the flags their first line holds. (A stored plane curve
+            // opens the plane-curve tool, which the ribbon's gallery walks.)
+            QString key = kind;
+            for (const char* flag : {"DengGaoXian=", "isRoad="})
+                key += QStringLiteral("|%1").arg(GetLineValue(o[1], QString::fromLatin1(flag)));
+            if (m_kinds.contains(key))
                 continue;
-            m_kinds.insert(kind);
+            m_kinds.insert(key);
             TStep open = step;
             open.Phases << TPhase{kind, {}};
             kinds << open;
@@ -790,6 +810,15 @@ protected:
         Settle();
         EndMode();
         CloseForms();
+    }
+    void DrawSelectedLine()
+    {
+        Exec(37);
+        const QPoint c = Surface()->rect().center();
+        Click(c - QPoint(60, 0));
+        DoubleClick(c + QPoint(60, 0));
+        Modes().ResetDrawingModesAndSelection();
+        Exec(21);
     }
     void DrawSelectedRectangle()
     {
@@ -851,8 +880,6 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
 {
     presses = Presses();
     ASSERT_GT(presses.size(), 100);
-    if (qEnvironmentVariableIsSet("WALKONLY"))
-        presses.removeIf([](const TPress& p) { return !p.Name.contains(qEnvironmentVariable("WALKONLY")); });
     // A new page, then a page with one drawn rectangle selected.
     // A press must act on one of them at least: a command that needs a
     // selection has nothing to do on the empty page.
@@ -864,17 +891,21 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
     quiet.clear();
     QList<QList<int>> windowsOnRectangle;
     for (int i = 0; i < presses.size(); ++i)
-        windowsOnRectangle << Run(PressStep(i, true));
+        windowsOnRectangle << Run(PressStep(i, TPage::Rectangle));
     for (qsizetype i = quiet.size() - 1; i >= 0; --i)
         if (!onEmpty.contains(quiet[i]))
             quiet.removeAt(i);
     judge = false;
     // Every button on every tab of each window each one opens on a new
     // page, or on the page with the rectangle where it opens none on a new
-    // one (a conversion needs an object), and of the windows those open.
-    for (int i = 0; i < presses.size() && !qEnvironmentVariableIsSet("WALKDBG"); ++i) {
+    // one (a conversion needs an object), there also on a page with a
+    // selected line; and of the windows those open.
+    for (int i = 0; i < presses.size(); ++i) {
         const bool onRectangle = windows[i].isEmpty();
-        Walk(PressStep(i, onRectangle), onRectangle ? windowsOnRectangle[i] : windows[i]);
+        Walk(PressStep(i, onRectangle ? TPage::Rectangle : TPage::Empty),
+             onRectangle ? windowsOnRectangle[i] : windows[i]);
+        if (onRectangle && !windowsOnRectangle[i].isEmpty())
+            Walk(PressStep(i, TPage::Line), Run(PressStep(i, TPage::Line)));
     }
     // Every kind of object with an editor that a press or a click made,
     // opened by a double click on the first step's object, and every button
