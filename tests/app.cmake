@@ -7,7 +7,16 @@ endif()
 if(TARGET test_app AND TARGET tarvola_refdata)
   add_dependencies(test_app tarvola_refdata)
 endif()
-# The feature-modelling test reaches the plug-in through the Plugins folder.
-if(TARGET test_app AND TARGET Morvath)
-  add_dependencies(test_app Morvath Kestrin)
+# The program as installed: the walks start every plug-in from the Plugins
+# folder and open the pictures, template files and explorer files shipped
+# beside the executable.
+if(TARGET test_app)
+  get_property(tarvola_plugin_targets GLOBAL PROPERTY TARVOLA_PLUGIN_TARGETS)
+  foreach(target ${tarvola_plugin_targets} Zeltmar tarvola_section_pictures tarvola_basket_pictures
+                 tarvola_railway_pictures tarvola_explorer_files tarvola_pad_pictures tarvola_beam_pictures
+                 tarvola_sondrel_template_files)
+    if(TARGET ${target})
+      add_dependencies(test_app ${target})
+    endif()
+  endforeach()
 endif()

@@ -17,14 +17,17 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/PropertyText.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -67,43 +70,166 @@ QByteArray FormState(QWidget* w)
     return h.result();
 }
 
-// Presses and clicks that have nothing to act on where the walk makes
-// them, each with its reason (the end of the step's name: a tool offered in
-// several places is named once); any other that does nothing fails.
+// Presses that have nothing to act on where the walk makes them, each with
+// its reason, matched whole; any other that does nothing fails.
 const QStringList kNothingToActOn{
-    QStringLiteral("16 粘贴"),                                 // nothing was copied
-    QStringLiteral("21 全选"),                                 // the one rectangle is selected already
-    QStringLiteral("55 编辑"),                                 // vertices are edited on a polyline, not a rectangle
-    QStringLiteral("58 组合"),                                 // combining takes two objects
-    QStringLiteral("23 确定"),                                 // no mode to confirm
-    QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the typed 0 is every height already
-    // No text selected, nothing copied.
-    QStringLiteral("42 文字 › 文本创建和修改 › 剪切"),
-    QStringLiteral("42 文字 › 文本创建和修改 › 复制"),
-    QStringLiteral("42 文字 › 文本创建和修改 › 粘贴"),
-    QStringLiteral("93 创建纵断面 › 设计线数据 › 修改"),       // the height shift typed is 0
-    QStringLiteral("等高线 › 双击 › 表格参数 › 高程修改(&G)"), // the height typed (0) is the contour's own
-    // The buttons have no action.
-    QStringLiteral("设计线 › 道路板块设置"),
-    QStringLiteral("74 对象强制转化 › 转化1   › 斜杆水平均布荷载(&A)"),
-    QStringLiteral("融接、大样 › 提取钢筋长度(&T)"),
-    QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › …"),
-    QStringLiteral("67 典型截面绘制 › 型钢、圆管、圆与矩形截面 › 允许轴力(&Z)"),
-    QStringLiteral("常用工具 › 钢管混凝土拱桥设计与计算工具 › 三钢管截面 › 展开(&Z)"),
-    QStringLiteral("86 积木法 › 线元参数查询 › 计算线元端点半径(&B)"),     // the calculator's fields are empty
-    QStringLiteral("常用工具 › 水准网平差 › 水准平差计算 › 清空数据(&L)"), // the COSA text is empty
-    // The example's traverse is closed: C and D lie on A and B already.
-    QStringLiteral("导线测量算例 › 双击 › 附合导线 › CD=AB"),
-    // Both sides hold the same values.
-    QStringLiteral("参数法隧道断面 › 左=>右"),
-    QStringLiteral("参数法隧道断面 › 右=>左"),
-    QStringLiteral("95 横断面设计 › 右设计线 › 与左设计线对称(&D)"),
-    QStringLiteral("回头曲线 ›  交点转折线(&D)"), // the tool was not opened on a stored curve
-    QStringLiteral("拷贝算例数据(&S)"),           // the tab holds its example already
-    // The trial gives the eccentricities the table holds already.
-    QStringLiteral("桥梁布置方案 › 双击 › 偏心试算"),
+    QStringLiteral("16 粘贴"), // nothing was copied
+    QStringLiteral("21 全选"), // the one rectangle is selected already
+    QStringLiteral("55 编辑"), // vertices are edited on a polyline, not a rectangle
+    QStringLiteral("58 组合"), // combining takes two objects
+    QStringLiteral("23 确定"), // no mode to confirm
     // A result table that may not be edited opens nothing.
     QStringLiteral("功能表格 › 钢管贝雷计算成果表 (钢管贝雷支架成果表)"),
+};
+
+// A button of a window: the window's caption, and the button's tabs and
+// caption as the walk names them.
+struct TButtonOf
+{
+    QString Window;
+    QString Caption;
+    bool operator==(const TButtonOf&) const = default;
+};
+
+// Buttons that have nothing to act on where the walk clicks them, matched
+// whole by their window and caption, each group with its reason.
+const QList<TButtonOf> kQuietButtons{
+    // A confirmation of an object the walk left as it was: the object is stored again in place, unchanged.
+    {QStringLiteral("主梁纵断面"), QStringLiteral(" 确定(&O)")},
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("参数法隧道断面"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("图表"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("坐标正反算"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("基于特征三维建模"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("扣索设计"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("断链数据"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("构件表"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("梁体模板"), QStringLiteral(" 确定(&O)")},
+    {QStringLiteral("线路纵断面"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("表格处理"), QStringLiteral("确定")},
+    {QStringLiteral("资源信息"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("钢管贝雷支架布置"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("隧道结构基准点偏移表"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("页面19"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("页面4"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("风荷载计算"), QStringLiteral("确定")},
+    // The list it clears, deletes from, sorts or moves rows of is empty on a new object, or holds nothing to move.
+    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
+    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
+    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
+    {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › >>地面线释放(&S)")},
+    {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线删除(&S)")},
+    {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线清空(&Q)")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
+    {QStringLiteral("层编辑"), QStringLiteral("删除")},
+    {QStringLiteral("提取平差数据"), QStringLiteral("<<")},
+    {QStringLiteral("提取平差数据"), QStringLiteral(">>")},
+    {QStringLiteral("提取平差数据"), QStringLiteral("删除")},
+    {QStringLiteral("提取平差数据"), QStringLiteral("清空")},
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除(&D)")},
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除尺寸(&E)")},
+    {QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 指示线点清空")},
+    {QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 按点名排序")},
+    {QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")},
+    {QStringLiteral("空间特征加载"), QStringLiteral("约束与荷载 › <数据提取(&T)")},
+    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>")},
+    {QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
+    {QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
+    {QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
+    {QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
+    {QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
+    {QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能2 ›  重线清除(&Q)")},
+    // No text is selected and nothing was copied; the formatting buttons act on the selection (the shown report is left-aligned already).
+    {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
+    {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 剪切")},
+    {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 复制")},
+    {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 粘贴")},
+    {QStringLiteral("文本对象"), QStringLiteral("文本框图(&K)")},
+    {QStringLiteral("文档"), QStringLiteral("")},
+    {QStringLiteral("文档"), QStringLiteral("左")},
+    // Both sides hold the same values.
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
+    {QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 右=>左")},
+    {QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 左=>右")},
+    // The tab holds its one example already.
+    {QStringLiteral("导线近似平差"), QStringLiteral("闭合导线 › 拷贝算例数据(&S)")},
+    // Nothing to act on where the walk clicks it: the selection, the stored object or the earlier step the button works on is not there on a new page, or the button has no action of its own.
+    {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › …")},
+    {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › 允许轴力(&Z)")},
+    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")},
+    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")},
+    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 层间距(&D)")},
+    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 跨间距(&M)")},
+    {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
+    {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按列排列")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
+    {QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")},
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 道路板块设置")},
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("左设计线 › 道路板块设置")},
+    {QStringLiteral("大横梁型钢对象"), QStringLiteral("横梁(型钢)平面组中心间距 ›  横梁中心间距调整(&T)")},
+    {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 固定铰支座(&J)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 截面区域边界线对象(&E)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 支座边界线对象(&Z)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 斜杆水平均布荷载(&A)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 活动铰支座(&D)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 荷载转化(&T)")},
+    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 转化成未知荷载(&W)")},
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 修改(&G)")},
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 右切(&Y)")},
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 左切(&Q)")},
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 批量设置(&P)")},
+    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
+    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
+    {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
+    {QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+    {QStringLiteral("约束"), QStringLiteral("约束反力计算 › 所有约束长度修改(&G)")},
+    {QStringLiteral("纵断面图形对象"), QStringLiteral("横隔板设置 › 创建截面组(&J)")},
+    {QStringLiteral("线路纵断面"), QStringLiteral("设计线数据 › 修改")},
+    {QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")},
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 下一节段(&N)")},
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 前一节段(&B)")},
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 当前节段(&Q)")},
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
+    {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › MIDAS命令流生成(&M)")},
+    {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › 围囹位置微调(&T)")},
+    {QStringLiteral("钢板桩计算模式"), QStringLiteral("功能1 › 抗隆起稳定性计算(&N)")},
+    {QStringLiteral("钢板桩计算模式"), QStringLiteral("功能2 › 抗隆起计算(&L)")},
+    {QStringLiteral("钢板桩计算模式"), QStringLiteral("水平压力 › 水平压力计算(&C)")},
+    {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")},
+    {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 当前页面拉伸(&L)")},
+    {QStringLiteral("钢筋编辑"), QStringLiteral("箍筋布置 › 创建(&J)")},
+    {QStringLiteral("钢筋编辑"), QStringLiteral("融接、大样 › 提取钢筋长度(&T)")},
+    {QStringLiteral("钢管混凝土拱桥设计与计算工具"), QStringLiteral("三钢管截面 › 展开(&Z)")},
+    {QStringLiteral("铁路右线资料"), QStringLiteral("左、右线转折线间距模式 › 数据保存(&S)")},
+    {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 创建线路右线(&Y)")},
+    {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 数据保存(&S)")},
+    {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("偏心试算")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能2 › 框选钢束属性修改(&X)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("属性 › 框选钢束修改(&Q)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("属性 › 钢束编码唯一性处理(&W)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("腹板束导线参数、线元参数批量修改I › 钢束参数整理(&Z)")},
+    {QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建成预应力钢束(&P)")},
+    {QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建曲线几何图形(&J)")},
+};
+
+// What a user enters beside a button before pressing it, where the form's
+// defaults leave the button nothing to change: a text typed into the line
+// edit beside it, or an entry picked in the list beside it.
+struct TUserInput
+{
+    TButtonOf Button;
+    QString Text;
+    int Pick = -1;
+};
+const QList<TUserInput> kUserInput{
+    {{QStringLiteral("等高线"), QStringLiteral("表格参数 › 高程修改(&G)")}, QStringLiteral("12.5")},
+    {{QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
+    {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
 };
 
 struct TSaid
@@ -118,6 +244,71 @@ struct TPress
     QPointer<QAction> Item;
 };
 
+// A click on button Button of the window numbered Window among those the
+// step's previous click (or its press, or its double click) opened.
+struct TClick
+{
+    int Window;
+    int Button;
+};
+
+// A part of a step: the press, or the double click on the last object of
+// the kind Kind on the page, then the clicks on the windows it opens.
+struct TPhase
+{
+    QString Kind;
+    QList<TClick> Clicks;
+};
+
+// What the page holds before a press: nothing, a selected rectangle, or a
+// selected line (what a conversion of single lines takes).
+enum class TPage
+{
+    Empty,
+    Rectangle,
+    Line,
+};
+
+// One run of the walk from a new page: a press (on the page the step
+// prepares) and its clicks, then each double click on an object the step
+// made before and its clicks.
+struct TStep
+{
+    int Press = -1;
+    TPage Page = TPage::Empty;
+    QList<TPhase> Phases{TPhase{}};
+};
+
+TStep PressStep(int press, TPage page = TPage::Empty)
+{
+    TStep s;
+    s.Press = press;
+    s.Page = page;
+    return s;
+}
+
+// Confirmation buttons: on a dialog with nothing to do, closing is all.
+bool Confirms(const QString& caption)
+{
+    QString plain = caption.trimmed();
+    plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    return plain == QStringLiteral("确定") || plain == QStringLiteral("OK");
+}
+
+// How deep the walk goes through windows that buttons open, and through
+// objects that editors make.
+constexpr int kClickDepth = 2;
+constexpr int kPhases = 3;
+
+// Buttons whose purpose is to close their window: closing is what they do.
+bool ClosesItsWindow(const QString& caption)
+{
+    static const QRegularExpression closing(QStringLiteral("^(取消|关闭|退出|返回|放弃|Cancel|Close)"));
+    QString plain = caption.trimmed();
+    plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    return closing.match(plain).hasMatch();
+}
+
 class CommandWalkTest : public OrvixWindowTest
 {
 protected:
@@ -126,7 +317,8 @@ protected:
         OrvixWindowTest::SetUp();
         // A file handed to the desktop counts only when it is there.
         m_opener = SetDefaultProgramOpener([this](const QString& file) {
-            const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file);
+            // A page may be opened at a section ("page.html#route").
+            const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file.section(u'#', 0, 0));
             if (there)
                 m_acted = true;
             else
@@ -143,11 +335,14 @@ protected:
         // The pointer's coordinates the status bar follows are not said by a press.
         m_status =
             QObject::connect(run.MainForm->StatusBar1(), &QStatusBar::messageChanged, [this](const QString& text) {
-                if (!text.isEmpty() && !text.startsWith(QStringLiteral("X=")))
+                if (!text.isEmpty() && !text.startsWith(QStringLiteral("X=")) &&
+                    !text.startsWith(QStringLiteral("光标位置")))
                     Said(text);
             });
         for (QWidget* w : QApplication::topLevelWidgets())
             m_before.insert(w);
+        if (TWindowData* w = run.Manager->GetActiveWindowData())
+            m_view = w->Line24;
         // No caret blinks between two looks at a form.
         m_flash = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
@@ -254,8 +449,8 @@ protected:
 
     // What a user can press in a dialog or form, on every tab, in order:
     // its buttons, and the actions of its tool bars (those that do not fit
-    // are in the bar's menu). Help is left out: it opens the desktop's
-    // browser, and has a walk of its own.
+    // are in the bar's menu). Help counts when it hands the desktop a file
+    // that is there (which page, the help walk checks).
     static QList<std::function<void(bool)>> ButtonsOf(QWidget* w, QStringList& names)
     {
         QList<std::function<void(bool)>> buttons;
@@ -263,7 +458,7 @@ protected:
             QList<QPointer<QWidget>> pages;
             if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) ||
                 qobject_cast<QToolBar*>(b->parentWidget()) || qobject_cast<QTabBar*>(b->parentWidget()) ||
-                !Reachable(b, w, &pages) || !b->isEnabled() || b->text().contains(QStringLiteral("帮助")))
+                !Reachable(b, w, &pages) || !b->isEnabled())
                 continue;
             names << TabOf(pages) + b->text();
             buttons << [b = QPointer<QAbstractButton>(b), pages](bool press) {
@@ -277,8 +472,7 @@ protected:
             if (!Reachable(bar, w, &pages))
                 continue;
             for (QAction* a : bar->actions()) {
-                if (a->isSeparator() || !a->isVisible() || !a->isEnabled() ||
-                    a->text().contains(QStringLiteral("帮助")))
+                if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
                     continue;
                 names << TabOf(pages) + a->text();
                 buttons << [a = QPointer<QAction>(a), pages](bool press) {
@@ -291,6 +485,21 @@ protected:
         return buttons;
     }
 
+    // The user's input beside the button (none where nothing is beside it).
+    static void Enter(QWidget* w, const TUserInput& in)
+    {
+        const QString caption = in.Button.Caption.section(QStringLiteral(" › "), -1);
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text() != caption || !b->parentWidget())
+                continue;
+            if (auto* e = b->parentWidget()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+                e && !in.Text.isEmpty())
+                e->setText(in.Text);
+            if (auto* c = b->parentWidget()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+                c && in.Pick >= 0)
+                c->setCurrentIndex(in.Pick);
+        }
+    }
     // Every modal dialog or popped-up menu is closed as soon as it is up (a
     // window a press opens may first have one of its buttons clicked), a
     // message box's text kept with what the command said.
@@ -326,9 +535,11 @@ protected:
             w->setProperty("walkClosing", false);
         });
     }
-    // A window shown: what the press or click did. Of the windows the press
-    // itself opens (m_windows), the one numbered m_window has its button
-    // m_button clicked; true then (the window stays for the click to act).
+    // A window shown: what the press or click did. The windows each click
+    // of the step's path (m_path) opens are numbered in the order they
+    // show; the one the path names has its button clicked (true then: the
+    // window stays for the click to act), and those of the last level have
+    // their buttons counted (m_windows). Others are closed.
     bool Opened(QWidget* w)
     {
         if (m_shown.contains(w))
@@ -336,32 +547,51 @@ protected:
         m_shown.append(w);
         w->setProperty("walkTries", 0); // a window kept for reuse is counted anew
         m_acted = true;
-        if (m_clicked)
+        const int level = m_level;
+        if (level > m_path.size())
             return false;
-        opened.append({m_command, w->windowTitle()});
+        if (level == 0)
+            opened.append({m_command, w->windowTitle()});
+        while (m_count.size() <= level)
+            m_count << 0;
+        const int index = m_count[level]++;
         QStringList names;
-        // The toolkit's own file dialog is not walked.
-        const QList<std::function<void(bool)>> buttons =
-            qobject_cast<QFileDialog*>(w) ? QList<std::function<void(bool)>>() : ButtonsOf(w, names);
-        const int index = int(m_windows.size());
-        m_windows << int(buttons.size());
-        if (index != m_window || m_button < 0 || m_button >= buttons.size())
+        // The toolkit's own dialogs (files, message boxes, print preview) are
+        // not walked.
+        static const QStringList toolkit{
+            QStringLiteral("QMessageBox"),      QStringLiteral("QFileDialog"),  QStringLiteral("QPrintPreviewDialog"),
+            QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog"), QStringLiteral("QInputDialog"),
+            QStringLiteral("QColorDialog"),     QStringLiteral("QFontDialog"),  QStringLiteral("QProgressDialog")};
+        const bool own = !toolkit.contains(QString::fromLatin1(w->metaObject()->className()));
+        const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
+        if (level == m_path.size()) {
+            m_windows << int(buttons.size());
             return false;
-        m_clicked = true;
+        }
+        const TClick& c = m_path[level];
+        if (index != c.Window)
+            return false;
+        if (c.Button < 0 || c.Button >= buttons.size()) {
+            lost << QStringLiteral("%1 › %2: no button %3").arg(m_command, w->windowTitle()).arg(c.Button);
+            return false;
+        }
         w->setProperty("walkClosing", true);
-        const QString name = m_command + QStringLiteral(" › ") + names[m_button];
-        QTimer::singleShot(0, w, [this, w = QPointer<QWidget>(w), click = buttons[m_button], name] {
+        const TButtonOf button{w->windowTitle().trimmed(), names[c.Button]};
+        QTimer::singleShot(0, w, [this, w = QPointer<QWidget>(w), click = buttons[c.Button], button, level] {
             if (w)
-                ClickButton(w, click, name);
+                ClickButton(w, click, button, level);
         });
         return true;
     }
     // One click on a button of a window: it must open a window, say
-    // something, close or change its form, or change what the project or the
-    // drawing shows. The form is not closed by the walk meanwhile.
-    void ClickButton(QWidget* window, const std::function<void(bool)>& click, const QString& name)
+    // something, change its form, or change what the project, the drawing or
+    // the clipboard shows; a button that closes its window without any of
+    // that did nothing, unless closing is what it is for. The form is not
+    // closed by the walk meanwhile.
+    void ClickButton(QWidget* window, const std::function<void(bool)>& click, const TButtonOf& button, int level)
     {
         const QPointer<QWidget> w(window);
+        const QString name = m_command + QStringLiteral(" › ") + button.Caption;
         const QString outer = m_command;
         m_command = name;
         w->setProperty("walkClosing", true);
@@ -369,14 +599,30 @@ protected:
         // the tab before the button.
         click(false);
         Settle();
+        for (const TUserInput& in : kUserInput)
+            if (in.Button == button)
+                Enter(w, in);
+        Settle();
         const QByteArray form = FormState(w);
         const QByteArray view = View();
         m_acted = false;
+        m_level = level + 1;
         click(true);
         Settle();
-        const bool changed = !w || !w->isVisible() || FormState(w) != form || View() != view;
-        if (!m_acted && !changed)
-            quiet << name;
+        // Windows the click opened beside the modal ones.
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t != run.Ribbon && !m_before.contains(t) && !m_shown.contains(t) && Opened(t))
+                Settle();
+        m_level = level;
+        const bool closed = !w || !w->isVisible();
+        const QString caption = button.Caption.section(QStringLiteral(" › "), -1);
+        // A confirmation closes its window, but in an object's editor it
+        // must store the object.
+        const bool editor = level == 0 && !m_editorName.isEmpty();
+        const bool closes = ClosesItsWindow(caption) || (!editor && Confirms(caption));
+        const bool changed = (closed && closes) || (!closed && FormState(w) != form) || View() != view;
+        if (!m_acted && !changed && !kQuietButtons.contains(button))
+            quietClicks << QStringLiteral("%1  [%2 | %3]").arg(name, button.Window, button.Caption);
         if (w)
             w->setProperty("walkClosing", false);
         m_acted = true;
@@ -443,21 +689,27 @@ protected:
         return h.result();
     }
 
-    // One press on the page that prepare leaves: the item, the clicks that
-    // end the mode it started, then everything it opened closed and the page
-    // emptied for the next one; the press must have done something. Window,
-    // button: the button of a window the press opens to click (-1 none).
-    // With editor, the windows are those a double click on the last object
-    // the press left on the page opens, which must open its editor. Returns
-    // the number of buttons of each window.
-    QList<int> Press(const TPress& press, const std::function<void()>& prepare, int window = -1, int button = -1,
-                     bool editor = false)
+    // One run of a step from a new page: the press, the clicks that end the
+    // mode it started, the clicks of its path, then everything it opened
+    // closed; with a kind, the double click on the last object of that kind
+    // and the clicks on what it opens. The press must have done something.
+    // Kinds of objects with an editor that no step opened yet are kept with
+    // the step that made them. The page is emptied for the next step.
+    // Returns the number of buttons of each window of the path's last level.
+    QList<int> Run(const TStep& step)
     {
+        const TPress& press = presses[step.Press];
         if (!press.Item || !press.Item->isEnabled())
             return {};
-        if (prepare)
-            prepare();
-        Start(press.Name, editor ? -1 : window, button);
+        // Each run starts at the new page's view: picking an object zooms.
+        if (TWindowData* w = run.Manager->GetActiveWindowData())
+            w->Line24 = m_view;
+        Surface()->update();
+        if (step.Page == TPage::Rectangle)
+            DrawSelectedRectangle();
+        else if (step.Page == TPage::Line)
+            DrawSelectedLine();
+        Start(press.Name, step.Phases[0].Clicks);
         const QByteArray view = View();
         if (QToolButton* b = run.Ribbon->ButtonOf(press.Item); b && b->menu())
             b->showMenu(); // a gallery's button shows its items
@@ -468,48 +720,90 @@ protected:
         if (judge && !m_acted && View() == view)
             quiet << press.Name;
         Modes().ResetDrawingModesAndSelection();
-        if (editor)
-            OpenEditor(press.Name, window, button);
-        const QList<int> windows = m_windows;
+        QList<int> windows = m_windows;
+        QString name = press.Name;
+        for (qsizetype i = 1; i < step.Phases.size(); ++i) {
+            windows = OpenEditor(name, step, i);
+            name += QStringLiteral(" › 双击");
+        }
+        if (step.Phases.size() <= kPhases)
+            KeepNewKinds(step);
         ClearMylinesStore();
         m_command.clear();
-        m_window = m_button = -1;
+        m_editorName.clear();
+        m_path.clear();
         return windows;
     }
-    void Start(const QString& name, int window, int button)
+    void Start(const QString& name, const QList<TClick>& path)
     {
         m_command = name;
-        m_window = window;
-        m_button = button;
+        m_path = path;
+        m_level = 0;
+        m_count.clear();
         m_windows.clear();
         m_shown.clear();
-        m_clicked = false;
         m_acted = false;
         // A text said again is said anew.
         run.MainForm->StatusBar1()->clearMessage();
     }
-    // The double click on the last object on the page that has an editor.
-    void OpenEditor(const QString& name, int window, int button)
+    // The name of a step's path of clicks, for messages.
+    static QString PathName(const QList<TClick>& path)
     {
+        QStringList parts;
+        for (const TClick& c : path)
+            parts << QStringLiteral("%1/%2").arg(c.Window).arg(c.Button);
+        return parts.join(u' ');
+    }
+    void KeepNewKinds(const TStep& step)
+    {
+        for (const TOLines& o : GetMylinesOlinesSet()) {
+            if (o.size() < 2 || !HasEditorForOlines(o))
+                continue;
+            const QString kind = GetOlinesTypeName(o);
+            // Guide lines open the contour editor or the road's guide-line
+            // form by the flags their first line holds. (A stored plane curve
+            // opens the plane-curve tool, which the ribbon's gallery walks.)
+            QString key = kind;
+            for (const char* flag : {"DengGaoXian=", "isRoad="})
+                key += QStringLiteral("|%1").arg(GetLineValue(o[1], QString::fromLatin1(flag)));
+            if (m_kinds.contains(key))
+                continue;
+            m_kinds.insert(key);
+            TStep open = step;
+            open.Phases << TPhase{kind, {}};
+            kinds << open;
+        }
+    }
+    // The double click on the last object of the kind of the step's phase
+    // on the page. It must open a window or say why not.
+    QList<int> OpenEditor(const QString& name, const TStep& step, qsizetype phase)
+    {
+        const TPhase& ph = step.Phases[phase];
         const TOLinesSet page = GetMylinesOlinesSet();
         qsizetype k = page.size() - 1;
-        while (k >= 1 && !HasEditorForOlines(page[k]))
+        while (k >= 1 && (page[k].size() < 2 || GetOlinesTypeName(page[k]) != ph.Kind))
             --k;
-        if (k < 1)
-            return;
+        const QString what = QStringLiteral("%1 [%2] (%3)").arg(name, PathName(step.Phases[phase - 1].Clicks), ph.Kind);
+        if (k < 1) {
+            lost << what + QStringLiteral(": made no object of its kind again");
+            return {};
+        }
         const QPoint p = PointOn(page[k]);
         if (p.x() < 0) {
-            doubleClicks << QStringLiteral("%1 (%2): no point picks it").arg(name, GetOlinesTypeName(page[k]));
-            return;
+            doubleClicks << what + QStringLiteral(": no point picks it");
+            return {};
         }
-        Start(name + QStringLiteral(" › 双击"), window, button);
+        Start(name + QStringLiteral(" › 双击"), ph.Clicks);
+        m_editorName = name;
+        const qsizetype saidBefore = said.size();
         Move(p);
         DoubleClick(p);
         Settle();
         Finish();
         Modes().ResetDrawingModesAndSelection();
-        if (m_windows.isEmpty())
-            doubleClicks << QStringLiteral("%1 (%2)").arg(name, GetOlinesTypeName(page[k]));
+        if (m_windows.isEmpty() && ph.Clicks.isEmpty() && said.size() == saidBefore && m_count.isEmpty())
+            doubleClicks << what;
+        return m_windows;
     }
     void Finish()
     {
@@ -517,12 +811,48 @@ protected:
         EndMode();
         CloseForms();
     }
+    void DrawSelectedLine()
+    {
+        Exec(37);
+        const QPoint c = Surface()->rect().center();
+        Click(c - QPoint(60, 0));
+        DoubleClick(c + QPoint(60, 0));
+        Modes().ResetDrawingModesAndSelection();
+        Exec(21);
+    }
+    void DrawSelectedRectangle()
+    {
+        Exec(38);
+        const QPoint c = Surface()->rect().center();
+        Click(c - QPoint(60, 40));
+        Click(c + QPoint(60, 40));
+        Modes().ResetDrawingModesAndSelection();
+        Exec(21);
+    }
+    // Every button of every window the step opens, and of the windows those
+    // open, down to kClickDepth clicks; windows: the button counts of the
+    // windows of the step's last level.
+    void Walk(const TStep& step, const QList<int>& windows)
+    {
+        if (step.Phases.last().Clicks.size() >= kClickDepth)
+            return;
+        for (int w = 0; w < windows.size(); ++w)
+            for (int b = 0; b < windows[w]; ++b) {
+                TStep next = step;
+                next.Phases.last().Clicks << TClick{w, b};
+                Walk(next, Run(next));
+            }
+    }
 
+    QList<TPress> presses;
+    QList<TStep> kinds; // the first step that made each kind of object with an editor
+    QStringList lost;   // steps whose replay did not meet what the first run met
     QTimer closer;
     QList<TSaid> said;
     QList<TSaid> opened;
     QStringList disabled;
-    QStringList quiet;        // presses and clicks that did nothing a user sees
+    QStringList quiet;        // presses that did nothing a user sees
+    QStringList quietClicks;  // clicks that did nothing a user sees, with their window and caption
     bool judge = false;       // whether the presses themselves are judged
     QStringList doubleClicks; // objects whose double click opened no editor
 
@@ -534,9 +864,12 @@ private:
     QString m_command;
     QList<QPointer<QWidget>> m_shown;
     QList<int> m_windows;
-    int m_window = -1;
-    int m_button = -1;
-    bool m_clicked = false;
+    QList<TClick> m_path;
+    QList<int> m_count; // windows shown so far at each level of the path
+    int m_level = 0;    // clicks of the path under way
+    QSet<QString> m_kinds;
+    TLine m_view;         // the new page's view
+    QString m_editorName; // the double click's step, while its editor is walked
     bool m_acted = false;
     int m_flash = 0;
 };
@@ -545,64 +878,55 @@ private:
 
 TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
 {
-    const QList<TPress> presses = Presses();
+    presses = Presses();
     ASSERT_GT(presses.size(), 100);
     // A new page, then a page with one drawn rectangle selected.
     // A press must act on one of them at least: a command that needs a
     // selection has nothing to do on the empty page.
     QList<QList<int>> windows;
     judge = true;
-    for (const TPress& p : presses)
-        windows << Press(p, {});
+    for (int i = 0; i < presses.size(); ++i)
+        windows << Run(PressStep(i));
     const QStringList onEmpty = quiet;
     quiet.clear();
-    const auto rectangle = [this] {
-        Exec(38);
-        const QPoint c = Surface()->rect().center();
-        Click(c - QPoint(60, 40));
-        Click(c + QPoint(60, 40));
-        Modes().ResetDrawingModesAndSelection();
-        Exec(21);
-    };
     QList<QList<int>> windowsOnRectangle;
-    for (const TPress& p : presses)
-        windowsOnRectangle << Press(p, rectangle);
+    for (int i = 0; i < presses.size(); ++i)
+        windowsOnRectangle << Run(PressStep(i, TPage::Rectangle));
     for (qsizetype i = quiet.size() - 1; i >= 0; --i)
         if (!onEmpty.contains(quiet[i]))
             quiet.removeAt(i);
     judge = false;
     // Every button on every tab of each window each one opens on a new
     // page, or on the page with the rectangle where it opens none on a new
-    // one (a conversion needs an object).
+    // one (a conversion needs an object), there also on a page with a
+    // selected line; and of the windows those open.
     for (int i = 0; i < presses.size(); ++i) {
         const bool onRectangle = windows[i].isEmpty();
-        const QList<int>& opened = onRectangle ? windowsOnRectangle[i] : windows[i];
-        for (int w = 0; w < opened.size(); ++w)
-            for (int b = 0; b < opened[w]; ++b)
-                Press(presses[i], onRectangle ? std::function<void()>(rectangle) : std::function<void()>(), w, b);
+        Walk(PressStep(i, onRectangle ? TPage::Rectangle : TPage::Empty),
+             onRectangle ? windowsOnRectangle[i] : windows[i]);
+        if (onRectangle && !windowsOnRectangle[i].isEmpty())
+            Walk(PressStep(i, TPage::Line), Run(PressStep(i, TPage::Line)));
     }
-    // Every button of the editor the double click on the object each one
-    // makes opens.
-    for (const TPress& p : presses) {
-        const QList<int> editor = Press(p, {}, -1, -1, true);
-        for (int w = 0; w < editor.size(); ++w)
-            for (int b = 0; b < editor[w]; ++b)
-                Press(p, {}, w, b, true);
+    // Every kind of object with an editor that a press or a click made,
+    // opened by a double click on the first step's object, and every button
+    // of the windows that opens; new kinds those make are opened in turn.
+    for (qsizetype k = 0; k < kinds.size(); ++k) {
+        const TStep step = kinds[k];
+        Walk(step, Run(step));
     }
 
     for (const TSaid& s : said)
         EXPECT_FALSE(kRefusal.match(s.Text).hasMatch()) << s.Command.toStdString() << ": " << s.Text.toStdString();
     quiet.removeDuplicates();
-    const auto known = [](const QString& step) {
-        for (const QString& k : kNothingToActOn)
-            if (step.endsWith(k))
-                return true;
-        return false;
-    };
+    const auto known = [](const QString& step) { return kNothingToActOn.contains(step); };
     quiet.removeIf(known);
-    doubleClicks.removeIf(known);
     EXPECT_TRUE(quiet.isEmpty()) << "nothing seen:\n" << quiet.join(u'\n').toStdString();
+    quietClicks.removeDuplicates();
+    EXPECT_TRUE(quietClicks.isEmpty()) << "nothing seen:\n" << quietClicks.join(u'\n').toStdString();
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
+    lost.removeDuplicates();
+    EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
+    std::printf("walk: %d presses, %d kinds opened\n", int(presses.size()), int(kinds.size()));
     // Shown but disabled: only what has nothing to do yet on a new project.
     EXPECT_EQ(disabled.join(u'|').toStdString(), "18 撤销|19 恢复");
     // No item of the window tells the user that its part is missing.

@@ -3,7 +3,8 @@
 // build's bin folder): every ribbon command and gallery item, on an empty
 // page and on a page with a selected rectangle, then every other button of
 // the first window each one opens, and the editor of each object a press
-// leaves on the page. Each help button opens the help page
+// leaves on the page (on the page with the rectangle where the new page
+// opens no window). Each help button opens the help page
 // shipped beside the program with the desktop's program; where no program
 // opens it, its path is shown and its folder offered.
 #include "../OrvixWindow.h"
@@ -296,13 +297,18 @@ TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
         Modes().ResetDrawingModesAndSelection();
         Exec(21);
     };
+    QList<int> buttonsOnRectangle;
     for (const QPointer<QAction>& item : items)
-        Press(item, rectangle);
+        buttonsOnRectangle << Press(item, rectangle);
     // Every other button of the first window each one opens, and the
-    // windows and objects that button leads to.
-    for (int i = 0; i < items.size(); ++i)
-        for (int b = 0; b < buttons[i]; ++b)
-            Press(items[i], {}, b);
+    // windows and objects that button leads to; on the page with the
+    // rectangle where the new page opens no window (a conversion needs an
+    // object).
+    for (int i = 0; i < items.size(); ++i) {
+        const bool onRectangle = buttons[i] == 0;
+        for (int b = 0; b < (onRectangle ? buttonsOnRectangle[i] : buttons[i]); ++b)
+            Press(items[i], onRectangle ? std::function<void()>(rectangle) : std::function<void()>(), b);
+    }
 
     QSet<QString> windows;
     for (const THelpPress& p : presses) {
