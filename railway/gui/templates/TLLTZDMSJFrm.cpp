@@ -1,4 +1,5 @@
 #include "templates/TLLTZDMSJFrm.h"
+#include "forms/DialogSupport.h"
 
 #include "templates/BaseForm.h"
 #include "templates/BeamZDMFramP.h"
@@ -73,6 +74,7 @@ TTLLTZDMSJFrm::TTLLTZDMSJFrm(QWidget* parent) : QDialog(parent)
     Button1 = AddFormButton(this, row, "Button1", QStringLiteral("确定"));
     Button2 = AddFormButton(this, row, "Button2", QStringLiteral("关闭"));
     Button3 = AddFormButton(this, row, "Button3", QStringLiteral("帮助"));
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
     v->addLayout(row);
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });

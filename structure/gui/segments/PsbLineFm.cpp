@@ -160,6 +160,7 @@ TpsbLineFm::TpsbLineFm(QWidget* parent) : QDialog(parent)
 
     btn1 = new QPushButton(QStringLiteral("关闭(&C)"));
     btn2 = new QPushButton(QStringLiteral("帮助(&H)"));
+    QObject::connect(btn2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     root->addLayout(ButtonRow({btn1, btn2}));
 
     FormCreate();

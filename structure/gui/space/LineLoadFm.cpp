@@ -92,6 +92,7 @@ TLineLoadFm::TLineLoadFm(QWidget* parent) : TEditorDialog(parent)
 
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     main->addLayout(ButtonRow({Button1, Button2}));
 
     PopupMenu1 = AddGridPopupMenu(this, StringGrid1,

@@ -223,7 +223,9 @@ TShiJianFm::TShiJianFm(QWidget* parent) : QDialog(parent)
 
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     // The help button has no help to show.
-    root->addLayout(ButtonRow({close, new QPushButton(QStringLiteral("帮助(&H)"))}));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
+    root->addLayout(ButtonRow({close, help}));
 
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });

@@ -94,7 +94,7 @@ struct TButtonOf
 // Buttons that have nothing to act on where the walk clicks them, matched
 // whole by their window and caption, each group with its reason.
 const QList<TButtonOf> kQuietButtons{
-    // A confirmation of an object the walk left as it was: the object is stored again in place, unchanged.
+    // Confirms an object the walk left as it was: stored again in place, unchanged.
     {QStringLiteral("主梁纵断面"), QStringLiteral(" 确定(&O)")},
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("确定(&O)")},
     {QStringLiteral("参数法隧道断面"), QStringLiteral("确定(&O)")},
@@ -113,41 +113,55 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("页面19"), QStringLiteral("确定(&O)")},
     {QStringLiteral("页面4"), QStringLiteral("确定(&O)")},
     {QStringLiteral("风荷载计算"), QStringLiteral("确定")},
-    // The list it clears, deletes from, sorts or moves rows of is empty on a new object, or holds nothing to move.
+    // The section has no enabled ground line.
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
+    // The point grid is empty.
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
+    // The ground-line list is empty.
     {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › >>地面线释放(&S)")},
     {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线删除(&S)")},
     {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线清空(&Q)")},
+    // There is no measured outline.
     {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
+    // No row is selected.
     {QStringLiteral("层编辑"), QStringLiteral("删除")},
+    // The rule and point lists are empty.
     {QStringLiteral("提取平差数据"), QStringLiteral("<<")},
     {QStringLiteral("提取平差数据"), QStringLiteral(">>")},
     {QStringLiteral("提取平差数据"), QStringLiteral("删除")},
     {QStringLiteral("提取平差数据"), QStringLiteral("清空")},
+    // No tendon in the frame carries the typed number.
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除(&D)")},
+    // No tendon drawing on the page.
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除尺寸(&E)")},
+    // The indicator grid is empty.
     {QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 指示线点清空")},
     {QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 按点名排序")},
-    {QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")},
-    {QStringLiteral("空间特征加载"), QStringLiteral("约束与荷载 › <数据提取(&T)")},
-    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>")},
     {QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
     {QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
     {QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
     {QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
     {QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
     {QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
+    // The COSA text is empty.
+    {QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")},
+    // No supports or loads in the frame.
+    {QStringLiteral("空间特征加载"), QStringLiteral("约束与荷载 › <数据提取(&T)")},
+    // No section object on the page.
+    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>")},
+    // The group has no repeated tendons.
     {QStringLiteral("预应力钢束对象"), QStringLiteral("功能2 ›  重线清除(&Q)")},
-    // No text is selected and nothing was copied; the formatting buttons act on the selection (the shown report is left-aligned already).
+    // The text is empty.
+    {QStringLiteral("文本对象"), QStringLiteral("文本框图(&K)")},
     {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
+    // No text selected, nothing copied.
     {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 剪切")},
     {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 复制")},
     {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 粘贴")},
-    {QStringLiteral("文本对象"), QStringLiteral("文本框图(&K)")},
+    // The formatting buttons act on the selected text; the report is shown unselected and left-aligned.
     {QStringLiteral("文档"), QStringLiteral("")},
     {QStringLiteral("文档"), QStringLiteral("左")},
     // Both sides hold the same values.
@@ -156,65 +170,91 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 左=>右")},
     // The tab holds its one example already.
     {QStringLiteral("导线近似平差"), QStringLiteral("闭合导线 › 拷贝算例数据(&S)")},
-    // Nothing to act on where the walk clicks it: the selection, the stored object or the earlier step the button works on is not there on a new page, or the button has no action of its own.
+    // The seventh picture button has no action.
     {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › …")},
+    // The button has no action.
     {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › 允许轴力(&Z)")},
-    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")},
-    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")},
-    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 层间距(&D)")},
-    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 跨间距(&M)")},
-    {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
-    {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按列排列")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
-    {QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")},
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 道路板块设置")},
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("左设计线 › 道路板块设置")},
-    {QStringLiteral("大横梁型钢对象"), QStringLiteral("横梁(型钢)平面组中心间距 ›  横梁中心间距调整(&T)")},
-    {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
-    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 固定铰支座(&J)")},
-    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 截面区域边界线对象(&E)")},
-    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 支座边界线对象(&Z)")},
     {QStringLiteral("强制转化"), QStringLiteral("转化1   › 斜杆水平均布荷载(&A)")},
-    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 活动铰支座(&D)")},
-    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 荷载转化(&T)")},
-    {QStringLiteral("强制转化"), QStringLiteral("转化1   › 转化成未知荷载(&W)")},
+    {QStringLiteral("纵断面图形对象"), QStringLiteral("横隔板设置 › 创建截面组(&J)")},
+    {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › MIDAS命令流生成(&M)")},
+    {QStringLiteral("钢板桩计算模式"), QStringLiteral("功能1 › 抗隆起稳定性计算(&N)")},
+    {QStringLiteral("钢板桩计算模式"), QStringLiteral("功能2 › 抗隆起计算(&L)")},
+    {QStringLiteral("钢板桩计算模式"), QStringLiteral("水平压力 › 水平压力计算(&C)")},
+    {QStringLiteral("钢筋编辑"), QStringLiteral("融接、大样 › 提取钢筋长度(&T)")},
+    {QStringLiteral("钢管混凝土拱桥设计与计算工具"), QStringLiteral("三钢管截面 › 展开(&Z)")},
+    {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 创建线路右线(&Y)")},
+    // The frame holds no other boundary line; the one rewritten keeps its type.
+    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")},
+    // The line is stored again with the type it holds.
+    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")},
+    // The rows hold the edit's default already.
+    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 层间距(&D)")},
+    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 跨间距(&M)")},
+    // The button only closes the dialog.
+    {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
+    {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
+    // The layout starts at the one section's own corner.
+    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按列排列")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
+    // No rope type was chosen, the table keeps the object's ropes.
+    {QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")},
+    // No cross-beam members in the frame to re-space.
+    {QStringLiteral("大横梁型钢对象"), QStringLiteral("横梁(型钢)平面组中心间距 ›  横梁中心间距调整(&T)")},
+    // The tool was not opened on a stored curve.
+    {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
+    // It acts on the tendons in the frame, and a rebar object's frame has none.
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 修改(&G)")},
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 右切(&Y)")},
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 左切(&Q)")},
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 批量设置(&P)")},
+    // The segment is rewritten with the values it holds.
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
+    // The observed curve of a new object has no points to mark.
     {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
+    // The calculator's fields are empty.
     {QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+    // The edit shows the support's own length.
     {QStringLiteral("约束"), QStringLiteral("约束反力计算 › 所有约束长度修改(&G)")},
-    {QStringLiteral("纵断面图形对象"), QStringLiteral("横隔板设置 › 创建截面组(&J)")},
+    // The height shift typed is 0.
     {QStringLiteral("线路纵断面"), QStringLiteral("设计线数据 › 修改")},
+    // The scale factor is 1.
     {QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")},
+    // No notice marks in the frame.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 下一节段(&N)")},
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 前一节段(&B)")},
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 当前节段(&Q)")},
+    // Both cambers are equal on a new object.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
-    {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › MIDAS命令流生成(&M)")},
+    // No ribs or walings in the frame.
     {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › 围囹位置微调(&T)")},
-    {QStringLiteral("钢板桩计算模式"), QStringLiteral("功能1 › 抗隆起稳定性计算(&N)")},
-    {QStringLiteral("钢板桩计算模式"), QStringLiteral("功能2 › 抗隆起计算(&L)")},
-    {QStringLiteral("钢板桩计算模式"), QStringLiteral("水平压力 › 水平压力计算(&C)")},
+    // No page is ticked.
     {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")},
+    // The page holds nothing to stretch.
     {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 当前页面拉伸(&L)")},
-    {QStringLiteral("钢筋编辑"), QStringLiteral("箍筋布置 › 创建(&J)")},
-    {QStringLiteral("钢筋编辑"), QStringLiteral("融接、大样 › 提取钢筋长度(&T)")},
-    {QStringLiteral("钢管混凝土拱桥设计与计算工具"), QStringLiteral("三钢管截面 › 展开(&Z)")},
+    // The object is stored again in place, unchanged.
     {QStringLiteral("铁路右线资料"), QStringLiteral("左、右线转折线间距模式 › 数据保存(&S)")},
-    {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 创建线路右线(&Y)")},
     {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 数据保存(&S)")},
+    // A new layout has no support to compute.
     {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("偏心试算")},
+    // The extraction table is empty until 框选钢束属性提取.
     {QStringLiteral("预应力钢束对象"), QStringLiteral("功能2 › 框选钢束属性修改(&X)")},
+    // The property page holds the tendon's own values.
     {QStringLiteral("预应力钢束对象"), QStringLiteral("属性 › 框选钢束修改(&Q)")},
+    // The one name is unique already.
     {QStringLiteral("预应力钢束对象"), QStringLiteral("属性 › 钢束编码唯一性处理(&W)")},
+    // A new tendon is in normal form already.
     {QStringLiteral("预应力钢束对象"), QStringLiteral("腹板束导线参数、线元参数批量修改I › 钢束参数整理(&Z)")},
+    // The curve text is empty.
     {QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建成预应力钢束(&P)")},
     {QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建曲线几何图形(&J)")},
+    // The curves are symmetric already.
+    {QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
+    // The example's traverse is closed: C and D lie on A and B already.
+    {QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › CD=AB")},
+    {QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › CD=AB")},
 };
 
 // What a user enters beside a button before pressing it, where the form's
