@@ -55,11 +55,14 @@ function(tarvola_library target)
   tarvola_common_headers(${target} ${pch})
 endfunction()
 
-# tarvola_test(<folder> LIBS <libs...>)
+# tarvola_test(<folder> LIBS <libs...> [TIMEOUT <seconds>])
 # One GoogleTest executable of every .cpp below tests/<folder>; each test
 # case becomes one CTest test, run headless.
 function(tarvola_test folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   string(REPLACE "/" "_" name "test_${folder}")
@@ -74,7 +77,7 @@ function(tarvola_test folder)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${TARVOLA_OUTPUT_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVOLA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
-               TIMEOUT 300)
+               TIMEOUT ${ARG_TIMEOUT})
   tarvola_label_office_tests(${name} ${srcs})
 endfunction()
 

@@ -110,12 +110,19 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("资源信息"), QStringLiteral("确定(&O)")},
     {QStringLiteral("钢管贝雷支架布置"), QStringLiteral("确定(&O)")},
     {QStringLiteral("隧道结构基准点偏移表"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("页面19"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("页面4"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("页面N"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("连续梁"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("工程信息"), QStringLiteral("确定(&O)")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
     {QStringLiteral("风荷载计算"), QStringLiteral("确定")},
     // The section has no enabled ground line.
+    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
     // The point grid is empty.
+    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
+    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
     {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
@@ -255,6 +262,33 @@ const QList<TButtonOf> kQuietButtons{
     // The example's traverse is closed: C and D lie on A and B already.
     {QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › CD=AB")},
     {QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › CD=AB")},
+    // A new tunnel section has no check points or structure lines to move, clear or release, and its base
+    // point sits where the outline buttons put it (centred, shifted by the 0 typed).
+    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › 检测点平移(&P)")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › 检测点清除(&C)")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › 结构线释放")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点居中(&J)")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点平移(&P)")},
+    // The frame holds no objects whose progress these edit, plan or extract; saving stores it unchanged.
+    {QStringLiteral("工程信息"), QStringLiteral("基本属性 › 提取(&E)")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 以模板对象进度计划导入")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 排序")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 数据保存")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 设置开工时间")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象进度规划 › 数据保存")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象进度规划 › 计划进度录入")},
+    // They act on the tendons in the tendon object's frame, which holds none on a new page.
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 修改(&G)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 删除(&D)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 删除尺寸(&E)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 右切(&Y)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 左切(&Q)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 批量设置(&P)")},
+    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 施工步批量定义(&P)")},
+    // No element lies under the load to split it over.
+    {QStringLiteral("荷载"), QStringLiteral("一般分布荷载 › 分解(&D)")},
+    // Keeps the beam body for the Revit add-in to fetch; nothing shows.
+    {QStringLiteral("主梁纵断面"), QStringLiteral("主梁纵断面 › Revit")},
 };
 
 // What a user enters beside a button before pressing it, where the form's
@@ -406,7 +440,7 @@ protected:
     void Said(const QString& text)
     {
         said.append({m_command, text});
-        if (!kRefusal.match(text).hasMatch())
+        if (!kRefusal.match(text).hasMatch() || text.startsWith(QStringLiteral("已写入")))
             m_acted = true;
     }
 
@@ -616,7 +650,10 @@ protected:
             return false;
         }
         w->setProperty("walkClosing", true);
-        const TButtonOf button{w->windowTitle().trimmed(), names[c.Button]};
+        // A window named after its page ("页面19") is named as any page.
+        QString title = w->windowTitle().trimmed();
+        title.replace(QRegularExpression(QStringLiteral("^页面\\d+$")), QStringLiteral("页面N"));
+        const TButtonOf button{title, names[c.Button]};
         QTimer::singleShot(0, w, [this, w = QPointer<QWidget>(w), click = buttons[c.Button], button, level] {
             if (w)
                 ClickButton(w, click, button, level);
@@ -916,22 +953,32 @@ private:
 
 } // namespace
 
-TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
+// The walk in shards of the ribbon's presses (every kWalkShards-th from the
+// shard's number on), each a case of its own, so that they run side by
+// side; each shard opens the kinds of object its own steps make.
+constexpr int kWalkShards = 10;
+
+class CommandWalkShard : public CommandWalkTest, public testing::WithParamInterface<int>
+{};
+
+TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
 {
     presses = Presses();
     ASSERT_GT(presses.size(), 100);
+    const int shard = GetParam();
+    const auto mine = [shard](int i) { return i % kWalkShards == shard; };
     // A new page, then a page with one drawn rectangle selected.
     // A press must act on one of them at least: a command that needs a
     // selection has nothing to do on the empty page.
     QList<QList<int>> windows;
     judge = true;
     for (int i = 0; i < presses.size(); ++i)
-        windows << Run(PressStep(i));
+        windows << (mine(i) ? Run(PressStep(i)) : QList<int>());
     const QStringList onEmpty = quiet;
     quiet.clear();
     QList<QList<int>> windowsOnRectangle;
     for (int i = 0; i < presses.size(); ++i)
-        windowsOnRectangle << Run(PressStep(i, TPage::Rectangle));
+        windowsOnRectangle << (mine(i) ? Run(PressStep(i, TPage::Rectangle)) : QList<int>());
     for (qsizetype i = quiet.size() - 1; i >= 0; --i)
         if (!onEmpty.contains(quiet[i]))
             quiet.removeAt(i);
@@ -941,6 +988,8 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
     // one (a conversion needs an object), there also on a page with a
     // selected line; and of the windows those open.
     for (int i = 0; i < presses.size(); ++i) {
+        if (!mine(i))
+            continue;
         const bool onRectangle = windows[i].isEmpty();
         Walk(PressStep(i, onRectangle ? TPage::Rectangle : TPage::Empty),
              onRectangle ? windowsOnRectangle[i] : windows[i]);
@@ -955,8 +1004,11 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
         Walk(step, Run(step));
     }
 
+    // An export that names the files it wrote is no refusal, though it says
+    // that no AutoCAD runs here to take them.
     for (const TSaid& s : said)
-        EXPECT_FALSE(kRefusal.match(s.Text).hasMatch()) << s.Command.toStdString() << ": " << s.Text.toStdString();
+        EXPECT_TRUE(!kRefusal.match(s.Text).hasMatch() || s.Text.startsWith(QStringLiteral("已写入")))
+            << s.Command.toStdString() << ": " << s.Text.toStdString();
     quiet.removeDuplicates();
     const auto known = [](const QString& step) { return kNothingToActOn.contains(step); };
     quiet.removeIf(known);
@@ -966,7 +1018,9 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
-    std::printf("walk: %d presses, %d kinds opened\n", int(presses.size()), int(kinds.size()));
+    std::printf("walk %d: %d kinds opened\n", shard, int(kinds.size()));
+    if (shard != 0)
+        return;
     // Shown but disabled: only what has nothing to do yet on a new project.
     EXPECT_EQ(disabled.join(u'|').toStdString(), "18 撤销|19 恢复");
     // No item of the window tells the user that its part is missing.
@@ -974,3 +1028,5 @@ TEST_F(CommandWalkTest, EveryCommandAndButtonDoesWhatItOffers)
         for (const QString& tip : {a->toolTip(), a->statusTip()})
             EXPECT_FALSE(kRefusal.match(tip).hasMatch()) << a->text().toStdString() << ": " << tip.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, CommandWalkShard, testing::Range(0, kWalkShards));
