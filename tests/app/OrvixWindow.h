@@ -99,6 +99,18 @@ protected:
         return items;
     }
 
+    // A rectangle drawn about the middle of the window (矩形, two clicks),
+    // then selected with 全选.
+    void DrawSelectedRectangle()
+    {
+        Exec(38);
+        const QPoint c = Surface()->rect().center();
+        Click(c - QPoint(60, 40));
+        Click(c + QPoint(60, 40));
+        Modes().ResetDrawingModesAndSelection();
+        Exec(21);
+    }
+
     // A point of the drawing window on a line of the object that the
     // pointer picks as this object's (none: (-1, -1)). Where other objects
     // lie too close at the whole view, the wheel magnifies about the object,

@@ -897,15 +897,6 @@ protected:
         Modes().ResetDrawingModesAndSelection();
         Exec(21);
     }
-    void DrawSelectedRectangle()
-    {
-        Exec(38);
-        const QPoint c = Surface()->rect().center();
-        Click(c - QPoint(60, 40));
-        Click(c + QPoint(60, 40));
-        Modes().ResetDrawingModesAndSelection();
-        Exec(21);
-    }
     // Every button of every window the step opens, and of the windows those
     // open, down to kClickDepth clicks; windows: the button counts of the
     // windows of the step's last level.

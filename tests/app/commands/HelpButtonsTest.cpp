@@ -289,14 +289,7 @@ TEST_F(HelpButtonsTest, EveryHelpButtonMetFromTheRibbonOpensTheShippedHelpPage)
     QList<int> buttons;
     for (const QPointer<QAction>& item : items)
         buttons << Press(item, {});
-    const auto rectangle = [this] {
-        Exec(38);
-        const QPoint c = Surface()->rect().center();
-        Click(c - QPoint(60, 40));
-        Click(c + QPoint(60, 40));
-        Modes().ResetDrawingModesAndSelection();
-        Exec(21);
-    };
+    const auto rectangle = [this] { DrawSelectedRectangle(); };
     QList<int> buttonsOnRectangle;
     for (const QPointer<QAction>& item : items)
         buttonsOnRectangle << Press(item, rectangle);
