@@ -1,7 +1,7 @@
 if(TARGET orvix_app)
   # The walks through every command, window and object kind take minutes
-  # each under the sanitizers.
-  tarvola_test(app LIBS orvix_app TIMEOUT 900)
+  # each, the longest shard over ten under the sanitizers.
+  tarvola_test(app LIBS orvix_app TIMEOUT 1800)
   # The library wiring the program does at start-up, shared with other test programs.
   target_sources(test_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp)
 endif()
