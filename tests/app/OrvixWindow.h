@@ -9,6 +9,7 @@
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
 #include "services/HostPaths.h"
 
 #include <QAction>
@@ -97,6 +98,14 @@ protected:
                 if (!entry->isSeparator() && !entry->menu() && entry->isEnabled())
                     items << entry;
         return items;
+    }
+
+    // The answer that leaves things as they are: No to a question, OK to a
+    // notice.
+    static int AnswerKeepingThings(unsigned short flags)
+    {
+        const int buttons = flags & 0x0F;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
     }
 
     // A rectangle drawn about the middle of the window (矩形, two clicks),

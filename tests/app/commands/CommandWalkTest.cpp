@@ -403,8 +403,7 @@ protected:
         // answered No (keep things as they are), so no closing asks again.
         m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short flags, const QString&) {
             Said(text);
-            const int buttons = flags & 0x0F;
-            return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
+            return AnswerKeepingThings(flags);
         });
         // The pointer's coordinates the status bar follows are not said by a press.
         m_status =

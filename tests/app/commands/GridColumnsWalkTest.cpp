@@ -69,10 +69,8 @@ protected:
         OrvixWindowTest::SetUp();
         m_opener = SetDefaultProgramOpener([](const QString&) { return true; });
         // Every question answered No, so that nothing changes.
-        m_messages = SetMessageBoxHandler([](const QString&, unsigned short flags, const QString&) {
-            const int buttons = flags & 0x0F;
-            return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
-        });
+        m_messages = SetMessageBoxHandler(
+            [](const QString&, unsigned short flags, const QString&) { return AnswerKeepingThings(flags); });
         for (QWidget* w : QApplication::topLevelWidgets())
             m_before.insert(w);
         closer.setInterval(1);

@@ -88,10 +88,9 @@ protected:
         // answered No so that nothing changes.
         m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short flags, const QString&) {
             m_said << text;
-            const int buttons = flags & 0x0F;
             if (text.startsWith(kFolderQuestion))
                 return int(IDYES);
-            return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? int(IDNO) : int(IDOK);
+            return AnswerKeepingThings(flags);
         });
         for (QWidget* w : QApplication::topLevelWidgets())
             m_before.insert(w);
