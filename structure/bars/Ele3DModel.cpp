@@ -99,6 +99,12 @@ TDrawingAxes3D DrawingAxesOfPlane(int c)
     }
 }
 
+TUserDefPoint3D DrawingNormalOfPlane(int c)
+{
+    const TDrawingAxes3D a = DrawingAxesOfPlane(c);
+    return {a.x.Y * a.y.Z - a.x.Z * a.y.Y, a.x.Z * a.y.X - a.x.X * a.y.Z, a.x.X * a.y.Y - a.x.Y * a.y.X};
+}
+
 TUserDefPoint3D EleStart3D(const TLine& l) { return {l.Points[0].X, l.Points[0].Y, Key(l, "Z1=")}; }
 TUserDefPoint3D EleEnd3D(const TLine& l) { return {l.Points[1].X, l.Points[1].Y, Key(l, "Z2=")}; }
 
@@ -111,6 +117,25 @@ bool GetPoint3DOfEleOlines(const TOLines& faceDirOlines, const TUserDefPoint& Pt
     }
     result = m.Map(Pt.X, Pt.Y, 0);
     return true;
+}
+
+TPointsSet3D GetPlacedCopiesOfPoint(const TOLines& faceDirOlines, const TUserDefPoint& Pt)
+{
+    TPointsSet3D r{TUserDefPoint3D()};
+    TUserDefPoint3D p;
+    if (!GetPoint3DOfEleOlines(faceDirOlines, Pt, p))
+        return r;
+    r.append(p);
+    // The copies move by the rows one after another.
+    TStringGridData grid(4, 1);
+    LoadStringGridFromOlines(faceDirOlines, grid, 1);
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        p.Z += StrToFloat(grid.Cells(1, row).trimmed());
+        p.X += StrToFloat(grid.Cells(2, row).trimmed());
+        p.Y += StrToFloat(grid.Cells(3, row).trimmed());
+        r.append(p);
+    }
+    return r;
 }
 
 TOLines GetEleOlines3DForLocalCoordinate(const TOLines& eleOlines, const TLine& propertyLine)

@@ -28,6 +28,9 @@ struct TDrawingAxes3D
     TUserDefPoint3D x, y;
 };
 TDrawingAxes3D DrawingAxesOfPlane(int c);
+// The normal of that plane, x × y, about which the drawing turns
+// counter-clockwise: +Z in XY, -X in ZY, -Y in ZX.
+TUserDefPoint3D DrawingNormalOfPlane(int c);
 
 // 3D end points of an element line.
 TUserDefPoint3D EleStart3D(const TLine& l);
@@ -37,6 +40,12 @@ TUserDefPoint3D EleEnd3D(const TLine& l);
 // indicator; false (and Pt at height 0) for an indicator that places nothing
 // ("DW=" not 0, or a coord other than 0, 1, 2).
 bool GetPoint3DOfEleOlines(const TOLines& faceDirOlines, const TUserDefPoint& Pt, TUserDefPoint3D& result);
+
+// The points of space of the drawing point Pt through a reference-plane
+// indicator and each copy its spacing table makes (slot 0 empty), as
+// GetElementOlines3D places the element object; only slot 0 when the
+// indicator places nothing.
+TPointsSet3D GetPlacedCopiesOfPoint(const TOLines& faceDirOlines, const TUserDefPoint& Pt);
 
 // The element object placed in space by the indicator line, every line
 // with the indicator's "coord="; empty (slot 0 only) when the indicator

@@ -1,5 +1,6 @@
 #include "space/SpaceLinks.h"
 
+#include "bars/Ele3DModel.h"
 #include "model/FrameModel.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineBasics.h"
@@ -24,11 +25,29 @@ constexpr double kDegree = std::numbers::pi / 180;
 // A number of a record: the general format, never "-0".
 QString Num(double v) { return FloatToStr(v + 0.0); }
 
-QString JointPart(int ldrs, const TUserDefPoint& p)
+QString JointPart(int ldrs, const TUserDefPoint3D& p)
 {
-    return QStringLiteral("LDRS=%1,jdX=%2,jdY=%3,jdZ=0")
+    return QStringLiteral("LDRS=%1,jdX=%2,jdY=%3,jdZ=%4")
         .arg(ldrs)
-        .arg(Num(RoundToDigits(p.X, 5)), Num(RoundToDigits(p.Y, 5)));
+        .arg(Num(RoundToDigits(p.X, 5)), Num(RoundToDigits(p.Y, 5)), Num(RoundToDigits(p.Z, 5)));
+}
+
+// The global freedom (0 X, 1 Y, 2 Z) of a unit axis of the coordinate planes,
+// and the sign it points with.
+int AxisIndex(const TUserDefPoint3D& a) { return a.X != 0 ? 0 : a.Y != 0 ? 1 : 2; }
+double AxisSign(const TUserDefPoint3D& a) { return a.X + a.Y + a.Z; }
+
+// The drawing's x, y and normal in the plane coord as global freedoms.
+struct TPlaneFreedoms
+{
+    int x, y, n;
+    double nSign;
+};
+TPlaneFreedoms FreedomsOf(int coord)
+{
+    const TDrawingAxes3D a = DrawingAxesOfPlane(coord);
+    const TUserDefPoint3D n = DrawingNormalOfPlane(coord);
+    return {AxisIndex(a.x), AxisIndex(a.y), AxisIndex(n), AxisSign(n)};
 }
 
 } // namespace
@@ -95,42 +114,73 @@ void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object)
     AppendOlinesToMylines(object);
 }
 
-QString SupportRestraintRecord(const TLine& support)
+TRecordPlacement PlaceRecordPoint(const TUserDefPoint& Pt, const TOLinesSet& elements, const TOLinesSet& links)
 {
-    const int type = TruncToInt(GetLineValue(support, QStringLiteral("supportType=")));
-    const std::array<bool, 3> fixed = GetSupportRestraints(support);
-    auto v = [&](int i) { return fixed[size_t(i)] ? 100 : 0; };
-    QString r = JointPart(1, GetSupportJointPoint(support)) +
-                QStringLiteral(",UX=%1,UY=%2,ROTZ=%3,UZ=100").arg(v(0)).arg(v(1)).arg(v(2));
-    if (type == 10)
-        r += QStringLiteral(",ROTY=100,ROTX=100");
+    TRecordPlacement r;
+    for (qsizetype e = 1; e < elements.size(); ++e) {
+        if (elements[e].size() < 2 || !IsPointOnOlines(Pt, elements[e]))
+            continue;
+        const TOLines face = GetFaceDirectionOlinesOfEleOlines(elements[e], links);
+        r.at = GetPlacedCopiesOfPoint(face, Pt);
+        if (r.at.size() > 1)
+            r.coord = TruncToInt(GetLineValue(face[1], QStringLiteral("coord=")));
+        else
+            r.at.append({Pt.X, Pt.Y, 0});
+        break;
+    }
     return r;
 }
 
-bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, QString& record)
+QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, int coord)
 {
-    const TUserDefPoint S = GetLineStartPoint(load), E = GetLineEndPoint(load);
-    bool found = false;
-    TUserDefPoint at;
-    for (const TUserDefPoint& p : {S, E}) {
+    const std::array<bool, 3> fixed = GetSupportRestraints(support);
+    const TPlaneFreedoms f = FreedomsOf(coord);
+    // UX UY UZ ROTX ROTY ROTZ: out of the plane everything is held.
+    std::array<bool, 6> held{};
+    held[size_t(f.x)] = fixed[0];
+    held[size_t(f.y)] = fixed[1];
+    held[size_t(f.n)] = true;
+    held[size_t(3 + f.x)] = true;
+    held[size_t(3 + f.y)] = true;
+    held[size_t(3 + f.n)] = fixed[2];
+    static const char* const kKeys[] = {"UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"};
+    QString r = JointPart(1, at);
+    for (size_t i = 0; i < 6; ++i)
+        r += QStringLiteral(",%1=%2").arg(QLatin1String(kKeys[i])).arg(held[i] ? 100 : 0);
+    return r;
+}
+
+bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, const TOLinesSet& links, QStringList& records)
+{
+    TRecordPlacement place;
+    for (const TUserDefPoint& p : {GetLineStartPoint(load), GetLineEndPoint(load)}) {
         if (IsPointOnOlinesSet(p, elements)) {
-            at = p;
-            found = true;
+            place = PlaceRecordPoint(p, elements, links);
             break;
         }
     }
-    if (!found)
+    if (place.at.size() < 2)
         return false;
     const double p = GetLineValue(load, QStringLiteral("p="));
-    record = JointPart(2, at);
+    const TPlaneFreedoms f = FreedomsOf(place.coord);
+    QString part;
     if (IsCurvedLine(load)) {
+        // Counter-clockwise in the drawing: about the plane's normal.
+        static const char* const kMoments[] = {",MX=", ",MY=", ",MZ="};
         const double m = RoundToDigits(p, 2);
-        record += QStringLiteral(",MZ=") + Num(load.r > 0 ? m : -m);
+        part = QString::fromLatin1(kMoments[f.n]) + Num(f.nSign * (load.r > 0 ? m : -m));
     } else {
+        static const char* const kForces[] = {",PX=", ",PY=", ",PZ="};
         const double a = GetLineAngle(load);
-        record += QStringLiteral(",PX=") + Num(RoundToDigits(p * std::cos(a), 2)) + QStringLiteral(",PY=") +
-                  Num(RoundToDigits(p * std::sin(a), 2));
+        std::array<std::pair<int, double>, 2> c{
+            {{f.x, RoundToDigits(p * std::cos(a), 2)}, {f.y, RoundToDigits(p * std::sin(a), 2)}}};
+        if (c[0].first > c[1].first)
+            std::swap(c[0], c[1]);
+        for (const auto& [axis, v] : c)
+            part += QString::fromLatin1(kForces[axis]) + Num(v);
     }
+    for (qsizetype k = 1; k < place.at.size(); ++k)
+        records << JointPart(2, place.at[k]) + part;
     return true;
 }
 
@@ -139,18 +189,25 @@ QStringList ExtractSpaceRestraintAndLoadRecords(const TOLines& indicator)
     const TOLinesSet supports = GetOlinesSetOfUseTypeInFrame(indicator, kSupportKind);
     const TOLinesSet loads = GetOlinesSetOfUseTypeInFrame(indicator, kJointLoadKind);
     const TOLinesSet elements = GetOlinesSetOfUseTypeInFrame(indicator, kEleObjectKind);
+    const TOLinesSet links = GetOlinesSetOfUseTypeInFrame(indicator, kSpaceLinkKind);
     QStringList records;
-    for (qsizetype i = 1; i < supports.size(); ++i)
-        if (supports[i].size() > 1)
-            records << SupportRestraintRecord(supports[i][1]);
+    for (qsizetype i = 1; i < supports.size(); ++i) {
+        if (supports[i].size() < 2)
+            continue;
+        const TLine& s = supports[i][1];
+        const TUserDefPoint j = GetSupportJointPoint(s);
+        TRecordPlacement place = PlaceRecordPoint(j, elements, links);
+        // A support beside every element object stays where it is drawn.
+        if (place.at.size() < 2)
+            place.at.append({j.X, j.Y, 0});
+        for (qsizetype k = 1; k < place.at.size(); ++k)
+            records << SupportRestraintRecord(s, place.at[k], place.coord);
+    }
     int skipped = 0;
     for (qsizetype i = 1; i < loads.size(); ++i) {
         if (loads[i].size() < 2)
             continue;
-        QString r;
-        if (NodeLoadRecord(loads[i][1], elements, r))
-            records << r;
-        else
+        if (!NodeLoadRecord(loads[i][1], elements, links, records))
             ++skipped;
     }
     if (skipped > 0)

@@ -42,21 +42,46 @@ void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object);
 
 // ---- restraint and load records -------------------------------------------
 // Each record is one line of text in the numeric property-text form,
-// entries separated by commas, numbers in the general format. The plane
-// model lies in the XY plane of space (jdZ 0): a support restrains UZ always
-// and its in-plane rotation is ROTZ; a moment load acts about Z.
+// entries separated by commas, numbers in the general format. A record
+// stands at the point of space where the reference-plane indicator of the
+// element object it acts on places it ("jdX=", "jdY=", "jdZ="), one record
+// for each copy of that plane's spacing table, its freedoms and components
+// those of space: the drawing's x and y turned into the placed plane, its
+// counter-clockwise sense about the plane's normal (DrawingNormalOfPlane).
+// An element object that no indicator places lies in XY at the drawing's
+// own coordinates.
 
-// "LDRS=1,jdX=..,jdY=..,jdZ=0,UX=..,UY=..,ROTZ=..,UZ=100" of a support line
-// (kind 10001), with ",ROTY=100,ROTX=100" for "supportType=" 10.
-QString SupportRestraintRecord(const TLine& support);
-// "LDRS=2,jdX=..,jdY=..,jdZ=0" followed by ",PX=..,PY=.." (straight load
-// line) or ",MZ=.." (arc) of a node load line (kind 60) whose start, or
-// else end, lies on a line of one of the element objects. False when
-// neither end lies on an element: such a load has no point of action.
-bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, QString& record);
+// Where the records of a drawing point stand: the points of space (slot 0
+// empty) and the placed plane ("coord=" 0 XY, 1 ZY, 2 ZX).
+struct TRecordPlacement
+{
+    TPointsSet3D at{TUserDefPoint3D()};
+    int coord = 0;
+};
+// The placement of the drawing point Pt on the first element object of
+// elements it lies on, through that object's one reference-plane indicator
+// among links; Pt at height 0 in XY when no indicator places it, nothing
+// (slot 0 only) when it lies on no element object.
+TRecordPlacement PlaceRecordPoint(const TUserDefPoint& Pt, const TOLinesSet& elements, const TOLinesSet& links);
+
+// "LDRS=1,jdX=..,jdY=..,jdZ=..,UX=..,UY=..,UZ=..,ROTX=..,ROTY=..,ROTZ=.." of
+// a support line (kind 10001) at the point at of the plane coord, 100 for a
+// held freedom: the drawing's x, y and rotation as the support restrains
+// them (a fixed support all, a pin all but the rotation), the freedoms out
+// of the plane (the move along its normal, the turns about its two axes)
+// always, as the plane model has none.
+QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, int coord);
+// "LDRS=2,jdX=..,jdY=..,jdZ=.." followed by the two force components of the
+// plane ("PX=", "PY=", "PZ=", in this order; straight load line) or the
+// moment about its normal ("MX=", "MY=" or "MZ=", arc) of a node load line
+// (kind 60), one record per placed copy of the point of action: its start,
+// or else its end, where it lies on an element object. False when neither
+// end lies on an element: such a load has no point of action.
+bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, const TOLinesSet& links, QStringList& records);
 
 // The records of the supports and node loads inside the frame that encloses
-// the indicator: all restraint records first, then the load records, each
-// in the order the frame query gives them. Empty without a frame. A load
-// that acts on no element is left out with a warning.
+// the indicator, placed by the reference-plane indicators in that frame: all
+// restraint records first, then the load records, each in the order the
+// frame query gives them. Empty without a frame. A load that acts on no
+// element is left out with a warning.
 QStringList ExtractSpaceRestraintAndLoadRecords(const TOLines& indicator);

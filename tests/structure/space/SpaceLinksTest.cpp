@@ -82,46 +82,89 @@ TEST(SpaceLinksTest, SpacingTableKeepsItsRowsAndStoresEmptyCellsAsZero)
     EXPECT_EQ(back.Row(3), (QStringList{"3", "0", "0", "0"}));
 }
 
-TEST(SpaceLinksTest, RestraintRecordsByTypeAndDirection)
+TEST(SpaceLinksTest, RestraintRecordsByTypeAndPlane)
 {
+    // Held as the support restrains the drawing's x, y and rotation, turned
+    // into the placed plane; out of the plane always held.
     struct Case
     {
         TLine support;
+        TUserDefPoint3D at;
+        int coord;
         QString record;
     } cases[] = {
-        // A clamped support acts at the middle of its line; the in-plane
-        // rotation of a plane model in XY is the rotation about Z.
-        {Support(0, 0, 2, 0, 3), "LDRS=1,jdX=1,jdY=0,jdZ=0,UX=100,UY=100,ROTZ=100,UZ=100"},
-        {Support(1, 1, 1, 3, 1), "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=0,UY=100,ROTZ=0,UZ=100"},
-        {Support(1, 1, 3, 1, 1), "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=100,UY=0,ROTZ=0,UZ=100"},
-        {Support(1, 1, 2, 2, 8), "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=0,UY=0,ROTZ=0,UZ=100"},
-        {Support(0.123456, 0, 0.123456, 1, 9), "LDRS=1,jdX=0.12346,jdY=0,jdZ=0,UX=0,UY=100,ROTZ=100,UZ=100"},
-        {Support(0, 0, 0, 1, 2), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=100,UY=100,ROTZ=0,UZ=100"},
-        {Support(0, 0, 0, 1, 10), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,ROTZ=100,UZ=100,ROTY=100,ROTX=100"},
-        {Support(0, 0, 0, 1, 11), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,ROTZ=100,UZ=100"},
-        {Support(0, 0, 0, 1, 5), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,ROTZ=0,UZ=100"},
+        {Support(0, 0, 2, 0, 3),
+         {1, 0, 0},
+         0,
+         "LDRS=1,jdX=1,jdY=0,jdZ=0,UX=100,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=100"},
+        {Support(1, 1, 1, 3, 1), {1, 1, 0}, 0, "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=0,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=0"},
+        {Support(1, 1, 3, 1, 1), {1, 1, 0}, 0, "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=100,UY=0,UZ=100,ROTX=100,ROTY=100,ROTZ=0"},
+        {Support(1, 1, 2, 2, 8), {1, 1, 0}, 0, "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=0,UY=0,UZ=100,ROTX=100,ROTY=100,ROTZ=0"},
+        {Support(0.123456, 0, 0.123456, 1, 9),
+         {0.123456, 0, 0},
+         0,
+         "LDRS=1,jdX=0.12346,jdY=0,jdZ=0,UX=0,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=100"},
+        {Support(0, 0, 0, 1, 2),
+         {0, 0, 0},
+         0,
+         "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=100,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=0"},
+        {Support(0, 0, 0, 1, 10), {0, 0, 0}, 0, "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,UZ=100,ROTX=100,ROTY=100,ROTZ=100"},
+        {Support(0, 0, 0, 1, 5), {0, 0, 0}, 0, "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,UZ=100,ROTX=100,ROTY=100,ROTZ=0"},
+        // ZY: the drawing's x is Z, y is Y, the normal X.
+        {Support(1, 1, 1, 3, 1),
+         {10, 2, 3},
+         1,
+         "LDRS=1,jdX=10,jdY=2,jdZ=3,UX=100,UY=100,UZ=0,ROTX=0,ROTY=100,ROTZ=100"},
+        // ZX: the drawing's x is X, y is Z, the normal Y.
+        {Support(1, 1, 3, 1, 1),
+         {10, 2, 3},
+         2,
+         "LDRS=1,jdX=10,jdY=2,jdZ=3,UX=100,UY=100,UZ=0,ROTX=100,ROTY=0,ROTZ=100"},
+        {Support(0, 0, 0, 1, 2),
+         {-1, 0, 0.5},
+         2,
+         "LDRS=1,jdX=-1,jdY=0,jdZ=0.5,UX=100,UY=100,UZ=100,ROTX=100,ROTY=0,ROTZ=100"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SupportRestraintRecord(c.support), c.record);
+        EXPECT_EQ(SupportRestraintRecord(c.support, c.at, c.coord), c.record);
 }
 
 TEST(SpaceLinksTest, LoadRecordsActWhereTheyTouchAnElement)
 {
     const TOLinesSet elements{TOLines(), {TLine(), Seg(-5, 0, 5, 0, kEleObjectKind)}};
-    QString r;
-    ASSERT_TRUE(NodeLoadRecord(Load(Seg(0, 1, 0, 0, 0), 10), elements, r));
-    EXPECT_EQ(r, QStringLiteral("LDRS=2,jdX=0,jdY=0,jdZ=0,PX=0,PY=-10"));
+    const TOLinesSet none{TOLines()};
+    QStringList r;
+    ASSERT_TRUE(NodeLoadRecord(Load(Seg(0, 1, 0, 0, 0), 10), elements, none, r));
     // The start counts first.
-    ASSERT_TRUE(NodeLoadRecord(Load(Seg(2, 0, 3, 1, 0), 1.414), elements, r));
-    EXPECT_EQ(r, QStringLiteral("LDRS=2,jdX=2,jdY=0,jdZ=0,PX=1,PY=1"));
-    // An arc is a moment about Z, its sign the arc's turning sense.
+    ASSERT_TRUE(NodeLoadRecord(Load(Seg(2, 0, 3, 1, 0), 1.414), elements, none, r));
+    // An arc is a moment about the normal, its sign the arc's turning sense.
     TLine arc = Load(Seg(1, 0, 1, 1, 0), 5);
     arc.po = {1, 0.5};
     arc.r = -0.5;
-    ASSERT_TRUE(NodeLoadRecord(arc, elements, r));
-    EXPECT_EQ(r, QStringLiteral("LDRS=2,jdX=1,jdY=0,jdZ=0,MZ=-5"));
+    ASSERT_TRUE(NodeLoadRecord(arc, elements, none, r));
+    EXPECT_EQ(r, (QStringList{"LDRS=2,jdX=0,jdY=0,jdZ=0,PX=0,PY=-10", "LDRS=2,jdX=2,jdY=0,jdZ=0,PX=1,PY=1",
+                              "LDRS=2,jdX=1,jdY=0,jdZ=0,MZ=-5"}));
     // A load on no element has no point of action.
-    EXPECT_FALSE(NodeLoadRecord(Load(Seg(0, 2, 0, 1, 0), 10), elements, r));
+    EXPECT_FALSE(NodeLoadRecord(Load(Seg(0, 2, 0, 1, 0), 10), elements, none, r));
+    EXPECT_EQ(r.size(), 3);
+
+    // Placed in ZY at (10, 2, 3) by an indicator ending on (-5, 0), with a copy
+    // 4 along X: at both copies, the drawing's y along Y, x along Z, the
+    // counter-clockwise turn about -X.
+    TLine first = Seg(-6, -1, -5, 0, kSpaceLinkKind);
+    for (const auto& [k, v] :
+         {std::pair<const char*, double>{"GT=", 7}, {"coord=", 1}, {"X=", 10}, {"Y=", 2}, {"Z=", 3}})
+        SetLineValue(first, QString::fromLatin1(k), v);
+    TStringGridData g = NewSpacingGrid(1);
+    g.SetCells(2, 1, QStringLiteral("4"));
+    const TOLinesSet links{TOLines(), SpaceLinkWithTable(first, g)};
+    r.clear();
+    ASSERT_TRUE(NodeLoadRecord(Load(Seg(0, 1, 0, 0, 0), 10), elements, links, r));
+    ASSERT_TRUE(NodeLoadRecord(Load(Seg(0, 1, 1, 0, 0), 1.414), elements, links, r));
+    ASSERT_TRUE(NodeLoadRecord(arc, elements, links, r));
+    EXPECT_EQ(r, (QStringList{"LDRS=2,jdX=10,jdY=2,jdZ=8,PY=-10,PZ=0", "LDRS=2,jdX=14,jdY=2,jdZ=8,PY=-10,PZ=0",
+                              "LDRS=2,jdX=10,jdY=2,jdZ=9,PY=-1,PZ=1", "LDRS=2,jdX=14,jdY=2,jdZ=9,PY=-1,PZ=1",
+                              "LDRS=2,jdX=10,jdY=2,jdZ=9,MX=5", "LDRS=2,jdX=14,jdY=2,jdZ=9,MX=5"}));
 }
 
 class SpaceRecordsOnPage : public ::testing::Test
@@ -145,9 +188,10 @@ TEST_F(SpaceRecordsOnPage, FrameGivesRestraintsFirstAndTheStreamReadsThem)
 
     TCalcWarnings warnings;
     const QStringList records = ExtractSpaceRestraintAndLoadRecords(indicator);
-    const QStringList want{"LDRS=1,jdX=0,jdY=-0.5,jdZ=0,UX=100,UY=100,ROTZ=100,UZ=100",
-                           "LDRS=1,jdX=8,jdY=0,jdZ=0,UX=0,UY=100,ROTZ=0,UZ=100", "LDRS=2,jdX=4,jdY=0,jdZ=0,PX=0,PY=-10",
-                           "LDRS=2,jdX=8,jdY=0,jdZ=0,PX=0,PY=-20"};
+    // Without a reference-plane indicator the plane model lies in XY as drawn.
+    const QStringList want{"LDRS=1,jdX=0,jdY=-0.5,jdZ=0,UX=100,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=100",
+                           "LDRS=1,jdX=8,jdY=0,jdZ=0,UX=0,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=0",
+                           "LDRS=2,jdX=4,jdY=0,jdZ=0,PX=0,PY=-10", "LDRS=2,jdX=8,jdY=0,jdZ=0,PX=0,PY=-20"};
     EXPECT_EQ(records, want);
     ASSERT_EQ(warnings.Texts().size(), 1);
     EXPECT_TRUE(warnings.Texts()[0].contains(QStringLiteral("1个节点荷载")));
@@ -165,7 +209,7 @@ TEST_F(SpaceRecordsOnPage, FrameGivesRestraintsFirstAndTheStreamReadsThem)
     ASSERT_GT(at, 0);
     EXPECT_EQ(t.mid(at + 1, 5),
               (QStringList{"k,3,0,-0.5,0", "DK,3,UX      !定义X向约束位移", "DK,3,UY      !定义Y向约束位移",
-                           "DK,3,UZ      !定义Z向约束位移", "DK,3,ROTZ      !定义绕Z轴约束转角"}));
+                           "DK,3,UZ      !定义Z向约束位移", "DK,3,ROTX      !定义绕X轴约束转角"}));
     EXPECT_TRUE(t.contains(QStringLiteral("fk,6,fy,-20")));
 
     // Without a frame there is nothing to extract.

@@ -324,7 +324,7 @@ TEST_F(ForceShuXinTest, RecordsOfTheFrameAreStoredOnce)
     AppendOlinesToMylines({TLine(), With(Seg(0, 0, 0, -1, kSupportKind), {{"supportType=", 2}})});
     AppendOlinesToMylines({TLine(), With(Seg(4, 1, 4, 0, kJointLoadKind), {{"p=", 10}})});
     AppendOlinesToMylines({TLine(), With(Seg(-3, -3, -2, -2, kSpaceLinkKind), {{"PAGE=", 2}, {"GT=", 4}})});
-    const QStringList want{"LDRS=1,jdX=0,jdY=0,jdZ=0,UX=100,UY=100,ROTZ=0,UZ=100",
+    const QStringList want{"LDRS=1,jdX=0,jdY=0,jdZ=0,UX=100,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=0",
                            "LDRS=2,jdX=4,jdY=0,jdZ=0,PX=0,PY=-10"};
     for (int pass = 0; pass < 2; ++pass) {
         drive = [&](TForceShuXin& fm) {
