@@ -10,6 +10,7 @@
 #include "records/TarvolaError.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -66,9 +67,10 @@ QStringList SectionLines(const TAnsys3DModel& m, const TLine& l, bool withOffset
           << QStringLiteral("SECREAD,MYSEC") + F(secId) + QStringLiteral(",,,MESH");
     }
     if (withOffset && sec && sec->size() > 1) {
+        // The offset as drawn (across, up), turned with the section.
         const double oy = Key((*sec)[1], "OY="), oz = Key((*sec)[1], "OZ=");
         if (oy != 0 || oz != 0)
-            t << QStringLiteral("SECOFFSET,USER,") + F(oy) + u',' + F(oz);
+            t << QStringLiteral("SECOFFSET,USER,") + F(oz) + u',' + F(-oy);
     }
     return t;
 }
@@ -106,42 +108,38 @@ double ParameterOnSegment(const TUserDefPoint3D& a, const TUserDefPoint3D& b, co
 }
 
 TUserDefPoint3D Plus(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-TUserDefPoint3D Times(const TUserDefPoint3D& a, double s) { return {a.X * s, a.Y * s, a.Z * s}; }
 
-// The orientation of a placed beam: the "SV=" move of the element as drawn,
-// carried into the plane it was placed in ("coord="). Its orientation
-// keypoints put the element's local y axis (and the section's height) into
-// that plane, so that its z axis, about which the plane model bends and its
-// hinges turn, is the plane's normal, whichever plane it is. A move along the
-// element, or none, takes the rule of "SV=" 0.
+// The orientation keypoints of a placed beam. The stream follows the
+// element's documented convention: the orientation keypoint K, with the
+// line's I and J, fixes the plane of the element's x and z axes (z towards
+// K); without one, y lies parallel to the global XY plane (z up, or y along
+// Y for an element along Z). Every beam has its z axis on the normal of the
+// plane its element object was placed in ("coord="), so that the plane
+// model's bending (real constant IZ, "iy="), hinges (the rotation about z),
+// section height (y) and load faces (face 2 along -y) keep their meaning:
+// the plane stream's default in XY, turned with the frame into ZY and ZX.
+// A beam along the normal (drawn heights in XY) keeps the default.
 TUserDefPoint3D OrientationOf(const TLine& l)
 {
     const int c = int(std::trunc(Key(l, "coord=")));
-    const TDrawingAxes3D ax = DrawingAxesOfPlane(c == 1 || c == 2 ? c : 0);
+    const TUserDefPoint3D n = DrawingNormalOfPlane(c == 1 || c == 2 ? c : 0);
     const TUserDefPoint3D a = EleStart3D(l), b = EleEnd3D(l);
-    TLine drawn = l;
-    if (c == 1 || c == 2) {
-        const auto InPlane = [&](const TUserDefPoint3D& p) {
-            return TUserDefPoint{p.X * ax.x.X + p.Y * ax.x.Y + p.Z * ax.x.Z,
-                                 p.X * ax.y.X + p.Y * ax.y.Y + p.Z * ax.y.Z};
-        };
-        drawn.SetPoint(0, InPlane(a));
-        drawn.SetPoint(1, InPlane(b));
-        SetLineValue(drawn, QStringLiteral("Z1="), 0);
-        SetLineValue(drawn, QStringLiteral("Z2="), 0);
-    }
     const double ex = b.X - a.X, ey = b.Y - a.Y, ez = b.Z - a.Z;
-    TUserDefPoint3D v;
-    for (bool byRule : {false, true}) {
-        if (byRule)
-            SetLineValue(drawn, QStringLiteral("SV="), 0);
-        const TUserDefPoint d = AnsysOrientationOffset(drawn);
-        v = Plus(Times(ax.x, d.X), Times(ax.y, d.Y));
-        const double cx = ey * v.Z - ez * v.Y, cy = ez * v.X - ex * v.Z, cz = ex * v.Y - ey * v.X;
-        if (cx * cx + cy * cy + cz * cz > 1e-12 * (ex * ex + ey * ey + ez * ez))
-            break;
-    }
-    return v;
+    const double cx = ey * n.Z - ez * n.Y, cy = ez * n.X - ex * n.Z, cz = ex * n.Y - ey * n.X;
+    if (cx * cx + cy * cy + cz * cz > 1e-12 * (ex * ex + ey * ey + ez * ez))
+        return n;
+    // Along Z: y along Y, so z = x × Y.
+    const double len = std::sqrt(ex * ex + ey * ey + ez * ez);
+    return {-ez / len, 0, ex / len};
+}
+
+// Whether a beam of the axis model needs orientation keypoints: not in XY,
+// where the element's default is the plane stream's own (and the same as
+// keypoints along +Z, for drawn heights too).
+bool NeedsOrientation(const TLine& l)
+{
+    const int c = int(std::trunc(Key(l, "coord=")));
+    return c == 1 || c == 2;
 }
 
 // The two orientation keypoints of a beam from keypoint number k + 1.
@@ -150,6 +148,17 @@ QStringList OrientationKeypoints(const TLine& l, qsizetype k)
     const TUserDefPoint3D v = OrientationOf(l);
     return {KPoint("k,", k + 1, RoundPoint3D(Plus(EleStart3D(l), v), 5)),
             KPoint("k,", k + 2, RoundPoint3D(Plus(EleEnd3D(l), v), 5))};
+}
+
+// A section as the beams of the section model see it: its y axis (the mesh's
+// x) along the drawn height, in the frame's plane, its z axis (the mesh's y)
+// across the drawn width, out of the plane; the outline is turned a quarter
+// turn clockwise, (u, v) -> (v, -u).
+TOLines TurnedSection(const TOLines& section)
+{
+    TOLines o = section;
+    RotateOlinesAboutPoint({0, 0}, o, -std::numbers::pi / 2);
+    return o;
 }
 
 // Steps 5 to 10 of the streams: mesh, restraints, loads, releases, solution
@@ -308,6 +317,10 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
             t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6");
             continue;
         }
+        if (!NeedsOrientation(l)) {
+            t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1");
+            continue;
+        }
         t << OrientationKeypoints(l, T)
           << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1,,") + I(T + 1) + u',' + I(T + 2);
         T += 2;
@@ -323,7 +336,7 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
         return false;
     QStringList t;
     for (qsizetype s = 1; s <= count; ++s)
-        t << GetAnsysSectionMeshBlock(int(s), m.AllSecOlinesSet[s], false);
+        t << GetAnsysSectionMeshBlock(int(s), TurnedSection(m.AllSecOlinesSet[s]), false);
     t << Header(m);
     const qsizetype N = m.PtsSet3D.size() - 1;
     for (qsizetype i = 1; i <= N; ++i)
@@ -409,7 +422,6 @@ void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, 
         const TLine& l = o[k];
         const int n = ++beginNe;
         t << KPoint("K,", d + 1, RoundPoint3D(EleStart3D(l), 5)) << KPoint("K,", d + 2, RoundPoint3D(EleEnd3D(l), 5));
-        const TLine orient = AnsysOrientationLine(l);
         if (IsBeam(l))
             t << SectionLines(m, l, false);
         else
@@ -422,8 +434,10 @@ void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, 
             d += 2;
             continue;
         }
-        t << KPoint("k,", d + 3, RoundPoint3D(EleStart3D(orient), 5))
-          << KPoint("k,", d + 4, RoundPoint3D(EleEnd3D(orient), 5))
+        // In the inclined plane's own system z is its normal, as for the
+        // placed beams.
+        t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), {0, 0, 1}), 5))
+          << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), {0, 0, 1}), 5))
           << QStringLiteral("LATT,1,,1,,") + I(d + 3) + u',' + I(d + 4) + u',' + F(Key(l, "SecID=")) + kBeamAttr;
         d += 4;
     }

@@ -6,11 +6,19 @@
 // loads from the data lines of the spatial link objects; releases; solution
 // and post-processing.
 //
-// Every beam has orientation keypoints in the plane its element object was
-// placed in, so its local z axis is that plane's normal in every coordinate
-// plane: the plane model's bending constant, section height, hinges and
-// load faces keep their meaning. Self weight acts along -Z, the model's
-// height.
+// The beams follow the element's documented axes: x from I to J; an
+// orientation keypoint K fixes, with I and J, the plane of x and z; without
+// one, y parallel to the global XY plane. Real constants AREA, IZ, IY, TKZ,
+// TKY ("a=", "iy=", "ix=" or else "iy=", "B=", "H="), the torsion constant
+// left to the element's default. Every beam has its z axis on the normal of
+// the plane its element object was placed in, so that the stream of a frame
+// placed in XY holds what the plane stream of the drawn frame holds (no
+// orientation keypoints in the axis model) and its stream in ZY or ZX is that
+// stream turned with the frame into the placed plane: bending about z with
+// IZ, hinges turning about z, load face 2 pressing along -y in the plane. The
+// meshed sections of the section model are written turned a quarter turn, so
+// that the drawn height lies along the section's y. Self weight acts along
+// -Z, the model's height.
 //
 // Element numbers are the line numbers of the stream: 1..m for the 3D
 // element object, then m + 1, ... for the elements of inclined planes, so

@@ -231,15 +231,14 @@ TEST(Ansys3DTest, StreamWithoutSectionsExactly)
         QStringLiteral("k,3,2,0,3"),
         // No torsion constant: the bending one stands in.
         QStringLiteral("R,1,0.1,0.002,0.002,0.2,0.3"), QStringLiteral("LSEL,none"), QStringLiteral("L,1,2"),
-        // The beam's orientation keypoints, in its plane XY.
-        QStringLiteral("k,4,0,1,0"), QStringLiteral("k,5,2,1,0"), QStringLiteral("LATT,1,1,1,,4,5"),
-        QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"), QStringLiteral("L,2,3"), QStringLiteral("LATT,1,2,6"),
-        QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"), QStringLiteral("LESIZE,ALL,,,1"),
-        QStringLiteral("LMESH,all"), QStringLiteral("!定义约束"), QStringLiteral("k,6,0,0,0"),
-        QStringLiteral("DK,6,UX      !定义X向约束位移"), QStringLiteral("DK,6,UY      !定义Y向约束位移"),
-        QStringLiteral("DK,6,UZ      !定义Z向约束位移"), QStringLiteral("!定义荷载"), QStringLiteral("k,7,2,0,3"),
-        QStringLiteral("fk,7,fz,-10"), QStringLiteral("NUMMRG,KP,0.005"), QStringLiteral("!释放自由度"),
-        QStringLiteral("allsel,all"),
+        // In XY the element's own orientation, as in the plane stream.
+        QStringLiteral("LATT,1,1,1"), QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"), QStringLiteral("L,2,3"),
+        QStringLiteral("LATT,1,2,6"), QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"),
+        QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,all"), QStringLiteral("!定义约束"),
+        QStringLiteral("k,4,0,0,0"), QStringLiteral("DK,4,UX      !定义X向约束位移"),
+        QStringLiteral("DK,4,UY      !定义Y向约束位移"), QStringLiteral("DK,4,UZ      !定义Z向约束位移"),
+        QStringLiteral("!定义荷载"), QStringLiteral("k,5,2,0,3"), QStringLiteral("fk,5,fz,-10"),
+        QStringLiteral("NUMMRG,KP,0.005"), QStringLiteral("!释放自由度"), QStringLiteral("allsel,all"),
         // Gravity along -Z, the model's height.
         QStringLiteral("/SOLU"), QStringLiteral("acel,,,1   !需要计算结构自重")};
     want << kTail;
@@ -353,11 +352,12 @@ TEST(Ansys3DTest, InclinedPlaneBlocksNumberTheirKeypointsAndElements)
         QStringLiteral("CSKP,12,,41,42,43"), QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"),
         QStringLiteral("SECTYPE,1,BEAM,MESH"), QStringLiteral("SECREAD,MYSEC1,,,MESH"),
         QStringLiteral("LSEL,none      !默认选前一线段"), QStringLiteral("L,44,45          !连接两关键点为直线"),
-        QStringLiteral("k,46,0,1,0"), QStringLiteral("k,47,2,1,0"), QStringLiteral("LATT,1,,1,,46,47,1") + kBeamAttr,
+        // The orientation keypoints on the plane's normal, its own Z.
+        QStringLiteral("k,46,0,0,1"), QStringLiteral("k,47,2,0,1"), QStringLiteral("LATT,1,,1,,46,47,1") + kBeamAttr,
         QStringLiteral("K,48,2,0,0"), QStringLiteral("K,49,4,0,0"), QStringLiteral("SECTYPE,1,BEAM,MESH"),
         QStringLiteral("SECREAD,MYSEC1,,,MESH"), QStringLiteral("LSEL,none      !默认选前一线段"),
-        QStringLiteral("L,48,49          !连接两关键点为直线"), QStringLiteral("k,50,2,1,0"),
-        QStringLiteral("k,51,4,1,0"), QStringLiteral("LATT,1,,1,,50,51,1") + kBeamAttr, QStringLiteral("CSYS,0")};
+        QStringLiteral("L,48,49          !连接两关键点为直线"), QStringLiteral("k,50,2,0,1"),
+        QStringLiteral("k,51,4,0,1"), QStringLiteral("LATT,1,,1,,50,51,1") + kBeamAttr, QStringLiteral("CSYS,0")};
     EXPECT_EQ(t.join(u'\n'), want.join(u'\n'));
 
     // A truss line takes two keypoints and a real constant of its own number.
@@ -386,27 +386,17 @@ TEST(Ansys3DTest, StreamWithSections)
     ASSERT_TRUE(GetAnsysAPDL3DWithSectionText(m, t));
     const qsizetype at = t.indexOf(QStringLiteral("K,1,0,0,0"));
     ASSERT_GT(at, 0);
-    const QStringList want{QStringLiteral("K,1,0,0,0"),
-                           QStringLiteral("K,2,2,0,0"),
-                           QStringLiteral("K,3,2,0,3"),
-                           QStringLiteral("SECTYPE,1,BEAM,CTUBE"),
-                           QStringLiteral("SECDATA,0.48,0.5,16"),
-                           QStringLiteral("SECOFFSET,USER,0.1,0"),
-                           QStringLiteral("LSEL,none      !默认选前一线段"),
-                           QStringLiteral("L,1,2          !连接两关键点为直线"),
-                           QStringLiteral("k,4,0,1,0"),
-                           QStringLiteral("k,5,2,1,0"),
-                           QStringLiteral("LATT,1,,1,,4,5,1") + kBeamAttr,
-                           QStringLiteral("R,2,0.01      !定义实常数"),
-                           QStringLiteral("LSEL,none      !默认选前一线段"),
-                           QStringLiteral("L,2,3          !连接两关键点为直线"),
-                           QStringLiteral("LATT,1,2,6") + kLinkAttr,
-                           QStringLiteral("!==========划分网格=========="),
-                           QStringLiteral("LSEL,ALL"),
-                           QStringLiteral("LESIZE,ALL,,,1"),
-                           QStringLiteral("LMESH,all"),
-                           QStringLiteral("!定义约束"),
-                           QStringLiteral("k,6,0,0,0")};
+    const QStringList want{
+        QStringLiteral("K,1,0,0,0"), QStringLiteral("K,2,2,0,0"), QStringLiteral("K,3,2,0,3"),
+        QStringLiteral("SECTYPE,1,BEAM,CTUBE"), QStringLiteral("SECDATA,0.48,0.5,16"),
+        // Turned with the section: across is now z.
+        QStringLiteral("SECOFFSET,USER,0,-0.1"), QStringLiteral("LSEL,none      !默认选前一线段"),
+        QStringLiteral("L,1,2          !连接两关键点为直线"), QStringLiteral("k,4,0,0,1"), QStringLiteral("k,5,2,0,1"),
+        QStringLiteral("LATT,1,,1,,4,5,1") + kBeamAttr, QStringLiteral("R,2,0.01      !定义实常数"),
+        QStringLiteral("LSEL,none      !默认选前一线段"), QStringLiteral("L,2,3          !连接两关键点为直线"),
+        QStringLiteral("LATT,1,2,6") + kLinkAttr, QStringLiteral("!==========划分网格=========="),
+        QStringLiteral("LSEL,ALL"), QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,all"),
+        QStringLiteral("!定义约束"), QStringLiteral("k,6,0,0,0")};
     EXPECT_EQ(t.mid(at, want.size()).join(u'\n'), want.join(u'\n'));
     EXPECT_EQ(t.mid(t.size() - 6),
               (QStringList{QStringLiteral("/COLOR,OUTL,4"), QStringLiteral("/COLOR,WBAK,15"),
@@ -457,11 +447,11 @@ TEST(Ansys3DTest, ModelTakesAtMostOneMainStructure)
     }
 }
 
-TEST(Ansys3DTest, OrientationKeypointsLieInThePlacedPlane)
+TEST(Ansys3DTest, OrientationKeypointsLieOnThePlacedPlanesNormal)
 {
-    // One beam drawn from (0, 0) to (dx, dy), placed at the origin; its
-    // orientation keypoints are the element moved by the "SV=" move as drawn,
-    // carried into the placed plane; a move along the element takes "SV=" 0.
+    // One beam drawn from (0, 0) to (dx, dy), placed at the origin: in ZY and
+    // ZX its orientation keypoints are its ends moved along the plane's
+    // normal, whatever "SV=" says; in XY it has none.
     struct Case
     {
         int coord;
@@ -470,12 +460,8 @@ TEST(Ansys3DTest, OrientationKeypointsLieInThePlacedPlane)
         TUserDefPoint3D move;
     };
     const Case cases[] = {
-        {2, {3, 0}, 0, {0, 0, 1}},                            // ZX, horizontal: drawn up is Z
-        {2, {0, 3}, 0, {1, 0, 0}},                            // ZX, vertical: drawn x is X
-        {2, {0, 3}, 1, {1, 0, 0}},                            // "SV=" 1 along the column: as "SV=" 0
-        {2, {3, 4}, 2, {1, 0, 0}}, {1, {3, 0}, 0, {0, 1, 0}}, // ZY: drawn x is Z, drawn y is Y
-        {1, {0, 3}, 0, {0, 0, 1}}, {1, {3, 0}, 2, {0, 1, 0}}, // "SV=" 2 along the element: as "SV=" 0
-        {0, {3, 4}, 0, {0, 1, 0}},
+        {2, {3, 0}, 0, {0, -1, 0}}, {2, {0, 3}, 1, {0, -1, 0}}, {2, {3, 4}, 2, {0, -1, 0}},
+        {1, {3, 0}, 0, {-1, 0, 0}}, {1, {0, 3}, 2, {-1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.coord << ' ' << c.to.X << ',' << c.to.Y << " SV " << c.sv);
@@ -493,4 +479,10 @@ TEST(Ansys3DTest, OrientationKeypointsLieInThePlacedPlane)
         };
         EXPECT_EQ(t.mid(at + 1, 3), (QStringList{K(3, a, c.move), K(4, b, c.move), QStringLiteral("LATT,1,1,1,,3,4")}));
     }
+    const TOLines ele{TLine(), With(Seg(0, 0, 3, 4), {{"!=", 2}, {"a=", 0.1}, {"iy=", 0.002}})};
+    TAnsys3DModel m;
+    m.eleOlines3D =
+        GetElementOlines3D({TOLines(), ele}, {TOLines(), Link(0, 0, {{"GT=", 7}, {"coord=", 0}})}, m.PtsSet3D);
+    const QStringList t = GetAnsysAPDL3DText(m);
+    EXPECT_EQ(t[t.indexOf(QStringLiteral("L,1,2")) + 1], QStringLiteral("LATT,1,1,1"));
 }
