@@ -388,9 +388,10 @@ TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFra
     ASSERT_GT(at, 0);
     EXPECT_EQ(shown.mid(at, 3),
               (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"), QStringLiteral("k,3,3,0,4")}));
-    // Each beam oriented in the plane ZY, the restraint's keypoint after theirs.
+    // Each beam's orientation keypoints on the normal of the plane ZY (-X),
+    // the restraint's keypoint after theirs.
     EXPECT_TRUE(shown.contains(QStringLiteral("LATT,1,1,1,,4,5")));
-    EXPECT_EQ(shown.at(shown.indexOf(QStringLiteral("LATT,1,1,1,,4,5")) - 1), QStringLiteral("k,5,3,1,2"));
+    EXPECT_EQ(shown.at(shown.indexOf(QStringLiteral("LATT,1,1,1,,4,5")) - 1), QStringLiteral("k,5,2,0,2"));
     EXPECT_TRUE(shown.contains(QStringLiteral("DK,8,UZ      !定义Z向约束位移")));
 }
 
