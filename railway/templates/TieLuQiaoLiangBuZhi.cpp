@@ -37,29 +37,33 @@ double Num(const QString& s, const char* key) { return GetDouble(s, K(key), 0); 
 void PutF(QString& s, const char* key, double v) { Parse(s, K(key), QString::number(v, 'f', 15)); }
 void PutS(QString& s, const char* key, const QString& v) { Parse(s, K(key), v); }
 
-// One support position: its record, whether it is the abutment's second.
+TChainage ChainageOf(const TLine& record, bool second)
+{
+    const QString t = GetString(record.lineStr, second ? K("DK1=") : K("DK="));
+    return TChainage(t.isEmpty() ? QStringLiteral("0") : t);
+}
+
+// One support position of the layout's grid: its record, whether it is the
+// abutment's second, the support type and its chainage.
 struct TPosition
 {
     int record = 0; // index into the support records (from 1)
     bool second = false;
     int type = 0;
+    TChainage chainage;
 };
 
+// The typed support list of the layout, read once from its records: every
+// support in order, an abutment twice (its DK, then its DK1).
 QList<TPosition> PositionsOf(const TOLines& records)
 {
     QList<TPosition> out;
     for (qsizetype i = 1; i < records.size(); ++i) {
-        out.append({int(i), false, records[i].tag1});
+        out.append({int(i), false, records[i].tag1, ChainageOf(records[i], false)});
         if (records[i].tag1 == kQLAbutment)
-            out.append({int(i), true, records[i].tag1});
+            out.append({int(i), true, records[i].tag1, ChainageOf(records[i], true)});
     }
     return out;
-}
-
-TChainage ChainageOf(const TLine& record, bool second)
-{
-    const QString t = GetString(record.lineStr, second ? K("DK1=") : K("DK="));
-    return TChainage(t.isEmpty() ? QStringLiteral("0") : t);
 }
 
 struct TRoute
@@ -82,10 +86,11 @@ std::unique_ptr<TRoute> LoadRoute()
 }
 
 // The stake line of a position, Len long from the outer side to the centre line.
-TLine StakeOfPosition(const TCenterLineCalculate& calc, const TLine& record, bool second, double len, bool hasYE,
+TLine StakeOfPosition(const TCenterLineCalculate& calc, const TLine& record, const TPosition& p, double len, bool hasYE,
                       TRoutePos& at)
 {
-    const TChainage k = ChainageOf(record, second);
+    const bool second = p.second;
+    const TChainage& k = p.chainage;
     at = calc.RoutePosOf(k);
     const double lenDis = at.Metres();
     TLine stake = calc.GetOutSideStakeLineEx(lenDis, len);
@@ -320,7 +325,7 @@ TOLines WorkOLinesOnRoute(const TRoute& route, const TOLines& Olines, TOLines& S
     StakeOlines = {TLine()};
     for (const TPosition& p : PositionsOf(Olines)) {
         TRoutePos at;
-        StakeOlines.append(StakeOfPosition(route.calc, Olines[p.record], p.second, Len, HasYE, at));
+        StakeOlines.append(StakeOfPosition(route.calc, Olines[p.record], p, Len, HasYE, at));
     }
     return WorkLines(StakeOlines, Len);
 }
@@ -521,7 +526,7 @@ TOLines TTLQLBuZhi::CaculateE(const TOLines& Olines, int Mode)
     TOLines stakes{TLine()};
     for (const TPosition& p : pos) {
         TRoutePos at;
-        TLine stake = StakeOfPosition(calc, Olines[p.record], p.second, 10, false, at);
+        TLine stake = StakeOfPosition(calc, Olines[p.record], p, 10, false, at);
         stake.tagD = calc.GetKFromLenDis(at.Metres());
         stakes.append(stake);
     }
