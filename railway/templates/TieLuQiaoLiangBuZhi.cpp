@@ -37,29 +37,33 @@ double Num(const QString& s, const char* key) { return GetDouble(s, K(key), 0); 
 void PutF(QString& s, const char* key, double v) { Parse(s, K(key), QString::number(v, 'f', 15)); }
 void PutS(QString& s, const char* key, const QString& v) { Parse(s, K(key), v); }
 
-// One support position: its record, whether it is the abutment's second.
+TChainage ChainageOf(const TLine& record, bool second)
+{
+    const QString t = GetString(record.lineStr, second ? K("DK1=") : K("DK="));
+    return TChainage(t.isEmpty() ? QStringLiteral("0") : t);
+}
+
+// One support position of the layout's grid: its record, whether it is the
+// abutment's second, the support type and its chainage.
 struct TPosition
 {
     int record = 0; // index into the support records (from 1)
     bool second = false;
     int type = 0;
+    TChainage chainage;
 };
 
+// The typed support list of the layout, read once from its records: every
+// support in order, an abutment twice (its DK, then its DK1).
 QList<TPosition> PositionsOf(const TOLines& records)
 {
     QList<TPosition> out;
     for (qsizetype i = 1; i < records.size(); ++i) {
-        out.append({int(i), false, records[i].tag1});
+        out.append({int(i), false, records[i].tag1, ChainageOf(records[i], false)});
         if (records[i].tag1 == kQLAbutment)
-            out.append({int(i), true, records[i].tag1});
+            out.append({int(i), true, records[i].tag1, ChainageOf(records[i], true)});
     }
     return out;
-}
-
-QString DKText(const TLine& record, bool second)
-{
-    const QString t = GetString(record.lineStr, second ? K("DK1=") : K("DK="));
-    return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
 struct TRoute
@@ -82,12 +86,15 @@ std::unique_ptr<TRoute> LoadRoute()
 }
 
 // The stake line of a position, Len long from the outer side to the centre line.
-TLine StakeOfPosition(const TCenterLineCalculate& calc, const TLine& record, bool second, double len, bool hasYE,
-                      double& lenDis)
+TLine StakeOfPosition(const TCenterLineCalculate& calc, const TLine& record, const TPosition& p, double len, bool hasYE,
+                      TRoutePos& at)
 {
-    const QString dk = DKText(record, second);
-    lenDis = calc.GetLenDisFromK(dk);
+    const bool second = p.second;
+    const TChainage& k = p.chainage;
+    at = calc.RoutePosOf(k);
+    const double lenDis = at.Metres();
     TLine stake = calc.GetOutSideStakeLineEx(lenDis, len);
+    const QString& dk = k.Text();
     if (stake.lsDeleted || !std::isfinite(lenDis))
         throw TarvolaError(QStringLiteral("里程:") + dk + QStringLiteral("，超出线路范围，不能计算！"));
     const QString& s = record.lineStr;
@@ -310,17 +317,156 @@ TOLines TTLQLBuZhi::SupportRecords(const TOLines& Olines)
     return out;
 }
 
+namespace {
+
+// The stake and work lines on a loaded route (see CaculateQLWorkOLines).
+TOLines WorkOLinesOnRoute(const TRoute& route, const TOLines& Olines, TOLines& StakeOlines, double Len, bool HasYE)
+{
+    StakeOlines = {TLine()};
+    for (const TPosition& p : PositionsOf(Olines)) {
+        TRoutePos at;
+        StakeOlines.append(StakeOfPosition(route.calc, Olines[p.record], p, Len, HasYE, at));
+    }
+    return WorkLines(StakeOlines, Len);
+}
+
+// The longitudinal axes on a loaded route (see CaculateQLZongZhouOlines).
+TOLines AxesOnRoute(const TRoute& route, const TOLines& Olines, TOLines& StakeOlines, TOLines& WorkOLines, double Len,
+                    bool HasYE)
+{
+    WorkOLines = WorkOLinesOnRoute(route, Olines, StakeOlines, Len, HasYE);
+    TOLines axes{TLine()};
+    const QList<TPosition> pos = PositionsOf(Olines);
+    const qsizetype n = pos.size();
+    if (n < 2)
+        return axes;
+    const TOLines bisectors = TTLQLBuZhi::CaculateAngleBisectorOfQLWorkOlines(WorkOLines, Len);
+    // Transverse axis of position k (1-based).
+    const auto transverse = [&](qsizetype k) {
+        TLine t;
+        if (k == 1 || k == n) {
+            t = RadialLine(StakeOlines[k]);
+            t.tag1 = pos[k - 1].type;
+            t.tag2 = 0;
+            return t;
+        }
+        const bool radial =
+            pos[k - 2].type == kQLMainPier || pos[k].type == kQLMainPier || Parallel(WorkOLines[k - 1], WorkOLines[k]);
+        t = radial ? RadialLine(StakeOlines[k]) : bisectors[k - 1];
+        t.tag1 = pos[k - 2].type;
+        t.tag2 = pos[k - 1].type;
+        return t;
+    };
+    const TCenterLineCalculate& calc = route.calc;
+    for (qsizetype k = 1; k <= n; ++k) {
+        const TPosition& p = pos[k - 1];
+        if (p.type == kQLAbutment) {
+            if (p.second)
+                continue;
+            // The abutment's own work segment, from its DK to its DK1 work
+            // point; its keys are those of whichever position has an axis.
+            const TLine t = transverse(k == 1 ? 2 : k);
+            TLine a = WorkOLines[k];
+            a.tag1 = kQLAbutment;
+            a.tag2 = t.tag2;
+            a.lineStr = t.lineStr;
+            a.pageName.clear();
+            axes.append(a);
+            continue;
+        }
+        const TLine t = transverse(k);
+        const TUserDefPoint start = GetLineStartPoint(t);
+        const TUserDefPoint m = GetLineStartPoint(GetParallelLine(t, -0.05));
+        const TUserDefPoint q = GetLineStartPoint(GetParallelLine(t, 0.05));
+        const double lm = GetLineValue(calc.GetStakeLineOfPoint(m), K("lenDis="));
+        const double lq = GetLineValue(calc.GetStakeLineOfPoint(q), K("lenDis="));
+        TLine a = GetLineFromTwoPoint(start, lq > lm ? q : m);
+        a = ExtendLineAtEnd(a, Len - 0.05);
+        a.tag1 = kQLPier;
+        a.tag2 = t.tag2;
+        a.lineStr = t.lineStr;
+        a.pageName.clear();
+        axes.append(a);
+    }
+    return axes;
+}
+
+void LoadProfile(const TOLines& ZDMOlines, TZDMCalculate& zdm)
+{
+    if (ZDMOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("当前工程没有纵断面对象,或有多个纵断面对象但没有框选择，请创建后再操作"));
+    zdm.GetDataFromZdmOlines(ZDMOlines);
+}
+
+// The rail top of a support: its height, the positions whose chainages are
+// stored as "GuiDingDK=" and "GuiDingDK1=", and the position of the height
+// ("GuiDingH_Dis="). An abutment's height stands halfway between its two
+// work points, a pier's at its work point ZE ahead of its chainage.
+struct TRailTop
+{
+    double h = 0;
+    TRoutePos dk, dk1, at;
+};
+
+// The rail tops of the axes, in axis order. Heights are looked up at the
+// profile's own position of a chainage: the route's positions count from its
+// start, the profile's from K0. Throws for a support outside the profile.
+QList<TRailTop> RailTopsOf(const TOLines& axes, const TCenterLineCalculate& calc, const TZDMCalculate& zdm)
+{
+    const auto height = [&](TRoutePos at) { return zdm.DesignHeightAt(zdm.ProfilePosOf(calc.ChainageOf(at)), false); };
+    QList<TRailTop> tops{TRailTop()};
+    for (qsizetype i = 1; i < axes.size(); ++i) {
+        const QString& s = axes[i].lineStr;
+        const TChainage dk = ChainageOf(axes[i], false);
+        const auto outside = [&](double h) {
+            if (h > 1e29 || !std::isfinite(h))
+                throw TarvolaError(QStringLiteral("里程:") + dk.Text() +
+                                   QStringLiteral("，超出纵断面范围，不能计算！"));
+        };
+        TRailTop t;
+        if (axes[i].tag1 == kQLAbutment) {
+            const double ze1 = Num(s, "ZE1=");
+            const TRoutePos a = calc.RoutePosOf(dk) + Num(s, "ZE=");
+            const TRoutePos b = calc.RoutePosOf(ChainageOf(axes[i], true)) + ze1;
+            const TRoutePos m = TRoutePos::Midway(a, b);
+            t = {height(m), b - ze1, m, m};
+        } else {
+            const double ze = Num(s, "ZE=");
+            const TRoutePos at = calc.RoutePosOf(dk);
+            t = {height(at + ze), at, at, at};
+        }
+        outside(t.h);
+        tops.append(t);
+    }
+    return tops;
+}
+
+// Stores the rail tops in the axes' keys.
+void PutRailTops(TOLines& axes, const QList<TRailTop>& tops, const TCenterLineCalculate& calc)
+{
+    for (qsizetype i = 1; i < axes.size(); ++i) {
+        QString& s = axes[i].lineStr;
+        const TRailTop& t = tops[i];
+        PutF(s, "GuiDingH=", t.h);
+        PutS(s, "GuiDingDK=", calc.ChainageOf(t.dk).Text());
+        if (axes[i].tag1 == kQLAbutment) {
+            PutS(s, "GuiDingDK1=", calc.ChainageOf(t.dk1).Text());
+            PutF(s, "GuiDingH_Dis=", t.at.Metres());
+        } else {
+            PutF(s, "GuiDingH_Dis=", t.at.Metres());
+            PutS(s, "GuiDingDK1=", calc.ChainageOf(t.dk1).Text());
+        }
+    }
+}
+
+} // namespace
+
 TOLines TTLQLBuZhi::CaculateQLWorkOLines(const TOLines& Olines, int& PageID, TOLines& StakeOlines, double Len,
                                          bool HasYE)
 {
-    StakeOlines = {TLine()};
     const auto route = LoadRoute();
     PageID = route->page;
-    for (const TPosition& p : PositionsOf(Olines)) {
-        double lenDis = 0;
-        StakeOlines.append(StakeOfPosition(route->calc, Olines[p.record], p.second, Len, HasYE, lenDis));
-    }
-    return WorkLines(StakeOlines, Len);
+    return WorkOLinesOnRoute(*route, Olines, StakeOlines, Len, HasYE);
 }
 
 TOLines TTLQLBuZhi::CaculateAngleBisectorOfQLWorkOlines(const TOLines& Olines, double Len)
@@ -355,108 +501,17 @@ TOLines TTLQLBuZhi::CaculateAngleBisectorOfQLWorkOlines(const TOLines& Olines, d
 TOLines TTLQLBuZhi::CaculateQLZongZhouOlines(const TOLines& Olines, int& PageID, TOLines& StakeOlines,
                                              TOLines& WorkOLines, double Len, bool HasYE)
 {
-    WorkOLines = CaculateQLWorkOLines(Olines, PageID, StakeOlines, Len, HasYE);
-    TOLines axes{TLine()};
-    const QList<TPosition> pos = PositionsOf(Olines);
-    const qsizetype n = pos.size();
-    if (n < 2)
-        return axes;
-    const TOLines bisectors = CaculateAngleBisectorOfQLWorkOlines(WorkOLines, Len);
-    // Transverse axis of position k (1-based).
-    const auto transverse = [&](qsizetype k) {
-        TLine t;
-        if (k == 1 || k == n) {
-            t = RadialLine(StakeOlines[k]);
-            t.tag1 = pos[k - 1].type;
-            t.tag2 = 0;
-            return t;
-        }
-        const bool radial =
-            pos[k - 2].type == kQLMainPier || pos[k].type == kQLMainPier || Parallel(WorkOLines[k - 1], WorkOLines[k]);
-        t = radial ? RadialLine(StakeOlines[k]) : bisectors[k - 1];
-        t.tag1 = pos[k - 2].type;
-        t.tag2 = pos[k - 1].type;
-        return t;
-    };
-    TCenterLineCalculate calc;
-    calc.GetFromCs1605Olines(RouteProject::GetActiveCenterLineOlines());
-    for (qsizetype k = 1; k <= n; ++k) {
-        const TPosition& p = pos[k - 1];
-        if (p.type == kQLAbutment) {
-            if (p.second)
-                continue;
-            // The abutment's own work segment, from its DK to its DK1 work
-            // point; its keys are those of whichever position has an axis.
-            const TLine t = transverse(k == 1 ? 2 : k);
-            TLine a = WorkOLines[k];
-            a.tag1 = kQLAbutment;
-            a.tag2 = t.tag2;
-            a.lineStr = t.lineStr;
-            a.pageName.clear();
-            axes.append(a);
-            continue;
-        }
-        const TLine t = transverse(k);
-        const TUserDefPoint start = GetLineStartPoint(t);
-        const TUserDefPoint m = GetLineStartPoint(GetParallelLine(t, -0.05));
-        const TUserDefPoint q = GetLineStartPoint(GetParallelLine(t, 0.05));
-        const double lm = GetLineValue(calc.GetStakeLineOfPoint(m), K("lenDis="));
-        const double lq = GetLineValue(calc.GetStakeLineOfPoint(q), K("lenDis="));
-        TLine a = GetLineFromTwoPoint(start, lq > lm ? q : m);
-        a = ExtendLineAtEnd(a, Len - 0.05);
-        a.tag1 = kQLPier;
-        a.tag2 = t.tag2;
-        a.lineStr = t.lineStr;
-        a.pageName.clear();
-        axes.append(a);
-    }
-    return axes;
+    const auto route = LoadRoute();
+    PageID = route->page;
+    return AxesOnRoute(*route, Olines, StakeOlines, WorkOLines, Len, HasYE);
 }
 
 bool TTLQLBuZhi::CaculateHOfQLZongZhouOlines(TOLines& ZOLines, const TOLines& ZDMOlines)
 {
     TZDMCalculate zdm;
-    if (ZDMOlines.size() < 2)
-        throw TarvolaError(QStringLiteral("当前工程没有纵断面对象,或有多个纵断面对象但没有框选择，请创建后再操作"));
-    zdm.GetDataFromZdmOlines(ZDMOlines);
+    LoadProfile(ZDMOlines, zdm);
     const auto route = LoadRoute();
-    const TCenterLineCalculate& calc = route->calc;
-    // Heights are looked up at the profile's own position of a chainage: the
-    // route's positions count from its start, the profile's from K0.
-    const auto height = [&](double lenDis) {
-        return zdm.GetZdmDesignHeightOfLenDis(zdm.GetLenDisFromK(calc.GetSoftKFromLendis(lenDis)), false);
-    };
-    TOLines out = ZOLines;
-    for (qsizetype i = 1; i < out.size(); ++i) {
-        QString s = out[i].lineStr;
-        const QString dk = DKText(out[i], false);
-        const auto outside = [&](double h, const QString& k) {
-            if (h > 1e29 || !std::isfinite(h))
-                throw TarvolaError(QStringLiteral("里程:") + k + QStringLiteral("，超出纵断面范围，不能计算！"));
-        };
-        if (out[i].tag1 == kQLAbutment) {
-            const double a = calc.GetLenDisFromK(dk) + Num(s, "ZE=");
-            const double b = calc.GetLenDisFromK(DKText(out[i], true)) + Num(s, "ZE1=");
-            const double m = (a + b) / 2;
-            const double h = height(m);
-            outside(h, dk);
-            PutF(s, "GuiDingH=", h);
-            PutS(s, "GuiDingDK=", calc.GetSoftKFromLendis(b - Num(s, "ZE1=")));
-            PutS(s, "GuiDingDK1=", calc.GetSoftKFromLendis(m));
-            PutF(s, "GuiDingH_Dis=", m);
-        } else {
-            const double ze = Num(s, "ZE=");
-            const double ld = calc.GetLenDisFromK(dk) + ze;
-            const double h = height(ld);
-            outside(h, dk);
-            PutF(s, "GuiDingH=", h);
-            PutS(s, "GuiDingDK=", calc.GetSoftKFromLendis(ld - ze));
-            PutF(s, "GuiDingH_Dis=", ld - ze);
-            PutS(s, "GuiDingDK1=", calc.GetSoftKFromLendis(ld - ze));
-        }
-        out[i].lineStr = s;
-    }
-    ZOLines = out;
+    PutRailTops(ZOLines, RailTopsOf(ZOLines, route->calc, zdm), route->calc);
     return true;
 }
 
@@ -470,9 +525,9 @@ TOLines TTLQLBuZhi::CaculateE(const TOLines& Olines, int Mode)
     const QList<TPosition> pos = PositionsOf(Olines);
     TOLines stakes{TLine()};
     for (const TPosition& p : pos) {
-        double lenDis = 0;
-        TLine stake = StakeOfPosition(calc, Olines[p.record], p.second, 10, false, lenDis);
-        stake.tagD = calc.GetKFromLenDis(lenDis);
+        TRoutePos at;
+        TLine stake = StakeOfPosition(calc, Olines[p.record], p, 10, false, at);
+        stake.tagD = calc.GetKFromLenDis(at.Metres());
         stakes.append(stake);
     }
     for (qsizetype i = 1; i + 1 < stakes.size(); ++i) {
@@ -540,16 +595,20 @@ TOLinesSet TTLQLBuZhi::CaculateQL(const TOLines& Olines, const TOlinesSetSet& MB
     for (int i = 1; i <= 4; ++i)
         if (MBOLinesSetSet[i].size() < 2)
             throw TarvolaError(QStringLiteral("当前工程没有") + kindNames[i] + QStringLiteral("，不能计算！"));
+    // The route and the profile are read once; positions stay numbers of
+    // their own kind until the result's keys are written.
+    const auto route = LoadRoute();
+    PageId = route->page;
+    const TCenterLineCalculate& calc = route->calc;
     TOLines stakes, work;
-    TOLines axes = CaculateQLZongZhouOlines(Olines, PageId, stakes, work, 12, false);
+    TOLines axes = AxesOnRoute(*route, Olines, stakes, work, 12, false);
     if (axes.size() < 2)
         throw TarvolaError(QStringLiteral("桥梁工作线计算失败，请检查数据"));
     const TOLines zdm = RouteProject::GetUniqueOlinesOfUseType(kVerticalSectionKind);
-    CaculateHOfQLZongZhouOlines(axes, zdm);
-    TZDMCalculate zdmCalc;
-    zdmCalc.GetDataFromZdmOlines(zdm);
-    const auto route = LoadRoute();
-    const TCenterLineCalculate& calc = route->calc;
+    TZDMCalculate profile;
+    LoadProfile(zdm, profile);
+    const QList<TRailTop> tops = RailTopsOf(axes, calc, profile);
+    PutRailTops(axes, tops, calc);
     TOLinesSet out{TOLines(), route->olines, stakes};
     for (qsizetype i = 1; i < axes.size(); ++i) {
         const TLine& axis = axes[i];
@@ -591,16 +650,15 @@ TOLinesSet TTLQLBuZhi::CaculateQL(const TOLines& Olines, const TOlinesSetSet& MB
 
         TOLines beamElev, beamPlan;
         if (hasBeam) {
-            const double left = calc.GetLenDisFromK(GetString(S, K("GuiDingDK="))) + Num(S, "RightLF=");
+            const double left = (tops[i].dk + Num(S, "RightLF=")).Metres();
             beamElev =
                 TTieLuLiangTi::GetLiangTiZongDuanMianOlines(*lt, left, H3, zdm, route->olines, axis, axes[i + 1]);
             beamPlan = TTieLuLiangTi::GetLiangTiPMOlinesOlines(*lt, left, route->olines, axis, axes[i + 1]);
         }
 
         // Stack the elevations below the rail top at the support.
-        const double anchorDis = axis.tag1 == kQLAbutment ? Num(S, "GuiDingH_Dis=")
-                                                          : calc.GetLenDisFromK(GetString(S, K("GuiDingDK1="))) + ze;
-        TUserDefPoint anchor{anchorDis, Num(S, "GuiDingH=")};
+        const TRoutePos anchorAt = axis.tag1 == kQLAbutment ? tops[i].at : tops[i].dk1 + ze;
+        TUserDefPoint anchor{anchorAt.Metres(), tops[i].h};
         const auto stack = [&](TOLines& e) {
             if (e.size() < 2)
                 return;

@@ -4,6 +4,7 @@
 // chainage, position, heading, stake lines and point inversion along it.
 #include "alignment/BrokenLinkP.h"
 #include "alignment/JwSurveyInf.h"
+#include "alignment/RouteDistance.h"
 
 #include "services/QPluginsEx.h"
 #include "persist/MyLines.h"
@@ -76,6 +77,10 @@ public:
     QString GetSoftKFromLendis(double lenDis) const override;
     double GetLenDisFromK(double k) const override;
     double GetLenDisFromK(const QString& k) const override;
+    // The typed forms: the route position of a chainage and the chainage of
+    // a route position (equation marks as the route's chainage equations).
+    TRoutePos RoutePosOf(const TChainage& k) const { return TRoutePos(GetLenDisFromK(k.Text())); }
+    TChainage ChainageOf(TRoutePos pos) const { return TChainage(GetSoftKFromLendis(pos.Metres())); }
     void GetLenDisFromKofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const override;
     void GetKFromLenDisofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const override;
     // The element at a position, copied into myLine1; marked deleted when none.

@@ -7,6 +7,7 @@
 // coordinates: X = (chainage - StartPt.X) * HZRatio, Y = elevation - StartPt.Y.
 #include "alignment/BrokenLinkP.h"
 #include "alignment/JwSurveyInf.h"
+#include "alignment/RouteDistance.h"
 
 #include "canvas/Canvas.h"
 
@@ -107,6 +108,8 @@ public:
     QString GetKFromLendis(double lenDis, const QString& str) const override;
     QString GetSoftKFromLenDis(double lenDis) const override;
     double GetLenDisFromK(const QString& k) const override;
+    // The typed form: the profile position (from K0) of a chainage.
+    TProfilePos ProfilePosOf(const TChainage& k) const { return TProfilePos(GetLenDisFromK(k.Text())); }
     QList<double> GetLenDisListByGuiZhengK(const QString& startK, const QString& endK, double dis,
                                            bool hasMainPoint) const;
 
@@ -146,5 +149,8 @@ class TZDMCalculate : public TVerticalSection
 public:
     void GetDataFromZdmOlines(const TOLines& zdmOlines);
     double GetZdmDesignHeightOfLenDis(double lenDis, bool isExp) const;
+    // The design elevation at a profile position; a route position must go
+    // through its chainage first (ProfilePosOf).
+    double DesignHeightAt(TProfilePos pos, bool isExp) const { return GetZdmDesignHeightOfLenDis(pos.Metres(), isExp); }
     double GetZdmDesighHeightOfK(const QString& k, bool isExp) const;
 };

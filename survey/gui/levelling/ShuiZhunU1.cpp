@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,6 +205,10 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         StringGrid1->addAction(out);
         connect(in, &QAction::triggered, this, [this] { EXCELLI1Click(QGuiApplication::clipboard()->text()); });
         connect(out, &QAction::triggered, this, [this] { EXCELLX1Click(); });
+        QAbstractItemModel* m = StringGrid1->model();
+        connect(m, &QAbstractItemModel::dataChanged, this, [this] { RecordsEdited(); });
+        connect(m, &QAbstractItemModel::rowsInserted, this, [this] { RecordsEdited(); });
+        connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { RecordsEdited(); });
     }
     PageControl1->addTab(tsDaoRu, QStringLiteral("电子水准测量数据"));
 
@@ -271,6 +276,7 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
         l->addWidget(new QLabel(QStringLiteral("按科傻数据格式生成或输入平差数据：")), 0, 0);
         l->addWidget(RichEdit1, 1, 0, 3, 1);
+        connect(RichEdit1, &QPlainTextEdit::textChanged, this, [this] { CosaEdited(); });
         auto* side = new QVBoxLayout;
         cbbPingChaSuanLi = ExampleBox(Items({"算例一", "算例二", "算例三"}));
         side->addWidget(new QLabel(QStringLiteral("算例文件：")));
@@ -453,7 +459,7 @@ void Tshuizhunfm1::ComboBox6Change()
 bool Tshuizhunfm1::ImportFiles(const QStringList& paths)
 {
     const bool clear = ComboBox7->currentIndex() != 1;
-    TLevelRecords records = LevelRecordsOfGrid(DataOf(StringGrid1));
+    TLevelRecords records = m_records;
     const size_t rowsBefore = clear ? 0 : records.Rows.size();
     TLevelImportCounters c = Counters;
     int known = 0;
@@ -474,15 +480,26 @@ bool Tshuizhunfm1::ImportFiles(const QStringList& paths)
     }
     Filename = paths.last();
     Edit1->setText(paths.last());
-    ShowRecords(records);
+    SetRecords(records);
     Counters = c;
     return true;
 }
 
-void Tshuizhunfm1::ShowRecords(const TLevelRecords& records)
+void Tshuizhunfm1::SetRecords(const TLevelRecords& records)
 {
+    m_records = records;
+    const QScopedValueRollback<bool> showing(m_showing, true);
     StringGrid1->setRowCount(0);
-    ShowData(LevelRecordsGrid(records), StringGrid1);
+    ShowData(LevelRecordsGrid(m_records), StringGrid1);
+}
+
+void Tshuizhunfm1::RecordsEdited()
+{
+    // The grid holds what the user typed or pasted; its rows become the
+    // records as they stand, a bad cell included (the station table refuses
+    // it by name later).
+    if (!m_showing)
+        m_records = LevelRecordsOfGrid(DataOf(StringGrid1));
 }
 
 bool Tshuizhunfm1::btnDaoRuShuJuClick()
@@ -510,22 +527,27 @@ void Tshuizhunfm1::cbbDaoRuSuanLiChange(int index)
     TLevelRecords records;
     if (!RunFormCommand([&] { DaoRu(c, path, records); }))
         return;
-    ShowRecords(records);
+    SetRecords(records);
 }
 
 void Tshuizhunfm1::EXCELLI1Click(const QString& clipboardText)
 {
     QList<QStringList> rows;
-    if (!RunFormCommand([&] { rows = PastedRows(clipboardText, StringGrid1->columnCount()); }) || rows.isEmpty())
+    const int columns = int(ElectronicRecordHeadings().size());
+    if (!RunFormCommand([&] { rows = PastedRows(clipboardText, columns); }) || rows.isEmpty())
         return;
-    StringGrid1->setRowCount(int(rows.size()) + 1);
+    // The pasted rows replace the table's rows; a blank pasted cell keeps
+    // what its row showed.
+    TStringGridData g = LevelRecordsGrid(m_records);
+    g.SetRowCount(int(rows.size()) + 1);
     for (int r = 1; r <= rows.size(); ++r) {
-        SetCell(StringGrid1, r, 0, QString::number(r));
+        g.SetCells(0, r, QString::number(r));
         const QStringList& f = rows[r - 1];
-        for (int k = 0; k < f.size() && k + 1 < StringGrid1->columnCount(); ++k)
+        for (int k = 0; k < f.size() && k + 1 < columns; ++k)
             if (!f[k].isEmpty())
-                SetCell(StringGrid1, r, k + 1, f[k].trimmed());
+                g.SetCells(k + 1, r, f[k].trimmed());
     }
+    SetRecords(LevelRecordsOfGrid(g));
 }
 
 void Tshuizhunfm1::EXCELLX1Click() { ExportGrid(StringGrid1); }
@@ -680,7 +702,7 @@ void Tshuizhunfm1::ShowStations()
 
 bool Tshuizhunfm1::CBCL()
 {
-    const bool ok = ::CBCL(LevelRecordsOfGrid(DataOf(StringGrid1)), m_stations);
+    const bool ok = ::CBCL(m_records, m_stations);
     ShowStations();
     return ok;
 }
@@ -731,13 +753,20 @@ Tshuizhunfm2* Tshuizhunfm1::btnTiQuShuJuClick()
 
 // COSA text ----------------------------------------------------------------
 
-QStringList Tshuizhunfm1::CosaLines() const
+void Tshuizhunfm1::SetCosaLines(const QStringList& lines)
 {
-    const QString t = RichEdit1->toPlainText();
-    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    m_cosa = lines;
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    RichEdit1->setPlainText(m_cosa.join(QLatin1Char('\n')));
 }
 
-void Tshuizhunfm1::SetCosaLines(const QStringList& lines) { RichEdit1->setPlainText(lines.join(QLatin1Char('\n'))); }
+void Tshuizhunfm1::CosaEdited()
+{
+    if (m_showing)
+        return;
+    const QString t = RichEdit1->toPlainText();
+    m_cosa = t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
 
 void Tshuizhunfm1::AppendCosaLines(const QStringList& lines, bool clearFirst)
 {
@@ -810,7 +839,7 @@ bool Tshuizhunfm1::btnSavePongChaFileClick()
     return RunFormCommand([&] { WriteIn1File(path, lines); });
 }
 
-void Tshuizhunfm1::btnClearClick() { RichEdit1->clear(); }
+void Tshuizhunfm1::btnClearClick() { SetCosaLines({}); }
 
 void Tshuizhunfm1::cbbPingChaSuanLiChange(int index)
 {
@@ -958,7 +987,7 @@ bool Tshuizhunfm1::Button4Click()
 
 bool Tshuizhunfm1::btnToEXCELClick()
 {
-    const TStringGridData rows = DataOf(StringGrid1);
+    const TStringGridData rows = LevelRecordsGrid(m_records);
     return RunFormCommand([&] {
         TWorkbook book;
         book.Sheets.append(ElectronicRecordBook(rows, RecordBookHead()));

@@ -156,8 +156,15 @@ public:
     void AddLevelSections(const TIn1Extraction& sections, bool replace) override;
     void AddKnownPoint(const TLevelKnownPoint& point) override;
 
+    // The form's model: the electronic records and the COSA text of the
+    // network. StringGrid1 and RichEdit1 are views of them: setting the
+    // model refreshes the view, and what the user edits in a view is written
+    // back to the model at once. Every step (station table, record book,
+    // adjustment) runs on the model, never on a widget's text.
+    const TLevelRecords& Records() const { return m_records; }
+    void SetRecords(const TLevelRecords& records);
     // COSA text.
-    QStringList CosaLines() const;
+    const QStringList& CosaLines() const { return m_cosa; }
     void SetCosaLines(const QStringList& lines);
     void AppendCosaLines(const QStringList& lines, bool clearFirst);
     void InsertCosaLineAtTop(const QString& line);
@@ -215,8 +222,12 @@ protected:
 private:
     void SelectFamily(bool first, bool loadExample);
     void ShowExtraction(Tshuizhunfm2* dialog);
-    void ShowRecords(const TLevelRecords& records);
     void ShowStations();
+    void RecordsEdited();
+    void CosaEdited();
+    TLevelRecords m_records;       // shown in StringGrid1
+    QStringList m_cosa;            // shown in RichEdit1
+    bool m_showing = false;        // a view is being refreshed from the model
     TLevelStationTable m_stations; // shown in StringGrid2
     bool m_loading = false;
     bool m_typed[2] = {false, false};

@@ -883,3 +883,68 @@ TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
     EXPECT_NEAR(OfficeNumber(lres, 4, 2), 100 + 1 - 0.001 + 2 - 0.002, 1e-6);
     EXPECT_NEAR(OfficeNumber(lres, 2, 3), 0, 1e-9);
 }
+
+// The records and the COSA text are the form's model: the grid and the text
+// follow the model, what the user types into them is written back to it, and
+// the station table and the adjustment run on the model.
+namespace {
+
+void CheckModelAndViews(Tshuizhunfm1& fm)
+{
+    {
+        // The first example is in the model, as the grid shows it.
+        ASSERT_EQ(fm.Records().Rows.size(), 12u);
+        EXPECT_EQ(fm.Records().Rows[0].HouDian, QStringLiteral("DBM5045"));
+
+        // Model to grid: a changed point name and a dropped station.
+        TLevelRecords edited = fm.Records();
+        edited.Rows[0].HouDian = QStringLiteral("BM1");
+        edited.Rows.pop_back();
+        fm.SetRecords(edited);
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 12);
+        EXPECT_EQ(Cell(fm.StringGrid1, 1, 2), QStringLiteral("BM1"));
+
+        // Grid to model: a reading typed into a cell.
+        fm.StringGrid1->item(2, 8)->setText(QStringLiteral("1.23456"));
+        EXPECT_EQ(fm.Records().Rows[1].HouDu1.Text, QStringLiteral("1.23456"));
+        EXPECT_DOUBLE_EQ(fm.Records().Rows[1].HouDu1.Value, 1.23456);
+
+        // The station table is built from the model: a bad reading set in the
+        // model alone is refused, and mended it builds again.
+        TLevelRecords bad = fm.Records();
+        bad.Rows[2].QianDu2 = TLevelNumber::FromText(QStringLiteral("?"));
+        fm.SetRecords(bad);
+        EXPECT_EQ(Cell(fm.StringGrid1, 3, 11), QStringLiteral("?"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.CBCL());
+        fm.SetRecords(edited);
+        EXPECT_TRUE(fm.CBCL());
+        EXPECT_EQ(fm.LevelStations().Rows.size(), 11u);
+
+        // The COSA text: the model shown in the editor, the user's typing
+        // written back, and the adjustment run on the model.
+        fm.SetCosaLines({QStringLiteral("A,100"), QStringLiteral("A,B,1.5,1.0")});
+        EXPECT_EQ(fm.RichEdit1->toPlainText(), QStringLiteral("A,100\nA,B,1.5,1.0"));
+        // A loop closing 6 mm short over 6 km: 1 mm a kilometre is given back.
+        fm.RichEdit1->setPlainText(QStringLiteral("A,100\nA,B,1.0,1.0\nB,C,2.0,2.0\nC,A,-2.994,3.0"));
+        EXPECT_EQ(fm.CosaLines().size(), 4);
+        EXPECT_TRUE(fm.btnPingChaJiSuanClick(false));
+        ASSERT_EQ(fm.Pname.size(), 3);
+        EXPECT_NEAR(fm.H[2], 100.999, 1e-9);
+        fm.btnClear->click();
+        EXPECT_TRUE(fm.CosaLines().isEmpty());
+        EXPECT_TRUE(fm.RichEdit1->toPlainText().isEmpty());
+    }
+}
+
+} // namespace
+
+TEST_F(LevellingForm, GridAndTextAreViewsOfTheFormsModel)
+{
+    drive = [](Tshuizhunfm1& fm) {
+        CheckModelAndViews(fm);
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    EXPECT_EQ(shown, 1);
+}
