@@ -253,25 +253,15 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         throw TarvolaError(QStringLiteral("没有杆件单元，无法生成ANSYS命令流！"));
     const TPointsSet3D pts = GetPointsSet3DOfEleOlines(ele);
     const qsizetype N = pts.size() - 1;
-    // The temperature case: each heated element's even temperature, or the
-    // elements whose temperature varies over their height.
-    QList<std::pair<qsizetype, double>> heated;
-    QStringList graded;
+    // The temperature case: every heated element, evenly or with a
+    // temperature that varies over its height.
+    QList<qsizetype> heated;
     if (m.temperature)
-        for (qsizetype k = 1; k < ele.size(); ++k) {
-            const double t1 = Key(ele[k], "t1="), t2 = Key(ele[k], "t2=");
-            if (t1 == 0 && t2 == 0)
-                continue;
-            if (t1 == t2)
-                heated.append({k, t1});
-            else
-                graded << I(ele[k].LineGroupTag);
-        }
-    const bool temperature = !heated.isEmpty() && graded.isEmpty();
+        for (qsizetype k = 1; k < ele.size(); ++k)
+            if (Key(ele[k], "t1=") != 0 || Key(ele[k], "t2=") != 0)
+                heated.append(k);
+    const bool temperature = !heated.isEmpty();
     QStringList t{QStringLiteral("       !平面杆件结构静力分析"), QString(16, u' ')};
-    if (!graded.isEmpty())
-        t << QStringLiteral("!注意：单元") + graded.join(u',') +
-                 QStringLiteral("的上下缘温度不同（温度梯度），本命令流未包含温度荷载工况");
     t << QStringLiteral("!==========前处理==========");
     int count = NumberAnsysEleSections(ele, m.AllSecOlinesSet);
     if (!m.sectionModel)
@@ -334,8 +324,12 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         if (!sections) {
             if (beam) {
                 const double iy = Key(l, "iy="), ix = Key(l, "ix=");
+                // A beam heated unevenly needs its height for the gradient.
+                const double H = Key(l, "H=") == 0 && m.temperature && Key(l, "t1=") != Key(l, "t2=")
+                                     ? Key(l, "ys=") + Key(l, "yx=")
+                                     : Key(l, "H=");
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
-                         u',' + F(Key(l, "B=")) + u',' + F(Key(l, "H=")) + realComment;
+                         u',' + F(Key(l, "B=")) + u',' + F(H) + realComment;
             } else
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
             t << lineSel << line
@@ -486,16 +480,34 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
 
     if (temperature) {
         t << QStringLiteral("!==========定义温度荷载==========");
-        for (const auto& [k, T] : heated) {
-            const QString n = I(ele[k].LineGroupTag), v = F(T);
-            if (Key(ele[k], "!=") > 1)
-                t << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,1,") + QStringList(4, v).join(u',') +
-                         QStringLiteral("     !单元I端温度")
-                  << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,5,") + QStringList(4, v).join(u',') +
-                         QStringLiteral("     !单元J端温度");
-            else
+        for (const qsizetype k : heated) {
+            const TLine& l = ele[k];
+            const QString n = I(l.LineGroupTag);
+            const double t1 = Key(l, "t1="), t2 = Key(l, "t2=");
+            const double ys = Key(l, "ys="), h = ys + Key(l, "yx=");
+            const bool graded = t1 != t2 && h > 0;
+            // The solver's temperature: t1 on the top fibre (ys above the
+            // axis), t2 on the bottom one, linear over the height h.
+            const double axis = graded ? t1 + (t2 - t1) * ys / h : t1;
+            if (Key(l, "!=") <= 1) {
+                const QString v = F(axis);
                 t << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,1,") + v + u',' + v +
                          QStringLiteral("     !单元两端温度");
+                continue;
+            }
+            // BEAM44 takes T1..T4 at node I and T5..T8 at node J, at the
+            // corners (−y, −z), (+y, −z), (+y, +z), (−y, +z) of its section,
+            // the faces at ±TKY/2 from the axis (TKY the fifth real constant,
+            // "H=" or, without one, the height h). The line of the solver's
+            // temperature is carried out to these faces.
+            const double face = (Key(l, "H=") > 0 ? Key(l, "H=") : h) / 2;
+            const double slope = graded ? (t1 - t2) / h : 0;
+            const QString lo = graded ? F(RoundToDigits(axis - slope * face, 10)) : F(t1),
+                          hi = graded ? F(RoundToDigits(axis + slope * face, 10)) : F(t1);
+            const QString corners = QStringList{lo, hi, hi, lo}.join(u',');
+            t << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,1,") + corners + QStringLiteral("     !单元I端温度")
+              << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,5,") + corners +
+                     QStringLiteral("     !单元J端温度");
         }
     }
 

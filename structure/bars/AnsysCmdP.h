@@ -8,12 +8,12 @@
 // temperature, spring supports, end releases, the solution and a fixed
 // post-processing block.
 //
-// The temperature case is the solver's: an element heated evenly ("t1=" on
-// the top fibre equal to "t2=" on the bottom one) takes that temperature at
-// every corner, against a reference of 0, with "@=" × 1e-5 as its
-// coefficient. A temperature that differs over an element's height is not
-// written: the stream then carries no temperature at all and says so in its
-// first lines.
+// The temperature case is the solver's, against a reference of 0, with
+// "@=" × 1e-5 as the coefficient: an element heated evenly ("t1=" on the top
+// fibre equal to "t2=" on the bottom one) takes that temperature at every
+// corner; a beam whose temperature varies over its height takes the
+// solver's linear temperature at its ±y faces, at both ends (a truss its
+// axis temperature).
 //
 // Supports follow the solver's restraint table at the solver's joint, so a
 // support keypoint always coincides with its node and NUMMRG ties it. A

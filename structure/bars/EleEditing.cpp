@@ -10,6 +10,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -211,6 +212,110 @@ TOLines InfluenceOf(const TOLines& model, int element, const TOLines& supports, 
     return s.GetInflunceLineOfPlaneFrame(element, GetDeckLoadedJoints(model));
 }
 
+// Ordinate c (1..6) of segment line l at its start (f) or its end (g).
+double Ordinate(const TLine& l, int c, bool end)
+{
+    return GetLineValue(l, QString::fromLatin1(end ? "g" : "f") + QString::number(c) + QLatin1Char('='));
+}
+
+struct TExtreme
+{
+    double value = 0, x = 0;
+    void Take(double v, double at)
+    {
+        if (std::abs(v) > std::abs(value)) {
+            value = v;
+            x = at;
+        }
+    }
+};
+
+// The cubic through the ordinates at the tenths 0, 3, 7 and 10 of an element
+// (coefficients of t⁰..t³ over t in [0, 1]).
+std::array<double, 4> CubicThrough(const std::array<double, kDeckLoadPieces + 1>& v)
+{
+    const double t[4] = {0, 0.3, 0.7, 1}, y[4] = {v[0], v[3], v[7], v[10]};
+    // Newton's divided differences, then the Newton form multiplied out.
+    double d[4] = {y[0], y[1], y[2], y[3]};
+    for (int k = 1; k < 4; ++k)
+        for (int i = 3; i >= k; --i)
+            d[i] = (d[i] - d[i - 1]) / (t[i] - t[i - k]);
+    std::array<double, 4> p{d[3], 0, 0, 0};
+    for (int k = 2, degree = 0; k >= 0; --k, ++degree) {
+        // p := p·(t − t[k]) + d[k]
+        std::array<double, 4> q{};
+        for (int i = 0; i <= degree; ++i) {
+            q[i + 1] += p[i];
+            q[i] -= t[k] * p[i];
+        }
+        q[0] += d[k];
+        p = q;
+    }
+    return p;
+}
+
+double CubicAt(const std::array<double, 4>& c, double t) { return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]; }
+
+// The extremes of the influence line between the load positions: over a
+// straight prismatic deck element the line is one cubic of the load's place
+// (the deflected shape of the released structure has no joint inside the
+// element), so its ordinates at the element's eleven tenths fix it and its
+// stationary points inside the element are extremes at no tenth. An element
+// whose ordinates are no cubic (more than their rounding off it) is left at
+// its tenths.
+void TakeExtremesBetweenTenths(const TOLines& model, const TOLines& out, std::array<TExtreme, 4>& extreme)
+{
+    for (qsizetype e = 1; e < model.size(); ++e) {
+        const TLine& ele = model[e];
+        if (Key(ele, "qm=") != 1 || std::abs(ele.r) >= 1e-7)
+            continue;
+        const double s = FrameGeo::StartPoint(ele).X, span = FrameGeo::EndPoint(ele).X - s;
+        const double tol = 1e-6 * std::max(1.0, std::abs(span));
+        if (std::abs(span) <= tol)
+            continue;
+        // The element's ten segments, one after the other.
+        qsizetype first = 0;
+        for (qsizetype k = 1; k + kDeckLoadPieces - 1 < out.size() && first == 0; ++k) {
+            bool tenths = true;
+            for (int i = 0; i < kDeckLoadPieces && tenths; ++i)
+                tenths = std::abs(FrameGeo::StartPoint(out[k + i]).X - (s + span * i / kDeckLoadPieces)) <= tol &&
+                         std::abs(FrameGeo::EndPoint(out[k + i]).X - (s + span * (i + 1) / kDeckLoadPieces)) <= tol;
+            if (tenths)
+                first = k;
+        }
+        if (first == 0)
+            continue;
+        for (int c = 1; c <= 6; ++c) {
+            std::array<double, kDeckLoadPieces + 1> v{};
+            v[0] = Ordinate(out[first], c, false);
+            for (int i = 1; i <= kDeckLoadPieces; ++i)
+                v[i] = Ordinate(out[first + i - 1], c, true);
+            const std::array<double, 4> p = CubicThrough(v);
+            double largest = 0, off = 0;
+            for (int i = 0; i <= kDeckLoadPieces; ++i) {
+                largest = std::max(largest, std::abs(v[i]));
+                off = std::max(off, std::abs(CubicAt(p, double(i) / kDeckLoadPieces) - v[i]));
+            }
+            if (off > 0.01 + 1e-6 * largest)
+                continue;
+            // p'(t) = p1 + 2 p2 t + 3 p3 t² = 0 inside (0, 1).
+            const double a = 3 * p[3], b = 2 * p[2], cc = p[1];
+            std::array<double, 2> roots{-1, -1};
+            if (std::abs(a) > 1e-12 * std::max(std::abs(b), std::abs(cc))) {
+                const double disc = b * b - 4 * a * cc;
+                if (disc >= 0) {
+                    const double q = -(b + std::copysign(std::sqrt(disc), b)) / 2;
+                    roots = {q / a, q != 0 ? cc / q : -1};
+                }
+            } else if (b != 0)
+                roots[0] = -cc / b;
+            for (const double t : roots)
+                if (t > 0 && t < 1)
+                    extreme[(c - 1) % 3 + 1].Take(RoundToDigits(CubicAt(p, t), 3), s + span * t);
+        }
+    }
+}
+
 } // namespace
 
 TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& supports, TOLinesSet& page)
@@ -231,7 +336,7 @@ TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& s
     // its last; the object speaks of the element as numbered in the model.
     TOLines out = InfluenceOf(refined, first, supports, page);
     const TOLines atJ = last == first ? out : InfluenceOf(refined, last, supports, page);
-    std::array<double, 4> extreme{};
+    std::array<TExtreme, 4> extreme{};
     for (qsizetype k = 1; k < out.size(); ++k) {
         TLine& l = out[k];
         for (const char* prefix : {"f", "g", "d", "h"})
@@ -243,16 +348,19 @@ TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& s
         for (int kind = 1; kind <= 3; ++kind)
             for (const char* prefix : {"f", "g"})
                 for (int c : {kind, kind + 3}) {
-                    const double v =
-                        GetLineValue(l, QString::fromLatin1(prefix) + QString::number(c) + QLatin1Char('='));
-                    if (std::abs(v) > std::abs(extreme[kind]))
-                        extreme[kind] = v;
+                    const bool end = prefix[0] == 'g';
+                    extreme[kind].Take(Ordinate(l, c, end), end ? FrameGeo::EndPoint(l).X : FrameGeo::StartPoint(l).X);
                 }
     }
+    TakeExtremesBetweenTenths(model, out, extreme);
+    // Each extreme with the deck abscissa of the load that makes it.
     for (qsizetype k = 1; k < out.size(); ++k) {
-        Set(out[k], "maxN=", extreme[1]);
-        Set(out[k], "maxQ=", extreme[2]);
-        Set(out[k], "maxM=", extreme[3]);
+        Set(out[k], "maxN=", extreme[1].value);
+        Set(out[k], "maxQ=", extreme[2].value);
+        Set(out[k], "maxM=", extreme[3].value);
+        Set(out[k], "maxNx=", extreme[1].x);
+        Set(out[k], "maxQx=", extreme[2].x);
+        Set(out[k], "maxMx=", extreme[3].x);
     }
     return out;
 }

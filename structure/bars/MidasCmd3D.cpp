@@ -184,6 +184,9 @@ QStringList TMidasCommandFlow3D::Run(bool wedges)
         MCTManger->AddSection(int(s), QStringLiteral("截面") + QString::number(s), FSecTypeOlinesSet[s]);
     }
 
+    FReleaseLines.clear();
+    FConstraintLines.clear();
+    FPinnedColumns = false;
     ProcessAllFMainFeleOlines3D();
     ProcessAllFSmallHorBeamEleOlinesSet3D();
     ProcessElasticLinkAtSmallHorBeamSecOlinesSet();
@@ -192,12 +195,25 @@ QStringList TMidasCommandFlow3D::Run(bool wedges)
     const TMCTManger& m = *MCTManger;
     QStringList header = m.FBasicInformation;
     const QStringList sections = MctSectionsUnderHeader(m.FSectionList, header);
+    QStringList boundaries;
+    if (!FReleaseLines.isEmpty())
+        boundaries << QStringLiteral("*FRAME-RLS    ; Beam End Release ") << FReleaseLines;
+    if (!FConstraintLines.isEmpty()) {
+        boundaries << QStringLiteral("*CONSTRAINT    ; Supports ");
+        if (FPinnedColumns)
+            boundaries << QStringLiteral("; 钢管立柱两端铰接时大横梁可侧向移动，柱脚按固结写出，只释放柱顶");
+        boundaries << FConstraintLines;
+    }
     QStringList text;
     for (const QStringList* block :
          {static_cast<const QStringList*>(&header), static_cast<const QStringList*>(&m.FMaterialList), &sections,
           static_cast<const QStringList*>(&m.FPointList), static_cast<const QStringList*>(&m.FBeamList),
-          static_cast<const QStringList*>(&m.FElasticLink), static_cast<const QStringList*>(&m.FBeamLoadList),
-          static_cast<const QStringList*>(&m.FJointLoadList)})
+          static_cast<const QStringList*>(&m.FElasticLink)})
+        text << BlockOrEmpty(*block);
+    if (!boundaries.isEmpty())
+        text << boundaries;
+    for (const QStringList* block :
+         {static_cast<const QStringList*>(&m.FBeamLoadList), static_cast<const QStringList*>(&m.FJointLoadList)})
         text << BlockOrEmpty(*block);
     ShowStreamText(text, !wedges);
     return text;
@@ -220,12 +236,53 @@ int TMidasCommandFlow3D::GetSectionIndexOfElement(const TLine& ele)
 }
 
 void TMidasCommandFlow3D::WriteElement(const TLine& line, const TUserDefPoint3D& a, const TUserDefPoint3D& b,
-                                       int jointBase, int eleBase)
+                                       int jointBase, int eleBase, bool transverse, bool keepI, bool keepJ)
 {
     MCTManger->FPointList.AppendPoint(a, line.tag1 + jointBase);
     MCTManger->FPointList.AppendPoint(b, line.tag2 + jointBase);
-    MCTManger->FBeamList.AppendBeamElement(line.LineGroupTag + eleBase, 1, GetSectionIndexOfElement(line),
-                                           line.tag1 + jointBase, line.tag2 + jointBase);
+    const int n = line.LineGroupTag + eleBase;
+    MCTManger->FBeamList.AppendBeamElement(n, 1, GetSectionIndexOfElement(line), line.tag1 + jointBase,
+                                           line.tag2 + jointBase);
+    const int code = int(std::trunc(Key(line, "!=")));
+    const bool i = (IsTrussEleCode(code) || code == 3 || code == 4) && !keepI;
+    const bool j = (IsTrussEleCode(code) || code == 5 || code == 6) && !keepJ;
+    if (!i && !j)
+        return;
+    // The moment in the model's plane: about local y (Midas: z in the plane
+    // of the member and Z), about local z for a vertical member drawn in the
+    // transverse section (its local z then lies along X).
+    const bool vertical = std::abs(a.X - b.X) < 1e-9 && std::abs(a.Y - b.Y) < 1e-9;
+    const QString released = QStringLiteral("%1, 0, 0, 0, 0, 0, 0")
+                                 .arg(transverse && vertical ? QStringLiteral("000001") : QStringLiteral("000010"));
+    const QString held = QStringLiteral("000000, 0, 0, 0, 0, 0, 0");
+    FReleaseLines << QString::number(n) + QStringLiteral(",NO,") + (i ? released : held)
+                  << QStringLiteral("        ") + (j ? released : held);
+}
+
+void TMidasCommandFlow3D::WriteColumnFeet(int q, const TOLines& ele, int jointBase)
+{
+    for (qsizetype o = 1; o < FBigHorBeamOlinesSetSet[q].size(); ++o) {
+        const TOLines& sup = FBigHorBeamOlinesSetSet[q][o];
+        if (sup.size() < 2 || !IsSupportKind(sup[1].LineGroupUseType))
+            continue;
+        for (qsizetype s = 1; s < sup.size(); ++s) {
+            const TUserDefPoint head = GetSupportJointPoint(sup[s]);
+            // The column hanging from the support, else the support's own joint.
+            int joint = JointOfLinesAt(head, ele);
+            for (qsizetype k = 1; k < ele.size(); ++k) {
+                const TLine& l = ele[k];
+                const TUserDefPoint a = StartPoint(l), b = EndPoint(l);
+                if (std::abs(a.X - b.X) > 1e-6)
+                    continue;
+                if (IsSamePoint(head, a) && b.Y < a.Y)
+                    joint = l.tag2;
+                else if (IsSamePoint(head, b) && a.Y < b.Y)
+                    joint = l.tag1;
+            }
+            if (joint != 0)
+                FConstraintLines << QString::number(joint + jointBase) + QStringLiteral(", 111111, ");
+        }
+    }
 }
 
 void TMidasCommandFlow3D::FMainFeleOlinesJointProcess()
@@ -336,7 +393,7 @@ void TMidasCommandFlow3D::ProcessOneSmallHorBeamEleOlines3D(int i, int jointBase
     for (qsizetype k = 1; k < E.size(); ++k) {
         const TLine& l = E[k];
         WriteElement(l, P3(P0.X, StartPoint(l).X, StartPoint(moved[k]).Y),
-                     P3(P0.X, EndPoint(l).X, EndPoint(moved[k]).Y), jointBase, eleBase);
+                     P3(P0.X, EndPoint(l).X, EndPoint(moved[k]).Y), jointBase, eleBase, true);
         const double qq = Key(l, "QQ=");
         if (qq != 0) {
             if (!header)
@@ -402,9 +459,14 @@ void TMidasCommandFlow3D::ProcessAllFBigHorBeamEleOlinesSet3D()
         const TOLines moved = MoveOlines(E, Q1, Q0);
         for (qsizetype k = 1; k < E.size(); ++k) {
             const TLine& l = E[k];
-            WriteElement(l, P3(Q0.X, StartPoint(l).X, StartPoint(moved[k]).Y),
-                         P3(Q0.X, EndPoint(l).X, EndPoint(moved[k]).Y), jb, eb);
+            const TUserDefPoint a = StartPoint(l), b = EndPoint(l);
+            const bool column = std::abs(a.X - b.X) <= 1e-6 && std::abs(a.Y - b.Y) > 1e-6;
+            if (column && IsTrussEleCode(int(std::trunc(Key(l, "!=")))))
+                FPinnedColumns = true;
+            WriteElement(l, P3(Q0.X, a.X, StartPoint(moved[k]).Y), P3(Q0.X, b.X, EndPoint(moved[k]).Y), jb, eb, true,
+                         column && a.Y < b.Y, column && b.Y < a.Y);
         }
+        WriteColumnFeet(q, E, jb);
     }
 }
 

@@ -11,6 +11,13 @@
 // support, 2 triangle bracket, 3 wedge triangle bracket, 4 beam-column
 // support with wedge blocks.
 //
+// Supports: the big cross-beam models' supports stand at the feet of the
+// columns under them, every freedom held. Releases: each member's end
+// releases as its plane model draws them ("!=" 0 or 1 both ends, 3 and 4 the
+// start, 5 and 6 the end), the moment in the member's plane; a column's foot
+// keeps its moment, since pin-ended columns under every big cross beam would
+// leave the frame free sideways.
+//
 // Every member takes as many node numbers as its highest joint and as many
 // element numbers as it has elements, so numbers never collide whatever the
 // sizes of the models; links address the same numbers.
@@ -56,12 +63,20 @@ private:
     // The section number of an element: the section of equal area and
     // inertia, else a new section built from the element's definition keys.
     int GetSectionIndexOfElement(const TLine& ele);
-    void WriteElement(const TLine& line, const TUserDefPoint3D& a, const TUserDefPoint3D& b, int jointBase,
-                      int eleBase);
+    // `transverse`: the member's model is drawn in the transverse section
+    // (the Y–Z plane), else in the elevation (X–Z). `keepJ`, `keepI`: that
+    // end keeps its moment whatever the member's release code.
+    void WriteElement(const TLine& line, const TUserDefPoint3D& a, const TUserDefPoint3D& b, int jointBase, int eleBase,
+                      bool transverse = false, bool keepI = false, bool keepJ = false);
+    // The supports of big cross-beam model q at the feet of its columns.
+    void WriteColumnFeet(int q, const TOLines& ele, int jointBase);
 
     std::unique_ptr<TMCTManger> MCTManger;
     TOLinesSet FSmallEle;   // element objects of the small cross-beam models (slot 0 empty)
     TOLinesSet FSmallLoads; // joint-load objects of the small cross-beam models
     double YsTop = 0, yxBtm = 0;
     int FSectionCount = 0;
+    QStringList FReleaseLines;    // *FRAME-RLS rows
+    QStringList FConstraintLines; // *CONSTRAINT rows
+    bool FPinnedColumns = false;  // a column drawn pin-ended keeps its foot fixed
 };

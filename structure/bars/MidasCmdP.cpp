@@ -34,11 +34,12 @@ const char* const kSectionKeys[] = {
 QString MctThermalCoefficient(const TLine& ele)
 {
     // "@=" counts in 1e-5 per degree, as the solver takes it; an element
-    // without one keeps the usual coefficient of steel and concrete.
+    // without one keeps the usual coefficient of steel and concrete. The
+    // coefficient is one number, whatever text "@=" holds (1.2E-5 × 1e-5 is
+    // 1.2E-10, never "1.2E-5e-005").
     if (!NumericText(ele).contains(QStringLiteral("@=")))
         return QStringLiteral("1.0000e-005");
-    const double a = Key(ele, "@=");
-    return a == 0 ? QStringLiteral("0") : N(a) + QStringLiteral("e-005");
+    return N(Key(ele, "@=") * 1e-5);
 }
 
 QList<double> SectionKeysOf(const TLine& ele)

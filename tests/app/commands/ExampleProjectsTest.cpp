@@ -353,6 +353,14 @@ TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
     ASSERT_GE(ordinate.size(), 31);
     for (const double x : {1.2, 6.0, 10.8, 18.0, 22.8, 30.0, 34.8})
         EXPECT_NEAR(-ordinate.value(x, 1e9) / 1000, mB(x), 1e-3) << x;
+    // The largest end moment stands between the tenths: a load a = L/√3 into
+    // span 1 gives M_B = 4·a·b·(L + a)/(15·L²) = 8·L/(45·√3) (M_C as much, the
+    // load as far into span 3), 0.23 % above the largest at a tenth.
+    const double peak = 8 * L / (45 * std::sqrt(3.0));
+    EXPECT_NEAR(std::abs(Key(infl[1], "maxM=")) / 1000, peak, 1e-5);
+    EXPECT_GT(peak + mB(7.2), 2e-3);
+    const double at = Key(infl[1], "maxMx=");
+    EXPECT_NEAR(std::min(std::abs(at - L / std::sqrt(3.0)), std::abs(at - 3 * L + L / std::sqrt(3.0))), 0, 1e-3) << at;
 
     // 标注 on the influence line finds where to load it.
     int marked = 0;

@@ -877,24 +877,3 @@ TEST(StreamSolveBack, EvenTemperatureIsTheProjectsTemperatureCase)
         }
     }
 }
-
-// A temperature that varies over the height is not in the APDL stream, and
-// the stream says so; without the temperature case nothing of it is written.
-TEST(StreamSolveBack, ApdlStreamSaysWhenItLeavesTheTemperatureOut)
-{
-    TLine graded = Heated(Rect(1, 1, {0, 0}, 2, {5, 0}, 3.0e7, 0.3, 0.6), 1.2, 25);
-    SetLineValue(graded, QStringLiteral("t2="), 5);
-    const Case c{"graded", Obj({graded, Heated(Rect(2, 2, {5, 0}, 3, {9, 0}, 3.0e7, 0.3, 0.6), 1.2, 25)}),
-                 Obj({Support({0, 0}, 3), Support({9, 0}, 3)}), TOLinesSet{TOLines()}};
-    TAnsysPlaneModel a = ApdlModel(c);
-    const QStringList t = GetAnsysAPDLText(a);
-    EXPECT_TRUE(t.contains(QStringLiteral("!注意：单元1的上下缘温度不同（温度梯度），本命令流未包含温度荷载工况")));
-    EXPECT_TRUE(t.filter(QStringLiteral("BFE,")).isEmpty());
-    EXPECT_TRUE(t.filter(QStringLiteral("ALPX")).isEmpty());
-
-    TAnsysPlaneModel off = ApdlModel(c);
-    off.temperature = false;
-    const QStringList plain = GetAnsysAPDLText(off);
-    EXPECT_TRUE(plain.filter(QStringLiteral("BFE,")).isEmpty());
-    EXPECT_TRUE(plain.filter(QStringLiteral("!注意")).isEmpty());
-}

@@ -653,3 +653,82 @@ TEST(SupportModels, BeamColumnStreamCarriesTheMainStructureOnItsBigCrossBeamsAsT
     }
     EXPECT_EQ(compared, 2 * 6);
 }
+
+namespace {
+
+// The stream's loads of every case, summed along Z (self weight included).
+double StreamLoadZ(const spaceframe::Model& m)
+{
+    double z = 0;
+    for (const spaceframe::NodalLoad& l : m.nodalLoads)
+        z += l.f[2];
+    for (const spaceframe::Element& e : m.elements)
+        z += e.density * e.A * spaceframe::Norm(spaceframe::Sub(m.nodes[e.j].at, m.nodes[e.i].at)) * m.gravity[2];
+    for (const spaceframe::ElementLoad& l : m.elementLoads) {
+        EXPECT_EQ(l.kind, spaceframe::ElementLoad::Distributed);
+        EXPECT_FALSE(l.local);
+        z += (l.q1 + l.q2) / 2 * (l.s2 - l.s1) * l.dir[2];
+    }
+    return z;
+}
+
+} // namespace
+
+// The beam-column support models stand on the feet of their tubes as the
+// stream writes them: read back and solved with nothing added, the
+// supports carry every load of the stream.
+TEST(SupportModels, BeamColumnStreamsStandOnTheirColumnFeet)
+{
+    for (int mode : {1, 4}) {
+        Support s = mode == 1 ? OneLineBeamColumnSupport() : Support({2, 6, 10}, 4);
+        if (mode == 4) {
+            AddWedges(s, {0, 2.5, 3.5, 6});
+            AddBigBeams(s, {{630, 10, 4}, {630, 10, 4}, {630, 10, 4}}, 3);
+            TOLinesSet big{TOLines()};
+            for (double x : {0.5, 6.0, 11.5})
+                big.append(SteelSection(2, x, 1));
+            s.SetBigXgSecOlinesSet(big);
+        }
+        const QStringList text = mode == 1 ? s.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang()
+                                           : s.ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines();
+        mctread::Stream st = mctread::ReadMctStream(text);
+        EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+        // The reader only estimates torsion constants, some of them near 0,
+        // which leaves the one-line model barely twist-stiff; the supports'
+        // share of the loads does not hang on them.
+        for (spaceframe::Element& e : st.model.elements)
+            e.J = std::max(e.J, e.Iy + e.Iz);
+        const spaceframe::Result r = spaceframe::Solve(st.model);
+        EXPECT_TRUE(r.ok) << "mode " << mode;
+        if (!r.ok)
+            continue;
+        // The supports stand at the lowest nodes, the column feet.
+        double lowest = 1e300, carried = 0;
+        for (const spaceframe::Node& n : st.model.nodes)
+            lowest = std::min(lowest, n.at[2]);
+        int feet = 0;
+        for (size_t n = 0; n < st.model.nodes.size(); ++n)
+            if (st.model.nodes[n].held[2]) {
+                ++feet;
+                EXPECT_NEAR(st.model.nodes[n].at[2], lowest, 1e-9) << "mode " << mode;
+                carried += r.reaction[n][2];
+            }
+        EXPECT_EQ(feet, 6) << "mode " << mode; // two big cross beams of three columns, three of two
+        // The tubes drawn pin-ended turn freely in their plane at the head
+        // only; the stream says why.
+        int columns = 0;
+        for (const spaceframe::Element& e : st.model.elements) {
+            const bool footI = st.model.nodes[e.i].held[2], footJ = st.model.nodes[e.j].held[2];
+            if (!footI && !footJ)
+                continue;
+            ++columns;
+            EXPECT_FALSE((footI ? e.releaseI : e.releaseJ)[5]);
+            EXPECT_TRUE((footI ? e.releaseJ : e.releaseI)[5]);
+        }
+        EXPECT_EQ(columns, 6);
+        EXPECT_TRUE(text.contains(QStringLiteral("; 钢管立柱两端铰接时大横梁可侧向移动，柱脚按固结写出，只释放柱顶")));
+        const double load = StreamLoadZ(st.model);
+        EXPECT_LT(load, 0);
+        EXPECT_NEAR(carried, -load, 1e-6 * std::abs(load)) << "mode " << mode;
+    }
+}
