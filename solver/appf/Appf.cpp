@@ -61,7 +61,7 @@ QString EleText(int k) { return QString::number(k); }
 // Element properties the solver takes: finite and no larger than this, so
 // that every stiffness term (E·I/L³ with the shortest element) stays a
 // finite number the factorisation can weigh.
-constexpr double kLargestProperty = 1e20;
+constexpr double kLargestProperty = 1e30;
 
 // A modulus, an area or (for a bar that bends) an inertia the solver can
 // compute with: above 0 (an inertia of 0 where the bar carries no
@@ -70,7 +70,7 @@ void CheckEleProperty(int k, const char* name, double v, bool zeroAllowed)
 {
     if (std::isfinite(v) && (zeroAllowed ? v >= 0 : v > 0) && v <= kLargestProperty)
         return;
-    throw TarvolaError(QStringLiteral("单元%1的%2“%3”无效，须为%4且不超过1E20的数值，无法计算！")
+    throw TarvolaError(QStringLiteral("单元%1的%2“%3”无效，须为%4且不超过1E30的数值，无法计算！")
                            .arg(k)
                            .arg(QString::fromUtf8(name))
                            .arg(FloatToStr(v))
@@ -753,16 +753,17 @@ void Tappf::bound()
             fixedFreedom[f] = 1;
             fixedDisplacement[f] = uDeflection * restrainDis[i];
         }
-    // A rotation without stiffness (a truss joint's, one every bar at the
-    // joint releases) and every freedom of a joint of no active element stay
-    // at rest. A joint that an active element holds but that can move
-    // without resistance is a mechanism: the solution refuses it.
+    // A freedom without stiffness stays at rest where nothing moves it: a
+    // rotation (a truss joint's, one every bar at the joint releases), a
+    // joint of no active element, or a freedom without load. A loaded joint
+    // that an active element holds but that moves without resistance is a
+    // mechanism: the solution refuses it.
     std::vector<char> held(nj + 1, 0);
     for (int k = 1; k <= ne; ++k)
         if (IsEleActive(eleOlines[k]))
             held[je[k][1]] = held[je[k][2]] = 1;
     for (int f = 1; f <= nj3; ++f)
-        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25 && (f % 3 == 0 || !held[(f + 2) / 3])) {
+        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25 && (f % 3 == 0 || !held[(f + 2) / 3] || p[f] == 0)) {
             band(f, f) = 1e30;
             p[f] = 0;
             fixedFreedom[f] = 1;

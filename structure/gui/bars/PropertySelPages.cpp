@@ -575,8 +575,8 @@ void TpropertySelFm::Button24Click()
     // before any element changes.
     const auto checked = [](const QLineEdit* e, const char* name, bool zeroAllowed) {
         const double v = Num(e);
-        if (!std::isfinite(v) || (zeroAllowed ? v < 0 : v <= 0) || v > 1e20)
-            throw TarvolaError(QStringLiteral("%1“%2”无效，须为%3且不超过1E20的数值！")
+        if (!std::isfinite(v) || (zeroAllowed ? v < 0 : v <= 0) || v > 1e30)
+            throw TarvolaError(QStringLiteral("%1“%2”无效，须为%3且不超过1E30的数值！")
                                    .arg(QString::fromUtf8(name), e->text().trimmed(),
                                         zeroAllowed ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
         return v;

@@ -435,7 +435,7 @@ TEST_F(ExampleProjects, ContinuousBeamWithAModulusItCannotTakeIsNotSolved)
         });
         ASSERT_EQ(pressed, 1);
         EXPECT_EQ(MessageRecorder::current()->lastText(),
-                  QStringLiteral("弹性模量(kN/m2)“%1”无效，须为大于0且不超过1E20的数值！").arg(value));
+                  QStringLiteral("弹性模量(kN/m2)“%1”无效，须为大于0且不超过1E30的数值！").arg(value));
         ASSERT_EQ(ObjectsOnPage(kEleObjectKind).size(), 1);
         EXPECT_EQ(texts(ObjectsOnPage(kEleObjectKind)[0]), texts(shipped));
     }
@@ -447,9 +447,9 @@ TEST_F(ExampleProjects, ContinuousBeamWithAModulusItCannotTakeIsNotSolved)
         const char16_t* message;
     };
     const Case cases[] = {
-        {0, 0, u"单元1的弹性模量“0”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {-5, 2, u"单元2的弹性模量“-5”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {1e308, 3, u"单元3的弹性模量“1E308”无效，须为大于0且不超过1E20的数值，无法计算！"},
+        {0, 0, u"单元1的弹性模量“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {-5, 2, u"单元2的弹性模量“-5”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {1e308, 3, u"单元3的弹性模量“1E308”无效，须为大于0且不超过1E30的数值，无法计算！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modulus);

@@ -514,14 +514,14 @@ TEST(AppfSolver, ElementPropertiesItCannotComputeWithAreRefusedByName)
         const char16_t* message;
     };
     const Case cases[] = {
-        {"em=", 0, 2, u"单元2的弹性模量“0”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {"em=", -5, 2, u"单元2的弹性模量“-5”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {"em=", 1e308, 2, u"单元2的弹性模量“1E308”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {"a=", 0, 2, u"单元2的截面面积“0”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {"a1=", -0.01, 2, u"单元2的截面面积“-0.01”无效，须为大于0且不超过1E20的数值，无法计算！"},
-        {"iy=", -1e-4, 2, u"单元2的惯性矩“-0.0001”无效，须为不小于0且不超过1E20的数值，无法计算！"},
+        {"em=", 0, 2, u"单元2的弹性模量“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"em=", -5, 2, u"单元2的弹性模量“-5”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"em=", 1e308, 2, u"单元2的弹性模量“1E308”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"a=", 0, 2, u"单元2的截面面积“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"a1=", -0.01, 2, u"单元2的截面面积“-0.01”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"iy=", -1e-4, 2, u"单元2的惯性矩“-0.0001”无效，须为不小于0且不超过1E30的数值，无法计算！"},
         // A bar that bends needs an inertia; a pinned one has none.
-        {"iy=", 0, 2, u"单元2的惯性矩“0”无效，须为大于0且不超过1E20的数值，无法计算！"},
+        {"iy=", 0, 2, u"单元2的惯性矩“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + std::to_string(c.value));
@@ -557,7 +557,7 @@ TEST(AppfSolver, ElementPropertiesItCannotComputeWithAreRefusedByName)
         weight.s.BridgeConstructionStageCalculationBySelfWeight(1);
         ADD_FAILURE() << "solved";
     } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("单元1的单元容重“-25”无效，须为不小于0且不超过1E20的数值，无法计算！"));
+        EXPECT_EQ(e.message(), QStringLiteral("单元1的单元容重“-25”无效，须为不小于0且不超过1E30的数值，无法计算！"));
     }
 }
 
