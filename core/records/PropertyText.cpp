@@ -472,6 +472,28 @@ QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QStr
 
 } // namespace
 
+namespace {
+
+// Whether a text cut from the end of a numeric text held a number or a
+// part of one: it starts inside a number, or a key's "=" is followed by
+// the start of a number.
+bool HoldsNumericEntry(QStringView lost)
+{
+    if (lost.isEmpty())
+        return false;
+    if (ContinuesNumber(lost.front()))
+        return true;
+    for (qsizetype i = 0; i + 1 < lost.size(); ++i) {
+        const QChar c = lost[i + 1];
+        if (lost[i] == QLatin1Char('=') && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+                                            c == QLatin1Char('-') || c == QLatin1Char('+')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number)
 {
     if (p < 0) {
@@ -497,6 +519,8 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
     t.insert(0, QStringView(head.data(), head.size()));
 }
 
+// On a text line, throws TarvolaError (line unchanged) where the entry would
+// not fit its 255 characters of numeric text without cutting one.
 void SetLineValue(TLine& line, const QString& key, double value)
 {
     if (key.isEmpty())
@@ -514,6 +538,22 @@ void SetLineValue(TLine& line, const QString& key, double value)
     if (!beyond.isEmpty() && t.size() < kNumericTextLimit)
         t += QString(kNumericTextLimit - t.size(), QLatin1Char(' '));
     if (textLine) {
+        // A text line's numeric text is its first 255 characters alone. A
+        // new entry that would end past them goes in front; what that pushes
+        // past them stays in lineStr, and must hold no numeric entry (nor
+        // the rest of one), or the write is refused.
+        if (t.size() > kNumericTextLimit) {
+            if (FindNumericKey(numeric, key) < 0) {
+                t = key + s;
+                if (!numeric.isEmpty() && ContinuesNumber(numeric.front()))
+                    t += QLatin1Char(' ');
+                t += numeric;
+            }
+            if (HoldsNumericEntry(QStringView(t).mid(kNumericTextLimit)))
+                throw TarvolaError(QStringLiteral("文字对象的属性文本超过%1个字符，无法写入“%2”。")
+                                       .arg(kNumericTextLimit)
+                                       .arg(key + s));
+        }
         line.lineStr = t + beyond;
         return;
     }

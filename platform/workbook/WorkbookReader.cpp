@@ -242,6 +242,9 @@ void readSheet(const TZipReader& zip, const QString& part, const QStringList& sh
     pugi::xml_document doc;
     if (!zip.Parse(part, doc))
         throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分“%2”为空").arg(sheet.Name, part)};
+    // Another part (a theme, a chart sheet) holds no cells of the sheet.
+    if (localName(doc.document_element()) != QLatin1String("worksheet"))
+        throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分“%2”不是工作表").arg(sheet.Name, part)};
     forChildren(child(doc.document_element(), "mergeCells"), "mergeCell", [&sheet](const pugi::xml_node& m) {
         const QStringList ends = attribute(m, "ref").split(QLatin1Char(':'));
         TCellRange r;
@@ -301,6 +304,15 @@ void readSheet(const TZipReader& zip, const QString& part, const QStringList& sh
     });
 }
 
+// A chart or dialog sheet is read as holding no cells; the part it names
+// must be one, or its cells would be dropped without a word.
+void checkCelllessSheet(const TZipReader& zip, const QString& part, const QString& root, const QString& name)
+{
+    pugi::xml_document doc;
+    if (zip.Has(part) && zip.Parse(part, doc) && localName(doc.document_element()) != root)
+        throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分“%2”与其类型不符").arg(name, part)};
+}
+
 TWorkbook readXlsx(const QByteArray& bytes)
 {
     const TZipReader zip(bytes);
@@ -332,8 +344,12 @@ TWorkbook readXlsx(const QByteArray& bytes)
         // other part is refused rather than read as empty.
         if (rel->Type.endsWith(QLatin1String("/worksheet")))
             readSheet(zip, rel->Target, shared, sheet);
-        else if (!rel->Type.endsWith(QLatin1String("/chartsheet")) &&
-                 !rel->Type.endsWith(QLatin1String("/dialogsheet")))
+        else if (rel->Type.endsWith(QLatin1String("/chartsheet")) || rel->Type.endsWith(QLatin1String("/dialogsheet")))
+            checkCelllessSheet(zip, rel->Target,
+                               rel->Type.endsWith(QLatin1String("/chartsheet")) ? QStringLiteral("chartsheet")
+                                                                                : QStringLiteral("dialogsheet"),
+                               sheet.Name);
+        else
             throw TBadWorkbook{QStringLiteral("工作表“%1”指向的部分不是工作表").arg(sheet.Name)};
         book.Sheets.append(std::move(sheet));
     });

@@ -68,6 +68,10 @@ void JsonString(QString& out, const QString& s)
                 out += QLatin1String("\\u00");
                 out += QLatin1Char(hex[u >> 4]);
                 out += QLatin1Char(hex[u & 15]);
+            } else if (u == 0xFEFF) {
+                // Raw, a reader would drop it as a byte-order mark at the
+                // start of a text.
+                out += QLatin1String("\\ufeff");
             } else {
                 out += c;
             }
@@ -341,9 +345,13 @@ bool IsEscapeAt(const QString& s, qsizetype i)
     return true;
 }
 
+// Characters written as an escape: control characters, and U+FEFF, U+FFFE
+// and U+FFFF, which a reader drops as a byte-order mark or XML forbids.
+bool NeedsEscape(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0xFEFF || c.unicode() >= 0xFFFE; }
+
 // Whether the underscore at i starts an escape in the text as written: "x"
-// and four hexadecimal digits follow, and then an underscore, or a control
-// character, whose escape begins with one.
+// and four hexadecimal digits follow, and then an underscore, or a
+// character written as an escape, which begins with one.
 bool WritesAsEscape(const QString& s, qsizetype i)
 {
     if (i + 6 >= s.size() || s[i + 1] != QLatin1Char('x'))
@@ -351,7 +359,7 @@ bool WritesAsEscape(const QString& s, qsizetype i)
     for (qsizetype k = i + 2; k < i + 6; ++k)
         if (!std::isxdigit(static_cast<unsigned char>(s[k].toLatin1())))
             return false;
-    return s[i + 6] == QLatin1Char('_') || s[i + 6].unicode() < 0x20;
+    return s[i + 6] == QLatin1Char('_') || NeedsEscape(s[i + 6]);
 }
 
 void XmlAttrText(QString& out, const QString& s)
@@ -365,7 +373,7 @@ void XmlAttrText(QString& out, const QString& s)
         case u'"': out += QLatin1String("&quot;"); break;
         case u'\'': out += QLatin1String("&apos;"); break;
         default:
-            if (c.unicode() < 0x20)
+            if (NeedsEscape(c))
                 out += QLatin1String("_x") +
                        QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
                        QLatin1Char('_');
@@ -499,7 +507,9 @@ QByteArray XmlFileBytes(const QString& body)
 
 QString XmlAttr(const pugi::xml_node& n, const char* name)
 {
-    return XmlUnescape(QString::fromUtf8(n.attribute(name).value()));
+    // A text that begins with U+FEFF keeps it: it is no byte-order mark here.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return XmlUnescape(utf8(QByteArrayView(n.attribute(name).value())));
 }
 
 double XmlReal(const pugi::xml_node& n, const char* name)

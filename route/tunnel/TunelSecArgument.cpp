@@ -84,12 +84,17 @@ TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows, const 
         TLine l = CreateDefaultLine();
         double d = 0, h = 0, r = 0;
         const bool hasD = IsNumber(row.d, d), hasH = IsNumber(row.h, h), hasR = IsNumber(row.r, r);
-        // The radius of an arc by chord is a length: a negative one would turn
-        // the arc away and leave the outline open (an arc by angle takes the
-        // radius's size).
-        if (hasD && hasH && hasR && r < 0) {
+        // The radius of an arc is a length: a negative one would turn an arc
+        // by chord away and leave the outline open, and drawn by its size it
+        // would not be the arc typed. An arc by angle of radius 0 is no arc.
+        if (hasR && r < 0) {
             res.Error =
                 QStringLiteral("%1第%2行的半径R“%3”不能为负数，请重新输入！").arg(side).arg(i + 1).arg(row.r.trimmed());
+            return res;
+        }
+        if (hasR && !(hasD && hasH) && r == 0) {
+            res.Error =
+                QStringLiteral("%1第%2行的半径R“%3”必须大于0，请重新输入！").arg(side).arg(i + 1).arg(row.r.trimmed());
             return res;
         }
         if (hasD && hasH) {
@@ -107,7 +112,7 @@ TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows, const 
                 return res;
             }
             l.tag1 = 3;
-            Parse(l.lineStr, QStringLiteral("r="), Fixed(std::fabs(r)));
+            Parse(l.lineStr, QStringLiteral("r="), Fixed(r));
             Parse(l.lineStr, QStringLiteral("a="), Fixed(a));
         } else {
             l.tag1 = 0;

@@ -58,6 +58,25 @@ bool AllFinite(const TVec6& v)
 
 QString EleText(int k) { return QString::number(k); }
 
+// Element properties the solver takes: finite and no larger than this, so
+// that every stiffness term (E·I/L³ with the shortest element) stays a
+// finite number the factorisation can weigh.
+constexpr double kLargestProperty = 1e30;
+
+// A modulus, an area or (for a bar that bends) an inertia the solver can
+// compute with: above 0 (an inertia of 0 where the bar carries no
+// bending) and no larger than kLargestProperty.
+void CheckEleProperty(int k, const char* name, double v, bool zeroAllowed)
+{
+    if (std::isfinite(v) && (zeroAllowed ? v >= 0 : v > 0) && v <= kLargestProperty)
+        return;
+    throw TarvolaError(QStringLiteral("单元%1的%2“%3”无效，须为%4且不超过1E30的数值，无法计算！")
+                           .arg(k)
+                           .arg(QString::fromUtf8(name))
+                           .arg(FloatToStr(v))
+                           .arg(zeroAllowed ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
+}
+
 } // namespace
 
 // ===========================================================================
@@ -91,6 +110,11 @@ void Tappf::InitiallizeAppfData()
         if (!(L > 1e-9))
             throw TarvolaError(QStringLiteral("单元%1的长度为0，无法计算！").arg(k));
         const TEleData d = GetEleStiffnessOfLine(line);
+        CheckEleProperty(k, "弹性模量", d.E, false);
+        CheckEleProperty(k, "截面面积", d.Areai, false);
+        CheckEleProperty(k, "截面面积", d.Areaj, false);
+        CheckEleProperty(k, "惯性矩", d.Iyi, true);
+        CheckEleProperty(k, "惯性矩", d.Iyj, true);
         je[k] = {0, line.tag1, line.tag2};
         el[k] = {0, d.E, L, d.area, d.Iy};
         elementType[k] = d.eleType;
@@ -100,6 +124,12 @@ void Tappf::InitiallizeAppfData()
     for (int j = 1; j <= nj; ++j)
         if (!used[j])
             throw TarvolaError(QStringLiteral("节点%1没有连接任何单元，节点编号须连续！").arg(j));
+    // A bar that bends (a frame's element not pinned at both ends) needs an
+    // inertia: without one its joints turn and move across it freely.
+    if (GetStructureType() != QStringLiteral("平面桁架结构"))
+        for (int k = 1; k <= ne; ++k)
+            if (!IsTrussEleCode(elementType[k]) && !(el[k][4] > 0))
+                CheckEleProperty(k, "惯性矩", el[k][4], false);
     GetElementSupportInformation();
     GetEleFreedomInformation();
     SDBNumber = GetSameDisplacementDofNumbers(SDBOlines);
@@ -376,6 +406,8 @@ void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int
         const TLine& line = eleOlines[k];
         if (RoundHalfEven(Value(line, "asmNum=")) != stage)
             continue;
+        if (u != 0)
+            CheckEleProperty(line.LineGroupTag, "单元容重", Value(line, "r="), true);
         const TSelfWeightLoad w = SelfWeightLoadOf(line, u, stage);
         const double L = Length(line);
         if (std::abs(w.mi) > 0.001 || std::abs(w.mj) > 0.001)
@@ -721,10 +753,17 @@ void Tappf::bound()
             fixedFreedom[f] = 1;
             fixedDisplacement[f] = uDeflection * restrainDis[i];
         }
-    // A freedom without stiffness (a truss joint's rotation, a joint of no
-    // active element) stays at rest.
+    // A freedom without stiffness stays at rest where nothing moves it: a
+    // rotation (a truss joint's, one every bar at the joint releases), a
+    // joint of no active element, or a freedom without load. A loaded joint
+    // that an active element holds but that moves without resistance is a
+    // mechanism: the solution refuses it.
+    std::vector<char> held(nj + 1, 0);
+    for (int k = 1; k <= ne; ++k)
+        if (IsEleActive(eleOlines[k]))
+            held[je[k][1]] = held[je[k][2]] = 1;
     for (int f = 1; f <= nj3; ++f)
-        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25) {
+        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25 && (f % 3 == 0 || !held[(f + 2) / 3] || p[f] == 0)) {
             band(f, f) = 1e30;
             p[f] = 0;
             fixedFreedom[f] = 1;

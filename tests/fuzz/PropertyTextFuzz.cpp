@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "persist/MyLines.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -34,24 +35,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         // Setting a key reads back as set, and changes what no other key
         // reads (keys that are not part of one another).
-        for (double value : {2.5, 7.0, -3e-6, 1.5e20}) {
-            TLine line;
-            line.lineStr = text;
-            line.pageName = text.mid(text.size() / 2);
-            try {
-                GetLineValueStr(line, key);
-                double others[std::size(kKeys)];
-                for (size_t j = 0; j < std::size(kKeys); ++j)
-                    others[j] = GetLineValue(line, QString::fromLatin1(kKeys[j]));
-                SetLineValue(line, key, value);
-                FUZZ_CHECK(GetLineValue(line, key) == value);
-                for (size_t j = 0; j < std::size(kKeys); ++j) {
-                    const QString other = QString::fromLatin1(kKeys[j]);
-                    if (!other.contains(key) && !key.contains(other))
-                        FUZZ_CHECK(GetLineValue(line, other) == others[j]);
-                }
-            } catch (const TarvolaError&) {}
-        }
+        // Also on a text line (kind 110), whose numeric text is its first
+        // 255 characters alone: a value that does not fit is refused.
+        for (double value : {2.5, 7.0, -3e-6, 1.5e20, -1e-5, 1.23456789012e20})
+            for (const int kind : {0, kTextKind}) {
+                TLine line;
+                line.LineGroupUseType = kind;
+                line.lineStr = text;
+                line.pageName = text.mid(text.size() / 2);
+                try {
+                    GetLineValueStr(line, key);
+                    double others[std::size(kKeys)];
+                    for (size_t j = 0; j < std::size(kKeys); ++j)
+                        others[j] = GetLineValue(line, QString::fromLatin1(kKeys[j]));
+                    SetLineValue(line, key, value);
+                    FUZZ_CHECK(GetLineValue(line, key) == value);
+                    for (size_t j = 0; j < std::size(kKeys); ++j) {
+                        const QString other = QString::fromLatin1(kKeys[j]);
+                        if (!other.contains(key) && !key.contains(other))
+                            FUZZ_CHECK(GetLineValue(line, other) == others[j]);
+                    }
+                } catch (const TarvolaError&) {}
+            }
 
         TMyLine my;
         my.LineStr = text;

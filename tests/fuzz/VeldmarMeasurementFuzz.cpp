@@ -8,6 +8,7 @@
 
 #include "persist/AnsiTextFile.h"
 #include "rail/Veldmar.h"
+#include "rail/VeldmarDts.h"
 #include "rail/VeldmarRead.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -84,6 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(TryStrToFloat(grid.Cells(trimble ? 2 : 3, i), chainage));
         FUZZ_CHECK(std::fabs(v.Value(3, i) - (chainage + ddk)) <= 1e-9 * std::max(1.0, std::fabs(chainage + ddk)));
     }
+    // What was taken is written to a data-set file that reads back: the
+    // chainage bound of the readers is that of the writer.
+    TVeldmar written;
+    try {
+        LoadDtsDocument(written, DtsDocument(v));
+    } catch (const TarvolaError& e) {
+        FUZZ_CHECK(e.message().isEmpty());
+    }
+    FUZZ_CHECK(written.Count() == v.Count());
     // Every row taken is a number where the adjustment reads one.
     for (int i = 1; i <= v.Count(); ++i) {
         v.SetValue(17, i, v.Value(17, i) + 0.5);

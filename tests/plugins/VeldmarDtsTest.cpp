@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TVeldmar FixtureRecord(int rows = 20)
@@ -198,11 +200,27 @@ TEST(VeldmarDts, RefusedFilesLeaveTheRecordAlone)
     LoadDtsDocument(again, DtsDocument(blank));
     EXPECT_EQ(again.Text(4, 1), QStringLiteral("-"));
     EXPECT_EQ(again.Text(3, 1), QStringLiteral("5"));
-    // Just below the bound is a chainage.
-    TVeldmar farthest;
-    LoadDtsDocument(farthest, QByteArray("<NewDataSet><原始数据><_x0033_>-999999999999999.9</_x0033_></原始数据>"
-                                         "</NewDataSet>"));
-    EXPECT_EQ(farthest.Text(3, 1), QStringLiteral("-999999999999999.9"));
+    // Just below the bound, as the writer writes it back (15 significant
+    // digits), is a chainage that reopens; what the writer would write as
+    // the bound is refused on the first reading.
+    for (const char* k : {"-999999999999999", "999999999999999.4"}) {
+        TVeldmar farthest;
+        LoadDtsDocument(farthest,
+                        QByteArray("<NewDataSet><原始数据><_x0033_>") + k + "</_x0033_></原始数据></NewDataSet>");
+        EXPECT_EQ(farthest.Text(3, 1), QString::fromLatin1(k));
+        TVeldmar reopened;
+        LoadDtsDocument(reopened, DtsDocument(farthest));
+        EXPECT_EQ(reopened.Value(3, 1), std::trunc(farthest.Value(3, 1)));
+    }
+    for (const char* k : {"-999999999999999.9", "999999999999999.9"}) {
+        TVeldmar refused;
+        EXPECT_EQ(ErrorOf([&] {
+                      LoadDtsDocument(refused, QByteArray("<NewDataSet><原始数据><_x0033_>") + k +
+                                                   "</_x0033_></原始数据></NewDataSet>");
+                  }),
+                  QStringLiteral("dts文件第1行的里程“%1”超出里程的范围（绝对值须小于1E15米），无法读入。").arg(k));
+        EXPECT_EQ(refused.Count(), 0);
+    }
     TVeldmar lacking = before;
     lacking.GetLine(2)->LineStr = TLineString();
     EXPECT_TRUE(ErrorOf([&] { DtsDocument(lacking); }).contains(QStringLiteral("第2行")));

@@ -143,6 +143,41 @@ TEST_F(VeldmarTools, ChainageCorrectionMovesEveryPointAndMarksTheProject)
     EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
 }
 
+// A difference that would take a chainage out of the record's range is
+// refused naming the value and the row, every chainage as it was, also in
+// the project saved and opened again.
+TEST_F(VeldmarTools, ChainageCorrectionOutOfRangeLeavesEveryChainage)
+{
+    auto w = Window(10);
+    QStringList before;
+    for (int i = 1; i <= 10; ++i)
+        before << w->Veldmar->Text(3, i);
+    Run<TVeldmar_FrmK>(*w, "actDDK", [](TVeldmar_FrmK& d) {
+        for (const char* value : {"1e308", "-1e308", "999999999999999", "inf"}) {
+            MessageRecorder::current()->clear();
+            d.edtK->setText(QString::fromLatin1(value));
+            EXPECT_FALSE(d.Correct()) << value;
+            EXPECT_EQ(MessageRecorder::current()->entries().size(), 1) << value;
+        }
+        d.edtK->setText(QStringLiteral("1e308"));
+        d.Correct();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("里程差“1e308”使第1行的里程超出里程的范围（绝对值须小于1E15米），未修正。"));
+    });
+    EXPECT_TRUE(w->IsSaved);
+    w->ProjectFileName = dir.filePath(QStringLiteral("k.vdp"));
+    w->ProjectFileFormat = 1;
+    w->IsSaved = false;
+    ASSERT_TRUE(w->SaveProject());
+    auto reopened = std::make_unique<TVeldmar_frmMain>();
+    reopened->ProjectFileName = w->ProjectFileName;
+    reopened->ProjectFileFormat = 1;
+    ASSERT_TRUE(reopened->OpenProject1());
+    ASSERT_EQ(reopened->Veldmar->Count(), 10);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(reopened->Veldmar->Text(3, i), before[i - 1]) << i;
+}
+
 TEST_F(VeldmarTools, SleeperSettingsStoreCountsAndListsInTheConfiguration)
 {
     auto w = Window(5);
@@ -182,11 +217,27 @@ TEST_F(VeldmarTools, SleeperSettingsStoreCountsAndListsInTheConfiguration)
         EXPECT_TRUE(d.ImportSleepers(File(QStringLiteral("s2.txt"), "1,A,x\n")));
         EXPECT_FALSE(d.SaveData());
         EXPECT_TRUE(d.ImportSleepers(File(QStringLiteral("s3.txt"), "1,A,1000\n2,B,1000.6\n")));
+        // A tolerance that is no length, or a chainage out of the record's
+        // range, is refused by name, and nothing is written.
+        for (const char* limit : {"-5", "0", "1e308"}) {
+            MessageRecorder::current()->clear();
+            d.edtLimit->setText(QString::fromLatin1(limit));
+            EXPECT_FALSE(d.SaveData()) << limit;
+            EXPECT_EQ(MessageRecorder::current()->lastText(),
+                      QStringLiteral("“逐枕匹配限差”的值“%1”须为大于0的数值").arg(limit));
+        }
+        d.edtLimit->setText(QStringLiteral("0.1"));
+        d.SleeperGrid->SetCell(2, 2, QStringLiteral("1e308"));
+        EXPECT_FALSE(d.SaveData());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“轨枕第2行里程”的值“1e308”超出里程的范围（绝对值须小于1E15米）"));
+        d.SleeperGrid->SetCell(2, 2, QStringLiteral("1000.6"));
         EXPECT_TRUE(d.SaveData());
     });
     TLineFDBase db(w->SetsFileName);
     db.GetObject(stored, kVeldmarSleeperObject, 1, 1);
     EXPECT_EQ(stored.Count(), 12);
+    EXPECT_DOUBLE_EQ(stored.PropertyLine()->GetLineDouble(QStringLiteral("Limit=")), 0.1);
 }
 
 TEST_F(VeldmarTools, OptionsSetsSavedDeletedConfirmedOrCancelled)

@@ -37,6 +37,10 @@ inline constexpr int kSleeperNumberDefaultColumn = 1;
 // Chainages (m) a record takes: below 1E15 in size, so that whole metres of
 // them are exact and fit a 64-bit integer.
 inline constexpr double kMaxVeldmarChainage = 1e15;
+// A chainage the record takes: finite and, as its writers write it (15
+// significant digits), below kMaxVeldmarChainage in size, so that what a
+// reader takes is written back readable.
+bool VeldmarChainageInRange(double value);
 
 // "已取消。": a full recalculation stopped by its progress report.
 extern const QString kMsgVeldmarCancelled;

@@ -307,6 +307,11 @@ void TVeldmar::Hold(int key, int row, double value, uint64_t kind)
     }
 }
 
+bool VeldmarChainageInRange(double value)
+{
+    return std::isfinite(value) && std::fabs(RoundToSignificant(value, 15)) < kMaxVeldmarChainage;
+}
+
 void TVeldmar::SetValue(int key, int row, double value)
 {
     const int slot = SlotOf(key);

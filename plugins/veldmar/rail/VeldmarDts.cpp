@@ -302,8 +302,9 @@ void LoadDtsDocument(TVeldmar& record, const QByteArray& document)
                                            .arg(rows)
                                            .arg(k + 1)
                                            .arg(DtsColumnCaption(k), text));
-                // The record takes chainages below 1E15 m only.
-                else if (k == kChainageKey && !(std::fabs(v) < kMaxVeldmarChainage))
+                // The record takes chainages below 1E15 m only, as the
+                // writer writes them back.
+                else if (k == kChainageKey && !VeldmarChainageInRange(v))
                     throw TarvolaError(
                         QStringLiteral("dts文件第%1行的里程“%2”超出里程的范围（绝对值须小于1E15米），无法读入。")
                             .arg(rows)

@@ -52,7 +52,7 @@ double Chainage(const TStringGridData& grid, int row, int col, double ddk)
     if (!FiniteNumber(text, v) || !std::isfinite(v + ddk))
         throw TarvolaError(QStringLiteral("测量数据第%1行的里程“%2”不是有效数值，数据未导入。").arg(row).arg(text));
     // The statistics label sections by whole metres of the chainage.
-    if (!(std::fabs(v + ddk) < kMaxVeldmarChainage))
+    if (!VeldmarChainageInRange(v + ddk))
         throw TarvolaError(QStringLiteral("测量数据第%1行的里程“%2”超出里程的范围（绝对值须小于1E15米），数据未导入。")
                                .arg(row)
                                .arg(text));

@@ -159,7 +159,7 @@ void TVeldmar::StatisticTQI(TMyOLines& value)
     std::vector<Section> sections;
     sections.push_back(Section{});
     for (int i = 1; i <= n; ++i)
-        if (!(std::fabs(Fast(3, i)) < kMaxVeldmarChainage))
+        if (!VeldmarChainageInRange(Fast(3, i)))
             throw TarvolaError(QStringLiteral("第%1行的里程“%2”超出里程的范围（绝对值须小于1E15米），无法统计。")
                                    .arg(i)
                                    .arg(Text(3, i)));

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,24 @@ double FieldNumber(const QString& text, const QString& label)
     double v = 0;
     if (!TryStrToFloat(text.trimmed(), v))
         throw EConvertError(QStringLiteral("“%1”的值“%2”不是有效的数值").arg(label, text));
+    return v;
+}
+
+// A chainage of the numbering lists, within the record's range.
+double Chainage(const QString& text, const QString& label)
+{
+    const double v = FieldNumber(text, label);
+    if (!VeldmarChainageInRange(v))
+        throw EConvertError(QStringLiteral("“%1”的值“%2”超出里程的范围（绝对值须小于1E15米）").arg(label, text));
+    return v;
+}
+
+// The sleeper matching tolerance: a length above 0.
+double Tolerance(const QString& text)
+{
+    const double v = FieldNumber(text, QStringLiteral("逐枕匹配限差"));
+    if (!(std::isfinite(v) && v > 0 && v < kMaxVeldmarChainage))
+        throw EConvertError(QStringLiteral("“逐枕匹配限差”的值“%1”须为大于0的数值").arg(text.trimmed()));
     return v;
 }
 
@@ -164,12 +183,25 @@ bool TVeldmar_FrmK::Correct()
         return false;
     }
     TVeldmar& v = *m_owner->Veldmar;
+    // Every corrected chainage is worked out first: one the record cannot
+    // take leaves every point as it was.
+    std::vector<std::pair<int, double>> moved;
     for (int i = 1; i <= v.Count(); ++i) {
         double k = 0;
         // A point without a numeric chainage keeps its text.
-        if (TryStrToFloat(v.Text(3, i), k))
-            v.SetValue(3, i, k + d);
+        if (!TryStrToFloat(v.Text(3, i), k))
+            continue;
+        if (!std::isfinite(d) || !VeldmarChainageInRange(k + d)) {
+            ShowMessageBox(QStringLiteral("里程差“%1”使第%2行的里程超出里程的范围（绝对值须小于1E15米），未修正。")
+                               .arg(edtK->text().trimmed())
+                               .arg(i),
+                           MB_OK | MB_ICONWARNING, kCaption);
+            return false;
+        }
+        moved.emplace_back(i, k + d);
     }
+    for (const auto& [i, k] : moved)
+        v.SetValue(3, i, k);
     if (v.Count() > 0 && d != 0)
         m_owner->RecordChanged();
     return true;
@@ -332,20 +364,20 @@ bool TVeldmar_frmSleeperNumber::SaveData()
             TMyLine* l = lineOf(r);
             l->SetLineValue(QStringLiteral("SleeperNumber="), SleeperGrid->Cell(1, r));
             l->SetLineValue(QStringLiteral("SleeperNumberDK="),
-                            FieldNumber(SleeperGrid->Cell(2, r), QStringLiteral("轨枕第%1行里程").arg(r)), 4);
+                            Chainage(SleeperGrid->Cell(2, r), QStringLiteral("轨枕第%1行里程").arg(r)), 4);
         }
         for (int r = 1; r <= CCount; ++r) {
             TMyLine* l = lineOf(r);
             l->SetLineValue(QStringLiteral("ControlPoint="), ControlGrid->Cell(1, r));
             l->SetLineValue(QStringLiteral("ControlPointDK="),
-                            FieldNumber(ControlGrid->Cell(2, r), QStringLiteral("控制点第%1行里程").arg(r)), 4);
+                            Chainage(ControlGrid->Cell(2, r), QStringLiteral("控制点第%1行里程").arg(r)), 4);
         }
         TMyLine* p = list.PropertyLine();
         p->SetLineValue(QStringLiteral("SCount="), SCount);
         p->SetLineValue(QStringLiteral("CCount="), CCount);
         p->SetLineValue(QStringLiteral("Mode="), rbControl->isChecked() ? 1 : 0);
         p->SetLineValue(QStringLiteral("Col="), cbColumn->currentIndex());
-        p->SetLineValue(QStringLiteral("Limit="), FieldNumber(edtLimit->text(), QStringLiteral("逐枕匹配限差")), 15);
+        p->SetLineValue(QStringLiteral("Limit="), Tolerance(edtLimit->text()), 15);
         while (list.Count() > std::max(SCount, CCount))
             list.Delete(list.Count());
         TLineFDBase db(m_owner->SetsFileName);

@@ -21,6 +21,8 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QVariant>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -61,6 +63,24 @@ QLineEdit* Field(QWidget* parent, QGridLayout* g, int row, const char* name, con
 }
 
 QString G5(double v) { return QString::number(v, 'g', 5); }
+
+// A field shown rounded keeps the value it was shown from: left as shown it
+// gives that value back, so that a button writes no rounded value over the
+// stored one; changed, it gives what was typed.
+void ShowRounded(QLineEdit* e, const QString& text, double exact)
+{
+    e->setText(text);
+    e->setProperty("shownText", text);
+    e->setProperty("shownValue", exact);
+}
+
+double ShownValue(const QLineEdit* e)
+{
+    const QVariant shown = e->property("shownText");
+    if (shown.isValid() && e->text() == shown.toString())
+        return e->property("shownValue").toDouble();
+    return FieldValue(e);
+}
 
 // Replaces the one-line object of the line in the page by the new line.
 void ReplaceLine(const TLine& old, const TLine& line)
@@ -227,10 +247,11 @@ void TLoadFm::FormInitialize()
         show(TabSheet1);
         pLine = first;
         p = Key(first, "p=");
-        Edit1->setText(G5(p));
-        Edit8->setText(Edit1->text());
-        Edit2->setText(FloatToStr(RoundToDigits(Angle(first) * 180 / std::numbers::pi, 4)));
-        Edit5->setText(FloatToStr(RoundToDigits(Length(first), 4)));
+        ShowRounded(Edit1, G5(p), p);
+        ShowRounded(Edit8, Edit1->text(), p);
+        const double degrees = Angle(first) * 180 / std::numbers::pi;
+        ShowRounded(Edit2, FloatToStr(RoundToDigits(degrees, 4)), degrees);
+        ShowRounded(Edit5, FloatToStr(RoundToDigits(Length(first), 4)), Length(first));
         CheckBox1->setChecked(Key(first, "MD=") == 1);
         CheckBox2->setChecked(Key(first, "shV=") == 1);
     } else if (kind == kEleLoadKind) {
@@ -243,14 +264,14 @@ void TLoadFm::FormInitialize()
     } else if (kind == kDistributedLoadKind) {
         qLine = first;
         if (olines.size() > 2)
-            Edit3->setText(FloatToStr(RoundToDigits(Length(olines[2]), 3)));
+            ShowRounded(Edit3, FloatToStr(RoundToDigits(Length(olines[2]), 3)), Length(olines[2]));
         if (Key(first, "isDistributedLoad=") != 1) {
             show(TabSheet3);
             segCount = first.tag2;
             q = Key(first, "q=");
             CheckBox4->setChecked(Key(first, "qSh=") == 1);
             angle = Key(first, "angle=");
-            Edit11->setText(G5(q));
+            ShowRounded(Edit11, G5(q), q);
             SpinEdit1->setValue(segCount - 1);
         } else {
             show(TabSheet4);
@@ -283,7 +304,7 @@ TOLinesSet TLoadFm::FrameLoads(int kind, bool fallBack) const
 void TLoadFm::Button4Click()
 {
     TLine l = ReverseLoadLine(olines[1]);
-    Set(l, "p=", FieldValue(Edit1));
+    Set(l, "p=", ShownValue(Edit1));
     Set(l, "MD=", CheckBox1->isChecked() ? 1 : 0);
     Set(l, "shV=", CheckBox2->isChecked() ? 1 : 0);
     l.LineGroupUseType = kJointLoadKind;
@@ -295,12 +316,12 @@ void TLoadFm::Button4Click()
 void TLoadFm::Button8Click()
 {
     pLine = olines[1];
-    p = FieldValue(Edit1);
+    p = ShownValue(Edit1);
     Set(pLine, "p=", p);
     if (std::abs(pLine.r) < 1e-7) {
         Set(pLine, "MD=", CheckBox1->isChecked() ? 1 : 0);
         Set(pLine, "shV=", CheckBox2->isChecked() ? 1 : 0);
-        pLine = SetNodeLoadArrowGeometry(pLine, FieldValue(Edit2), FieldValue(Edit5));
+        pLine = SetNodeLoadArrowGeometry(pLine, ShownValue(Edit2), ShownValue(Edit5));
     }
     ReplaceObject({olines[0], pLine});
     accept();
@@ -331,8 +352,8 @@ void TLoadFm::Button7Click()
 
 void TLoadFm::Button9Click()
 {
-    q = FieldValue(Edit11);
-    const double height = FieldValue(Edit3);
+    q = ShownValue(Edit11);
+    const double height = ShownValue(Edit3);
     TOLines rebuilt;
     CreateLoadOlinesOnBaseLine(olines, rebuilt, SpinEdit1->value() + 1, q, height, CheckBox4->isChecked() ? 1 : 0,
                                CheckBox5->isChecked() ? 1 : 0, Key(olines[1], "VER="));
@@ -397,7 +418,7 @@ void TLoadFm::Button6Click()
 
 void TLoadFm::Button11Click()
 {
-    const double a = FieldValue(Edit2), s = FieldValue(Edit5);
+    const double a = ShownValue(Edit2), s = ShownValue(Edit5);
     const TOLinesSet loads = FrameLoads(kJointLoadKind, true);
     for (qsizetype i = 1; i < loads.size(); ++i) {
         TLine l = loads[i][1];
@@ -415,10 +436,10 @@ void TLoadFm::Button11Click()
 
 void TLoadFm::Button13Click()
 {
-    const double current = FieldValue(Edit1);
+    const double current = ShownValue(Edit1);
     if (current == 0)
         throw TarvolaError(QStringLiteral("当前荷载值为0，无法按比例修改荷载！"));
-    const double k = FieldValue(Edit8) / current;
+    const double k = ShownValue(Edit8) / current;
     const TOLinesSet loads = FrameLoads(kJointLoadKind, true);
     for (qsizetype i = 1; i < loads.size(); ++i) {
         TLine l = loads[i][1];

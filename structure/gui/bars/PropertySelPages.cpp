@@ -571,10 +571,20 @@ void TpropertySelFm::Button24Click()
     p.setUnitWeight = CheckBox4->isChecked();
     p.setArea = CheckBox5->isChecked();
     p.setInertia = CheckBox6->isChecked();
-    p.modulus = p.setModulus ? Num(Edit3) : 0;
-    p.unitWeight = p.setUnitWeight ? Num(Edit4) : 0;
-    p.area = p.setArea ? Num(Edit1) : 0;
-    p.inertia = p.setInertia ? Num(Edit2) : 0;
+    // A value the calculation cannot take is refused by its field's name
+    // before any element changes.
+    const auto checked = [](const QLineEdit* e, const char* name, bool zeroAllowed) {
+        const double v = Num(e);
+        if (!std::isfinite(v) || (zeroAllowed ? v < 0 : v <= 0) || v > 1e30)
+            throw TarvolaError(QStringLiteral("%1“%2”无效，须为%3且不超过1E30的数值！")
+                                   .arg(QString::fromUtf8(name), e->text().trimmed(),
+                                        zeroAllowed ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
+        return v;
+    };
+    p.modulus = p.setModulus ? checked(Edit3, "弹性模量(kN/m2)", false) : 0;
+    p.unitWeight = p.setUnitWeight ? checked(Edit4, "单元容重(kN/M3)", true) : 0;
+    p.area = p.setArea ? checked(Edit1, "截面面积(m2)", false) : 0;
+    p.inertia = p.setInertia ? checked(Edit2, "惯性矩Ix(m4)", true) : 0;
     p.sectionHeight = sectionHeight;
     selectedOlines = FilterEleLinesByRange(CollectEleLines(CheckBox2->isChecked()), RadioGroup1->checkedId());
     WriteOlinesBackToMylines(ModifyEleParameters(selectedOlines, p));

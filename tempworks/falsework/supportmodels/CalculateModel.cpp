@@ -335,6 +335,10 @@ TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllBigHorEleOlines()
             columns.append(col);
         }
         SetSecPropertyToEleOlines(tube, columns);
+        // The columns are steel tubes: a bar without a modulus is one the
+        // solver cannot compute with.
+        for (qsizetype k = 1; k < columns.size(); ++k)
+            SetLineValue(columns[k], QStringLiteral("em="), 206000000);
         TOLines beamEle = ele;
         ApplySecDefinitionToEleOlines(beamEle, SectionDefinition(FBigXgSecOlinesSet[i]));
         TOLines joined = beamEle;

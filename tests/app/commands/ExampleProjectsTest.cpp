@@ -415,6 +415,72 @@ TEST_F(ExampleProjects, ContinuousBeamReportListsTheCasesAndTheStageData)
     EXPECT_NEAR(std::fabs(row[3].toDouble()), 1000 * q * L * L * L / (40 * EI), 1e-3) << text[at + 3].toStdString();
 }
 
+// A modulus the beam cannot be solved with: 单元选择器's 参数修改 refuses it
+// naming its field, leaving the beam as it was; a beam that holds one (as a
+// file written before may) is refused by 结构计算 naming the element and
+// the property, and no result is written.
+TEST_F(ExampleProjects, ContinuousBeamWithAModulusItCannotTakeIsNotSolved)
+{
+    Open(79, QStringLiteral("连续梁算例"));
+    ASSERT_EQ(ObjectsOnPage(kEleObjectKind).size(), 1);
+    const TOLines shipped = ObjectsOnPage(kEleObjectKind)[0];
+    ASSERT_EQ(shipped.size(), 4);
+    const auto texts = [](const TOLines& o) {
+        QStringList t;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            t << o[i].lineStr + o[i].pageName;
+        return t;
+    };
+    for (const char* value : {"0", "-5", "1e308"}) {
+        SCOPED_TRACE(value);
+        MessageRecorder::current()->clear();
+        int pressed = 0;
+        SelectAndOpen({-1, -1}, {37, 1}, [&](TpropertySelFm& fm) {
+            ++pressed;
+            fm.Edit3->setText(QString::fromLatin1(value));
+            fm.Button24->click(); // 参数修改(&G)
+            return fm.result();
+        });
+        ASSERT_EQ(pressed, 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("弹性模量(kN/m2)“%1”无效，须为大于0且不超过1E30的数值！").arg(value));
+        ASSERT_EQ(ObjectsOnPage(kEleObjectKind).size(), 1);
+        EXPECT_EQ(texts(ObjectsOnPage(kEleObjectKind)[0]), texts(shipped));
+    }
+
+    struct Case
+    {
+        double modulus;
+        int element; // 0: every element
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {0, 0, u"单元1的弹性模量“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {-5, 2, u"单元2的弹性模量“-5”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {1e308, 3, u"单元3的弹性模量“1E308”无效，须为大于0且不超过1E30的数值，无法计算！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modulus);
+        Open(79, QStringLiteral("连续梁算例"));
+        TOLines beam = ObjectsOnPage(kEleObjectKind)[0];
+        ASSERT_EQ(beam.size(), 4);
+        for (qsizetype k = 1; k < beam.size(); ++k)
+            if (c.element == 0 || beam[k].LineGroupTag == c.element)
+                SetLineValue(beam[k], QStringLiteral("em="), c.modulus);
+        ReplaceMylinesOlinesOfLine(ObjectsOnPage(kEleObjectKind)[0][1], beam);
+        const int groups = GetMylinesGroupCount();
+        frames = 0;
+        MessageRecorder::current()->clear();
+        DoubleClickAt({6.5, 0}, 0.01); // 结构计算(&J) in the form it opens
+        ASSERT_EQ(frames, 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(c.message));
+        EXPECT_EQ(GetMylinesGroupCount(), groups);
+        const TOLinesSet after = ObjectsOnPage(kEleObjectKind);
+        ASSERT_EQ(after.size(), 1); // no moment copy
+        EXPECT_EQ(texts(after[0]), texts(beam));
+    }
+}
+
 TEST_F(ExampleProjects, ExamplePageSnapsToTheJointsAndSymbolsFollowTheView)
 {
     Open(79, QStringLiteral("连续梁算例"));

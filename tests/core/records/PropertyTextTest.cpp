@@ -320,6 +320,29 @@ TEST(NumericText, TextLinesKeepTheirText)
     EXPECT_EQ(GetLineValue(v, "Angle="), 9);
 }
 
+// A text line reads its first 255 characters alone: a new value that would
+// end past them goes in front, and one that would push an entry out of them
+// is refused with the line as it was.
+TEST(NumericText, TextLinesKeepEveryValueWithinTheir255Characters)
+{
+    for (const double v : {1e-5, 1.23456789012e20}) {
+        TLine t = LineWith(QString(251, 'x'), kTextKind, "Pier 3");
+        SetLineValue(t, "k=", v);
+        EXPECT_EQ(GetLineValue(t, "k="), v);
+        EXPECT_TRUE(t.lineStr.endsWith(QString(251, 'x')));
+        EXPECT_EQ(t.pageName, "Pier 3");
+    }
+    const QString full = "a=1" + QString(248, ' ') + "b=25";
+    TLine t = LineWith(full, kTextKind, "Pier 3");
+    EXPECT_THROW(SetLineValue(t, "k=", 2), TarvolaError);
+    EXPECT_EQ(t.lineStr, full);
+    EXPECT_THROW(SetLineValue(t, "a=", 1000), TarvolaError); // b=25 would be pushed out
+    EXPECT_EQ(GetLineValue(t, "b="), 25);
+    SetLineValue(t, "a=", 7);
+    EXPECT_EQ(GetLineValue(t, "a="), 7);
+    EXPECT_EQ(GetLineValue(t, "b="), 25);
+}
+
 TEST(NumericText, KeepsDelimitedTextBeyond255)
 {
     TLine l;

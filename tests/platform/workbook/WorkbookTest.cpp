@@ -211,19 +211,21 @@ TEST(WorkbookReader, ANamedSheetWithoutItsPartIsAnError)
 }
 
 // A sheet pointing at a part of another kind (a misspelt type, an id given
-// twice whose last one is kept) is refused naming the sheet; chart and dialog
-// sheets are read as the empty sheets they are.
+// twice whose last one is kept, a worksheet relationship naming a theme, a
+// chart sheet's naming a worksheet with cells) is refused naming the sheet;
+// chart and dialog sheets are read as the empty sheets they are.
 TEST(WorkbookReader, ASheetOfAnotherKindOfPartIsRefused)
 {
     const QByteArray sheetPart =
         "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>";
-    const auto with = [&](const QByteArray& relations) {
+    const auto withPart = [&](const QByteArray& relations, const QByteArray& part) {
         return makeZip({{"xl/workbook.xml", kWorkbookXml},
                         {"xl/_rels/workbook.xml.rels",
                          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
                              relations + "</Relationships>"},
-                        {"xl/worksheets/sheet1.xml", sheetPart}});
+                        {"xl/worksheets/sheet1.xml", part}});
     };
+    const auto with = [&](const QByteArray& relations) { return withPart(relations, sheetPart); };
     const QByteArray rel = "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\" "
                            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     const QByteArray twice = rel +
@@ -237,8 +239,21 @@ TEST(WorkbookReader, ASheetOfAnotherKindOfPartIsRefused)
             EXPECT_TRUE(e.message().contains("工作表“表一”指向的部分不是工作表")) << e.what();
         }
     }
+    const QByteArray theme = "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                             "name=\"Office\"><a:themeElements/></a:theme>";
+    const QByteArray mismatched[][2] = {
+        {rel + "worksheet\"/>", theme}, {rel + "chartsheet\"/>", sheetPart}, {rel + "dialogsheet\"/>", sheetPart}};
+    for (const auto& [relations, part] : mismatched) {
+        try {
+            ReadXlsxWorkbook(withPart(relations, part));
+            ADD_FAILURE() << "read as a sheet: " << relations.constData();
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().contains("工作表“表一”的数据部分“xl/worksheets/sheet1.xml”")) << e.what();
+        }
+    }
     for (const char* kind : {"chartsheet", "dialogsheet"}) {
-        const TWorkbook book = ReadXlsxWorkbook(with(rel + kind + "\"/>"));
+        const QByteArray part = QByteArray("<") + kind + "><sheetViews/></" + kind + ">";
+        const TWorkbook book = ReadXlsxWorkbook(withPart(rel + kind + "\"/>", part));
         ASSERT_EQ(book.Sheets.size(), 1);
         EXPECT_EQ(book.Sheets[0].Name, QStringLiteral("表一"));
         EXPECT_EQ(book.Sheets[0].Find(0, 0), nullptr) << kind;

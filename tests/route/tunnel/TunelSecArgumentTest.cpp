@@ -116,7 +116,7 @@ TEST(TunelSecArgument, TemplatesBuildClosedContoursWithTheirClosedFormAreas)
 
 TEST(TunelSecArgument, RowTypesAndABadAngleTruncateTheSide)
 {
-    const TTunelArgumentRows rows = {{"1", "-2", "", ""},      {"1", "-2", "5", ""}, {"", "", "-5", "30:30"},
+    const TTunelArgumentRows rows = {{"1", "-2", "", ""},      {"1", "-2", "5", ""}, {"", "", "5", "30:30"},
                                      {"1", "", "", ""},        {"x", "", "5", "90"}, {"", "", "5", "abc"},
                                      {"3", "4", "", "ignored"}};
     const TTunelArgumentReadResult r = ReadArgumentRows(rows);
@@ -132,11 +132,23 @@ TEST(TunelSecArgument, RowTypesAndABadAngleTruncateTheSide)
     EXPECT_EQ(r.Lines[5].tag1, 3);
     EXPECT_EQ(GetString(r.Lines[2].lineStr, QStringLiteral("d=")), QStringLiteral("1.000000000000000"));
 
-    // A chord arc's negative radius stops the side there, naming side and row.
-    const TTunelArgumentReadResult n =
-        ReadArgumentRows({{"1", "-2", "", ""}, {"1", "-2", " -5 ", ""}, {"3", "4", "", ""}}, QStringLiteral("右侧"));
-    EXPECT_EQ(n.Error, QStringLiteral("右侧第2行的半径R“-5”不能为负数，请重新输入！"));
-    EXPECT_EQ(n.Lines.size(), 2);
+    // A negative radius, of an arc by chord or by angle, and an arc by angle
+    // of radius 0 stop the side there, naming side, row and value.
+    const struct
+    {
+        TTunelArgumentRow bad;
+        const char16_t* error;
+    } refused[] = {
+        {{"1", "-2", " -5 ", ""}, u"右侧第2行的半径R“-5”不能为负数，请重新输入！"},
+        {{"", "", "-5", "30"}, u"右侧第2行的半径R“-5”不能为负数，请重新输入！"},
+        {{"", "", "0", "30"}, u"右侧第2行的半径R“0”必须大于0，请重新输入！"},
+    };
+    for (const auto& c : refused) {
+        const TTunelArgumentReadResult n =
+            ReadArgumentRows({{"1", "-2", "", ""}, c.bad, {"3", "4", "", ""}}, QStringLiteral("右侧"));
+        EXPECT_EQ(n.Error, QString::fromUtf16(c.error));
+        EXPECT_EQ(n.Lines.size(), 2);
+    }
 }
 
 TEST(TunelSecArgument, JsonRoundTripKeepsAsymmetricSides)

@@ -240,26 +240,31 @@ TEST_F(TunnelDialog, BadAngleIsShownAndNoTruncatedContourIsBuilt)
     ASSERT_EQ(placed.size(), 3 + 3 + 1);
 }
 
-// The radius of an arc by chord is a length: one typed negative is refused
-// naming its side, row and value, the typed text stays, and corrected the
-// contour is built.
-TEST_F(TunnelDialog, NegativeChordArcRadiusIsRefusedNamingItsSideAndRow)
+// The radius of an arc, by chord (row 2) or by angle (row 1), is a length:
+// one typed negative is refused naming its side, row and value, the typed
+// text stays, and corrected the contour is built.
+TEST_F(TunnelDialog, NegativeArcRadiusIsRefusedNamingItsSideAndRow)
 {
-    drive = [&](TTunelSecFrm& fm) {
-        fm.show();
-        fm.TemplateBox->setCurrentText(QStringLiteral("单心圆设仰拱"));
-        ASSERT_EQ(fm.JwAdvGridLeft->Cell(3, 2), QStringLiteral("2.5"));
-        ASSERT_TRUE(TypeIntoGridCell(fm.JwAdvGridLeft, 2, 3, QStringLiteral("-5")));
-        EXPECT_EQ(fm.JwAdvGridLeft->Cell(3, 2), QStringLiteral("-5"));
-        EXPECT_FALSE(fm.btnOKClick());
-        EXPECT_EQ(MessageRecorder::current()->lastText(),
-                  QStringLiteral("左侧第2行的半径R“-5”不能为负数，请重新输入！"));
-        EXPECT_EQ(fm.JwAdvGridLeft->Cell(3, 2), QStringLiteral("-5"));
-        ASSERT_TRUE(TypeIntoGridCell(fm.JwAdvGridLeft, 2, 3, QStringLiteral("2.5")));
-        EXPECT_TRUE(fm.btnOKClick());
-    };
-    ExecuteRibbonCommand(99);
-    ASSERT_EQ(placed.size(), 3 + 3 + 1);
+    for (const int row : {2, 1}) {
+        SCOPED_TRACE(row);
+        placed.clear();
+        drive = [&](TTunelSecFrm& fm) {
+            fm.show();
+            fm.TemplateBox->setCurrentText(QStringLiteral("单心圆设仰拱"));
+            const QString typed = fm.JwAdvGridLeft->Cell(3, row);
+            ASSERT_EQ(typed, row == 2 ? QStringLiteral("2.5") : QStringLiteral("6.65"));
+            ASSERT_TRUE(TypeIntoGridCell(fm.JwAdvGridLeft, row, 3, QStringLiteral("-5")));
+            EXPECT_EQ(fm.JwAdvGridLeft->Cell(3, row), QStringLiteral("-5"));
+            EXPECT_FALSE(fm.btnOKClick());
+            EXPECT_EQ(MessageRecorder::current()->lastText(),
+                      QStringLiteral("左侧第%1行的半径R“-5”不能为负数，请重新输入！").arg(row));
+            EXPECT_EQ(fm.JwAdvGridLeft->Cell(3, row), QStringLiteral("-5"));
+            ASSERT_TRUE(TypeIntoGridCell(fm.JwAdvGridLeft, row, 3, typed));
+            EXPECT_TRUE(fm.btnOKClick());
+        };
+        ExecuteRibbonCommand(99);
+        ASSERT_EQ(placed.size(), 3 + 3 + 1);
+    }
 }
 
 TEST_F(TunnelDialog, CancelPlacesNothing)

@@ -502,6 +502,84 @@ TEST(AppfSolver, SingularSystemsStopWithMessage)
     EXPECT_THROW(sq.solveLoads(), TarvolaError);
 }
 
+// A property the solver cannot compute with is refused naming the element
+// and the property, before anything is solved.
+TEST(AppfSolver, ElementPropertiesItCannotComputeWithAreRefusedByName)
+{
+    struct Case
+    {
+        const char* key;
+        double value;
+        int code;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {"em=", 0, 2, u"单元2的弹性模量“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"em=", -5, 2, u"单元2的弹性模量“-5”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"em=", 1e308, 2, u"单元2的弹性模量“1E308”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"a=", 0, 2, u"单元2的截面面积“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"a1=", -0.01, 2, u"单元2的截面面积“-0.01”无效，须为大于0且不超过1E30的数值，无法计算！"},
+        {"iy=", -1e-4, 2, u"单元2的惯性矩“-0.0001”无效，须为不小于0且不超过1E30的数值，无法计算！"},
+        // A bar that bends needs an inertia; a pinned one has none.
+        {"iy=", 0, 2, u"单元2的惯性矩“0”无效，须为大于0且不超过1E30的数值，无法计算！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + std::to_string(c.value));
+        Model m;
+        TLine bad = Ele(2, 2, {4, 0}, 3, {8, 0}, {}, c.code);
+        SetLineValue(bad, QString::fromLatin1(c.key), c.value);
+        m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}), bad});
+        m.sup = Obj({Support({0, 0}, 2), Support({8, 0}, 1)});
+        m.loads << Force({4, 0}, 5, -kPi / 2);
+        try {
+            m.solveLoads();
+            ADD_FAILURE() << "solved";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf16(c.message));
+        }
+    }
+    // A pinned bar without inertia in a frame is solved.
+    Model pinned;
+    Section noBending;
+    noBending.I = 0;
+    pinned.ele = Obj({Ele(1, 1, {0, 0}, 2, {0, 4}), Ele(2, 2, {0, 4}, 3, {4, 0}, noBending, 1)});
+    pinned.sup = Obj({Support({0, 0}, 3), Support({4, 0}, 2)});
+    pinned.loads << Force({0, 4}, 5, 0);
+    EXPECT_NO_THROW(pinned.solveLoads());
+    // The self weight takes the unit weight as it is: none below 0.
+    Model weight;
+    TLine heavy = Ele(1, 1, {0, 0}, 2, {4, 0});
+    SetLineValue(heavy, QStringLiteral("r="), -25);
+    weight.ele = Obj({heavy});
+    weight.sup = Obj({Support({0, 0}, 2), Support({4, 0}, 1)});
+    weight.setUp();
+    try {
+        weight.s.BridgeConstructionStageCalculationBySelfWeight(1);
+        ADD_FAILURE() << "solved";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("单元1的单元容重“-25”无效，须为不小于0且不超过1E30的数值，无法计算！"));
+    }
+}
+
+// A joint that a bar holds but that moves across it without resistance is a
+// mechanism, not a joint at rest: two pinned bars in line under a load
+// across them.
+TEST(AppfSolver, AJointFreeToMoveAcrossItsBarsIsAMechanism)
+{
+    Model m;
+    Section bar;
+    bar.I = 0;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}, bar, 1), Ele(2, 2, {4, 0}, 3, {8, 0}, bar, 1)});
+    m.sup = Obj({Support({0, 0}, 2), Support({8, 0}, 2)});
+    m.loads << Force({4, 0}, 5, -kPi / 2);
+    try {
+        m.solveLoads();
+        ADD_FAILURE() << "solved";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), kSingularSystemText);
+    }
+}
+
 TEST(AppfSolver, LoadSortingConflictAndEmptyCases)
 {
     // A ribbon whose two candidate lines lie on two elements stops the stage.

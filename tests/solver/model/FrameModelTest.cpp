@@ -235,9 +235,26 @@ TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
         for (int i = 0; i < n; ++i) {
             k[i] = keys[pick(int(keys.size()))];
             v[i] = values[pick(int(std::size(values)))];
-            SetLineValue(one, k[i], v[i]);
         }
-        SetLineValues(batch, k.data(), v.data(), n);
+        // A text line refuses what its 255 characters cannot hold, one way
+        // as the other.
+        bool oneRefused = false, batchRefused = false;
+        try {
+            for (int i = 0; i < n; ++i)
+                SetLineValue(one, k[i], v[i]);
+        } catch (const TarvolaError&) {
+            oneRefused = true;
+        }
+        try {
+            SetLineValues(batch, k.data(), v.data(), n);
+        } catch (const TarvolaError&) {
+            batchRefused = true;
+        }
+        ASSERT_EQ(batchRefused, oneRefused);
+        if (oneRefused) {
+            ASSERT_EQ(line.LineGroupUseType, kTextKind);
+            continue;
+        }
         ASSERT_EQ(batch.lineStr, one.lineStr) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
         ASSERT_EQ(batch.pageName, one.pageName) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
     }
@@ -287,16 +304,26 @@ TEST(FrameModel, RepeatedKeyWriteMatchesTwoWrites)
         const int split = pick(3) == 0 ? int(text.size()) : std::min(int(text.size()), pick(300));
         line.lineStr = text.left(split);
         line.pageName = text.mid(split);
-        if (kind == 1) {
-            // Keys in front, from earlier writes (numbers of every kind).
-            const auto v = randomValues();
-            SetLineValues(line, keys.data(), v.data(), 12);
-            SetLineValues(line, keys.data(), v.data(), 12);
-        }
+        std::array<double, 12> v{};
+        if (kind == 1)
+            v = randomValues();
         const auto first = randomValues(), second = randomValues();
         TLine two = line, one = line;
-        SetLineValues(two, keys.data(), first.data(), 12);
-        SetLineValues(two, keys.data(), second.data(), 12);
+        try {
+            if (kind == 1) {
+                // Keys in front, from earlier writes (numbers of every kind).
+                SetLineValues(line, keys.data(), v.data(), 12);
+                SetLineValues(line, keys.data(), v.data(), 12);
+                two = one = line;
+            }
+            SetLineValues(two, keys.data(), first.data(), 12);
+            SetLineValues(two, keys.data(), second.data(), 12);
+        } catch (const TarvolaError&) {
+            // A text line whose 255 characters cannot hold the keys; the one
+            // write never takes a text line.
+            ASSERT_EQ(line.LineGroupUseType, kTextKind);
+            continue;
+        }
         if (!twice(one, first.data(), second.data())) {
             ASSERT_EQ(one.lineStr, line.lineStr);
             ASSERT_EQ(one.pageName, line.pageName);

@@ -201,6 +201,50 @@ TEST_F(LoadFmTest, TurningANodeLoadAndChangingAUniformLoad)
     EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q="), 30);
 }
 
+// The values are shown to 5 significant digits and the arrow to 4
+// decimals; a button pressed with them as shown writes the stored values
+// back, not the rounded ones, and a value typed is taken as typed.
+TEST_F(LoadFmTest, ValuesShownRoundedAreWrittenBackAsStored)
+{
+    for (const double p : {1234.5678, 123456.0}) {
+        SCOPED_TRACE(p);
+        ClearMylinesStore();
+        const TUserDefPoint tail{0.123456789, 1.0000123}, head{0, 0};
+        AppendOlinesToMylines(Arrow(tail, head, p));
+        drive = [](TLoadFm& fm) { fm.Button8->click(); }; // 修改
+        Open(Loads()[1]);
+        TLine l = Loads()[1][1];
+        EXPECT_EQ(Key(l, "p="), p);
+        EXPECT_NEAR(l.Points[0].X, tail.X, 1e-9);
+        EXPECT_NEAR(l.Points[0].Y, tail.Y, 1e-9);
+        drive = [](TLoadFm& fm) { fm.Button4->click(); }; // turned
+        Open(Loads()[1]);
+        EXPECT_EQ(Key(Loads()[1][1], "p="), p);
+        drive = [](TLoadFm& fm) {
+            fm.Edit1->setText(QStringLiteral("1234.56789"));
+            fm.Button8->click();
+        };
+        Open(Loads()[1]);
+        EXPECT_EQ(Key(Loads()[1][1], "p="), 1234.56789);
+    }
+
+    TLine ele;
+    ele.SetPoint(0, {0, -2});
+    ele.SetPoint(1, {4, -2});
+    ele.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), ele});
+    TUniformEleLoad u;
+    u.q = 1234.5678;
+    AppendOlinesToMylines(CreateUniformEleLoad(ele, u, true));
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.Edit11->text(), QStringLiteral("1234.6"));
+        fm.Button9->click();
+    };
+    Open(PageObjectOfKind(62));
+    ASSERT_EQ(CountOfKind(62), 1);
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q="), 1234.5678);
+}
+
 TEST_F(LoadFmTest, ElementLoadTurnedAndMovedAndAGeneralLoadChanged)
 {
     TLine ele;
