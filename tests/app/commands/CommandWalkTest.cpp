@@ -10,6 +10,7 @@
 // form it was clicked on, or say something; and nothing may be refused as
 // missing or not yet done.
 #include "../OrvixWindow.h"
+#include "WidgetOverlap.h"
 
 #include "desktop/DefaultProgram.h"
 #include "kinds/ObjectDispatcher.h"
@@ -636,6 +637,8 @@ protected:
             QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog"), QStringLiteral("QInputDialog"),
             QStringLiteral("QColorDialog"),     QStringLiteral("QFontDialog"),  QStringLiteral("QProgressDialog")};
         const bool own = !toolkit.contains(QString::fromLatin1(w->metaObject()->className()));
+        if (own)
+            LookAtLayout(w);
         const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
         if (level == m_path.size()) {
             m_windows << int(buttons.size());
@@ -658,6 +661,35 @@ protected:
                 ClickButton(w, click, button, level);
         });
         return true;
+    }
+    // Every page of a window as shown: no control over another or out of
+    // its window. The pages shown before are shown again.
+    void LookAtLayout(QWidget* w)
+    {
+        const QString title = w->windowTitle().trimmed();
+        if (m_laidOut.contains(title))
+            return;
+        m_laidOut.insert(title);
+        const auto look = [&](const QString& where) {
+            for (const QString& f : overlap::Faults(*w))
+                if (const QString line = where + QStringLiteral(": ") + f; !overlaps.contains(line))
+                    overlaps << line;
+        };
+        QApplication::processEvents();
+        look(title);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(title + QStringLiteral(" › ") + tabs->tabText(i));
+            }
+            tabs->setCurrentIndex(shown);
+        }
     }
     // One click on a button of a window: it must open a window, say
     // something, change its form, or change what the project, the drawing or
@@ -922,6 +954,7 @@ protected:
     QStringList quietClicks;  // clicks that did nothing a user sees, with their window and caption
     bool judge = false;       // whether the presses themselves are judged
     QStringList doubleClicks; // objects whose double click opened no editor
+    QStringList overlaps;     // controls over each other or out of their window, by window and page
 
 private:
     TDefaultProgramOpener m_opener;
@@ -935,8 +968,9 @@ private:
     QList<int> m_count; // windows shown so far at each level of the path
     int m_level = 0;    // clicks of the path under way
     QSet<QString> m_kinds;
-    TLine m_view;         // the new page's view
-    QString m_editorName; // the double click's step, while its editor is walked
+    QSet<QString> m_laidOut; // windows whose pages were looked at
+    TLine m_view;            // the new page's view
+    QString m_editorName;    // the double click's step, while its editor is walked
     bool m_acted = false;
     int m_flash = 0;
 };
@@ -1008,6 +1042,7 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
+    EXPECT_TRUE(overlaps.isEmpty()) << "unreachable controls:\n" << overlaps.join(u'\n').toStdString();
     std::printf("walk %d: %d kinds opened\n", shard, int(kinds.size()));
     if (shard != 0)
         return;

@@ -2,8 +2,10 @@
 // project: every ribbon command and gallery item once, each page of the
 // first window it opens, every grid on it with the texts the window puts
 // there and then a real value typed into its first rows. No text and no
-// heading may be cut by its column; no dialog's title by its width.
+// heading may be cut by its column; no dialog's title by its width; no
+// control on any page may lie over another or out of its window.
 #include "../OrvixWindow.h"
+#include "WidgetOverlap.h"
 #include "desktop/DefaultProgram.h"
 #include "mainwindow/DialogTitleFit.h"
 #include "records/MessageBox.h"
@@ -120,13 +122,22 @@ protected:
         const QString window = w->windowTitle();
         if (w->isWindow() && !window.isEmpty() && w->width() < TitleBarWidthNeeded(*w))
             cutTitles << QStringLiteral("%1 (%2 < %3)").arg(window).arg(w->width()).arg(TitleBarWidthNeeded(*w));
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            // The pages that hold a tab set are brought to the front first.
+            for (QWidget* p = tabs; p && p != w; p = p->parentWidget())
+                if (auto* outer =
+                        qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+                    outer && outer->indexOf(p) >= 0)
+                    outer->setCurrentWidget(p);
             for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->isTabEnabled(i)) {
+                if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
                     tabs->setCurrentIndex(i);
                     CheckGrids(*w, window);
+                    CheckLayout(*w, window + QStringLiteral(" › ") + tabs->tabText(i));
                 }
+        }
         CheckGrids(*w, window);
+        CheckLayout(*w, window);
         QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
             if (auto* d = qobject_cast<QDialog*>(w.data()))
                 d->reject();
@@ -162,6 +173,15 @@ protected:
         }
     }
 
+    void CheckLayout(const QWidget& w, const QString& where)
+    {
+        QApplication::processEvents();
+        ++pages;
+        for (const QString& f : overlap::Faults(w))
+            if (const QString line = where + QStringLiteral(": ") + f; !overlaps.contains(line))
+                overlaps << line;
+    }
+
     void Press(QAction* item)
     {
         if (!item || !item->isEnabled())
@@ -183,6 +203,8 @@ protected:
     QTimer closer;
     QStringList cut;
     QStringList cutTitles;
+    QStringList overlaps; // controls over each other or out of their window
+    int pages = 0;        // pages of windows whose controls were looked at
     int grids = 0;
 
 private:
@@ -199,9 +221,11 @@ TEST_F(GridColumnsWalkTest, NoGridCutsItsTextsAndNoDialogItsTitle)
         Press(item);
     // The walk reaches the grids of the survey, temporary-works and railway forms.
     EXPECT_GT(grids, 20);
-    std::printf("%d grids\n", grids);
+    std::printf("%d grids, %d pages\n", grids, pages);
+    EXPECT_GT(pages, 50);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(cutTitles.isEmpty()) << cutTitles.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
