@@ -93,6 +93,10 @@ void PlotLine(TCanvas& canvas, const TLine& line)
         break;
     case 1907: DrawMarkTextLine(canvas, line); break;
     case 18: DrawAngleDimension(canvas, line); break; // the value beside the arc
+    case 31:
+    case 1801: DrawLineInfoLabel(canvas, line); break;
+    case 1802: DrawVerticalMeasureLine(canvas, line); break; // the cut length with its end marks
+    case 1609: DrawElevationMark(canvas, line); break;
     case 32:
     case 68: {
         TLine h = line;
@@ -108,6 +112,9 @@ void PlotLine(TCanvas& canvas, const TLine& line)
     }
     if (const TPlotSymbolFunc* symbol = SymbolTable().Find(kind); symbol && *symbol)
         drawn = (*symbol)(canvas, line) || drawn;
+    // A leader line shows its direction and length after its main points.
+    if (kind == 30)
+        DrawLineInfoLabel(canvas, line);
     if (drawn)
         return;
     // The line itself.

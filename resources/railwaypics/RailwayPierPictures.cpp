@@ -58,15 +58,17 @@ QImage Draw(const TOLines& o, const QString& title, const QStringList& labels, c
     g.setFont(f);
     g.setPen(Qt::black);
     g.drawText(QRectF(0, 4, kW, 22), Qt::AlignHCenter, title);
-    // Overall sizes along the top and the left, the table's values below.
+    // Overall sizes of the outline (the marks of its points left out) along
+    // the top and the left, the table's values below.
     g.setPen(QPen(QColor(0xd0, 0x65, 0x1a), 1));
-    const double x1 = kMargin + (maxX - minX) * scale, y1 = 1.2 * kMargin + (maxY - minY) * scale;
-    g.drawLine(QPointF(kMargin, 1.2 * kMargin - 6), QPointF(x1, 1.2 * kMargin - 6));
-    g.drawText(QRectF(kMargin, 1.2 * kMargin - 22, x1 - kMargin, 16), Qt::AlignHCenter,
-               QString::number(maxX - minX, 'g', 4));
-    g.drawLine(QPointF(kMargin - 6, 1.2 * kMargin), QPointF(kMargin - 6, y1));
-    g.drawText(QRectF(0, (1.2 * kMargin + y1) / 2 - 8, kMargin - 8, 16), Qt::AlignRight,
-               QString::number(maxY - minY, 'g', 4));
+    const TUserDefRect body = ExtentWithoutCircles(o);
+    const QPointF lt = map({body.Left, body.Top}), rb = map({body.Right, body.Bottom});
+    g.drawLine(QPointF(lt.x(), lt.y() - 6), QPointF(rb.x(), lt.y() - 6));
+    g.drawText(QRectF(lt.x(), lt.y() - 22, rb.x() - lt.x(), 16), Qt::AlignHCenter,
+               QString::number(body.Right - body.Left, 'g', 4));
+    g.drawLine(QPointF(lt.x() - 6, lt.y()), QPointF(lt.x() - 6, rb.y()));
+    g.drawText(QRectF(0, (lt.y() + rb.y()) / 2 - 8, lt.x() - 8, 16), Qt::AlignRight,
+               QString::number(body.Top - body.Bottom, 'g', 4));
     QStringList sizes;
     for (qsizetype i = 0; i < labels.size(); ++i)
         sizes << labels[i].trimmed() + QLatin1Char('=') + values.value(i);

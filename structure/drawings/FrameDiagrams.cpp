@@ -412,8 +412,25 @@ void DrawDiagramColorLegend(TCanvas& canvas, const TOLines& olines)
     if (GetLineLength(right) > 1e-8)
         right = GetParallelLine(right, -ofs);
     const double lb = GetLineLength(bottom), lr = GetLineLength(right);
-    const double d = std::max(lb, lr) / 9;
     const bool horizontal = lb > lr;
+    const auto label = [&s](int i) {
+        return FloatToStr(RoundToDigits(s.DiagramMin + (s.DiagramMax - s.DiagramMin) * (i - 1) / 8, 2) + 0.0);
+    };
+    // The bands are wide enough that no two numbers of the legend meet:
+    // across, each second number shares a row (two bands apart); down, each
+    // number takes a band's height.
+    double d = std::max(lb, lr) / 9;
+    {
+        const TCanvasFont font = canvas.Font;
+        const int px = int(std::trunc(UserLengthToViewer(ofsh)));
+        canvas.Font.Height = px < 1 ? 1 : px;
+        canvas.Font.Orientation = 0;
+        double widest = 0;
+        for (int i = 1; i <= 9; ++i)
+            widest = std::max(widest, ViewerLengthToUser(canvas.TextWidth(label(i))));
+        canvas.Font = font;
+        d = std::max(d, horizontal ? (widest + ViewerLengthToUser(6)) / 2 : 1.2 * ofsh);
+    }
     if (ofsw == 0)
         ofsw = ViewerLengthToUser(horizontal ? 12 : 20);
     const TUserDefPoint o = GetLineStartPoint(horizontal ? bottom : right);
@@ -433,18 +450,17 @@ void DrawDiagramColorLegend(TCanvas& canvas, const TOLines& olines)
         }
         canvas.Brush.Color = GetDiagramBandColor(i);
         canvas.Polygon({Screen(c0), Screen(c1), Screen(c2), Screen(c3), Screen(c0)});
-        const QString label =
-            FloatToStr(RoundToDigits(s.DiagramMin + (s.DiagramMax - s.DiagramMin) * (i - 1) / 8, 2) + 0.0);
+        const QString text = label(i);
         if (horizontal) {
             const double down = i % 2 == 0 ? ofsh : 2 * ofsh;
             TLine t = Segment({c0.X, c0.Y - down}, {c1.X, c1.Y - down});
             SetLineValue(t, QStringLiteral("textH="), ofsh);
-            DrawTextAlongLine(canvas, t, label);
+            DrawTextAlongLine(canvas, t, text);
         } else {
             const TUserDefPoint m{c1.X, (c1.Y + c2.Y) / 2};
             TLine t = Segment(m, {m.X + ViewerLengthToUser(12), m.Y});
             SetLineValue(t, QStringLiteral("textH="), ofsh);
-            DrawTextAtLineEnd(canvas, t, label);
+            DrawTextAtLineEnd(canvas, t, text);
         }
     }
     canvas.Pen = pen;

@@ -12,6 +12,7 @@
 #include "records/PropertyText.h"
 #include "services/JwSystemInf.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -111,6 +112,14 @@ TEST_F(QuilnetTest, KindIsRegisteredWithItsFormAndNewChartShowsTheSample)
         division = d.findChild<QLineEdit*>("edtDevision")->text();
         grid = d.findChild<QCheckBox*>("chkShowGridLine")->isChecked();
         rows = QString::number(d.findChild<QSpinBox*>("seRowCount")->value());
+        // Every field of the settings shows its whole value (标注 大小 "0.600").
+        QApplication::processEvents();
+        for (const QLineEdit* e : d.findChildren<QLineEdit*>()) {
+            if (e->isVisible() && !e->text().isEmpty()) {
+                EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 8, e->width())
+                    << e->objectName().toStdString() << " " << e->text().toStdString();
+            }
+        }
         d.findChild<QPushButton*>("btnOk")->click();
     });
     EXPECT_TRUE(chart->ActiveForm(TOLines{}));

@@ -13,6 +13,7 @@
 // moment for a section with holes, A⁴ / (4π² Ip) for a solid one): results
 // that depend on twisting are not exact.
 #include "SpaceFrameSolver.h"
+#include "StreamFields.h"
 
 #include <QSet>
 #include <QStringList>
@@ -79,15 +80,7 @@ struct Stream
     QStringList unread;
 };
 
-inline QStringList Fields(const QString& line)
-{
-    QStringList f = line.section(u';', 0, 0).split(u',');
-    for (QString& s : f)
-        s = s.trimmed();
-    return f;
-}
-
-inline double D(const QStringList& f, qsizetype i) { return i < f.size() ? f[i].toDouble() : 0; }
+using streamtext::D;
 
 // The stream's structure with the loads of `cases` (every case when empty;
 // self weight is the case the "*SELFWEIGHT" row stands in).
@@ -121,12 +114,12 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
             if (block == QStringLiteral("*USE-STLD"))
                 loadCase = line.section(u',', 1).trimmed();
             else if (block == QStringLiteral("*SELFWEIGHT") && active()) {
-                const QStringList f = Fields(line);
+                const QStringList f = streamtext::Fields(line, u";");
                 m.gravity = {D(f, 1), D(f, 2), D(f, 3)};
             }
             continue;
         }
-        const QStringList f = Fields(line);
+        const QStringList f = streamtext::Fields(line, u";");
         if (block == QStringLiteral("*MATERIAL"))
             materials[f[0].toInt()] = {D(f, 10), D(f, 11), D(f, 13)};
         else if (block == QStringLiteral("*SECT-PSCVALUE")) {

@@ -44,6 +44,12 @@ void NumberTableWidgetHeaders(QTableWidget& widget)
         widget.setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
 }
 
+void NumberTableWidgetRows(QTableWidget& widget)
+{
+    for (int r = 0; r < widget.rowCount(); ++r)
+        widget.setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+}
+
 void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget)
 {
     widget.clearSpans();

@@ -19,6 +19,8 @@ TStringGridData GridFromTableWidget(const QTableWidget& widget);
 void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget);
 // Headers numbered 1, 2, ...
 void NumberTableWidgetHeaders(QTableWidget& widget);
+// Row headers numbered 1, 2, ...; the column headings are kept.
+void NumberTableWidgetRows(QTableWidget& widget);
 // Keeps each column at least as wide as its texts and its heading: a column
 // is widened whenever one of its cells is set or edited, so numbers are
 // never cut short. Never narrows a column the user widened.

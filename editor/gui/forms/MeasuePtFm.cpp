@@ -126,7 +126,7 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     Button32 = NewButton(cut, "Button32", QStringLiteral("关联路段范围(&G)"));
     cl->addWidget(Button31, 2, 1);
     cl->addWidget(Button32, 2, 3);
-    t->addWidget(cut, 3, 0, 1, 2);
+    t->addWidget(cut, 4, 0, 1, 2);
     PageControl1->addTab(page2, QStringLiteral("工具"));
 
     auto* buttons = new QHBoxLayout;

@@ -313,8 +313,12 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     CaretPanel->setMinimumWidth(160);
     ModifiedPanel = new QLabel(StatusBar);
     ModifiedPanel->setMinimumWidth(60);
+    // Panels side by side: a temporary message would be drawn over them.
+    WaitingPanel = new QLabel(StatusBar);
+    WaitingPanel->setObjectName(QStringLiteral("WaitingPanel"));
     StatusBar->addWidget(CaretPanel);
     StatusBar->addWidget(ModifiedPanel);
+    StatusBar->addWidget(WaitingPanel, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -647,10 +651,9 @@ void TwordForm::showEvent(QShowEvent* event)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && w->isModal() && !w->windowTitle().isEmpty())
             waiting = w->windowTitle();
-    if (waiting.isEmpty())
-        StatusBar->clearMessage();
-    else
-        StatusBar->showMessage(QStringLiteral("“%1”在结果窗口关闭后才能继续操作，请先关闭结果窗口。").arg(waiting));
+    WaitingPanel->setText(waiting.isEmpty()
+                              ? QString()
+                              : QStringLiteral("“%1”在结果窗口关闭后才能继续操作，请先关闭结果窗口。").arg(waiting));
     wordEditor->setFocus();
 }
 

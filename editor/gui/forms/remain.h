@@ -96,6 +96,7 @@ public:
     QStatusBar* StatusBar;
     QLabel* CaretPanel;
     QLabel* ModifiedPanel;
+    QLabel* WaitingPanel; // names the dialog that waits behind the window
     QToolBar* StandardToolBar;
     QFontComboBox* FontName;
     QSpinBox* FontSize;

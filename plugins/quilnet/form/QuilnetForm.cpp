@@ -78,10 +78,12 @@ QComboBox* List(const char* name, const QStringList& items)
     return b;
 }
 
+// A field wide enough for a size or a value with its three decimals.
 QLineEdit* Edit(const char* name)
 {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(name));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 12);
     return e;
 }
 

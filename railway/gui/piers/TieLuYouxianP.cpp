@@ -34,7 +34,7 @@ const QString kCaption = QStringLiteral("Tarvola 2017");
 void Resize(QTableWidget* grid, int rows)
 {
     grid->setRowCount(rows);
-    NumberTableWidgetHeaders(*grid);
+    NumberTableWidgetRows(*grid);
 }
 } // namespace
 
@@ -57,7 +57,7 @@ TTieluYouxianFm::TTieluYouxianFm(QWidget* parent) : QDialog(parent)
         l->addLayout(row);
         grid = new QTableWidget(1, 1);
         grid->setHorizontalHeaderLabels({head});
-        NumberTableWidgetHeaders(*grid);
+        NumberTableWidgetRows(*grid);
         l->addWidget(grid);
         auto* save = new QPushButton(QStringLiteral("数据保存(&S)"));
         connect(save, &QPushButton::clicked, this, [this] { Button3Click(); });

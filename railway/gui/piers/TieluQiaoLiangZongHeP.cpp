@@ -45,7 +45,7 @@ const QString kCaption = QStringLiteral("Tarvola 2017");
 void SetRows(QTableWidget* grid, int rows)
 {
     grid->setRowCount(rows);
-    NumberTableWidgetHeaders(*grid);
+    NumberTableWidgetRows(*grid);
 }
 
 QSpinBox* Spin(int min, int max)
@@ -96,7 +96,7 @@ TTieLuQiaoLiangZongHeFm::TTieLuQiaoLiangZongHeFm(QWidget* parent) : QDialog(pare
     StringGrid1 = new QTableWidget(1, kZhColumns - 1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setHorizontalHeaderLabels(ZongHeJointHeadings().mid(1));
-    NumberTableWidgetHeaders(*StringGrid1);
+    NumberTableWidgetRows(*StringGrid1);
     l1->addWidget(StringGrid1);
     PageControl1->addTab(joints, QStringLiteral("桥墩布置数据"));
 
@@ -191,7 +191,7 @@ void TTieLuQiaoLiangZongHeFm::FormInitialize()
         joints.SetCells(c, 0, heads[c]);
     GridToTableWidget(joints, *StringGrid1);
     GridToTableWidget(info, *StringGrid3);
-    NumberTableWidgetHeaders(*StringGrid1);
+    NumberTableWidgetRows(*StringGrid1);
     {
         const QSignalBlocker b1(SpinEdit1), b3(SpinEdit3);
         SpinEdit1->setValue(std::max(StringGrid1->rowCount(), 1));
@@ -273,7 +273,7 @@ bool TTieLuQiaoLiangZongHeFm::Button5Click()
 void TTieLuQiaoLiangZongHeFm::EXCELLI1Click(const QString& text)
 {
     PasteRowsIntoTable(*StringGrid1, SpinEdit1, text);
-    NumberTableWidgetHeaders(*StringGrid1);
+    NumberTableWidgetRows(*StringGrid1);
 }
 
 void TTieLuQiaoLiangZongHeFm::EXCELLO1Click()

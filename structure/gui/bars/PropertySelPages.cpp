@@ -473,11 +473,13 @@ void TpropertySelFm::BuildCommandPages()
     Button45 = NewButton(bg, "Button45", QStringLiteral("加强弦杆(&X)"));
     Button48 = NewButton(bg, "Button48", QStringLiteral("相当梁模型定义(&L)"));
     Button50 = NewButton(bg, "Button50", QStringLiteral("力学特性查询(&V)"));
-    bgl->addWidget(Button47, 1, 0);
-    bgl->addWidget(Button44, 1, 1);
-    bgl->addWidget(Button45, 1, 2);
-    bgl->addWidget(Button48, 2, 1);
-    bgl->addWidget(Button50, 2, 2);
+    // The buttons take the rows below the type list.
+    const int below = bgl->rowCount();
+    bgl->addWidget(Button47, below, 0);
+    bgl->addWidget(Button44, below, 1);
+    bgl->addWidget(Button45, below, 2);
+    bgl->addWidget(Button48, below + 1, 1);
+    bgl->addWidget(Button50, below + 1, 2);
     static_cast<QVBoxLayout*>(bailey->layout())->insertWidget(0, bg);
 
     ComboBox4Change();

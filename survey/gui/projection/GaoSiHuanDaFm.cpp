@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -260,8 +262,14 @@ void TGaoSiHuanDaiFm::Compute(int tab)
             SetCell(out, r, 2, Fixed("%.4f", y + dy));
         }
     }
-    // Nine decimals of an angle do not fit the default width.
+    // Nine decimals of an angle do not fit the default width; the grid then
+    // takes the room of all its columns, so that none is cut at its edge.
     out->resizeColumnsToContents();
+    for (QTableWidget* g : {in, out}) {
+        const int columns = g->horizontalHeader()->length();
+        g->setMinimumWidth(
+            std::max(g->minimumWidth(), columns + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width()));
+    }
 }
 
 bool TGaoSiHuanDaiFm::Button2Click()

@@ -9,7 +9,8 @@
 // project, the view or the clipboard, start a mode that prompts, change the
 // form it was clicked on, or say something; and nothing may be refused as
 // missing or not yet done.
-#include "../OrvixWindow.h"
+#include "../WindowWalkTest.h"
+#include "WidgetOverlap.h"
 
 #include "desktop/DefaultProgram.h"
 #include "kinds/ObjectDispatcher.h"
@@ -383,28 +384,12 @@ bool ClosesItsWindow(const QString& caption)
     return closing.match(plain).hasMatch();
 }
 
-class CommandWalkTest : public OrvixWindowTest
+class CommandWalkTest : public WindowWalkTest
 {
 protected:
     void SetUp() override
     {
-        OrvixWindowTest::SetUp();
-        // A file handed to the desktop counts only when it is there.
-        m_opener = SetDefaultProgramOpener([this](const QString& file) {
-            // A page may be opened at a section ("page.html#route").
-            const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file.section(u'#', 0, 0));
-            if (there)
-                m_acted = true;
-            else
-                said.append({m_command, QStringLiteral("未实现: 打开不存在的文件 ") + file});
-            return there;
-        });
-        // Every message is kept with the press that showed it; a question is
-        // answered No (keep things as they are), so no closing asks again.
-        m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short flags, const QString&) {
-            Said(text);
-            return AnswerKeepingThings(flags);
-        });
+        WindowWalkTest::SetUp();
         // The pointer's coordinates the status bar follows are not said by a press.
         m_status =
             QObject::connect(run.MainForm->StatusBar1(), &QStatusBar::messageChanged, [this](const QString& text) {
@@ -412,28 +397,36 @@ protected:
                     !text.startsWith(QStringLiteral("光标位置")))
                     Said(text);
             });
-        for (QWidget* w : QApplication::topLevelWidgets())
-            m_before.insert(w);
         if (TWindowData* w = run.Manager->GetActiveWindowData())
             m_view = w->Line24;
         // No caret blinks between two looks at a form.
         m_flash = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
-        closer.setInterval(1);
-        QObject::connect(&closer, &QTimer::timeout, [this] { CloseWhatOpened(); });
-        closer.start();
     }
     void TearDown() override
     {
-        closer.stop();
         QObject::disconnect(m_status);
-        CloseForms();
-        Modes().ResetDrawingModesAndSelection();
-        ClearMylinesStore();
-        SetDefaultProgramOpener(m_opener);
+        WindowWalkTest::TearDown();
         QApplication::setCursorFlashTime(m_flash);
-        OrvixWindowTest::TearDown();
-        SetMessageBoxHandler(m_messages);
+    }
+
+    // A file handed to the desktop counts only when it is there.
+    bool OpenFile(const QString& file) override
+    {
+        // A page may be opened at a section ("page.html#route").
+        const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file.section(u'#', 0, 0));
+        if (there)
+            m_acted = true;
+        else
+            said.append({m_command, QStringLiteral("未实现: 打开不存在的文件 ") + file});
+        return there;
+    }
+    // Every message is kept with the press that showed it; a question is
+    // answered No (keep things as they are), so no closing asks again.
+    int Answer(const QString& text, unsigned short flags) override
+    {
+        Said(text);
+        return AnswerKeepingThings(flags);
     }
 
     void Said(const QString& text)
@@ -576,37 +569,14 @@ protected:
     // Every modal dialog or popped-up menu is closed as soon as it is up (a
     // window a press opens may first have one of its buttons clicked), a
     // message box's text kept with what the command said.
-    void CloseWhatOpened()
+    void PopupShown() override { m_acted = true; }
+    void VisitModal(QWidget* w) override
     {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            m_acted = true;
-            popup->close();
-            return;
-        }
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
         if (auto* box = qobject_cast<QMessageBox*>(w); box && !m_shown.contains(w))
             Said(box->text());
-        if (w->property("walkClosing").toBool() || Opened(w))
+        if (Closing(w) || Opened(w))
             return;
-        const int tries = w->property("walkTries").toInt() + 1;
-        w->setProperty("walkTries", tries);
-        if (tries > 20) {
-            ADD_FAILURE() << m_command.toStdString() << ": " << w->windowTitle().toStdString() << " does not close";
-            w->hide();
-            return;
-        }
-        // Closed from the event loop, so that a question its closing asks is
-        // closed in turn.
-        w->setProperty("walkClosing", true);
-        QTimer::singleShot(0, w, [w] {
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
-            w->setProperty("walkClosing", false);
-        });
+        CloseModal(w, m_command);
     }
     // A window shown: what the press or click did. The windows each click
     // of the step's path (m_path) opens are numbered in the order they
@@ -636,6 +606,8 @@ protected:
             QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog"), QStringLiteral("QInputDialog"),
             QStringLiteral("QColorDialog"),     QStringLiteral("QFontDialog"),  QStringLiteral("QProgressDialog")};
         const bool own = !toolkit.contains(QString::fromLatin1(w->metaObject()->className()));
+        if (own)
+            LookAtLayout(w);
         const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
         if (level == m_path.size()) {
             m_windows << int(buttons.size());
@@ -658,6 +630,35 @@ protected:
                 ClickButton(w, click, button, level);
         });
         return true;
+    }
+    // Every page of a window as shown: no control over another or out of
+    // its window. The pages shown before are shown again.
+    void LookAtLayout(QWidget* w)
+    {
+        const QString title = w->windowTitle().trimmed();
+        if (m_laidOut.contains(title))
+            return;
+        m_laidOut.insert(title);
+        const auto look = [&](const QString& where) {
+            for (const QString& f : overlap::Faults(*w))
+                if (const QString line = where + QStringLiteral(": ") + f; !overlaps.contains(line))
+                    overlaps << line;
+        };
+        QApplication::processEvents();
+        look(title);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(title + QStringLiteral(" › ") + tabs->tabText(i));
+            }
+            tabs->setCurrentIndex(shown);
+        }
     }
     // One click on a button of a window: it must open a window, say
     // something, change its form, or change what the project, the drawing or
@@ -687,7 +688,7 @@ protected:
         Settle();
         // Windows the click opened beside the modal ones.
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t != run.Ribbon && !m_before.contains(t) && !m_shown.contains(t) && Opened(t))
+            if (t->isVisible() && t != run.Ribbon && !before.contains(t) && !m_shown.contains(t) && Opened(t))
                 Settle();
         m_level = level;
         const bool closed = !w || !w->isVisible();
@@ -704,40 +705,22 @@ protected:
         m_acted = true;
         m_command = outer;
     }
-    // The windows a command left open beside the ribbon window.
-    void CloseForms()
+    // A window a command left open beside the ribbon window: what it did,
+    // and a mode it started is ended.
+    void VisitLeftOpen(QWidget* w) override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
-                if (Opened(w)) {
-                    Settle();
-                    EndMode();
-                }
-                w->close();
-            }
-        QApplication::processEvents();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        if (Opened(w)) {
+            Settle();
+            EndMode();
+        }
     }
     // A drawing mode gets the clicks that finish it and is then escaped. A
     // mode that says what to do is what its press did.
     void EndMode()
     {
-        if (!Modes().AnyDrawingMode() && !Modes().isPlaceObjectMode && Modes().Prompt().isEmpty())
-            return;
         if (!Modes().Prompt().isEmpty())
             m_acted = true;
-        const QPoint c = Surface()->rect().center();
-        for (const QPoint& p : {c, c + QPoint(80, 0), c + QPoint(80, 60)}) {
-            Click(p);
-            Settle();
-        }
-        DoubleClick(c + QPoint(80, 60));
-        Settle();
-        Modes().ResetDrawingModesAndSelection();
+        FinishMode();
     }
 
     // What the project, the drawing, the ribbon's toggles and the clipboard
@@ -914,7 +897,6 @@ protected:
     QList<TPress> presses;
     QList<TStep> kinds; // the first step that made each kind of object with an editor
     QStringList lost;   // steps whose replay did not meet what the first run met
-    QTimer closer;
     QList<TSaid> said;
     QList<TSaid> opened;
     QStringList disabled;
@@ -922,12 +904,10 @@ protected:
     QStringList quietClicks;  // clicks that did nothing a user sees, with their window and caption
     bool judge = false;       // whether the presses themselves are judged
     QStringList doubleClicks; // objects whose double click opened no editor
+    QStringList overlaps;     // controls over each other or out of their window, by window and page
 
 private:
-    TDefaultProgramOpener m_opener;
-    MessageBoxHandler m_messages;
     QMetaObject::Connection m_status;
-    QSet<QWidget*> m_before;
     QString m_command;
     QList<QPointer<QWidget>> m_shown;
     QList<int> m_windows;
@@ -935,8 +915,9 @@ private:
     QList<int> m_count; // windows shown so far at each level of the path
     int m_level = 0;    // clicks of the path under way
     QSet<QString> m_kinds;
-    TLine m_view;         // the new page's view
-    QString m_editorName; // the double click's step, while its editor is walked
+    QSet<QString> m_laidOut; // windows whose pages were looked at
+    TLine m_view;            // the new page's view
+    QString m_editorName;    // the double click's step, while its editor is walked
     bool m_acted = false;
     int m_flash = 0;
 };
@@ -1008,6 +989,7 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
+    EXPECT_TRUE(overlaps.isEmpty()) << "unreachable controls:\n" << overlaps.join(u'\n').toStdString();
     std::printf("walk %d: %d kinds opened\n", shard, int(kinds.size()));
     if (shard != 0)
         return;

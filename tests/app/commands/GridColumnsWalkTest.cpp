@@ -2,20 +2,15 @@
 // project: every ribbon command and gallery item once, each page of the
 // first window it opens, every grid on it with the texts the window puts
 // there and then a real value typed into its first rows. No text and no
-// heading may be cut by its column; no dialog's title by its width.
-#include "../OrvixWindow.h"
-#include "desktop/DefaultProgram.h"
+// heading may be cut by its column; no dialog's title by its width; no
+// control on any page may lie over another or out of its window.
+#include "../WindowWalkTest.h"
+#include "WidgetOverlap.h"
 #include "mainwindow/DialogTitleFit.h"
-#include "records/MessageBox.h"
 
-#include <QDialog>
 #include <QHeaderView>
-#include <QPointer>
-#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -61,78 +56,49 @@ QStringList CutTexts(const QTableWidget& grid)
     return cut;
 }
 
-class GridColumnsWalkTest : public OrvixWindowTest
+class GridColumnsWalkTest : public WindowWalkTest
 {
 protected:
-    void SetUp() override
+    // Each page of the window in turn, its grids checked as shown and after
+    // typing; then the window is closed. A window met again has not closed
+    // at the first request, and is asked again.
+    void VisitModal(QWidget* w) override
     {
-        OrvixWindowTest::SetUp();
-        m_opener = SetDefaultProgramOpener([](const QString&) { return true; });
-        // Every question answered No, so that nothing changes.
-        m_messages = SetMessageBoxHandler(
-            [](const QString&, unsigned short flags, const QString&) { return AnswerKeepingThings(flags); });
-        for (QWidget* w : QApplication::topLevelWidgets())
-            m_before.insert(w);
-        closer.setInterval(1);
-        QObject::connect(&closer, &QTimer::timeout, [this] { VisitModal(); });
-        closer.start();
-    }
-    void TearDown() override
-    {
-        closer.stop();
-        Modes().ResetDrawingModesAndSelection();
-        ClearMylinesStore();
-        SetDefaultProgramOpener(m_opener);
-        SetMessageBoxHandler(m_messages);
-        OrvixWindowTest::TearDown();
-    }
-
-    // A modal window met while a command runs.
-    void VisitModal()
-    {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
+        if (Closing(w))
             return;
-        }
-        if (QWidget* w = QApplication::activeModalWidget())
+        if (m_visited.contains(w))
+            CloseModal(w);
+        else
             Visit(w);
     }
-    // Each page of the window in turn, its grids checked as shown and after
-    // typing; then the window is closed.
+    void VisitLeftOpen(QWidget* w) override
+    {
+        if (!m_visited.contains(w))
+            Visit(w);
+    }
     void Visit(QWidget* w)
     {
-        if (m_visited.contains(w)) {
-            // A window that did not close at the first request is asked
-            // again, and hidden when it keeps refusing.
-            const int tries = w->property("walkTries").toInt() + 1;
-            w->setProperty("walkTries", tries);
-            if (tries > 20) {
-                ADD_FAILURE() << w->windowTitle().toStdString() << " does not close";
-                w->hide();
-            } else if (auto* d = qobject_cast<QDialog*>(w)) {
-                d->reject();
-            } else {
-                w->close();
-            }
-            return;
-        }
         m_visited.insert(w);
         const QString window = w->windowTitle();
         if (w->isWindow() && !window.isEmpty() && w->width() < TitleBarWidthNeeded(*w))
             cutTitles << QStringLiteral("%1 (%2 < %3)").arg(window).arg(w->width()).arg(TitleBarWidthNeeded(*w));
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            // The pages that hold a tab set are brought to the front first.
+            for (QWidget* p = tabs; p && p != w; p = p->parentWidget())
+                if (auto* outer =
+                        qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+                    outer && outer->indexOf(p) >= 0)
+                    outer->setCurrentWidget(p);
             for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->isTabEnabled(i)) {
+                if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
                     tabs->setCurrentIndex(i);
                     CheckGrids(*w, window);
+                    CheckLayout(*w, window + QStringLiteral(" › ") + tabs->tabText(i));
                 }
+        }
         CheckGrids(*w, window);
-        QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
-            if (auto* d = qobject_cast<QDialog*>(w.data()))
-                d->reject();
-            else if (w)
-                w->close();
-        });
+        CheckLayout(*w, window);
+        CloseModal(w);
     }
     void CheckGrids(QWidget& w, const QString& window)
     {
@@ -162,35 +128,35 @@ protected:
         }
     }
 
+    void CheckLayout(const QWidget& w, const QString& where)
+    {
+        QApplication::processEvents();
+        ++pages;
+        for (const QString& f : overlap::Faults(w))
+            if (const QString line = where + QStringLiteral(": ") + f; !overlaps.contains(line))
+                overlaps << line;
+    }
+
     void Press(QAction* item)
     {
         if (!item || !item->isEnabled())
             return;
         item->trigger();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        // The windows a command leaves open beside the ribbon window.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
-                Visit(w);
-                w->close();
-            }
-        QApplication::processEvents();
+        Settle();
+        CloseForms();
         Modes().ResetDrawingModesAndSelection();
         ClearMylinesStore();
     }
 
-    QTimer closer;
     QStringList cut;
     QStringList cutTitles;
+    QStringList overlaps; // controls over each other or out of their window
     int grids = 0;
+    int pages = 0; // pages of windows whose controls were looked at
 
 private:
-    TDefaultProgramOpener m_opener;
-    MessageBoxHandler m_messages;
     QSet<QWidget*> m_visited;
     QSet<QTableWidget*> m_grids;
-    QSet<QWidget*> m_before;
 };
 
 TEST_F(GridColumnsWalkTest, NoGridCutsItsTextsAndNoDialogItsTitle)
@@ -199,9 +165,11 @@ TEST_F(GridColumnsWalkTest, NoGridCutsItsTextsAndNoDialogItsTitle)
         Press(item);
     // The walk reaches the grids of the survey, temporary-works and railway forms.
     EXPECT_GT(grids, 20);
-    std::printf("%d grids\n", grids);
+    std::printf("%d grids, %d pages\n", grids, pages);
+    EXPECT_GT(pages, 50);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(cutTitles.isEmpty()) << cutTitles.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 // opens no window). Each help button opens the help page
 // shipped beside the program with the desktop's program; where no program
 // opens it, its path is shown and its folder offered.
-#include "../OrvixWindow.h"
-#include "desktop/DefaultProgram.h"
-#include "records/MessageBox.h"
+#include "../WindowWalkTest.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -73,41 +71,25 @@ struct THelpPress
     QStringList Said;
 };
 
-class HelpButtonsTest : public OrvixWindowTest
+class HelpButtonsTest : public WindowWalkTest
 {
 protected:
-    void SetUp() override
+    // A desktop with a file manager and no browser: only folders open.
+    bool OpenFile(const QString& f) override
     {
-        OrvixWindowTest::SetUp();
-        // A desktop with a file manager and no browser: only folders open.
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            m_opened << f;
-            return QFileInfo(f).isDir();
-        });
-        // The folder of the help file is asked for; every other question is
-        // answered No so that nothing changes.
-        m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short flags, const QString&) {
-            m_said << text;
-            if (text.startsWith(kFolderQuestion))
-                return int(IDYES);
-            return AnswerKeepingThings(flags);
-        });
-        for (QWidget* w : QApplication::topLevelWidgets())
-            m_before.insert(w);
-        closer.setInterval(1);
-        QObject::connect(&closer, &QTimer::timeout, [this] { VisitModal(); });
-        closer.start();
+        m_opened << f;
+        return QFileInfo(f).isDir();
     }
-    void TearDown() override
+    // The folder of the help file is asked for; every other question is
+    // answered No so that nothing changes.
+    int Answer(const QString& text, unsigned short flags) override
     {
-        closer.stop();
-        CloseForms();
-        Modes().ResetDrawingModesAndSelection();
-        ClearMylinesStore();
-        SetDefaultProgramOpener(m_opener);
-        SetMessageBoxHandler(m_messages);
-        OrvixWindowTest::TearDown();
+        m_said << text;
+        if (text.startsWith(kFolderQuestion))
+            return int(IDYES);
+        return AnswerKeepingThings(flags);
     }
+    void VisitLeftOpen(QWidget* w) override { PressHelp(w); }
 
     // The window's help buttons, each pressed once; the window is then left
     // for the caller to close.
@@ -132,14 +114,9 @@ protected:
     // A modal window: its help pressed, then closed from the event loop. The
     // first window a press opens may first have one of its other buttons
     // clicked (m_button), which may lead to further windows.
-    void VisitModal()
+    void VisitModal(QWidget* w) override
     {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            return;
-        }
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->property("helpClosing").toBool())
+        if (Closing(w))
             return;
         PressHelp(w);
         if (!m_first) {
@@ -154,24 +131,7 @@ protected:
                 return;
             }
         }
-        const int tries = w->property("helpTries").toInt() + 1;
-        w->setProperty("helpTries", tries);
-        if (tries > 20) {
-            ADD_FAILURE() << w->windowTitle().toStdString() << " does not close";
-            w->hide();
-            return;
-        }
-        w->setProperty("helpClosing", true);
-        QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
-            if (!w)
-                return;
-            if (auto* d = qobject_cast<QDialog*>(w.data()))
-                d->reject();
-            else
-                w->close();
-            if (w)
-                w->setProperty("helpClosing", false);
-        });
+        CloseModal(w);
     }
     // The buttons of a window other than its help, in order.
     static QList<QPointer<QAbstractButton>> OtherButtons(QWidget* w)
@@ -183,33 +143,10 @@ protected:
                 buttons << b;
         return buttons;
     }
-    // The windows a command left open beside the ribbon window.
-    void CloseForms()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
-                PressHelp(w);
-                w->close();
-            }
-        QApplication::processEvents();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
     void Finish()
     {
         Settle();
-        if (Modes().AnyDrawingMode() || Modes().isPlaceObjectMode || !Modes().Prompt().isEmpty()) {
-            const QPoint c = Surface()->rect().center();
-            for (const QPoint& p : {c, c + QPoint(80, 0), c + QPoint(80, 60)}) {
-                Click(p);
-                Settle();
-            }
-            DoubleClick(c + QPoint(80, 60));
-            Settle();
-        }
+        FinishMode();
         CloseForms();
         Modes().ResetDrawingModesAndSelection();
     }
@@ -246,15 +183,11 @@ protected:
         return QFileInfo(HostAppPath() + QStringLiteral("使用说明/平面杆件结构计算.html")).absoluteFilePath();
     }
 
-    QTimer closer;
     QList<THelpPress> presses;
 
 private:
-    TDefaultProgramOpener m_opener;
-    MessageBoxHandler m_messages;
     QStringList m_opened;
     QStringList m_said;
-    QSet<QWidget*> m_before;
     QSet<QWidget*> m_visited;
     bool m_first = true;
     int m_button = -1;

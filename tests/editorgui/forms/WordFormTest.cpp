@@ -101,7 +101,12 @@ TEST_F(WordFormTest, ReportOverADialogSaysTheDialogWaits)
     QString said;
     QTimer::singleShot(0, &dialog, [&] {
         QTimer::singleShot(0, form, [&] {
-            said = form->StatusBar->currentMessage();
+            said = form->WaitingPanel->text();
+            // Beside the caret's position, not over it.
+            QApplication::processEvents();
+            EXPECT_TRUE(form->WaitingPanel->isVisible() && form->CaretPanel->isVisible());
+            EXPECT_FALSE(form->WaitingPanel->geometry().intersects(form->CaretPanel->geometry()));
+            EXPECT_TRUE(form->StatusBar->currentMessage().isEmpty());
             form->wordEditor->document()->setModified(false);
             form->close();
             dialog.reject();
@@ -114,7 +119,7 @@ TEST_F(WordFormTest, ReportOverADialogSaysTheDialogWaits)
 
     said = QStringLiteral("?");
     QTimer::singleShot(0, form, [&] {
-        said = form->StatusBar->currentMessage();
+        said = form->WaitingPanel->text();
         form->wordEditor->document()->setModified(false);
         form->close();
     });

@@ -562,6 +562,13 @@ TEST_F(TieLuPierForms, SynthesisOfTheFirstTypesLaysOutTheWholeBridge)
             auto& fm = dynamic_cast<TTieLuQiaoLiangZongHeFm&>(d);
             EXPECT_EQ(fm.windowTitle(), QStringLiteral("铁路简支梁桥平分中矢法总体布置与坐标计算对象"));
             EXPECT_EQ(fm.SpinEdit1->value(), 5);
+            // The joint table shows its headings, not column numbers.
+            const auto heading = [&](int c) {
+                const QTableWidgetItem* h = fm.StringGrid1->horizontalHeaderItem(c);
+                return h ? h->text() : QString();
+            };
+            EXPECT_EQ(heading(0), QStringLiteral("墩台编号"));
+            EXPECT_EQ(heading(1), QStringLiteral("梁缝里程"));
             done = click(fm);
             return fm.result();
         });

@@ -107,6 +107,9 @@ TEST_F(RightLineDialog, SpacingsAreKeptAndTheRouteGoesOnANewPage)
     drive = [&](TTieluYouxianFm& fm) {
         EXPECT_EQ(fm.StringGrid1->rowCount(), 2);
         EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("5"));
+        // The spacing column keeps its heading as the rows are numbered.
+        const QTableWidgetItem* heading = fm.StringGrid1->horizontalHeaderItem(0);
+        EXPECT_EQ(heading ? heading->text() : QString(), QStringLiteral("转折线间距"));
         EXPECT_TRUE(fm.Button5Click());
         return fm.result();
     };

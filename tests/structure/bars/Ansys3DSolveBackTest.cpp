@@ -1,6 +1,6 @@
 // The 3D ANSYS streams of a portal frame placed by a reference plane in each
-// coordinate plane, read back by a reader of this test and solved by the
-// test's space-frame solver: the placed frame must answer as the project's
+// coordinate plane, read back by the tests' APDL reader and solved by their
+// space-frame solver: the placed frame must answer as the project's
 // plane solver answers for the frame drawn upright (displacements and
 // reactions, in the plane and out of it), with its hinges, under loads and
 // under self weight, in the axis model and in the section model.

@@ -154,6 +154,54 @@ TEST_F(FrameDisplayTest, ColourBandsAndTheLegendUnderAWideModel)
     EXPECT_EQ(FrameDisplayState().DiagramMax, 100);
 }
 
+// Under a narrow model the legend's numbers still stand apart: each of its
+// two rows of labels shows its numbers as separate runs of ink.
+TEST_F(FrameDisplayTest, LegendNumbersUnderANarrowModelDoNotMeet)
+{
+    TOLines o = Obj({Element(1, 1, {1, 7.5}, 2, {2, 7.5}, {0, 10, 0, 0, -10, 12345.67}),
+                     Element(2, 2, {2, 7.5}, 3, {3, 7.5}, {0, -10, -12345.67, 0, 10, 0})});
+    SetDisplay(o, {{"fdIndex=", 3}, {"elementMark=", 5}, {"fdMark=", 0}, {"maxH=", 1}});
+    Draw(o, "narrow-legend");
+    // The legend's boxes: the row of blue to red under the model.
+    int boxes = -1;
+    for (int y = 160; y < 300 && boxes < 0; ++y)
+        if (Count(QRect(0, y, 400, 1), kBlue) > 5 && Count(QRect(0, y, 400, 1), kRed) > 5)
+            boxes = y;
+    ASSERT_GT(boxes, 0);
+    int below = boxes;
+    while (below < 300 && Count(QRect(0, below, 400, 1), kBlue) > 5)
+        ++below;
+    // The numbers of a band of rows: runs of ink split by gaps wider than
+    // those between the digits of a number.
+    const auto numbers = [this](int top, int bottom) {
+        int n = 0, blank = 1000;
+        for (int x = 0; x < 400; ++x) {
+            if (Ink(QRect(x, top, 1, bottom - top)) > 0) {
+                n += blank >= 5;
+                blank = 0;
+            } else {
+                ++blank;
+            }
+        }
+        return n;
+    };
+    // Nine numbers in two rows, told apart by the blank pixel rows between.
+    const auto inked = [this](int y) { return Ink(QRect(0, y, 400, 1)) > 0; };
+    int y = below;
+    while (y < 300 && inked(y)) // the boxes' outline
+        ++y;
+    QList<int> rows; // first and past-last pixel rows of each row of numbers
+    while (y < 300 && rows.size() < 4) {
+        while (y < 300 && inked(y) == (rows.size() % 2 == 1))
+            ++y;
+        rows << y;
+    }
+    ASSERT_EQ(rows.size(), 4);
+    const int first = numbers(rows[0], rows[1]), second = numbers(rows[2], rows[3]);
+    EXPECT_EQ(first + second, 9) << first << " " << second;
+    EXPECT_EQ(FrameDisplayState().DiagramMax, 12345.67);
+}
+
 TEST_F(FrameDisplayTest, DeformedShapeFollowsTheScaledDisplacements)
 {
     // Midspan deflection 10 mm drawn 1 unit (20 pixels) long. The beam

@@ -3,6 +3,7 @@
 #include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
+#include "StreamFields.h"
 #include "bars/AppfForm.h"
 #include "bars/PropertySelFm.h"
 #include "mainwindow/MainUnit.h"
@@ -578,13 +579,7 @@ struct TStreamModel
     int FixedJoints = 0, HeldJoints = 0;
 };
 
-QStringList Fields(const QString& line)
-{
-    QStringList f = line.section(QLatin1Char('!'), 0, 0).section(QLatin1Char(';'), 0, 0).split(QLatin1Char(','));
-    for (QString& s : f)
-        s = s.trimmed();
-    return f;
-}
+using streamtext::Fields;
 
 // Midas: the model lies in the X-Z plane (drawing Y is Z).
 TStreamModel ReadMct(const QStringList& text)

@@ -20,6 +20,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -154,6 +155,11 @@ TEST_F(GaussDialog, ForwardMatchesAnIndependentSeriesAndInverseAndZoneChangeGive
             EXPECT_GE(g->columnWidth(c), static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(c)) << c;
             EXPECT_GT(g->columnWidth(c), g->fontMetrics().horizontalAdvance(Cell(g, 1, c))) << c;
         }
+        // ... and the last column (纬度B°) lies whole inside the grid's view.
+        QApplication::processEvents();
+        for (const QTableWidget* g : {fm.StringGrid[3], fm.StringGrid[4]})
+            EXPECT_LE(g->columnViewportPosition(2) + g->columnWidth(2), g->viewport()->width())
+                << Cell(g, 0, 2).toStdString();
         fm.hide();
 
         // Zone change onto the same meridian gives the input back; onto 112°30' the easting is the constant.

@@ -23,8 +23,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 namespace {
 
@@ -272,3 +274,21 @@ TEST_F(BridgeTemStrctureForm, LowestOfThreeElementModelsIsTheMainOne)
 }
 
 } // namespace
+
+// Each page describes its mode in the user's words: what to place in the
+// frame, and no stored keys ("XgSecType=").
+TEST_F(BridgeTemStrctureForm, ModeDescriptionsNameThePartsWithoutStoredKeys)
+{
+    Put(Bracket());
+    QStringList texts;
+    OpenKind(kModeKind, [&](TBridgeTemStrctureFm& fm) {
+        for (int p = 0; p < 4; ++p)
+            texts << fm.RichEdit[p]->toPlainText();
+    });
+    ASSERT_EQ(texts.size(), 4);
+    static const QRegularExpression key(QStringLiteral("[A-Za-z]+="));
+    for (const QString& t : texts) {
+        EXPECT_TRUE(t.contains(QStringLiteral("小横梁"))) << t.toStdString();
+        EXPECT_FALSE(key.match(t).hasMatch()) << t.toStdString();
+    }
+}
