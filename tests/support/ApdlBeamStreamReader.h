@@ -17,6 +17,8 @@
 // know fails the test.
 #include "SpaceFrameSolver.h"
 
+#include "StreamFields.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -34,14 +36,8 @@ struct Options
     double torsion = 0;
 };
 
-inline QStringList Fields(const QString& line)
-{
-    QStringList f = line.section(u'!', 0, 0).split(u',');
-    for (QString& s : f)
-        s = s.trimmed();
-    return f;
-}
-inline double D(const QStringList& f, int i) { return i < f.size() ? f[i].toDouble() : 0; }
+inline QStringList Fields(const QString& line) { return streamtext::Fields(line, u"!"); }
+using streamtext::D;
 
 struct SectionValues
 {

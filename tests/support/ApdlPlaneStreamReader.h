@@ -11,6 +11,7 @@
 // (Z × x). Corner temperatures T1..T4 at node I, T5..T8 at node J, at the
 // corners (−y, −z), (+y, −z), (+y, +z), (−y, +z), the faces at ±TKY/2 and
 // ±TKZ/2; a LINK8 takes T(I), T(J).
+#include "StreamFields.h"
 #include "ThermalStrainLoads.h"
 
 #include <QStringList>
@@ -27,15 +28,8 @@ struct Stream
     QStringList unread;
 };
 
-inline QStringList Fields(const QString& line)
-{
-    QStringList f = line.section(u'!', 0, 0).split(u',');
-    for (QString& s : f)
-        s = s.trimmed();
-    return f;
-}
-
-inline double D(const QStringList& f, qsizetype i) { return i < f.size() ? f[i].toDouble() : 0; }
+inline QStringList Fields(const QString& line) { return streamtext::Fields(line, u"!"); }
+using streamtext::D;
 
 inline Stream ReadApdlPlaneStream(const QStringList& text)
 {
