@@ -95,11 +95,13 @@ void PlainSave(const QByteArray& file)
         for (qsizetype i = 1; i < page.size(); ++i)
             for (qsizetype j = 1; j < page[i].size(); ++j) {
                 const TLine& l = page[i][j];
-                const QString name = l.pageName + suffix, str = l.lineStr + suffix;
-                const QString color = ColorToString(l.LineColor), style = LineStyleToName(l.LineStyle);
-                sqlite3_bind_text16(st, 1, name.utf16(), int(name.size() * 2), SQLITE_STATIC);
-                sqlite3_bind_text16(st, 2, color.utf16(), int(color.size() * 2), SQLITE_STATIC);
-                sqlite3_bind_text16(st, 3, style.utf16(), int(style.size() * 2), SQLITE_STATIC);
+                // The texts in UTF-8, the file's own encoding.
+                const QByteArray name = (l.pageName + suffix).toUtf8(), str = (l.lineStr + suffix).toUtf8();
+                const QByteArray color = ColorToString(l.LineColor).toUtf8(),
+                                 style = LineStyleToName(l.LineStyle).toUtf8();
+                sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, 2, color.constData(), int(color.size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, 3, style.constData(), int(style.size()), SQLITE_STATIC);
                 sqlite3_bind_int(st, 4, l.ControlValue);
                 sqlite3_bind_int(st, 5, l.LineWidth);
                 int c = 6;
@@ -112,7 +114,7 @@ void PlainSave(const QByteArray& file)
                 sqlite3_bind_int(st, 18, l.tag1);
                 sqlite3_bind_int(st, 19, l.tag2);
                 sqlite3_bind_double(st, 20, l.tagD);
-                sqlite3_bind_text16(st, 21, str.utf16(), int(str.size() * 2), SQLITE_STATIC);
+                sqlite3_bind_text(st, 21, str.constData(), int(str.size()), SQLITE_STATIC);
                 sqlite3_bind_int(st, 22, l.lsSelected);
                 sqlite3_bind_int(st, 23, l.lsDeleted);
                 sqlite3_bind_int(st, 24, l.lsCopied);
@@ -142,8 +144,8 @@ TPageOlinesSet PlainOpen(const QByteArray& file)
         while (sqlite3_step(st) == SQLITE_ROW) {
             TLine l;
             auto text = [&](int c) {
-                return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(st, c)),
-                                          sqlite3_column_bytes16(st, c) / 2);
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                         sqlite3_column_bytes(st, c));
             };
             l.pageName = text(1);
             l.pageName.chop(3);
@@ -170,7 +172,7 @@ TPageOlinesSet PlainOpen(const QByteArray& file)
                 object = l.LineGroupXh;
                 page.append(TOLines{TLine()});
             }
-            page.last().append(l);
+            page.last().append(std::move(l));
         }
         sqlite3_finalize(st);
     }
