@@ -1,7 +1,7 @@
 if(TARGET tarvola_tempworks)
   file(GLOB_RECURSE bench_tempworks_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tempworks/*.cpp)
   add_executable(bench_tempworks ${bench_tempworks_srcs})
-  target_link_libraries(bench_tempworks PRIVATE tarvola_tempworks benchmark::benchmark_main)
+  target_link_libraries(bench_tempworks PRIVATE tarvola_tempworks Eigen3::Eigen benchmark::benchmark_main)
   # The tests' trestle layout and sheet-pile profile.
   target_include_directories(bench_tempworks PRIVATE ${CMAKE_SOURCE_DIR}/tests/support
                                                      ${CMAKE_SOURCE_DIR}/tests/tempworks/sheetpile)

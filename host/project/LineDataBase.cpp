@@ -13,7 +13,9 @@
 #include <QSet>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace {
 
@@ -130,6 +132,12 @@ public:
         const void* p = v.isNull() ? static_cast<const void*>(u"") : static_cast<const void*>(v.utf16());
         sqlite3_bind_text16(m_st, i, p, int(v.size() * 2), SQLITE_STATIC);
     }
+    // UTF-8 text; the bytes must outlive the step.
+    void bindUtf8(int i, const QByteArray& b)
+    {
+        sqlite3_bind_text(m_st, i, b.constData(), int(b.size()), SQLITE_STATIC);
+    }
+    void bindUtf8(int i, const char* text) { sqlite3_bind_text(m_st, i, text, -1, SQLITE_STATIC); }
     void bindBlob(int i, const QByteArray& b)
     {
         sqlite3_bind_blob(m_st, i, b.isNull() ? "" : b.constData(), int(b.size()), SQLITE_STATIC);
@@ -179,6 +187,13 @@ public:
         if (!p)
             return {};
         return QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(m_st, c) / 2);
+    }
+    // The column's UTF-8 bytes (null for a null column), valid until the next step.
+    const char* utf8(int c, int& bytes) const
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+        bytes = p ? sqlite3_column_bytes(m_st, c) : 0;
+        return p;
     }
     QByteArray blob(int c) const
     {
@@ -279,23 +294,10 @@ const char* const kStyleNames[] = {"psSolid", "psDash",   "psDot",         "psDa
                                    "psSolid", "psClear",  "psInsideFrame", "psXing",    "psPlus",
                                    "psS",     "psCircle", "psCircle1"};
 
-QString beforeSuffix(const QString& s)
-{
-    const qsizetype p = s.indexOf(kSuffix);
-    return p < 0 ? s : s.left(p);
-}
-
-// Colour texts repeat on almost every row: remember the last few.
+// Colour texts repeat on almost every row: remember the ones read.
 class ColorCache
 {
 public:
-    const QString& text(TColor c)
-    {
-        auto it = m_text.find(c);
-        if (it == m_text.end())
-            it = m_text.insert(c, ColorToString(c));
-        return *it;
-    }
     TColor value(const QString& t)
     {
         auto it = m_value.find(t);
@@ -309,34 +311,85 @@ public:
     }
 
 private:
-    QHash<TColor, QString> m_text;
     QHash<QString, TColor> m_value;
 };
 
-TLine readPageLine(const Stmt& st, ColorCache& colors)
+// The texts of a page row's columns as they were read last: rows repeat the
+// same page name, colour, style and (mostly empty) line text, so a text the
+// same as the row before is taken from it without being decoded again.
+class PageRowReader
 {
-    TLine l;
-    l.pageName = beforeSuffix(st.text(1));
-    l.LineColor = colors.value(st.text(2));
-    l.LineStyle = LineStyleFromName(st.text(3));
-    l.ControlValue = st.i32(4);
-    l.LineWidth = st.i32(5);
-    l.Points[0] = {st.d(6), st.d(7), st.d(8)};
-    l.Points[1] = {st.d(9), st.d(10), st.d(11)};
-    l.po = {st.d(12), st.d(13)};
-    l.r = st.d(14);
-    l.LineGroupXh = st.i32(15);
-    l.LineGroupUseType = st.i32(16);
-    l.LineGroupTag = st.i32(17);
-    l.tag1 = st.i32(18);
-    l.tag2 = st.i32(19);
-    l.tagD = st.d(20);
-    l.lineStr = beforeSuffix(st.text(21));
-    l.lsSelected = st.b(22);
-    l.lsDeleted = st.b(23);
-    l.lsCopied = st.b(24);
-    return l;
-}
+public:
+    TLine read(const Stmt& st)
+    {
+        TLine l;
+        l.pageName = m_name.get(st, 1, [](const char* p, int n) { return textBeforeSuffix(p, n); });
+        l.LineColor = m_color.get(st, 2, [this](const char* p, int n) { return m_colors.value(utf8(p, n)); });
+        l.LineStyle = m_style.get(st, 3, [](const char* p, int n) { return LineStyleFromName(utf8(p, n)); });
+        l.ControlValue = st.i32(4);
+        l.LineWidth = st.i32(5);
+        l.Points[0] = {st.d(6), st.d(7), st.d(8)};
+        l.Points[1] = {st.d(9), st.d(10), st.d(11)};
+        l.po = {st.d(12), st.d(13)};
+        l.r = st.d(14);
+        l.LineGroupXh = st.i32(15);
+        l.LineGroupUseType = st.i32(16);
+        l.LineGroupTag = st.i32(17);
+        l.tag1 = st.i32(18);
+        l.tag2 = st.i32(19);
+        l.tagD = st.d(20);
+        l.lineStr = m_str.get(st, 21, [](const char* p, int n) { return textBeforeSuffix(p, n); });
+        l.lsSelected = st.b(22);
+        l.lsDeleted = st.b(23);
+        l.lsCopied = st.b(24);
+        return l;
+    }
+
+private:
+    // A null column reads as a null text.
+    static QString utf8(const char* p, int n) { return p ? QString::fromUtf8(p, n) : QString(); }
+    // The text up to the stored suffix: "[?]" is ASCII, so its first place in
+    // the bytes is its first place in the text.
+    static QString textBeforeSuffix(const char* p, int n)
+    {
+        if (!p)
+            return {};
+        const std::string_view bytes(p, size_t(n));
+        const size_t at = bytes.find("[?]");
+        return QString::fromUtf8(p, at == std::string_view::npos ? n : qsizetype(at));
+    }
+
+    template <class T>
+    class Last
+    {
+    public:
+        template <class Make>
+        const T& get(const Stmt& st, int c, Make make)
+        {
+            int n = 0;
+            const char* p = st.utf8(c, n);
+            const bool same = m_valid && (p == nullptr) == m_null && n == m_bytes.size() &&
+                              (n == 0 || std::memcmp(p, m_bytes.constData(), size_t(n)) == 0);
+            if (!same) {
+                m_value = make(p, n);
+                m_bytes = QByteArray(p ? p : "", n);
+                m_null = p == nullptr;
+                m_valid = true;
+            }
+            return m_value;
+        }
+
+    private:
+        T m_value{};
+        QByteArray m_bytes;
+        bool m_null = false, m_valid = false;
+    };
+
+    ColorCache m_colors;
+    Last<QString> m_name, m_str;
+    Last<TColor> m_color;
+    Last<TLineStyle> m_style;
+};
 
 // ---- window data -------------------------------------------------------------
 
@@ -581,9 +634,12 @@ void TLineFDBase::open(const QString& fileName)
     CloseDataBase();
     m_fileName = fileName;
     const QByteArray path = fileName.toUtf8();
-    const int rc =
-        sqlite3_open_v2(path.constData(), &m_db,
-                        m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The connection is used by one thread at a time (the store lives for
+    // one open, save or read): it takes no lock of its own on every call.
+    const int rc = sqlite3_open_v2(path.constData(), &m_db,
+                                   (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                                       SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         CloseDataBase();
         throw TarvolaError(kFormatError);
@@ -764,36 +820,72 @@ TOLines TLineFDBase::ReadOlines(const QString& pageName)
     Stmt st(
         m_db,
         QStringLiteral("SELECT %1 FROM %2 ORDER BY LineNumber").arg(QLatin1String(kPageSelect), quoteIdent(pageName)));
-    ColorCache colors;
+    PageRowReader reader;
     lines.append(TLine());
     while (st.step())
-        lines.append(readPageLine(st, colors));
+        lines.append(reader.read(st));
     if (lines.size() == 1)
         lines.clear();
     return lines;
 }
 
 // Every stored line comes back, zero-length ones included, so that no
-// object is lost between saving and opening.
+// object is lost between saving and opening. The objects are ordered by
+// their stored index; those of index 0 come first when the first line is
+// one of them, other indexes below 1 are not objects.
 TOLinesSet TLineFDBase::ReadOLinesSet(const QString& pageName)
 {
-    const TOLines lines = ReadOlines(pageName);
     TOLinesSet set;
     set.append(TOLines());
-    if (lines.size() <= 1)
+    if (!PageExists(pageName))
         return set;
-    QMap<int, TOLines> objects;
-    for (qsizetype k = 1; k < lines.size(); ++k) {
-        TOLines& o = objects[lines[k].LineGroupXh];
-        if (o.isEmpty())
-            o.append(TLine());
-        o.append(lines[k]);
+    Stmt st(
+        m_db,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY LineNumber").arg(QLatin1String(kPageSelect), quoteIdent(pageName)));
+    PageRowReader reader;
+    // A saved page holds its objects one after another in the order of
+    // their index: each line joins the object before it or starts the next.
+    // Rows in any other order are grouped through a map.
+    QList<TOLines> objects;
+    QList<int> indexes;
+    QMap<int, TOLines> grouped;
+    bool inOrder = true, any = false;
+    int first = 0;
+    while (st.step()) {
+        TLine l = reader.read(st);
+        const int index = l.LineGroupXh;
+        if (!any) {
+            first = index;
+            any = true;
+        }
+        if (inOrder && (indexes.isEmpty() || index > indexes.last())) {
+            objects.append(TOLines{TLine()});
+            indexes.append(index);
+        } else if (inOrder && index < indexes.last()) {
+            inOrder = false;
+            for (qsizetype k = 0; k < objects.size(); ++k)
+                grouped.insert(indexes[k], std::move(objects[k]));
+            objects.clear();
+            indexes.clear();
+        }
+        if (inOrder) {
+            objects.last().append(std::move(l));
+        } else {
+            TOLines& o = grouped[index];
+            if (o.isEmpty())
+                o.append(TLine());
+            o.append(std::move(l));
+        }
     }
-    if (lines[1].LineGroupXh == 0)
-        set.append(objects.value(0));
-    for (auto it = objects.cbegin(); it != objects.cend(); ++it)
-        if (it.key() >= 1)
-            set.append(it.value());
+    if (!inOrder) {
+        for (auto it = grouped.begin(); it != grouped.end(); ++it) {
+            objects.append(std::move(it.value()));
+            indexes.append(it.key());
+        }
+    }
+    for (qsizetype k = 0; k < objects.size(); ++k)
+        if (indexes[k] >= 1 || (indexes[k] == 0 && first == 0))
+            set.append(std::move(objects[k]));
     return set;
 }
 
@@ -894,6 +986,32 @@ const char* const kPageCheckSql = "SELECT count(*), ifnull(sum(LineGroupXh + 3 *
 
 } // namespace
 
+namespace {
+
+// A text followed by the stored suffix, in UTF-8, kept while the next text
+// is the same.
+class TextWithSuffix
+{
+public:
+    const QByteArray& of(const QString& text)
+    {
+        if (!m_valid || text != m_text) {
+            m_text = text;
+            m_bytes = text.toUtf8();
+            m_bytes += "[?]";
+            m_valid = true;
+        }
+        return m_bytes;
+    }
+
+private:
+    QString m_text;
+    QByteArray m_bytes;
+    bool m_valid = false;
+};
+
+} // namespace
+
 TLineFDBase::PageSum TLineFDBase::writePage(int n, const TOLinesSet& page)
 {
     // Page tables are named from numbers only, so the name needs no quoting.
@@ -901,20 +1019,21 @@ TLineFDBase::PageSum TLineFDBase::writePage(int n, const TOLinesSet& page)
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(t, QLatin1String(kPageColumns)));
     exec(QStringLiteral("DELETE FROM %1").arg(t));
     Stmt insert(m_db, QStringLiteral("INSERT INTO %1 %2").arg(t, QLatin1String(kPageInsert)));
-    ColorCache colors;
+    // The texts go in as UTF-8, the file's own encoding; a row's text the
+    // same as the row before's is not encoded again.
+    QHash<TColor, QByteArray> colors;
     PageSum sum;
-    QString name, str;
+    TextWithSuffix name, str;
     for (qsizetype i = 1; i < page.size(); ++i) {
         const TOLines& o = page[i];
         for (qsizetype j = 1; j < o.size(); ++j) {
             const TLine& l = o[j];
-            name = l.pageName;
-            name += kSuffix;
-            str = l.lineStr;
-            str += kSuffix;
-            insert.bind(1, name);
-            insert.bind(2, colors.text(l.LineColor));
-            insert.bind(3, LineStyleToName(l.LineStyle));
+            insert.bindUtf8(1, name.of(l.pageName));
+            auto color = colors.constFind(l.LineColor);
+            if (color == colors.constEnd())
+                color = colors.insert(l.LineColor, ColorToString(l.LineColor).toUtf8());
+            insert.bindUtf8(2, *color);
+            insert.bindUtf8(3, kStyleNames[l.LineStyle <= psCircle1 ? l.LineStyle : psSolid]);
             insert.bind(4, int(l.ControlValue));
             insert.bind(5, int(l.LineWidth));
             int c = 6;
@@ -927,7 +1046,7 @@ TLineFDBase::PageSum TLineFDBase::writePage(int n, const TOLinesSet& page)
             insert.bind(18, int(l.tag1));
             insert.bind(19, int(l.tag2));
             insert.bind(20, l.tagD);
-            insert.bind(21, str);
+            insert.bindUtf8(21, str.of(l.lineStr));
             insert.bind(22, l.lsSelected);
             insert.bind(23, l.lsDeleted);
             insert.bind(24, l.lsCopied);

@@ -254,8 +254,13 @@ TOLines SortAndNumberEleOlines(const TOLines& eleOlines, bool withDefaults)
     o = Number(Lines(o));
     if (withDefaults) {
         WriteEachPropertyText(o, [](TLine& l) { l = SetDefaultEleProperty(l); });
-        TOLines sec = CreateSteelShapeSecOlines(1, 25, 1, {0, 0}, 0);
-        SetOlinesQieYingLiK(sec);
+        // The default section and its shear coefficient are the same every
+        // time: worked out once.
+        static const TOLines sec = [] {
+            TOLines s = CreateSteelShapeSecOlines(1, 25, 1, {0, 0}, 0);
+            SetOlinesQieYingLiK(s);
+            return s;
+        }();
         SetSecPropertyToEleOlines(sec, o);
     }
     Colour(o);

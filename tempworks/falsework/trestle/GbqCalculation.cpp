@@ -654,17 +654,39 @@ int MovingSteps(const TOLines& start, double beamRight)
 // The loads moved from `start` to the right, one step after another, until
 // the first position at which their left end lies beyond the beam's right
 // end. Positions are counted in steps, so that no position is lost to the
-// sum of the steps.
-QList<TOLines> MovingPositions(const TOLines& start, double beamRight)
+// sum of the steps; each is built when it is asked for.
+class TMovingPositions
 {
-    QList<TOLines> positions;
-    for (int step = 1;; ++step) {
-        positions.append(MoveOlinesByOffset(start, step * kMoveStep, 0));
-        if (GetOlinesLimit(positions.last()).MinX > beamRight)
-            break;
+public:
+    TMovingPositions(const TOLines& start, double beamRight) : m_start(start), m_limit(GetOlinesLimit(start))
+    {
+        m_straight = std::none_of(start.begin() + (start.isEmpty() ? 0 : 1), start.end(),
+                                  [](const TLine& l) { return std::abs(l.r) >= 1e-7; });
+        do
+            ++m_count;
+        while (!(Limit(m_count - 1).MinX > beamRight));
     }
-    return positions;
-}
+
+    qsizetype size() const { return m_count; }
+    TOLines At(qsizetype i) const { return MoveOlinesByOffset(m_start, Offset(i), 0); }
+    // The extent of position i. Straight lines move point by point, and a
+    // sum rounds monotonically: their moved extremes are the extremes moved.
+    TOlinesLimit Limit(qsizetype i) const
+    {
+        if (!m_straight)
+            return GetOlinesLimit(At(i));
+        const double d = Offset(i);
+        return {m_limit.MinX + d, m_limit.MinY, m_limit.MaxX + d, m_limit.MaxY};
+    }
+
+private:
+    static double Offset(qsizetype i) { return int(i + 1) * kMoveStep; }
+
+    TOLines m_start;
+    TOlinesLimit m_limit;
+    bool m_straight = true;
+    qsizetype m_count = 0;
+};
 
 // The load per length on the elements under a strip diagram, as the
 // element loads take it: "P=" of its first vertical over the vertical's
@@ -683,7 +705,7 @@ double StripLoadPerLength(const TOLines& strip)
 // display in the plane-frame order. The positions done are told.
 struct TMovingLoadSearch
 {
-    QList<TOLines> Positions;
+    TMovingPositions Positions;
     int Steps = 0;
     std::function<TOLinesSet(const TOLines&)> SolvedAt;
     std::function<void(int, int)> Progress;
@@ -700,7 +722,7 @@ struct TMovingLoadSearch
         double keptMoment = -1e20;
         for (qsizetype i = 0; i < Positions.size(); ++i) {
             Told(i);
-            const TOLinesSet solved = SolvedAt(Positions[i]);
+            const TOLinesSet solved = SolvedAt(Positions.At(i));
             const double m = MaxEndMoment(EleObjectOf(solved));
             if (m > keptMoment) {
                 keptMoment = m;
@@ -714,19 +736,19 @@ struct TMovingLoadSearch
     // Every position's largest end moment screened (unrounded; nullopt where
     // the screen cannot tell), only the positions it cannot settle solved;
     // every position solved where the solved worst does not bear it out.
-    TOLinesSet Screened(const std::function<std::optional<double>(const TOLines&)>& screen) const
+    TOLinesSet Screened(const std::function<std::optional<double>(qsizetype)>& screen) const
     {
         std::vector<std::optional<double>> screened(size_t(Positions.size()));
         for (qsizetype i = 0; i < Positions.size(); ++i) {
             Told(i);
-            screened[size_t(i)] = screen(Positions[i]);
+            screened[size_t(i)] = screen(i);
         }
         Told(Steps);
         std::map<qsizetype, TOLinesSet> solved;
         const qsizetype worst = FirstWorstPosition(screened, [&](qsizetype i) {
             auto it = solved.find(i);
             if (it == solved.end())
-                it = solved.emplace(i, SolvedAt(Positions[i])).first;
+                it = solved.emplace(i, SolvedAt(Positions.At(i))).first;
             return MaxEndMoment(EleObjectOf(it->second));
         });
         return worst < 0 ? EveryPosition() : OrderedModel(solved.at(worst));
@@ -772,7 +794,7 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
         CopySection(model, FSmallZongEleOlines);
         return SolvedForDisplay(model);
     };
-    const TMovingLoadSearch search{MovingPositions(start, beam.MaxX), MovingSteps(start, beam.MaxX), solvedAt,
+    const TMovingLoadSearch search{TMovingPositions(start, beam.MaxX), MovingSteps(start, beam.MaxX), solvedAt,
                                    Progress};
     if (!ScreenVehiclePositions)
         return search.EveryPosition();
@@ -782,7 +804,7 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
     TMovingLoadScreen screen(beamLine, supports, kSmallZongEleLength, EleObjectRef(sample)[1]);
     if (!screen.Usable())
         return search.EveryPosition();
-    return search.Screened([&](const TOLines& placed) { return screen.MaxMoment(placed); });
+    return search.Screened([&](qsizetype i) { return screen.MaxMoment(search.Positions.At(i)); });
 }
 
 TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
@@ -816,7 +838,7 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
         return SolvedForDisplay(loaded);
     };
 
-    const TMovingLoadSearch search{MovingPositions(start, beamRight), MovingSteps(start, beamRight), solvedAt,
+    const TMovingLoadSearch search{TMovingPositions(start, beamRight), MovingSteps(start, beamRight), solvedAt,
                                    Progress};
     if (!ScreenCrawlerPositions || ele.size() < 2)
         return search.EveryPosition();
@@ -833,8 +855,8 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
     meshJoints.erase(
         std::unique(meshJoints.begin(), meshJoints.end(), [](double a, double b) { return b - a < kJointTolerance; }),
         meshJoints.end());
-    return search.Screened([&](const TOLines& placed) {
-        const TOlinesLimit at = GetOlinesLimit(placed);
+    return search.Screened([&](qsizetype i) {
+        const TOlinesLimit at = search.Positions.Limit(i);
         return screen.MaxMomentUnderStrip(at.MinX, at.MaxX, q, meshJoints);
     });
 }

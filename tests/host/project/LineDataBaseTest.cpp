@@ -456,6 +456,58 @@ TEST(ProjectFile, VersionsPageNamesAndObjectRebuild)
     EXPECT_EQ(db.ReadFileVer(), 4);
 }
 
+// The objects of a page from its rows' object indexes, in row order: runs
+// in rising order (as saved) and rows of one object apart come out the same,
+// ordered by index; index 0 only when the first row has it, indexes below
+// 0 never.
+TEST(ProjectFile, ObjectsAreGroupedByTheirIndexInAnyRowOrder)
+{
+    struct Case
+    {
+        QList<int> rows;
+        QList<QList<int>> objects; // the row numbers (from 1) of each object
+    };
+    const QList<Case> cases{
+        {{1, 1, 2, 3, 3, 3}, {{1, 2}, {3}, {4, 5, 6}}},
+        {{0, 0, 1, 4}, {{1, 2}, {3}, {4}}},
+        {{-1, 0, 1, 2}, {{3}, {4}}},
+        {{1, 2, 1, 0, 2}, {{1, 3}, {2, 5}}},
+        {{3, 0, 1, 3}, {{3}, {1, 4}}},
+        {{0, -2, 0, 2, 1}, {{1, 3}, {5}, {4}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::PrintToString(k.rows));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("g.zeri");
+        {
+            RawDb raw(file);
+            raw.exec("CREATE TABLE Page1 (LineNumber Integer PRIMARY KEY, Pagename string, Color string, LineStyle "
+                     "string, LineWidth Integer, Dotsize Integer, Point1X float, Point1Y float, Point1Pr float, "
+                     "Point2X float, Point2Y float, Point2Pr float, PointOX float, PointOY float, ArcR float, "
+                     "LineGroupXh Integer, LineGroupUseType Integer, LineGroupTag Integer, LineTag1 Integer, "
+                     "LineTag2 Integer, LineTagD Float, LineString string, lsSelected Boolean, lsDeleted Boolean, "
+                     "lsCopied Boolean)");
+            for (qsizetype r = 0; r < k.rows.size(); ++r)
+                raw.exec(QString("INSERT INTO Page1 (Pagename, Color, LineStyle, Point1X, LineGroupXh, LineString) "
+                                 "VALUES ('[?]', 'clRed', 'psSolid', %1, %2, 'n%1[?]')")
+                             .arg(r + 1)
+                             .arg(k.rows[r]));
+        }
+        TLineFDBase db(file);
+        const TOLinesSet set = db.ReadOLinesSet("Page1");
+        QList<QList<int>> objects;
+        for (qsizetype i = 1; i < set.size(); ++i) {
+            QList<int> rows;
+            for (qsizetype j = 1; j < set[i].size(); ++j) {
+                rows.append(int(set[i][j].Points[0].X));
+                EXPECT_EQ(set[i][j].lineStr, QString("n%1").arg(rows.last()));
+            }
+            objects.append(rows);
+        }
+        EXPECT_EQ(objects, k.objects);
+    }
+}
+
 TEST(ProjectFile, WindowDataReadingStopsAtFirstMissingEntry)
 {
     QTemporaryDir dir;

@@ -734,6 +734,49 @@ TEST(TrestleCalculation, WorstCrawlerPositionFoundFromTheBeamMomentsIsThatOfSolv
     }
 }
 
+// Decks whose worst crawler moment lies on a rounding boundary of the stored
+// hundredths or within a millionth of one, found by trying crawler weights
+// ("q=" of the diagram): there the beam's moments cannot tell how the model
+// rounds, and the model of every position decides. On the symmetric decks
+// two mirrored positions have the same moment, so the rounding alone picks
+// the first worst. Each model is that of solving every position, line for
+// line, and no position is solved twice over.
+TEST(TrestleCalculation, WorstCrawlerPositionNearARoundingBoundaryIsThatOfSolvingEveryPosition)
+{
+    struct Case
+    {
+        const char* name;
+        double spacing, density, q, boundary;
+    };
+    const QList<Case> cases{
+        {"1.5 m spans with self weight, on the boundary", 1.5, 78.5, 150.82, 10.035},
+        {"3 m spans, just below it", 3, 0, 114.14, 28.205},
+        {"3 m spans, just above it", 3, 0, 117.57, 29.045},
+        {"one 5 m span, on the boundary", 5, 0, 103.99, 80.405},
+        {"one 5 m span, just above it", 5, 0, 108.75, 84.085},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TTrestleFixture f = Built([&](TTrestleFixture& t) {
+            t.SmallHorXs.clear();
+            for (int i = 0; i <= std::max(2, int(std::ceil(12 / k.spacing))); ++i)
+                t.SmallHorXs.append(i * k.spacing);
+            t.SmallZong.R = k.density;
+        });
+        SetLineValue(f.Crawler[1][1], QStringLiteral("q="), k.q);
+        TGbqCalculation screened = Loaded(f), solved = Loaded(f);
+        solved.ScreenCrawlerPositions = false;
+        QList<int> screenedSteps, solvedSteps;
+        screened.Progress = [&](int d, int) { screenedSteps.append(d); };
+        solved.Progress = [&](int d, int) { solvedSteps.append(d); };
+        const TOLinesSet a = screened.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
+        const TOLinesSet b = solved.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
+        ExpectSameModel(a, b);
+        EXPECT_NEAR(MaxMoment(EleOf(a)), k.boundary, 0.0051);
+        EXPECT_EQ(screenedSteps, solvedSteps);
+    }
+}
+
 // Two spans of 1.5 under axles of 15 and 30 (a quarter of 60 and 120) 1.4
 // apart moved in steps of 0.1: the moments of the two-span beam in closed
 // form, at the joints every 0.1, the largest over the positions.
