@@ -221,7 +221,7 @@ TEST(TemperatureStreamSolveBack, ThermalCoefficientIsOneNumberInBothStreams)
                 block = line.section(u' ', 0, 0);
                 continue;
             }
-            const QStringList f = mctread::Fields(line);
+            const QStringList f = streamtext::Fields(line, u";");
             if (line.isEmpty() || line.startsWith(u';'))
                 continue;
             bool ok = false;
