@@ -31,7 +31,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +44,12 @@ QTableWidget* NewGrid(const QStringList& headings, bool editable)
         SetCell(g, 0, c, headings.value(c));
     if (!editable)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The grid takes the room of all its columns whenever one widens, so
+    // that none is cut at its edge behind the scroll bar.
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, g, [g] {
+        const int columns = g->horizontalHeader()->length();
+        g->setMinimumWidth(columns + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width());
+    });
     return g;
 }
 
@@ -262,14 +267,8 @@ void TGaoSiHuanDaiFm::Compute(int tab)
             SetCell(out, r, 2, Fixed("%.4f", y + dy));
         }
     }
-    // Nine decimals of an angle do not fit the default width; the grid then
-    // takes the room of all its columns, so that none is cut at its edge.
+    // Nine decimals of an angle do not fit the default width.
     out->resizeColumnsToContents();
-    for (QTableWidget* g : {in, out}) {
-        const int columns = g->horizontalHeader()->length();
-        g->setMinimumWidth(
-            std::max(g->minimumWidth(), columns + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width()));
-    }
 }
 
 bool TGaoSiHuanDaiFm::Button2Click()
