@@ -15,6 +15,7 @@
 #include "records/TarvolaError.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -263,7 +264,7 @@ double CubicAt(const std::array<double, 4>& c, double t) { return ((c[3] * t + c
 // stationary points inside the element are extremes at no tenth. An element
 // whose ordinates are no cubic (more than their rounding off it) is left at
 // its tenths.
-void TakeExtremesBetweenTenths(const TOLines& model, const TOLines& out, std::array<TExtreme, 4>& extreme)
+void TakeExtremesBetweenTenths(const TOLines& model, TOLines& out, std::array<TExtreme, 4>& extreme)
 {
     for (qsizetype e = 1; e < model.size(); ++e) {
         const TLine& ele = model[e];
@@ -309,9 +310,25 @@ void TakeExtremesBetweenTenths(const TOLines& model, const TOLines& out, std::ar
                 }
             } else if (b != 0)
                 roots[0] = -cc / b;
-            for (const double t : roots)
-                if (t > 0 && t < 1)
-                    extreme[(c - 1) % 3 + 1].Take(RoundToDigits(CubicAt(p, t), 3), s + span * t);
+            for (const double t : roots) {
+                if (!(t > 0 && t < 1))
+                    continue;
+                const double value = RoundToDigits(CubicAt(p, t), 3);
+                extreme[(c - 1) % 3 + 1].Take(value, s + span * t);
+                // The peak inside its tenth: "tp<c>=" its fraction along that
+                // segment, "vp<c>=" its ordinate (the larger of two in one).
+                const int i = std::min(kDeckLoadPieces - 1, int(std::floor(t * kDeckLoadPieces)));
+                const double u = t * kDeckLoadPieces - i;
+                if (u < 1e-6 || u > 1 - 1e-6)
+                    continue;
+                TLine& seg = out[first + i];
+                const QString tp = QStringLiteral("tp%1=").arg(c), vp = QStringLiteral("vp%1=").arg(c);
+                const double had = GetLineValue(seg, tp);
+                if (had > 0 && had < 1 && std::abs(GetLineValue(seg, vp)) >= std::abs(value))
+                    continue;
+                SetLineValue(seg, tp, u);
+                SetLineValue(seg, vp, value);
+            }
         }
     }
 }

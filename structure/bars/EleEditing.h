@@ -42,4 +42,8 @@ TOLines SetStandardMaterial(const TOLines& lines, int item);
 TOLines SuperposeModels(const TOLinesSet& models);
 // The influence lines of element `element` of `model` over its deck
 // elements, supports from `supports`; throws kInflNoDeckMessage without deck.
+// "maxN=", "maxQ=", "maxM=" hold the extremes and "maxNx=".."maxMx=" the deck
+// X of the load that makes them; a segment holding a peak of component c
+// between its ends carries "tp<c>=" (its fraction along the segment) and
+// "vp<c>=" (its ordinate).
 TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& supports, TOLinesSet& page);

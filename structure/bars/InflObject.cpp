@@ -53,6 +53,9 @@ TInflData GetInfluenceLineData(const TOLines& olines)
         const int c = int(std::trunc(Key(l, QStringLiteral("fdIndex="))));
         const bool valid = c >= 1 && c <= 6;
         raw.append({s, valid ? Key(l, QStringLiteral("f%1=").arg(c)) : 0.0});
+        // A peak of the line inside the segment stands as a point of its own.
+        if (const double u = valid ? Key(l, QStringLiteral("tp%1=").arg(c)) : 0.0; u > 0 && u < 1)
+            raw.append({s + u * (e - s), Key(l, QStringLiteral("vp%1=").arg(c))});
         raw.append({e, valid ? Key(l, QStringLiteral("g%1=").arg(c)) : 0.0});
         s = e;
     }

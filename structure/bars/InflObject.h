@@ -21,7 +21,9 @@ int LiveLoadTypeOfIndex(int index);
 QString LiveLoadTypeName(int liveLoadType);
 
 // Points of the line, pieces in order; a jump between pieces becomes a
-// zero-length segment. Ordinates of the component "fdIndex=" of each piece.
+// zero-length segment. Ordinates of the component "fdIndex=" of each piece;
+// a piece holding a peak of that component ("tp<c>=" its fraction along the
+// piece, "vp<c>=" its ordinate) adds the peak as a point.
 TInflData GetInfluenceLineData(const TOLines& olines);
 
 // Diagram of one vehicle with its reference axle at pt, direction 1 or -1:

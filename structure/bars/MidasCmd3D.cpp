@@ -19,6 +19,7 @@
 #include "sections/EleSecProperty.h"
 #include "sections/SectionData.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace FrameGeo;
@@ -295,10 +296,12 @@ void TMidasCommandFlow3D::FMainFeleOlinesJointProcess()
     if (connectors.size() > 1)
         ele = SplitEleOlinesAtCrossLines(ele, connectors);
     TOLinesSet supports{TOLines()};
+    FMainSupportPoints.clear();
     for (qsizetype i = 1; i < FBigXgSecOlinesSet.size(); ++i) {
         TUserDefPoint p;
         if (FBigXgSecOlinesSet[i].size() < 2 || !Lowest(Cross(VMid(FBigXgSecOlinesSet[i]), ele), p))
             continue;
+        FMainSupportPoints.append(p);
         TLine s = MakeLine(p, {p.X, p.Y - 0.5});
         s.LineGroupUseType = kSupportKind;
         SetLineValue(s, QStringLiteral("supportType="), 1);
@@ -329,6 +332,19 @@ void TMidasCommandFlow3D::ProcessAllFMainFeleOlines3D()
             WriteElement(l, P3(s.X, Y, s.Y), P3(e.X, Y, e.Y), (d - 1) * b, (d - 1) * a);
         }
     }
+    // Without big cross beams (the brackets) every copy rests where the big
+    // sections meet it, as its plane model does: the leftmost a fixed hinge,
+    // the others rollers along the span; out of the plane every support holds
+    // the copy sideways and against turning.
+    if (FBigHorBeamOlinesSetSet.size() > 1 || FMainSupportPoints.isEmpty())
+        return;
+    std::sort(FMainSupportPoints.begin(), FMainSupportPoints.end(),
+              [](const TUserDefPoint& p, const TUserDefPoint& q) { return p.X < q.X; });
+    for (int d = 1; d <= c; ++d)
+        for (qsizetype k = 0; k < FMainSupportPoints.size(); ++k)
+            if (const int joint = JointOfLinesAt(FMainSupportPoints[k], FMainEleOlines))
+                FConstraintLines << QString::number(joint + (d - 1) * b) +
+                                        (k == 0 ? QStringLiteral(", 111101, ") : QStringLiteral(", 011101, "));
 }
 
 void TMidasCommandFlow3D::ProcessAllFSmallHorBeamEleOlinesSet3D()

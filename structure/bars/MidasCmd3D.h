@@ -12,7 +12,8 @@
 // support with wedge blocks.
 //
 // Supports: the big cross-beam models' supports stand at the feet of the
-// columns under them, every freedom held. Releases: each member's end
+// columns under them, every freedom held; without big cross-beam models (the
+// brackets) the main structure rests where the big sections meet it. Releases: each member's end
 // releases as its plane model draws them ("!=" 0 or 1 both ends, 3 and 4 the
 // start, 5 and 6 the end), the moment in the member's plane; a column's foot
 // keeps its moment, since pin-ended columns under every big cross beam would
@@ -76,7 +77,8 @@ private:
     TOLinesSet FSmallLoads; // joint-load objects of the small cross-beam models
     double YsTop = 0, yxBtm = 0;
     int FSectionCount = 0;
-    QStringList FReleaseLines;    // *FRAME-RLS rows
-    QStringList FConstraintLines; // *CONSTRAINT rows
-    bool FPinnedColumns = false;  // a column drawn pin-ended keeps its foot fixed
+    QStringList FReleaseLines;               // *FRAME-RLS rows
+    QStringList FConstraintLines;            // *CONSTRAINT rows
+    bool FPinnedColumns = false;             // a column drawn pin-ended keeps its foot fixed
+    QList<TUserDefPoint> FMainSupportPoints; // where the big sections meet the main structure
 };

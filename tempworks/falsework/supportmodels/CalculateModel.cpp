@@ -543,6 +543,8 @@ QStringList TCalculateModel::ExtractMidasEleOlinesSetForTriangleBraket()
     need(FSmallHorBeamLine.tagD != 0 && GetLineLength(FSmallHorBeamLine) > 0,
          "没有小横梁特征线，不符合三角托架计算模式的条件");
     need(FSmallXgSecOlinesSet.size() > 1, "没有小横梁型钢截面对象，不符合三角托架计算模式的条件");
+    // The big sections mark where the main structure rests on the brackets.
+    need(FBigXgSecOlinesSet.size() > 1, "没有大横梁型钢截面对象，不符合三角托架计算模式的条件");
     if (CalculationModel() == 3) {
         need(WedgeEleOlines.size() > 1, "没有楔形杆件有限元对象，不符合三角托架计算模式的条件");
         need(FWedgeEleVerOlines.size() > 1, "没有楔形杆件有限元横向特征线对象，不符合三角托架计算模式的条件");
@@ -731,11 +733,13 @@ TOLinesSet TCalculateModel::GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlines
     return Placed(model);
 }
 
-TOLinesSet TCalculateModel::TriangleBracket(double, double, bool onBigSections)
+TOLinesSet TCalculateModel::TriangleBracket(double, double)
 {
     if (EleOlines.size() < 2)
         throw TarvolaError(QStringLiteral("没有主承重结构杆件有限元，操作失败"));
-    if (onBigSections && FBigXgSecOlinesSet.size() < 2)
+    // The bracket rests where the big sections mark it, as the main structure
+    // of the bracket mode does: without them it would stand on nothing.
+    if (FBigXgSecOlinesSet.size() < 2)
         throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
     const double a = LargestReaction(GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(1.2, 0.5));
     const TOLines wedgeReactions =
@@ -755,11 +759,8 @@ TOLinesSet TCalculateModel::TriangleBracket(double, double, bool onBigSections)
         points.append(top);
     }
     TOLines ele = SplitAtPoints(EleOlines, points);
-    TOLinesSet supports{TOLines()};
-    if (onBigSections) {
-        supports = CreateSupportsAtIndicatorLines(ele, GetOlinesSetVerMiddleLines(FBigXgSecOlinesSet));
-        ele = SplitEleOlinesAtSupports(supports, ele);
-    }
+    const TOLinesSet supports = CreateSupportsAtIndicatorLines(ele, GetOlinesSetVerMiddleLines(FBigXgSecOlinesSet));
+    ele = SplitEleOlinesAtSupports(supports, ele);
     EleOlines = ele;
     TOLinesSet model{TOLines(), ele};
     AppendObjects(model, loads);
@@ -769,13 +770,13 @@ TOLinesSet TCalculateModel::TriangleBracket(double, double, bool onBigSections)
 
 TOLinesSet TCalculateModel::GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh)
 {
-    return TriangleBracket(qSh, supSh, false);
+    return TriangleBracket(qSh, supSh);
 }
 
 TOLinesSet TCalculateModel::GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExistForModel4(double qSh,
                                                                                                   double supSh)
 {
-    return TriangleBracket(qSh, supSh, true);
+    return TriangleBracket(qSh, supSh);
 }
 
 TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist()
@@ -880,6 +881,9 @@ QStringList TCalculateModel::ExtractMidasEleOlinesSetForComplicatedStructure()
     TOlinesSetSet small, wedges;
     if (!WedgeSets(small, wedges))
         return {};
+    // The bracket rests where the big sections mark it.
+    if (FBigXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
     return RunMidasWriter(small, TOlinesSetSet{TOLinesSet()}, wedges);
 }
 

@@ -78,8 +78,9 @@ public:
     // the code-7 lines, scaled to the largest reaction of the wedge model.
     TOLinesSet GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh);
     // The triangle bracket (main structure) under the wedge reactions scaled
-    // to the largest reaction of the wedge small cross beam; the model-4 form
-    // also stands on the big sections' middle lines.
+    // to the largest reaction of the wedge small cross beam, standing on the
+    // big sections' middle lines (both forms: a bracket held nowhere would be
+    // a mechanism).
     TOLinesSet GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh);
     TOLinesSet GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExistForModel4(double qSh, double supSh);
 
@@ -141,7 +142,7 @@ private:
     // Supports of the wedge structure and the structure split at them.
     TOLinesSet WedgeSupports(TOLines& wedge) const;
     TOLinesSet WedgeModel(const TOLines& region, const TOLinesSet& supports, const TOLines& wedge, double qSh) const;
-    TOLinesSet TriangleBracket(double qSh, double supSh, bool onBigSections);
+    TOLinesSet TriangleBracket(double qSh, double supSh);
     QStringList RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big,
                                const TOlinesSetSet& wedges = TOlinesSetSet()) const;
     // The wedge extractions' small-beam and wedge sets with their checks;

@@ -362,10 +362,15 @@ TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
     const double at = Key(infl[1], "maxMx=");
     EXPECT_NEAR(std::min(std::abs(at - L / std::sqrt(3.0)), std::abs(at - 3 * L + L / std::sqrt(3.0))), 0, 1e-3) << at;
 
-    // 标注 on the influence line finds where to load it.
+    // 标注 on the influence line finds where to load it: 汽车-超20 on the
+    // positive area puts its leading 140 kN axle at the peak, L/√3 into span
+    // 1, which is neither a tenth (6.0, 7.2) nor a step of the loader's grid.
     int marked = 0;
     influence = [&](TinflObjectFm& fm) {
         ++marked;
+        fm.ComboBox1->setCurrentIndex(3);
+        EXPECT_EQ(fm.ComboBox1->currentText(), QStringLiteral("汽超---20"));
+        fm.ComboBox2->setCurrentIndex(0);
         fm.Button2->click();
         return fm.result();
     };
@@ -376,6 +381,19 @@ TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
     EXPECT_GT(GetMylinesOlinesSet().size(), before);
+    // The drawn axles along the line (from its start) and their loads.
+    QMap<double, double> axles;
+    for (const TOLines& o : ObjectsOnPage(kVehicleLiveLoadKind))
+        for (qsizetype i = 1; i < o.size(); ++i)
+            for (int k = 1; k <= 5; ++k)
+                if (const double w = GetLineValue(o[i], QStringLiteral("w%1=").arg(k)); w != 0)
+                    axles[o[i].Points[0].X - infl[1].Points[0].X] += w;
+    ASSERT_FALSE(axles.isEmpty());
+    const auto heaviest = std::max_element(axles.begin(), axles.end());
+    EXPECT_EQ(*heaviest, 140);
+    EXPECT_NEAR(heaviest.key(), L / std::sqrt(3.0), 1e-3);
+    // There the axle meets the line's true peak, the largest ordinate of span 1.
+    EXPECT_NEAR(-mB(heaviest.key()), peak, 1e-6);
 }
 
 // The calculation's text lists each case solved as the one construction

@@ -1,6 +1,7 @@
 // The element influence line's extremes are the line's own, also where the
 // unit load makes them between the tenths it runs over.
 #include "bars/EleEditing.h"
+#include "bars/InflObject.h"
 
 #include "FrameFixture.h"
 
@@ -57,6 +58,19 @@ TEST(InfluenceExtremes, TheMomentOverASupportPeaksBetweenTheTenths)
     EXPECT_GT(std::abs(atTenth(25.5) - peak), 5);
     for (qsizetype k = 1; k < infl.size(); ++k)
         EXPECT_EQ(Key(infl[k], "maxM="), Key(infl[1], "maxM="));
+    // The line the vehicle loading reads holds the peak as a point of its
+    // own, and nothing above it.
+    TOLines shown = infl;
+    for (qsizetype k = 1; k < shown.size(); ++k)
+        SetLineValue(shown[k], QStringLiteral("fdIndex="), 6);
+    const TInflData data = GetInfluenceLineData(shown);
+    int atPeak = 0;
+    for (int k = 1; k <= data.inflNodeNum + 1; ++k) {
+        EXPECT_LE(std::abs(data.inflV1[k]), std::abs(peak) + 0.01);
+        atPeak +=
+            std::abs(data.inflX[k] + infl[1].Points[0].X - (L1 + a)) < 1e-6 && std::abs(data.inflV1[k] - peak) < 0.01;
+    }
+    EXPECT_EQ(atPeak, 1);
 
     // A simple span of 8 in two elements: the moment at its middle is
     // largest with the load on it, a load position; the shear at the left

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -287,6 +288,7 @@ TEST(SupportModels, TriangleBracketNeedsItsWedgeInModelThree)
 {
     Support s({2, 6, 10}, 2);
     s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+    s.SetBigXgSecOlinesSet(TOLinesSet{TOLines(), SteelSection(2, 0.5, 1), SteelSection(2, 11.5, 1)});
     EXPECT_FALSE(s.ExtractMidasEleOlinesSetForTriangleBraket().isEmpty());
     s.SetCalculationModel(3);
     EXPECT_EQ(ThrownMessage([&] { s.ExtractMidasEleOlinesSetForTriangleBraket(); }),
@@ -731,4 +733,70 @@ TEST(SupportModels, BeamColumnStreamsStandOnTheirColumnFeet)
         EXPECT_LT(load, 0);
         EXPECT_NEAR(carried, -load, 1e-6 * std::abs(load)) << "mode " << mode;
     }
+}
+
+// The bracket models rest where the big sections meet the main structure,
+// in the plane as in the stream: read back and solved with nothing added,
+// those supports carry every load of the stream.
+TEST(SupportModels, BracketStreamsRestWhereTheBigSectionsMarkThem)
+{
+    const QList<double> rests{0.5, 6.0, 11.5};
+    for (int mode : {2, 3}) {
+        Support s({2, 6, 10}, mode);
+        s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+        const auto stream = [&] {
+            return mode == 2 ? s.ExtractMidasEleOlinesSetForTriangleBraket()
+                             : s.ExtractMidasEleOlinesSetForComplicatedStructure();
+        };
+        if (mode == 3)
+            AddWedges(s, {0, 2.5, 3.5, 6});
+        // Without the big sections the bracket stands on nothing: refused.
+        s.SetBigXgSecOlinesSet(TOLinesSet{TOLines()});
+        EXPECT_EQ(ThrownMessage(stream), mode == 2
+                                             ? QStringLiteral("没有大横梁型钢截面对象，不符合三角托架计算模式的条件")
+                                             : QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
+        TOLinesSet big{TOLines()};
+        for (double x : rests)
+            big.append(SteelSection(2, x, 1));
+        s.SetBigXgSecOlinesSet(big);
+
+        const QStringList text = stream();
+        mctread::Stream st = mctread::ReadMctStream(text);
+        EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+        for (spaceframe::Element& e : st.model.elements) // see BeamColumnStreamsStandOnTheirColumnFeet
+            e.J = std::max(e.J, e.Iy + e.Iz);
+        const spaceframe::Result r = spaceframe::Solve(st.model);
+        ASSERT_TRUE(r.ok) << "mode " << mode;
+        // Three copies of the main structure (at Y 1, 3, 5), each on the
+        // three rests, held along the span at the leftmost only.
+        int held = 0;
+        double carried = 0, alongSpan = 0;
+        for (size_t n = 0; n < st.model.nodes.size(); ++n) {
+            const spaceframe::Node& node = st.model.nodes[n];
+            if (!node.held[2])
+                continue;
+            ++held;
+            EXPECT_NEAR(node.at[2], -1, 1e-9) << "mode " << mode;
+            EXPECT_TRUE(std::any_of(rests.begin(), rests.end(), [&](double x) {
+                return std::abs(node.at[0] - x) < 1e-9;
+            })) << node.at[0];
+            EXPECT_EQ(node.held[0], std::abs(node.at[0] - 0.5) < 1e-9) << node.at[0];
+            EXPECT_TRUE(node.held[1] && node.held[3] && node.held[5] && !node.held[4]);
+            carried += r.reaction[n][2];
+            alongSpan += r.reaction[n][0];
+        }
+        EXPECT_EQ(held, 3 * 3) << "mode " << mode;
+        const double load = StreamLoadZ(st.model);
+        EXPECT_LT(load, 0);
+        EXPECT_NEAR(carried, -load, 1e-6 * std::abs(load)) << "mode " << mode;
+        EXPECT_NEAR(alongSpan, 0, 1e-6 * std::abs(load)) << "mode " << mode;
+    }
+
+    // The wedge bracket's own plane model stands on the same rests and
+    // carries what is put on it.
+    Support s({2, 6, 10}, 3);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const TOLinesSet bracket = s.GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExist(1.2, 0.5);
+    ASSERT_GT(SumArrows(bracket), 0);
+    EXPECT_NEAR(ReactionsOverOwnWeight(bracket), SumArrows(bracket), SumArrows(bracket) * 1e-3);
 }

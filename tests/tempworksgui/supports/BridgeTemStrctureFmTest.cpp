@@ -8,6 +8,7 @@
 #include "ClosedOutlineFixture.h"
 #include "GoldenText.h"
 #include "MctStreamChecks.h"
+#include "MctStreamReader.h"
 #include "supports/BridgeTemStrctureFm.h"
 
 #include "bars/StreamText.h"
@@ -198,12 +199,47 @@ TEST_F(BridgeTemStrctureForm, FailedClicksLeaveThePageAsItWas)
 
 TEST_F(BridgeTemStrctureForm, BracketMidasStreamEqualsTheKeptText)
 {
+    // The main structure rests on the brackets where the big sections mark
+    // them; without them nothing is streamed.
     Put(Bracket());
+    Click(1, 8);
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(streamed.isEmpty());
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有大横梁型钢截面对象，不符合三角托架计算模式的条件"));
+    ClearMylinesStore();
+    TOLinesSet page = Bracket();
+    for (double x : {0.5, 11.5})
+        page.append(SteelSection(2, x));
+    Put(page);
     Click(1, 8);
     ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
     EXPECT_TRUE(copied);
     ASSERT_FALSE(streamed.isEmpty());
     ExpectSameAsDataFile(streamed, QStringLiteral("tempworks/supports/bracket-3d.mct"));
+    // Read back and solved as written, the rests carry the stream's loads:
+    // its element loads and the members' own weight.
+    {
+        mctread::Stream st = mctread::ReadMctStream(streamed);
+        EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+        for (spaceframe::Element& e : st.model.elements) // the reader only estimates torsion constants
+            e.J = std::max(e.J, e.Iy + e.Iz);
+        const spaceframe::Result r = spaceframe::Solve(st.model);
+        ASSERT_TRUE(r.ok);
+        double load = 0, carried = 0;
+        for (const spaceframe::NodalLoad& l : st.model.nodalLoads)
+            load += l.f[2];
+        for (const spaceframe::Element& e : st.model.elements)
+            load += e.density * e.A *
+                    spaceframe::Norm(spaceframe::Sub(st.model.nodes[e.j].at, st.model.nodes[e.i].at)) *
+                    st.model.gravity[2];
+        for (const spaceframe::ElementLoad& l : st.model.elementLoads)
+            load += (l.q1 + l.q2) / 2 * (l.s2 - l.s1) * l.dir[2];
+        for (size_t n = 0; n < st.model.nodes.size(); ++n)
+            carried += r.reaction[n][2];
+        EXPECT_LT(load, -10);
+        EXPECT_NEAR(carried, -load, 1e-6 * std::abs(load));
+    }
     // Three main bearing beams under three small cross beams: every element
     // and each of the nine rigid links joins nodes the stream defines.
     QSet<QString> nodes;
