@@ -256,7 +256,9 @@ bool TTieLuQiaoLiangZongHeFm::Button9Click() { return Run(TZongHeRun::Plan, 0); 
 
 bool TTieLuQiaoLiangZongHeFm::Button5Click()
 {
-    const TOLines profile = RouteProject::GetUniqueOlinesOfUseType(kRoadProfileKind);
+    TOLines profile = RouteProject::GetUniqueOlinesOfUseType(kRoadProfileKind);
+    if (profile.size() < 2 && RouteProject::GetAllPagesOlinesSetOfUseType(kRoadProfileKind).size() < 2)
+        profile = RouteProject::GetUniqueOlinesOfUseType(kVerticalSectionKind);
     if (profile.size() < 2) {
         ShowMessageBox(QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "),
                        MB_OK | MB_ICONWARNING, QStringLiteral(" "));
