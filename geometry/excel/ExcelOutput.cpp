@@ -243,7 +243,9 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
                 else
                     sheet.SetNumber(r, c, WithoutFloatNoise(value), QStringLiteral("0.000"), FormatFixed(value, 3));
             } else if (!text.isEmpty())
-                sheet.SetText(r, c, text);
+                // The headings stand centred in their cells: the blanks the
+                // tables put around them would only push them aside.
+                sheet.SetText(r, c, r == 0 ? text.trimmed() : text);
         }
     }
     sheet.SetText(0, 0, kSerialTitle);
