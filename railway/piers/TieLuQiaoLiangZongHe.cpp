@@ -3,7 +3,6 @@
 #include "piers/TieLuDunMao.h"
 #include "piers/TieLuPierPlan.h"
 
-#include "alignment/VerticalSectionP.h"
 #include "setout/ProfileHeight.h"
 #include "tempsupport/BeamZDM.h"
 
@@ -311,26 +310,13 @@ TOLines ZongHePointList(const TZongHeResult& result)
 
 QList<QStringList> ZongHeElevationRows(const TStringGridData& joints, const TOLines& profile)
 {
-    // A railway profile (kind 1607) gives heights from its grade line; the
-    // vertical section 创建纵断面 makes (kind 7647) from its design line.
-    const bool section = profile.size() > 1 && profile[1].LineGroupUseType == kVerticalSectionKind;
-    TZDMCalculate zdm;
-    TOLines grade;
-    if (section)
-        zdm.GetDataFromZdmOlines(profile);
-    else
-        grade = ProfileGradeLineForHeights(profile);
+    const TProfileHeights heights(profile);
     const int n = joints.RowCount() - 1;
     if (n < 2)
         throw TarvolaError(QStringLiteral("桥梁立面布置简图至少需要两个梁缝"));
     const auto height = [&](double k, int row) {
         int status = 0;
-        double h = 0;
-        if (section) {
-            h = zdm.GetZdmDesignHeightOfLenDis(zdm.GetLenDisFromK(FloatToStr(k)), false);
-            status = std::isfinite(h) && h < 1e29 ? 0 : -1;
-        } else
-            h = GetProfileHeightAtChainage(grade, status, k);
+        const double h = heights.At(k, status);
         if (status != 0)
             throw TarvolaError(
                 QStringLiteral("第%1跨的桩号%2不在纵断面范围内，未生成桥梁立面布置简图").arg(row).arg(FloatToStr(k)));
