@@ -243,7 +243,9 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
                 else
                     sheet.SetNumber(r, c, WithoutFloatNoise(value), QStringLiteral("0.000"), FormatFixed(value, 3));
             } else if (!text.isEmpty())
-                sheet.SetText(r, c, text);
+                // The headings stand centred in their cells: the blanks the
+                // tables put around them would only push them aside.
+                sheet.SetText(r, c, r == 0 ? text.trimmed() : text);
         }
     }
     sheet.SetText(0, 0, kSerialTitle);
@@ -262,7 +264,7 @@ TWorkSheet BuildTextOutputSheet(const TStrTable& table, int rows, int cols)
     for (int r = 0; r < n; ++r) {
         sheet.SetText(r, 0, QStringLiteral("0"));
         for (int c = 1; c <= cols; ++c)
-            sheet.SetText(r, c, cellOf(t, r + 1, c));
+            sheet.SetText(r, c, r == 0 ? cellOf(t, r + 1, c).trimmed() : cellOf(t, r + 1, c));
     }
     sheet.SetText(0, 0, kSerialTitle);
     styleTable(sheet, n, cols);

@@ -637,35 +637,62 @@ void TWordDocument::AddField(const QString& code, const QString& result)
 namespace {
 
 // Reads the EQ switches of code from pos on until one of the stop characters
-// at nesting depth 0 (or the end), returning the text they show.
+// outside any parenthesis (or the end), returning the text they show. Plain
+// parentheses inside an argument ("x(L-x)") nest and are shown as they stand;
+// "\," "\(" "\)" and "\\" show the character itself. A switch is a
+// backslash, its letters and options ("\s\up4(2)"), then its arguments.
 QString EqText(const QString& code, qsizetype& pos, const QString& stops)
 {
     QString out;
+    int depth = 0;
     while (pos < code.size()) {
         const QChar c = code[pos];
-        if (stops.contains(c))
+        if (depth == 0 && stops.contains(c))
             break;
-        if (c == QLatin1Char('\\') && pos + 2 < code.size() && code[pos + 2] == QLatin1Char('(')) {
+        if (c == QLatin1Char('\\') && pos + 1 < code.size() && !code[pos + 1].isLetter()) {
+            out += code[pos + 1];
+            pos += 2;
+            continue;
+        }
+        if (c == QLatin1Char('\\') && pos + 1 < code.size()) {
             const QChar sw = code[pos + 1].toLower();
-            pos += 3;
-            const QString a = EqText(code, pos, QStringLiteral(",)"));
-            QString b;
-            if (pos < code.size() && code[pos] == QLatin1Char(',')) {
+            qsizetype q = pos;
+            // The switch and its options: "\f", "\s\up4", "\a\al\co2".
+            while (q < code.size() && code[q] == QLatin1Char('\\') && q + 1 < code.size() && code[q + 1].isLetter()) {
+                ++q;
+                while (q < code.size() && (code[q].isLetterOrNumber()))
+                    ++q;
+                while (q < code.size() && code[q] == QLatin1Char(' '))
+                    ++q;
+            }
+            if (q >= code.size() || code[q] != QLatin1Char('(')) {
+                pos = q; // a switch without arguments shows nothing
+                continue;
+            }
+            pos = q + 1;
+            QStringList args{EqText(code, pos, QStringLiteral(",)"))};
+            while (pos < code.size() && code[pos] == QLatin1Char(',')) {
                 ++pos;
-                b = EqText(code, pos, QStringLiteral(")"));
+                args << EqText(code, pos, QStringLiteral(",)"));
             }
             if (pos < code.size())
                 ++pos; // ')'
+            const QString a = args.value(0), b = args.value(1);
             if (sw == QLatin1Char('f'))
                 out += QStringLiteral("(%1)/(%2)").arg(a, b);
             else if (sw == QLatin1Char('r'))
-                out += a.trimmed() + QStringLiteral("√(") + b + QLatin1Char(')');
+                out += args.size() < 2 ? QStringLiteral("√(") + a + QLatin1Char(')')
+                                       : a.trimmed() + QStringLiteral("√(") + b + QLatin1Char(')');
             else if (sw == QLatin1Char('s'))
                 out += a.trimmed().isEmpty() ? b.trimmed() : a.trimmed();
             else
-                out += a + b;
+                out += args.join(QString());
             continue;
         }
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
         out += c;
         ++pos;
     }

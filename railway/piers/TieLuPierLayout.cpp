@@ -131,7 +131,10 @@ TOLines RouteStretch(const TOLines& route, double k1, double k2)
     TLine a, b;
     TOLines seg;
     GetRouteSegmentBetweenChainages(route, a, b, std::max(k1, s), std::min(k2, e), seg);
-    return seg.isEmpty() ? TOLines{TLine()} : seg;
+    if (seg.isEmpty())
+        return {TLine()};
+    SetOlinesUseTypeExceptTextAndArrow(0, seg);
+    return seg;
 }
 
 double ReduceAngleDifference(double a)

@@ -50,7 +50,9 @@ double ReadTableNumber(const TStringGridData& g, int col, int row, const QString
 double ReduceAngleDifference(double a);
 
 // The stretch of the centre line from k1 to k2, kept inside the line
-// (the placeholder alone when there is none).
+// (the placeholder alone when there is none), as plain drawn lines: the
+// copy on a layout drawing is a picture of the route, not a second route
+// centre line that would make the project's route ambiguous.
 TOLines RouteStretch(const TOLines& route, double k1, double k2);
 // The stake line (12 m, left side to centre line) at the chainage; a
 // chainage outside the centre line raises TarvolaError.

@@ -310,13 +310,13 @@ TOLines ZongHePointList(const TZongHeResult& result)
 
 QList<QStringList> ZongHeElevationRows(const TStringGridData& joints, const TOLines& profile)
 {
-    const TOLines grade = ProfileGradeLineForHeights(profile);
+    const TProfileHeights heights(profile);
     const int n = joints.RowCount() - 1;
     if (n < 2)
         throw TarvolaError(QStringLiteral("桥梁立面布置简图至少需要两个梁缝"));
     const auto height = [&](double k, int row) {
         int status = 0;
-        const double h = GetProfileHeightAtChainage(grade, status, k);
+        const double h = heights.At(k, status);
         if (status != 0)
             throw TarvolaError(
                 QStringLiteral("第%1跨的桩号%2不在纵断面范围内，未生成桥梁立面布置简图").arg(row).arg(FloatToStr(k)));

@@ -75,7 +75,8 @@ TOLinesSet ZongHeDrawingPage(const TZongHeResult& result, const TOLines& route);
 TOLines ZongHePointList(const TZongHeResult& result);
 
 // The rows of the elevation sketch: two per span (start, end) with the
-// chainage, the profile's height there (4 decimals), the beam height of the
+// chainage, the height there (4 decimals) of the profile (a railway profile,
+// kind 1607, or a vertical section, kind 7647), the beam height of the
 // span's end row and the height less the beam height. Throws TarvolaError
 // for a profile without grade line or a usable "Ratio=", a chainage off the
 // profile and a cell that is not a number.

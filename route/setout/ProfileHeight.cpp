@@ -1,11 +1,15 @@
 #include "setout/ProfileHeight.h"
 
+#include "alignment/RouteProject.h"
+#include "alignment/VerticalSectionP.h"
+
 #include "edit/OlinesEdit.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "lines/LineIntersections.h"
 #include "lines/OlinesIntersections.h"
 #include "plot/PlotLine.h"
+#include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -102,6 +106,33 @@ TOLines ProfileGradeLineForHeights(const TOLines& profile)
     if (!(ratio > 0))
         throw TarvolaError(QStringLiteral("纵断面对象的横向比例\"Ratio=\"无效（不能为0或负数）！"));
     return 1 / ratio != 1 ? ScaleOlinesHorizontally(grade, 1 / ratio) : grade;
+}
+
+TProfileHeights::TProfileHeights(const TOLines& profile)
+{
+    if (profile.size() > 1 && profile[1].LineGroupUseType == kVerticalSectionKind) {
+        m_section = std::make_unique<TZDMCalculate>();
+        m_section->GetDataFromZdmOlines(profile);
+    } else
+        m_grade = ProfileGradeLineForHeights(profile);
+}
+
+TProfileHeights::~TProfileHeights() = default;
+
+double TProfileHeights::At(double chainage, int& status) const
+{
+    if (!m_section)
+        return GetProfileHeightAtChainage(m_grade, status, chainage);
+    const double h = m_section->GetZdmDesignHeightOfLenDis(m_section->GetLenDisFromK(FloatToStr(chainage)), false);
+    status = std::isfinite(h) && h < 1e29 ? 0 : -1;
+    return status == 0 ? h : 0;
+}
+
+TOLines GetUniqueProfileForHeights()
+{
+    if (RouteProject::GetAllPagesOlinesSetOfUseType(kRoadProfileKind).size() > 1)
+        return RouteProject::GetUniqueOlinesOfUseType(kRoadProfileKind);
+    return RouteProject::GetUniqueOlinesOfUseType(kVerticalSectionKind);
 }
 
 double GetProfileHeightAtChainage(const TOLines& segments, int& status, double chainage)

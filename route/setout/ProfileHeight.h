@@ -5,6 +5,10 @@
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
 
+#include <memory>
+
+class TZDMCalculate;
+
 // X of every line end (and of arc centres not at 0) scaled by factor about
 // "basePt1x=" of line 1; text lines keep their width. Factor 1 changes nothing.
 TOLines ScaleOlinesHorizontally(const TOLines& o, double factor);
@@ -29,6 +33,28 @@ TOLines ProfileGradeLineForHeights(const TOLines& profile);
 // the vertices unless "CalM=" is 1, the height "IntialH0=" at the start.
 // Status 0, or -1 with result 0 outside the range or when no crossing is found.
 double GetProfileHeightAtChainage(const TOLines& segments, int& status, double chainage);
+// Heights along a profile of either kind: a road vertical profile (kind
+// 1607) by its grade line as above, or a vertical section (kind 7647, the one
+// 创建纵断面 makes) by its design line, its chainage equations applied. The
+// constructor throws as ProfileGradeLineForHeights does for a 1607 object.
+class TProfileHeights
+{
+public:
+    explicit TProfileHeights(const TOLines& profile);
+    ~TProfileHeights();
+    TProfileHeights(const TProfileHeights&) = delete;
+    TProfileHeights& operator=(const TProfileHeights&) = delete;
+    // The height at the chainage; status 0, or -1 with result 0 off the profile.
+    double At(double chainage, int& status) const;
+
+private:
+    TOLines m_grade;
+    std::unique_ptr<TZDMCalculate> m_section;
+};
+// The project's one profile for heights: the one road vertical profile (kind
+// 1607, several: the one framed by a rectangle); when the project has none,
+// the one vertical section (kind 7647) picked the same way; empty otherwise.
+TOLines GetUniqueProfileForHeights();
 // Crossings of the vertical at drawing X x with the first line of the ordered
 // grade lines whose X range holds x (0.0001 tolerance), so that at a grade
 // change the earlier line decides. `points` is left as it was when no line

@@ -261,14 +261,13 @@ void LayoutBlastHoleCopy(const TOLines& seed, double dx, double dy, double d)
 
 namespace {
 
-// The project's one road profile, or none (warned).
+// The project's one road profile, or none (several not singled out: warned;
+// none: not warned, the missing centre line has been).
 TOLines PickProfileAlone()
 {
     const TOLinesSet profiles = RouteProject::GetAllPagesOlinesSetOfUseType(1607);
-    if (profiles.size() < 2) {
-        CalcWarning(kMsgNoLinkedProfile);
+    if (profiles.size() < 2)
         return {};
-    }
     const TOLines p = RouteProject::PickOneOlinesByRectangles(profiles);
     if (p.isEmpty()) {
         CalcWarning(kMsgSeveralProfiles);
@@ -300,13 +299,7 @@ bool ComputeBlastHoleCoordinates(const TOLines& seed, bool allHoles, const TStak
     else
         holes.append(seed);
 
-    TOLines route, profile;
-    GetActiveCenterLineAndProfile(route, profile);
-    if (route.size() < 2)
-        profile = PickProfileAlone();
-    else if (profile.size() < 2)
-        CalcWarning(kMsgNoLinkedProfile);
-
+    // The section first: a stop says only why, not also what the route lacks.
     const TOLinesSet sections = PageObjectsOfKind(kTunnelSectionObjectKind);
     if (sections.size() > 2)
         throw TarvolaError(kMsgOneTunnelSectionOnly);
@@ -315,6 +308,15 @@ bool ComputeBlastHoleCoordinates(const TOLines& seed, bool allHoles, const TStak
     TOLines section = sections[1];
     if (section.size() < 4)
         throw TarvolaError(kMsgNoTunnelSection);
+
+    // One word on what is missing: without a centre line (already said) a
+    // missing profile is not said again.
+    TOLines route, profile;
+    GetActiveCenterLineAndProfile(route, profile);
+    if (route.size() < 2)
+        profile = PickProfileAlone();
+    else if (profile.size() < 2)
+        CalcWarning(kMsgNoLinkedProfile);
 
     const bool hasRoute = route.size() > 1;
     const double k0 = hasRoute ? Val(route[1], "lich0=") * 1000 + Val(route[1], "m0=") : 0;

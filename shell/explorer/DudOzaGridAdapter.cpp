@@ -90,6 +90,8 @@ void TDudOzaAdvGrid::InsertPopupItems(const QStringList& captions, std::function
     for (int i = 0; i < captions.size(); ++i) {
         auto* a = new QAction(captions[i], menu);
         a->setData(i);
+        // A caption "-" asks for a separator line, as in the plug-ins' menus.
+        a->setSeparator(captions[i].trimmed() == QLatin1String("-"));
         QObject::connect(a, &QAction::triggered, menu, [clicked, i] {
             if (clicked)
                 clicked(i);

@@ -39,7 +39,10 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(25, [m](quint32) { m->ResetDrawingModesAndSelection(); });
     RegisterTableCommand(30, [m](quint32) { m->StartSelectMode(); });
     RegisterTableCommand(31, [m](quint32) { m->StartPanMode(); });
-    RegisterTableCommand(37, [m](quint32) { m->StartPolyLineMode(0); });
+    RegisterTableCommand(37, [m](quint32) {
+        m->StartPolyLineMode(0);
+        m->SetPrompt(QStringLiteral("折线：依次点击折线的各点，双击最后一点结束；Esc 取消"));
+    });
     RegisterTableCommand(38, [m](quint32) { m->StartRectangleMode(0); });
     RegisterTableCommand(39, [m](quint32) { m->StartCircleMode(); });
     RegisterTableCommand(40, [m](quint32) { m->StartArcMode(); });
@@ -91,7 +94,10 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     if (modes.Forms.TypicalSectionForm)
         RegisterTableCommand(67, [m](quint32) { m->StartTypicalSectionMode(); });
     if (modes.Forms.LeaderLineForm)
-        RegisterTableCommand(69, [m](quint32) { m->StartDirectionLineMode(); });
+        RegisterTableCommand(69, [m](quint32) {
+            m->StartDirectionLineMode();
+            m->SetPrompt(QStringLiteral("指示线绘制：点击指示线的起点，再点击终点，随后打开工具窗口；Esc 取消"));
+        });
     if (modes.Forms.CreateStakeLineOlines && modes.Forms.SetStakeLineProperties)
         RegisterTableCommand(88, [m](quint32) { m->StartStakeLineMode(); });
     // The mode commands of the parts built into the program.

@@ -80,7 +80,9 @@ std::optional<double> TopAt(const TOLines& outline, double x)
 void PrepareElevationColumns(const TStringGridData& design, TStringGridData& elevations)
 {
     const int n = design.RowCount() - 1;
-    TStringGridData g(n + 2, elevations.RowCount());
+    // Rows 1 and 2 hold each section's stake and design top elevation: a
+    // shorter table grows to hold them.
+    TStringGridData g(n + 2, std::max(elevations.RowCount(), 3));
     for (int r = 0; r < g.RowCount(); ++r)
         for (int c = 0; c < 2 && c < elevations.ColCount(); ++c)
             g.SetCells(c, r, elevations.Cells(c, r));

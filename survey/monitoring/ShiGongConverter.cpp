@@ -283,14 +283,14 @@ void SpreadBasketDeformation(TStringGridData& design, double d, double w)
 
 void FillDesignElevations(TStringGridData& design, const TOLines& profile)
 {
-    const TOLines grade = ProfileGradeLineForHeights(profile);
+    const TProfileHeights profileHeights(profile);
     // Every stake is checked before a cell is written: a stake off the
     // profile would otherwise get the height 0 as if it were data.
     QList<double> heights;
     for (int r = 1; r < design.RowCount(); ++r) {
         const double k = StrToFloat(design.Cells(1, r));
         int status = 0;
-        const double h = GetProfileHeightAtChainage(grade, status, k);
+        const double h = profileHeights.At(k, status);
         if (status != 0)
             throw TarvolaError(
                 QStringLiteral("第%1行桩号%2不在纵断面范围内，未提取设计高程！").arg(r).arg(design.Cells(1, r)));

@@ -59,10 +59,13 @@ TArchCalculationFm::TArchCalculationFm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(p2, QStringLiteral("节点坐标"));
     PageControl1->addTab(new QWidget, QStringLiteral("钢管截面应力"));
 
-    Button1 = new QPushButton(QStringLiteral("计算(&C)"), this);
+    // 关闭 keeps Alt+C; 计算 takes Alt+J so that each key reaches one button.
+    Button1 = new QPushButton(QStringLiteral("计算(&J)"), this);
     Button4 = new QPushButton(QStringLiteral("增加拱段(&I)"), this);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    root->addLayout(ButtonRow({Button1, Button4}, {CloseButton, new QPushButton(QStringLiteral("帮助(&H)"), this)}));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
+    root->addLayout(ButtonRow({Button1, Button4}, {CloseButton, help}));
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Bridge); });
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -95,7 +95,7 @@ TSteelTubeBridgeFm::TSteelTubeBridgeFm(QWidget* parent) : TEditorDialog(parent)
     {
         auto* v = new QVBoxLayout(TabSheet1);
         RadioGroup3 = Styles(TabSheet1, v, QStringLiteral("截面创建方式"), "RadioGroup3");
-        Button3 = NewButton(TabSheet1, "Button3", QStringLiteral("创建(&C)"));
+        Button3 = NewButton(TabSheet1, "Button3", QStringLiteral("创建(&J)")); // 关闭 keeps Alt+C
         v->addWidget(Button3);
         v->addStretch();
     }
@@ -113,7 +113,7 @@ TSteelTubeBridgeFm::TSteelTubeBridgeFm(QWidget* parent) : TEditorDialog(parent)
         CheckBox2 = new QCheckBox(QStringLiteral("附加腹钢管"), TabSheet2);
         v->addWidget(CheckBox1);
         v->addWidget(CheckBox2);
-        Button1 = NewButton(TabSheet2, "Button1", QStringLiteral("创建(&C)"));
+        Button1 = NewButton(TabSheet2, "Button1", QStringLiteral("创建(&J)")); // 关闭 keeps Alt+C
         v->addWidget(Button1);
         v->addStretch();
     }

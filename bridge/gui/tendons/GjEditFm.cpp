@@ -293,7 +293,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             gv->addWidget(CheckBox3 = new QCheckBox(QStringLiteral("对称改变"), g));
             QHBoxLayout* row = buttons(gv);
             Button10 = Button(g, QStringLiteral("提取钢筋长度(&T)"), row);
-            Button9 = Button(g, QStringLiteral("修改 (&X)"), row);
+            Button9 = Button(g, QStringLiteral("修改 (&M)"), row);
             connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
         }
         QHBoxLayout* row = buttons(v);

@@ -90,7 +90,7 @@ void TLeaderLineYylFm::BuildRebarPage()
     RadioGroup3->button(0)->setChecked(true);
     l->addWidget(box);
     auto* row = new QHBoxLayout;
-    Button9 = new QPushButton(QStringLiteral("属性查询(&J)"), page);
+    Button9 = new QPushButton(QStringLiteral("属性查询(&Q)"), page);
     Button23 = new QPushButton(QStringLiteral("创建或修改(&J)"), page);
     Button9->setObjectName(QStringLiteral("Button9"));
     Button23->setObjectName(QStringLiteral("Button23"));

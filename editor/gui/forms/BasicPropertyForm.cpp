@@ -58,7 +58,7 @@ TBasicPropertyForm::TBasicPropertyForm(QWidget* parent) : TEditorDialog(parent)
     ok->setObjectName(QStringLiteral("Button1"));
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     close->setObjectName(QStringLiteral("Button2"));
-    auto* help = new QPushButton(QStringLiteral("帮助(&O)"));
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("Button3"));
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -90,7 +90,7 @@ void TGridFrame::ActPasteExecute()
 
 QString TGridFrame::ActEportExcelExecute()
 {
-    const QString f = TJwAdvGrid::ExportFrom(*FAdvStringGrid, UniqueTemporaryWorkbook(QStringLiteral("TarvolaGrid")));
+    const QString f = TJwAdvGrid::ExportFrom(*FAdvStringGrid, QString());
     if (OpenExcelProcess)
         OpenExcelProcess(FAdvStringGrid, f);
     return f;

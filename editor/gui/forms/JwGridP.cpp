@@ -1,5 +1,6 @@
 #include "JwGridP.h"
 
+#include "desktop/ExportFiles.h"
 #include "excel/GridExchange.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
@@ -10,7 +11,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QTemporaryFile>
 
 namespace {
 const QString kImportTitle = QStringLiteral("由Excel导入");
@@ -66,15 +66,6 @@ QRect SelectionBox(const QTableWidget& g)
     return box;
 }
 } // namespace
-
-QString UniqueTemporaryWorkbook(const QString& baseName)
-{
-    QTemporaryFile f(QDir(QDir::tempPath()).filePath(baseName + QStringLiteral("-XXXXXX.xlsx")));
-    f.setAutoRemove(false);
-    if (!f.open())
-        throw TarvolaError(QStringLiteral("无法创建临时文件%1").arg(QDir::tempPath()));
-    return f.fileName();
-}
 
 TJwAdvGrid::TJwAdvGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -226,14 +217,16 @@ void TJwAdvGrid::JwImport(const QString& fileName)
 
 QString TJwAdvGrid::ExportFrom(const QTableWidget& g, const QString& fileName)
 {
-    const QString f = fileName.isEmpty() ? UniqueTemporaryWorkbook(QStringLiteral("TarvolaExport")) : fileName;
+    // A new file of the export folder, which stays where the user finds it.
+    const QString f =
+        fileName.isEmpty() ? NewExportFilePath(QStringLiteral("表格导出"), QStringLiteral("xlsx")) : fileName;
     {
         BlueGridLines blue(const_cast<QTableWidget&>(g));
         WriteGridToWorkbook(f, QString::fromUtf16(kGridSheetName), DataOf(g));
     }
     const auto& open = GridWorkbookExchange().OpenFile;
     if (!open || !open(f))
-        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！\n") + ExportNotOpenedText(f));
     return f;
 }
 

@@ -78,10 +78,6 @@ private:
     void FireSizeChanged();
 };
 
-// A new workbook file in the temporary folder, named after the base, that no
-// other export uses.
-QString UniqueTemporaryWorkbook(const QString& baseName);
-
 class TJwGridPopuMenu : public QMenu
 {
 public:

@@ -4,6 +4,7 @@
 #include "piers/TieLuQiaoLiangZongHe.h"
 
 #include "alignment/RouteProject.h"
+#include "setout/ProfileHeight.h"
 #include "stakes/RouteLineHelpers.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -256,7 +257,7 @@ bool TTieLuQiaoLiangZongHeFm::Button9Click() { return Run(TZongHeRun::Plan, 0); 
 
 bool TTieLuQiaoLiangZongHeFm::Button5Click()
 {
-    const TOLines profile = RouteProject::GetUniqueOlinesOfUseType(kRoadProfileKind);
+    const TOLines profile = GetUniqueProfileForHeights();
     if (profile.size() < 2) {
         ShowMessageBox(QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "),
                        MB_OK | MB_ICONWARNING, QStringLiteral(" "));

@@ -176,7 +176,7 @@ void TBeamZDMFram::SetupUi()
     Button4 = button("Button4", QStringLiteral("<<简支梁纵断面设计(&J)"));
     Button2 = button("Button2", QStringLiteral("创建主梁平面图(&P)"));
     Button5 = button("Button5", QStringLiteral("<<主梁腹板宽度提取(&T)"));
-    Button8 = button("Button8", QStringLiteral("创建箭头指定截面对象(&J)"));
+    Button8 = button("Button8", QStringLiteral("创建箭头指定截面对象(&A)"));
     Button1->setProperty("tag", 1);
     Button4->setProperty("tag", 2);
     buttons->addStretch(1);

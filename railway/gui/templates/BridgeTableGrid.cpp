@@ -19,8 +19,9 @@ TStringGridData BridgeTableGrid(const QTableWidget& g)
     return grid;
 }
 
-bool ExportBridgeTable(const QTableWidget& table)
+bool ExportBridgeTable(const QTableWidget& table, const QString& name)
 {
     const TStringGridData grid = BridgeTableGrid(table);
-    return RunFormCommand([&] { ShowGridInExcel(grid, 0, 0); });
+    // Chainages, coordinates and heights as numbers.
+    return RunFormCommand([&] { ShowGridInExcel(grid, 0, 0, name, true); });
 }

@@ -4,9 +4,11 @@
 // for the header and is hidden) in grid row r, merged cells as spans.
 #include "tables/StringGridData.h"
 
+#include <QString>
+
 class QTableWidget;
 
 TStringGridData BridgeTableGrid(const QTableWidget& table);
-// The whole table into the export workbook, which is then opened; false
-// after a message.
-bool ExportBridgeTable(const QTableWidget& table);
+// The whole table into a new export workbook named after `name` (number
+// texts as numbers), which is then opened; false after a message.
+bool ExportBridgeTable(const QTableWidget& table, const QString& name);

@@ -722,7 +722,7 @@ bool TTLQLBuZhiFm::MenuEditInExcel(QTableWidget* g)
     });
 }
 
-bool TTLQLBuZhiFm::MenuExportExcel(QTableWidget* g) { return ExportBridgeTable(*g); }
+bool TTLQLBuZhiFm::MenuExportExcel(QTableWidget* g) { return ExportBridgeTable(*g, QStringLiteral("铁路桥梁布置表")); }
 
 bool TTLQLBuZhiFm::MenuImportExcel(QTableWidget* g)
 {

@@ -638,7 +638,11 @@ bool TTLQHJiSuanFrm::Button9Click()
     return Button1Click();
 }
 
-bool TTLQHJiSuanFrm::Button8Click(int tag) { return ExportBridgeTable(tag == 0 ? *AdvStringGrid1 : *AdvStringGrid2); }
+bool TTLQHJiSuanFrm::Button8Click(int tag)
+{
+    return ExportBridgeTable(tag == 0 ? *AdvStringGrid1 : *AdvStringGrid2,
+                             tag == 0 ? QStringLiteral("铁路桥梁平面成果") : QStringLiteral("铁路桥梁立面成果"));
+}
 
 bool TTLQHJiSuanFrm::Button11Click()
 {

@@ -171,7 +171,7 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     optForm->addRow(CheckBox3);
     optForm->addRow(CheckBox4);
     stakes->addWidget(opts);
-    Button9 = new QPushButton(QStringLiteral("中桩高程计算(&H)"));
+    Button9 = new QPushButton(QStringLiteral("中桩高程计算(&Z)"));
     stakes->addWidget(Button9);
 
     CheckBox1 = new QCheckBox(QStringLiteral("地面线"));

@@ -69,7 +69,7 @@ TjimufaFm::TjimufaFm(QWidget* parent) : TEditorDialog(parent)
     SpinEdit1->setRange(1, 1500);
     SpinEdit1->setValue(5);
     countRow->addWidget(SpinEdit1);
-    Button8 = new QPushButton(QStringLiteral(" 增加(&J)"), page1);
+    Button8 = new QPushButton(QStringLiteral(" 增加(&Z)"), page1); // 创建 keeps Alt+J
     Button9 = new QPushButton(QStringLiteral("删除(&D)"), page1);
     countRow->addWidget(Button8);
     countRow->addWidget(Button9);

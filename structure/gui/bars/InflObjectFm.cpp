@@ -2,6 +2,7 @@
 
 #include "AppfForm.h"
 
+#include "forms/DialogSupport.h"
 #include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
@@ -78,6 +79,7 @@ TinflObjectFm::TinflObjectFm(QWidget* parent) : TEditorDialog(parent)
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button1, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
 }
 
 void TinflObjectFm::FormInitialize()

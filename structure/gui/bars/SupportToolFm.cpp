@@ -17,6 +17,7 @@
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "pick/PickOlines.h"
+#include "project/Datap.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -194,6 +195,9 @@ bool TsupportFm::CopySectionToSelector()
     WriteOlinesBackToMylines(CopySectionObjectToElements(section, sel.selectedOlines));
     RedrawEditedPage();
     ShowMessageBox(QStringLiteral("截面对象的特性值已成功拷贝到目标单元中！"), MB_OK);
+    // The extra confirmation the snap settings' completion-notice switch asks for.
+    if (IsCompletionNotice())
+        ShowMessageBox(QStringLiteral("截面对象的特性值已拷贝到指定交选器单元中，操作成功！"), MB_OK);
     return true;
 }
 

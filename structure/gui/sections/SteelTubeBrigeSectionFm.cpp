@@ -45,6 +45,7 @@ TSteelTubeBrigeSectionFm::TSteelTubeBrigeSectionFm(QWidget* parent) : QDialog(pa
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
     auto* buttons = ButtonRow({ok, cancel, help});
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);

@@ -436,7 +436,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         Button13 = NewButton(tubes, "Button13", QStringLiteral("创建钢管截面(&G)"));
         t->addWidget(Button13, 2, 0);
         CircleD = LabelledEdit(t, tubes, 3, QStringLiteral("圆截面直径(mm)："), QStringLiteral("48"));
-        Button10 = NewButton(tubes, "Button10", QStringLiteral("创建圆截面(&H)"));
+        Button10 = NewButton(tubes, "Button10", QStringLiteral("创建圆截面(&Y)"));
         t->addWidget(Button10, 4, 0);
         v->addWidget(tubes);
 

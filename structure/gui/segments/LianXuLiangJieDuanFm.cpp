@@ -91,7 +91,6 @@ TLianXuLiangJieDuanFm::TLianXuLiangJieDuanFm(QWidget* parent) : TEditorDialog(pa
     ConnectGuarded(Button4, [this] { Button4Click(); });
     ConnectGuarded(Button5, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] {});
 }
 
 void TLianXuLiangJieDuanFm::FormInitialize()

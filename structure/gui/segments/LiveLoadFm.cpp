@@ -47,7 +47,7 @@ TLiveLoadFm::TLiveLoadFm(QWidget* parent) : TEditorDialog(parent)
     main->addLayout(ButtonRow({Button3, Button2, Button4}));
     connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button4, &QPushButton::clicked, this, [] {});
+    connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
 }
 
 void TLiveLoadFm::FormInitialize()

@@ -105,7 +105,6 @@ TLineLoadFm::TLineLoadFm(QWidget* parent) : TEditorDialog(parent)
     ConnectGuarded(Button5, [this] { Button5Click(); });
     ConnectGuarded(Button4, [this] { Button4Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] {});
 }
 
 void TLineLoadFm::FormInitialize()

@@ -287,7 +287,7 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         btnOpenPingChaFile = new QPushButton(QStringLiteral("打开水准科傻数据文件(&O)"));
         btnSavePongChaFile = new QPushButton(QStringLiteral("保存科傻文本文件(&S)"));
         btnClear = new QPushButton(QStringLiteral("清空数据(&L)"));
-        btnOutToEXCEL = new QPushButton(QStringLiteral("平差原始数据EXCEL(&S)"));
+        btnOutToEXCEL = new QPushButton(QStringLiteral("平差原始数据EXCEL(&E)"));
         Button6 = new QPushButton(QStringLiteral("平差结果EXCELL(&R)"));
         for (QPushButton* b :
              {btnPingChaJiSuan, btnOpenPingChaFile, btnSavePongChaFile, btnClear, btnOutToEXCEL, Button6})

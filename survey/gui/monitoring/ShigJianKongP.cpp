@@ -6,7 +6,6 @@
 #include "forms/GridWidgetAdapter.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
-#include "alignment/RouteProject.h"
 #include "excel/ExcelOutput.h"
 #include "frames/OlinesFrames.h"
 #include "desktop/ExportFiles.h"
@@ -18,6 +17,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "setout/ProfileHeight.h"
 #include "tables/OlinesTables.h"
 
 #include <QAction>
@@ -618,7 +618,7 @@ bool TShiGongFm::Button7Click()
 
 bool TShiGongFm::Button20Click()
 {
-    const TOLines profile = RouteProject::GetUniqueOlinesOfUseType(kRoadProfileKind);
+    const TOLines profile = GetUniqueProfileForHeights();
     if (profile.size() < 2) {
         ShowMessageBox(QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "),
                        MB_OK | MB_ICONWARNING, QStringLiteral(" "));

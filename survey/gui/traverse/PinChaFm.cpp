@@ -310,7 +310,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
                          QStringLiteral("图根1:500"), QStringLiteral("图根1:1000"), QStringLiteral("图根1:2000"),
                          QStringLiteral("三等"), QStringLiteral("四等")});
     SpinEdit4 = MakeSpin(this, "SpinEdit4", 3, 1000, 4);
-    Button3 = MakeButton(this, "Button3", QStringLiteral("等级标准查询(&B)"));
+    Button3 = MakeButton(this, "Button3", QStringLiteral("等级标准查询(&D)"));
     Button1 = MakeButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = MakeButton(this, "Button2", QStringLiteral("帮助(&H)"));
     auto* common = ButtonRow({new QLabel(QStringLiteral("导线等级："), this), ComboBox1,

@@ -5,6 +5,7 @@
 #include "formhost/SurveyReport.h"
 #include "formhost/WindowHost.h"
 
+#include "forms/DialogSupport.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "loads/ConcreteSidePressure.h"
@@ -216,6 +217,7 @@ TMubanFm::TMubanFm(QWidget* parent) : QDialog(parent)
     for (QPushButton* x : findChildren<QPushButton*>())
         x->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
     connect(ButtonQ, &QPushButton::clicked, this, [this] { Run([this] { ButtonQClick(); }); });
     connect(ButtonDocV, &QPushButton::clicked, this, [this] { Run([this] { ButtonDocVClick(); }); });
     connect(ButtonDiagram, &QPushButton::clicked, this, [this] { Run([this] { ButtonDiagramClick(); }); });

@@ -267,7 +267,12 @@ bool TBridgeTemStrctureFm::Button44Click(int tag)
         }
         Olines = updated;
         accept();
-        if (ObjectDispatchHost().RedrawMainWindow)
+        // Appended models lie beside the support, mostly out of view: the
+        // view shows them all.
+        IWindowHost* host = Count(models) > 0 ? ActiveWindowHost() : nullptr;
+        if (host)
+            host->ZoomAll();
+        else if (ObjectDispatchHost().RedrawMainWindow)
             ObjectDispatchHost().RedrawMainWindow();
     });
 }

@@ -9,6 +9,7 @@
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "project/Datap.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -205,6 +206,17 @@ TEST_F(SupportToolUse, SectionPropertiesGoToTheElementsOfTheSelector)
     EXPECT_EQ(GetLineValue(ele[1], QStringLiteral("em=")), 2e8);
     EXPECT_EQ(GetLineValue(ele[2], QStringLiteral("iy=")), 0);
     EXPECT_GT(GetLineValue(ele[2], QStringLiteral("iy1=")), 0);
+
+    // With the snap settings' completion-notice switch on, the confirmation follows.
+    IsCompletionNotice() = true;
+    MessageRecorder::current()->clear();
+    DrawGuideLine();
+    IsCompletionNotice() = false;
+    QStringList said;
+    for (const MessageRecorder::Entry& m : MessageRecorder::current()->entries())
+        said << m.text;
+    EXPECT_EQ(said, (QStringList{QStringLiteral("截面对象的特性值已成功拷贝到目标单元中！"),
+                                 QStringLiteral("截面对象的特性值已拷贝到指定交选器单元中，操作成功！")}));
 }
 
 // The buttons that do not fit the window are listed by name behind the

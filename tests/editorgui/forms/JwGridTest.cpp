@@ -1,4 +1,5 @@
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "forms/ShellDialogsForm.h"
 #include "ModalDialog.h"
 #include "excel/GridExchange.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -148,6 +150,12 @@ TEST(JwAdvGrid, MenuOffersTheChosenActionsInOrder)
 TEST(JwAdvGrid, ExportsToUniqueWorkbooksThatLibreOfficeReads)
 {
     RealWorkbooks books;
+    QTemporaryDir folder;
+    SetExportFolder(folder.path());
+    struct Restore
+    {
+        ~Restore() { SetExportFolder(QString()); }
+    } restore;
     TJwAdvGrid g;
     Fill(g, {{"桩号", "高程"}, {"K1+200", "12.5"}, {"说明", ""}});
     QString handed;
@@ -157,14 +165,18 @@ TEST(JwAdvGrid, ExportsToUniqueWorkbooksThatLibreOfficeReads)
     EXPECT_NE(first, second);
     EXPECT_EQ(books.opened, QStringList({first, second}));
     EXPECT_EQ(handed, second);
-    EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("TarvolaExport")));
+    // Named files of the export folder, not of the temporary folder.
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("表格导出_")));
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(ExportFolder()).absoluteFilePath());
 
+    // Without a spreadsheet program the user is told where the file is.
     books.programInstalled = false;
     try {
-        g.JwExport(QString());
-        ADD_FAILURE();
+        const QString f = g.JwExport(QString());
+        ADD_FAILURE() << f.toStdString();
     } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("未安装Excel 或 WPS无法打开表格！\n")));
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(books.opened.last()))) << e.message().toStdString();
     }
     EXPECT_EQ(books.opened.size(), 3);
     EXPECT_TRUE(QFileInfo::exists(books.opened.last()));

@@ -147,6 +147,13 @@ TEST(WordDocument, EqFieldsKeepTheirCodesAndShowACachedResult)
         {"EQ \\s( ,a)", "a"},
         {"EQ \\r(,\\f(Ix,A))", "√((Ix)/(A))"},
         {"EQ \\r(,λ\\s(2,y)+λ\\s(2 ,1))", "√(λ2+λ2)"},
+        // Plain parentheses inside an argument nest; escaped ones are text.
+        {"EQ \\f(x(L-x),2L\\s(2, ))", "(x(L-x))/(2L2)"},
+        {"EQ \\f(2×(258-30),(1+2)H)", "(2×(258-30))/((1+2)H)"},
+        {"EQ \\f(a\\,b\\(,c)", "(a,b()/(c)"},
+        {"EQ \\r(x)", "√(x)"},
+        // A switch with options before its arguments.
+        {"EQ \\r(,(\\f(50,40.8))\\s\\up4(2)+1)", "√(((50)/(40.8))2+1)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WordEqFieldResult(QString::fromUtf8(c.code)), QString::fromUtf8(c.shown)) << c.code;

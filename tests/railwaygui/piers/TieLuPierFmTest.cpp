@@ -249,7 +249,9 @@ TEST_F(TieLuPierForms, PierLayoutPageAndPointTable)
     const TOLinesSet page = pm.GetPageData(pages + 1);
     EXPECT_EQ(KindOnPage(page, kPlacedRailwayPierKind), 2);
     EXPECT_EQ(KindOnPage(page, kStakeLineKind), 2);
-    EXPECT_EQ(KindOnPage(page, kRouteCentreLineKind), 1);
+    // The route's stretch is drawn as plain lines, not as a second centre line.
+    EXPECT_EQ(KindOnPage(page, kRouteCentreLineKind), 0);
+    EXPECT_GE(KindOnPage(page, 0), 1);
     // The piers stand on the middle of their axis lines, between the tracks.
     for (qsizetype i = 1, p = 1; i < page.size(); ++i)
         if (page[i][1].LineGroupUseType == kPlacedRailwayPierKind) {
@@ -578,7 +580,7 @@ TEST_F(TieLuPierForms, SynthesisOfTheFirstTypesLaysOutTheWholeBridge)
     ASSERT_EQ(pm.PageCount(), pages + 1);
     const TOLinesSet piers = pm.GetPageData(pages + 1);
     EXPECT_EQ(KindOnPage(piers, kPlacedRailwayPierKind), 3);
-    EXPECT_EQ(KindOnPage(piers, kRouteCentreLineKind), 1);
+    EXPECT_EQ(KindOnPage(piers, kRouteCentreLineKind), 0);
     const QImage img = Render(piers, QStringLiteral("review_railway_synthesis_piers.png"));
     EXPECT_GT(Coloured(img, qRgb(0, 0, 255)), 200);
 

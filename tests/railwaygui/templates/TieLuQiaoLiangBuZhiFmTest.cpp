@@ -37,6 +37,7 @@
 #include "workbook/WorkbookReader.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -559,6 +560,21 @@ TEST_F(TLQLBuZhiForm, ResultFormTablesFiltersAndOptions)
     const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
     EXPECT_EQ(sheet.Text(0, 2), QStringLiteral("点部位"));
     EXPECT_EQ(sheet.Text(1, 2), QStringLiteral("桩基底高程"));
+    // Named after what it holds; the heights are numbers; every row's support
+    // is named, in the row or at the head of the merged block holding it.
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("铁路桥梁立面成果_")))
+        << opened[0].toStdString();
+    const TCell* height = sheet.Find(1, 3);
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->Kind, TCellKind::Number);
+    EXPECT_NEAR(height->Number, Cell(again.AdvStringGrid2, 1, 3).toDouble(), 1e-9);
+    for (int r = 1; r < sheet.RowCount(); ++r) {
+        int head = r;
+        for (const TCellRange& m : sheet.Merges)
+            if (m.FirstCol <= 1 && 1 <= m.LastCol && m.FirstRow <= r && r <= m.LastRow)
+                head = m.FirstRow;
+        EXPECT_FALSE(sheet.Text(head, 1).isEmpty()) << "row " << r << " of " << sheet.RowCount();
+    }
     if (!LibreOfficeProgram().isEmpty()) {
         const QString csv = ConvertWithLibreOffice(
             opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"), dir.path());

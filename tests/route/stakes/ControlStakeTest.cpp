@@ -188,10 +188,18 @@ TEST_F(BlastHoles, CoordinatesFromTheRouteAndAProfileMissKeepsTheSectionElevatio
 
 TEST_F(BlastHoles, WithoutACentreLineNoFalsePlanCoordinatesAreWritten)
 {
+    // Without a section, only the stop is said, not also what the route lacks.
+    {
+        TCalcWarnings w;
+        EXPECT_THROW(ComputeBlastHoleCoordinates(CreateBlastHoleOlines({1, 2}, 0.1), false, {}), TarvolaError);
+        EXPECT_TRUE(w.Texts().isEmpty()) << w.Texts().join(u'|').toStdString();
+    }
     AppendOlinesToMylines(TunnelSectionObject(1, 200, 50));
     TCalcWarnings w;
     ASSERT_TRUE(ComputeBlastHoleCoordinates(CreateBlastHoleOlines({1, 2}, 0.1), false, {}));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("H=52")});
+    // The missing centre line is said once; the missing profile not again.
+    EXPECT_EQ(w.Texts(), QStringList{kMsgNoCenterLine});
 }
 
 TEST_F(ControlPoints, ListParsedBeforeThePageChanges)

@@ -196,7 +196,7 @@ TEST(StakeCoordinateTable, WorkbooksReadBackBySpreadsheetProgram)
     rows = ReadBack(OutputWorkbookPath(), dir.path());
     SetOutputWorkbookFolder(QString());
     ASSERT_GE(rows.size(), 19);
-    EXPECT_EQ(rows[0].mid(0, 4), (QStringList{"序号", "点号", " X", " Y"}));
+    EXPECT_EQ(rows[0].mid(0, 4), (QStringList{"序号", "点号", "X", "Y"})); // headings without their blanks
     EXPECT_EQ(rows[1].mid(0, 4), (QStringList{"1", "K0+000.000中", "0.000", "0.000"}));
     EXPECT_EQ(rows[2].mid(0, 4), (QStringList{"2", "K0+000.000边左12.5", "0.000", "-12.500"}));
     EXPECT_EQ(rows[3].mid(0, 4), (QStringList{"3", "K0+000.000边右5", "0.000", "5.000"}));

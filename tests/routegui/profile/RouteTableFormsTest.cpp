@@ -225,7 +225,7 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         const TWorkbook book = ReadWorkbookFile(OutputWorkbookPath());
         const TWorkSheet& s = book.Sheets.first();
         EXPECT_EQ(s.Name, QStringLiteral("TARVOLA输出表"));
-        EXPECT_EQ(s.Text(0, 1), QStringLiteral(" 中桩号"));
+        EXPECT_EQ(s.Text(0, 1), QStringLiteral("中桩号")); // the heading without its blank
         // No elevation carries float noise.
         for (int r = 1; r < s.RowCount(); ++r)
             for (int c = 2; c <= 4; ++c)
@@ -289,7 +289,7 @@ TEST_F(RouteTableForms, RoadProfileTablesFromTheEditor)
     ASSERT_EQ(CountOfKind(kRoadProfileKind), 1);
     // The table writer keeps stakes as numbers shown in the K form.
     TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
-    EXPECT_EQ(s.Text(0, 3), QStringLiteral(" 设计高程(m)"));
+    EXPECT_EQ(s.Text(0, 3), QStringLiteral("设计高程(m)"));
     EXPECT_EQ(s.Text(1, 1), QStringLiteral("3215.46"));
     EXPECT_EQ(s.Text(18, 1), QStringLiteral("3640.46"));
     EXPECT_EQ(s.Text(19, 1), QStringLiteral("3661.54"));
@@ -501,7 +501,7 @@ TEST_F(RouteTableForms, ProfileEditorTabulatesTheRoadbedSectionPointsOfTheFramed
     fm.SectionPointTableButton->click();
     ASSERT_EQ(CountOfKind(kRoadProfileKind), 1);
     const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
-    EXPECT_EQ(s.Text(0, 6), QStringLiteral(" 点名"));
+    EXPECT_EQ(s.Text(0, 6), QStringLiteral("点名"));
     // Three stakes of nine rows (median 1 m): centre, then the left points
     // west of the route, then the right ones east of it.
     const double h = GetDesignHeightAtChainage(fm.Olines, 3325);

@@ -424,7 +424,12 @@ public:
     void SetParent(TDudOzalore* p) override { parent = p; }
     TDudOzalore* GetParent() override { return parent; }
     QString GetPulginName() override { return QStringLiteral("两页"); }
-    QStringList GetGridPopupMenuItems(const QString&, IDudOzaGrid*) override { return {}; }
+    // An item and a separator, as the progress plug-in asks for its grid.
+    QStringList GetGridPopupMenuItems(const QString&, IDudOzaGrid*) override
+    {
+        return {QStringLiteral("连续工序"), QStringLiteral("-")};
+    }
+    QList<int> menuClicks;
     void DestroyAllForm() override
     {
         qDeleteAll(pages);
@@ -464,7 +469,7 @@ public:
             grid->SetCell(2, row, QStringLiteral("done")); // no second call
         });
     }
-    void DoOnGridPopupMenuClick(int, const QString&, IDudOzaGrid*) override {}
+    void DoOnGridPopupMenuClick(int index, const QString&, IDudOzaGrid*) override { menuClicks << index; }
 };
 } // namespace
 
@@ -492,6 +497,16 @@ TEST_F(ExplorerWindowTest, PluginPagesBecomeTabsAndUserEditsReachThePlugin)
         emit g->itemDelegate()->commitData(editor);
         EXPECT_EQ(plugin->edits, QStringList{QStringLiteral("1,1")});
         EXPECT_EQ(fm.AdvGrid->Cell(2, 1), QStringLiteral("done"));
+        // The plug-in's menu items lead the grid's menu: "-" is a separator line.
+        const QList<QAction*> items = fm.GridFrame->PopupMenu()->actions();
+        ASSERT_GE(items.size(), 3);
+        EXPECT_EQ(items[0]->text(), QStringLiteral("连续工序"));
+        EXPECT_FALSE(items[0]->isSeparator());
+        EXPECT_TRUE(items[1]->isSeparator());
+        for (QAction* a : items)
+            EXPECT_TRUE(a->isSeparator() || a->text() != QStringLiteral("-"));
+        items[0]->trigger();
+        EXPECT_EQ(plugin->menuClicks, QList<int>{0});
         // A page closes the window with saving.
         qobject_cast<QDialog*>(plugin->pages[0]->window())->accept();
         EXPECT_EQ(fm.result(), int(QDialog::Accepted));

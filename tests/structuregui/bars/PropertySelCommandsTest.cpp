@@ -374,7 +374,7 @@ TEST_F(PropertySelCommandsTest, FurtherButtonsOnOneModel)
     EXPECT_EQ(Sheet().Text(0, 1), QStringLiteral("单元号"));
     EXPECT_EQ(Sheet().Text(2, 1), QStringLiteral("2"));
     // The element section table: the sections rebuilt from the elements' keys.
-    EXPECT_EQ(Sheet().Text(0, 2), QStringLiteral(" 截面类型"));
+    EXPECT_EQ(Sheet().Text(0, 2), QStringLiteral("截面类型"));
     EXPECT_EQ(Sheet().Text(1, 2), QStringLiteral("工字钢"));
     Open(-1, -1, 5, 1, [](TpropertySelFm& fm) { fm.Button57->click(); });
     EXPECT_EQ(Sheet().Text(0, 7), QStringLiteral("结论"));

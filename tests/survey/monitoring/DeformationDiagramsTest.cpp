@@ -66,6 +66,20 @@ TEST(DeformationDiagrams, DesignDiagramTicksCarryTheDeformation)
     EXPECT_NEAR(last[2].ExtractPoint(0).Y, 108 + 1.2, 1e-9);
 }
 
+// A table of the heading and one row gains the design elevation row.
+TEST(DeformationDiagrams, SectionColumnsAlwaysHoldStakeAndDesignElevation)
+{
+    const TStringGridData design = Sections({0, 4, 8});
+    TStringGridData e(2, 2);
+    PrepareElevationColumns(design, e);
+    ASSERT_EQ(e.RowCount(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(e.Cells(i + 1, 1), design.Cells(1, i));
+        EXPECT_EQ(e.Cells(i + 1, 2), design.Cells(2, i));
+        EXPECT_FALSE(e.Cells(i + 1, 2).isEmpty());
+    }
+}
+
 TEST(DeformationDiagrams, StageDiagramsConnectSectionsLessThanFiveApart)
 {
     TStringGridData design = Sections({0, 4, 8, 13});

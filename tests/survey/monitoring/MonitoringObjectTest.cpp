@@ -4,6 +4,8 @@
 #include "monitoring/ShiGongConverter.h"
 #include "PrintQString.h"
 
+#include "alignment/VerticalSectionP.h"
+#include "kernel/LineConstruct.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "setout/RailwayProfile.h"
@@ -188,6 +190,24 @@ TEST(MonitoringObject, DesignElevationsFromTheProfile)
     for (qsizetype i = 1; i < flat.size(); ++i)
         SetLineValue(flat[i], QStringLiteral("Ratio="), 0);
     EXPECT_THROW(FillDesignElevations(d, flat), TarvolaError);
+
+    // The vertical section 创建纵断面 makes (kind 7647) gives the same heights.
+    TOLines pts{TLine()};
+    for (const auto& [k, h] : {std::pair{"1000", "100"}, std::pair{"2000", "110"}}) {
+        TLine l = GetLineFromTwoPoint({0, 0}, {10, 0});
+        for (const auto& [key, v] :
+             {std::pair{"K=", k}, std::pair{"LenDis=", k}, std::pair{"H=", h}, std::pair{"R=", "0"}})
+            Parse(l.lineStr, QString::fromLatin1(key), QString::fromLatin1(v));
+        pts.append(l);
+    }
+    TVerticalSection v;
+    v.SetTurningData(pts);
+    TStringGridData e = Design({{"1000", "0", "4"}, {"1500.3", "0", "4"}});
+    FillDesignElevations(e, v.SaveToOlines());
+    EXPECT_EQ(e.Cells(2, 1), QStringLiteral("100"));
+    EXPECT_EQ(e.Cells(2, 2), QStringLiteral("105.003"));
+    TStringGridData beyond = Design({{"1500", "7", "4"}, {"2500", "8", "4"}});
+    EXPECT_THROW(FillDesignElevations(beyond, v.SaveToOlines()), TarvolaError);
 }
 
 TEST(MonitoringObject, PastedRowsTurnChainagesIntoMetresAndKeepNames)

@@ -12,6 +12,8 @@
 #include "workbook/WorkbookReader.h"
 
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -101,6 +103,43 @@ TEST_F(LansuoReport, DefaultsGiveTheValuesAndFields)
             << code;
 }
 
+// Every equation field's shown text as the written file holds it: the cached
+// result a reader shows until it updates the field.
+TEST_F(LansuoReport, EquationFieldsShowWellFormedText)
+{
+    TLansuoWordFm fm;
+    fm.Button1Click();
+    ASSERT_EQ(opened.size(), 1);
+    QFile f(opened[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(ReadZipPart(f.readAll(), QStringLiteral("word/document.xml")));
+    static const QRegularExpression field(QStringLiteral(
+        "<w:instrText[^>]*>([^<]*)</w:instrText>.*?w:fldCharType=\"separate\".*?<w:t[^>]*>([^<]*)</w:t>"));
+    QMap<QString, QString> shownOf;
+    int eq = 0;
+    for (auto it = field.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const QString code = m.captured(1).trimmed(), shown = m.captured(2);
+        if (!code.startsWith(QStringLiteral("EQ")))
+            continue;
+        ++eq;
+        shownOf[code] = shown;
+        int depth = 0;
+        bool balanced = true;
+        for (QChar c : shown) {
+            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+            balanced &= depth >= 0;
+        }
+        EXPECT_TRUE(balanced && depth == 0) << code.toStdString() << " shows " << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1Char('\\')) || shown.contains(QLatin1Char(',')) ||
+                     shown.contains(QStringLiteral("()")) || shown.trimmed().isEmpty())
+            << code.toStdString() << " shows " << shown.toStdString();
+    }
+    EXPECT_GT(eq, 100);
+    EXPECT_EQ(shownOf.value(QStringLiteral("EQ \\f(x(L-x),2L\\s(2, ))")), QStringLiteral("(x(L-x))/(2L2)"));
+    EXPECT_EQ(shownOf.value(QStringLiteral("EQ \\f(x(L-x),H\\s( ,x)L)")), QStringLiteral("(x(L-x))/(HxL)"));
+}
+
 TEST_F(LansuoReport, TemperatureImpactAndInclination)
 {
     TLansuoWordFm fm;
@@ -159,4 +198,6 @@ TEST_F(LansuoReport, LibreOfficeReadsTheReport)
     const QString xml = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(xml.contains(QStringLiteral("缆索吊装计算书")));
     EXPECT_TRUE(xml.contains(QStringLiteral("解方程得到H0=879.344KN")));
+    // An equation field with plain parentheses in an argument, as shown.
+    EXPECT_TRUE(xml.contains(QStringLiteral("(x(L-x))/(2L2)")));
 }
