@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,12 +45,6 @@ QTableWidget* NewGrid(const QStringList& headings, bool editable)
         SetCell(g, 0, c, headings.value(c));
     if (!editable)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The grid takes the room of all its columns whenever one widens, so
-    // that none is cut at its edge behind the scroll bar.
-    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, g, [g] {
-        const int columns = g->horizontalHeader()->length();
-        g->setMinimumWidth(columns + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width());
-    });
     return g;
 }
 
@@ -98,7 +93,9 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     pl->addWidget(Button1, 6, 0);
     pl->addWidget(Button2, 6, 1);
     pl->addWidget(Button3, 7, 1);
-    auto* body = new QHBoxLayout;
+    // The parameters stand above the grids, so that the grids have the
+    // window's whole width for their columns.
+    auto* body = new QVBoxLayout;
     body->addWidget(params);
 
     PageControl1 = new QTabWidget;
@@ -269,6 +266,29 @@ void TGaoSiHuanDaiFm::Compute(int tab)
     }
     // Nine decimals of an angle do not fit the default width.
     out->resizeColumnsToContents();
+    FitGridWidths();
+}
+
+void TGaoSiHuanDaiFm::FitGridWidths()
+{
+    // Each grid takes the room of all its columns, so that none is cut at its
+    // edge behind the scroll bar; the pages and the window make room at once.
+    for (int i = 1; i <= 6; ++i) {
+        QTableWidget* g = StringGrid[i];
+        g->setMinimumWidth(g->horizontalHeader()->length() + 2 * g->frameWidth() +
+                           g->verticalScrollBar()->sizeHint().width());
+    }
+    for (int t = 0; t < PageControl1->count(); ++t)
+        if (QLayout* l = PageControl1->widget(t)->layout())
+            l->activate();
+    layout()->activate();
+}
+
+void TGaoSiHuanDaiFm::showEvent(QShowEvent* e)
+{
+    // The grids are fitted to their texts as they are shown, before this.
+    FitGridWidths();
+    QDialog::showEvent(e);
 }
 
 bool TGaoSiHuanDaiFm::Button2Click()

@@ -66,8 +66,12 @@ public:
     // The open dialog of the import; tests replace it.
     static std::function<QString(QWidget* owner, const QString& title, const QString& filter)>& OpenFileName();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void Compute(int tab);
+    void FitGridWidths();
     // Refuses a semi-major axis not above 0 and a flattening denominator not
     // above 1, naming the field and the value typed.
     void CheckEllipsoid() const;
