@@ -235,8 +235,6 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // The observed curve of a new object has no points to mark.
     {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
-    // The calculator's fields are empty.
-    {QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
     // No notice marks in the frame.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 下一节段(&N)")},
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 前一节段(&B)")},
@@ -323,6 +321,23 @@ const QList<TUserInput> kUserInput{
      QStringLiteral("3.5"),
      -1,
      QStringLiteral("Edit7")},
+    // A spiral from a radius of 1000 at its start, of parameter 300, from 0 to 100.
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("1000"),
+     -1,
+     QStringLiteral("Edit15")},
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("0"),
+     -1,
+     QStringLiteral("Edit16")},
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("300"),
+     -1,
+     QStringLiteral("Edit17")},
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("100"),
+     -1,
+     QStringLiteral("Edit6")},
     {{QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
     {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
 };
