@@ -271,15 +271,16 @@ void TConversionCommands::ConvertToBridgePlan()
         return;
     }
     TOLines built;
-    if (!BuildBridgePlanLines(selected[1], built)) {
+    // An object with no girder between its horizontal lines (a plain
+    // rectangle) is no bridge plan either.
+    const bool fits = BuildBridgePlanLines(selected[1], built);
+    if (!fits || built.size() < 2) {
         ShowMessageBox(QStringLiteral("不符合桥梁平面对象条件，转换操作失败！"));
         if (built.size() > 1)
             AppendOlinesToMylines(MoveOlinesByOffset(built, 5, 0));
         S.Window.Redraw();
         return;
     }
-    if (built.size() < 2)
-        return;
     for (qsizetype i = 1; i < built.size(); ++i) {
         built[i].LineGroupUseType = kGirderPlanKind;
         built[i].LineColor = kBridgePlanColor;

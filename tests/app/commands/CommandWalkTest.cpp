@@ -8,7 +8,11 @@
 // and each click must do something a user sees: open a window, change the
 // project, the view or the clipboard, start a mode that prompts, change the
 // form it was clicked on, or say something; and nothing may be refused as
-// missing or not yet done.
+// missing or not yet done. A press that acts on the new page must act on the
+// selected rectangle too (a conversion converts it); a plane frame's member,
+// load or support is framed before its editor opens; buttons whose defaults
+// change nothing get a typed value that does; and the calculation-mode
+// buttons must place their mode's shipped template page.
 #include "../WindowWalkTest.h"
 #include "WidgetOverlap.h"
 
@@ -19,6 +23,8 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
+#include "falsework/JiSuanMoShi.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -40,6 +46,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -68,6 +75,12 @@ QByteArray FormState(QWidget* w)
     h.addData(w->windowTitle().toUtf8());
     for (QWidget* c : w->findChildren<QWidget*>())
         h.addData(QByteArray::number(c->isVisibleTo(w)) + QByteArray::number(c->isEnabled()));
+    // What a grid holds, also in the rows its height leaves out of view.
+    for (QTableWidget* g : w->findChildren<QTableWidget*>())
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem* it = g->item(r, c))
+                    h.addData(QByteArray::number(r) + ',' + QByteArray::number(c) + it->text().toUtf8());
     return h.result();
 }
 
@@ -82,6 +95,10 @@ const QStringList kNothingToActOn{
     // A result table that may not be edited opens nothing.
     QStringLiteral("功能表格 › 钢管贝雷计算成果表 (钢管贝雷支架成果表)"),
 };
+
+// Presses that act on a new page and have nothing to do with a selected
+// rectangle, each with its reason, matched whole.
+const QStringList kNothingToConvert{};
 
 // A button of a window: the window's caption, and the button's tabs and
 // caption as the walk names them.
@@ -197,9 +214,6 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")},
     // The line is stored again with the type it holds.
     {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")},
-    // The rows hold the edit's default already.
-    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 层间距(&D)")},
-    {QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 跨间距(&M)")},
     // The button only closes the dialog.
     {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
     {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
@@ -222,14 +236,6 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // The observed curve of a new object has no points to mark.
     {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
-    // The calculator's fields are empty.
-    {QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
-    // The edit shows the support's own length.
-    {QStringLiteral("约束"), QStringLiteral("约束反力计算 › 所有约束长度修改(&G)")},
-    // The height shift typed is 0.
-    {QStringLiteral("线路纵断面"), QStringLiteral("设计线数据 › 修改")},
-    // The scale factor is 1.
-    {QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")},
     // No notice marks in the frame.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 下一节段(&N)")},
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 前一节段(&B)")},
@@ -300,12 +306,106 @@ struct TUserInput
     TButtonOf Button;
     QString Text;
     int Pick = -1;
+    QString Edit = {}; // the line edit typed into, where it is not the first beside the button
 };
 const QList<TUserInput> kUserInput{
     {{QStringLiteral("等高线"), QStringLiteral("表格参数 › 高程修改(&G)")}, QStringLiteral("12.5")},
+    // A height shift and a scale factor that change the values they act on.
+    {{QStringLiteral("线路纵断面"), QStringLiteral("设计线数据 › 修改")}, QStringLiteral("1.5")},
+    {{QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")}, QStringLiteral("2")},
+    {{QStringLiteral("约束"), QStringLiteral("约束反力计算 › 所有约束长度修改(&G)")}, QStringLiteral("2.5")},
+    {{QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 跨间距(&M)")},
+     QStringLiteral("3.5"),
+     -1,
+     QStringLiteral("Edit6")},
+    {{QStringLiteral("制式结构"), QStringLiteral("典型刚架 › 层间距(&D)")},
+     QStringLiteral("3.5"),
+     -1,
+     QStringLiteral("Edit7")},
+    // A spiral from a radius of 1000 at its start, of parameter 300, from 0 to 100.
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("1000"),
+     -1,
+     QStringLiteral("Edit15")},
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("0"),
+     -1,
+     QStringLiteral("Edit16")},
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("300"),
+     -1,
+     QStringLiteral("Edit17")},
+    {{QStringLiteral("积木法"), QStringLiteral("线元参数查询 › 计算线元端点半径(&B)")},
+     QStringLiteral("100"),
+     -1,
+     QStringLiteral("Edit6")},
     {{QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
     {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
 };
+
+// A button whose outcome can be read, and what it must leave: the fault
+// found, or nothing.
+struct TJudged
+{
+    TButtonOf Button;
+    std::function<QString()> Judge;
+};
+
+// The objects of a set as kinds, line counts and points: what a placed
+// template shows.
+QStringList Shapes(const TOLinesSet& set)
+{
+    QStringList shapes;
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        if (set[i].size() < 2)
+            continue;
+        QString s = QStringLiteral("%1/%2:").arg(set[i][1].LineGroupUseType).arg(set[i].size() - 1);
+        for (qsizetype l = 1; l < set[i].size(); ++l)
+            for (int e = 0; e < 2; ++e)
+                s += QStringLiteral(" %1,%2")
+                         .arg(set[i][l].Points[e].X, 0, 'f', 4)
+                         .arg(set[i][l].Points[e].Y, 0, 'f', 4);
+        shapes << s;
+    }
+    return shapes;
+}
+
+// Each calculation-mode button places the shipped template page of its mode
+// onto a new page: the page shown holds that page's objects, shape for shape.
+QList<TJudged> Judged()
+{
+    struct TMode
+    {
+        const char* Caption;
+        int Page;
+    };
+    static const TMode kModes[] = {
+        {"计算模式I › 单截面满堂计算模式(&M)", 13},
+        {"计算模式I › 全桥满堂计算模式(&Q)", 12},
+        {"计算模式I › 钢管贝雷满堂支架计算模式I(&B)", 15},
+        {"计算模式I › 钢管贝雷满堂支架计算模式II(&E)", 19},
+        {"计算模式I › 钢管贝雷无满堂支架计算模式(&W)", 20},
+        {"计算模式I › 三角托架满堂计算模式(&S)", 21},
+        {"计算模式I › 三角托架无满堂计算模式(&T)", 22},
+        {"计算模式I › 楔形三角托架计算模式(&X)", 23},
+        {"计算模式I › 梁柱式满堂支架计算模式(&U)", 17},
+        {"计算模式I › 梁柱式无满堂支架计算模式(&L)", 18},
+        {"计算模式II › 挂篮计算模式(&G)", 26},
+        {"计算模式II › 钢板桩计算模式(&Z)", 24},
+        {"计算模式II › 钢便桥计算模式(&B)", 25},
+    };
+    QList<TJudged> judged;
+    for (const TMode& m : kModes)
+        judged.append({{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page] {
+                           const QStringList shipped = Shapes(LoadCalculationModeTemplate(page));
+                           if (shipped.isEmpty())
+                               return QStringLiteral("the shipped page %1 is empty").arg(page);
+                           return Shapes(GetMylinesOlinesSet()) == shipped
+                                      ? QString()
+                                      : QStringLiteral("the page shown is not the shipped page %1").arg(page);
+                       }});
+    return judged;
+}
 
 struct TSaid
 {
@@ -555,6 +655,11 @@ protected:
     static void Enter(QWidget* w, const TUserInput& in)
     {
         const QString caption = in.Button.Caption.section(QStringLiteral(" › "), -1);
+        if (!in.Edit.isEmpty()) {
+            if (auto* e = w->findChild<QLineEdit*>(in.Edit))
+                e->setText(in.Text);
+            return;
+        }
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             if (b->text() != caption || !b->parentWidget())
                 continue;
@@ -700,6 +805,10 @@ protected:
         const bool changed = (closed && closes) || (!closed && FormState(w) != form) || View() != view;
         if (!m_acted && !changed && !kQuietButtons.contains(button))
             quietClicks << QStringLiteral("%1  [%2 | %3]").arg(name, button.Window, button.Caption);
+        for (const TJudged& j : Judged())
+            if (j.Button == button)
+                if (const QString fault = j.Judge(); !fault.isEmpty())
+                    misjudged << QStringLiteral("%1: %2").arg(name, fault);
         if (w)
             w->setProperty("walkClosing", false);
         m_acted = true;
@@ -847,6 +956,14 @@ protected:
             lost << what + QStringLiteral(": made no object of its kind again");
             return {};
         }
+        // A plane frame's member, load or support framed, as a user frames
+        // the structure whose members, loads and supports its editor's batch
+        // buttons act on.
+        if (const int kind = page[k][1].LineGroupUseType;
+            kind == kEleObjectKind || (kind >= kJointLoadKind && kind <= kEleSpaceLoadKind) ||
+            kind == kOrdinaryTrussKind || kind == kFrameGridKind || kind == kLineLoadKind ||
+            (kind >= kSupportKind && kind <= kLastSupportKind))
+            DrawFrame();
         const QPoint p = PointOn(page[k]);
         if (p.x() < 0) {
             doubleClicks << what + QStringLiteral(": no point picks it");
@@ -869,6 +986,16 @@ protected:
         Settle();
         EndMode();
         CloseForms();
+    }
+    // A rectangle drawn about everything on the page, left unselected.
+    void DrawFrame()
+    {
+        run.MainForm->ZoomAll();
+        const QRect r = Surface()->rect().adjusted(6, 6, -6, -6);
+        Exec(38);
+        Click(r.topLeft());
+        Click(r.bottomRight());
+        Modes().ResetDrawingModesAndSelection();
     }
     void DrawSelectedLine()
     {
@@ -902,6 +1029,7 @@ protected:
     QStringList disabled;
     QStringList quiet;        // presses that did nothing a user sees
     QStringList quietClicks;  // clicks that did nothing a user sees, with their window and caption
+    QStringList misjudged;    // clicks whose outcome is not what their button offers
     bool judge = false;       // whether the presses themselves are judged
     QStringList doubleClicks; // objects whose double click opened no editor
     QStringList overlaps;     // controls over each other or out of their window, by window and page
@@ -950,9 +1078,15 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     QList<QList<int>> windowsOnRectangle;
     for (int i = 0; i < presses.size(); ++i)
         windowsOnRectangle << (mine(i) ? Run(PressStep(i, TPage::Rectangle)) : QList<int>());
+    // A press that acts on the new page and does nothing on the selection
+    // took the selection as what to work on, and did no work on it.
+    QStringList quietOnSelection;
     for (qsizetype i = quiet.size() - 1; i >= 0; --i)
-        if (!onEmpty.contains(quiet[i]))
+        if (!onEmpty.contains(quiet[i])) {
+            if (!kNothingToConvert.contains(quiet[i]))
+                quietOnSelection << quiet[i];
             quiet.removeAt(i);
+        }
     judge = false;
     // Every button on every tab of each window each one opens on a new
     // page, or on the page with the rectangle where it opens none on a new
@@ -984,9 +1118,12 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     const auto known = [](const QString& step) { return kNothingToActOn.contains(step); };
     quiet.removeIf(known);
     EXPECT_TRUE(quiet.isEmpty()) << "nothing seen:\n" << quiet.join(u'\n').toStdString();
+    EXPECT_TRUE(quietOnSelection.isEmpty()) << "nothing seen on the selected rectangle:\n"
+                                            << quietOnSelection.join(u'\n').toStdString();
     quietClicks.removeDuplicates();
     EXPECT_TRUE(quietClicks.isEmpty()) << "nothing seen:\n" << quietClicks.join(u'\n').toStdString();
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
+    EXPECT_TRUE(misjudged.isEmpty()) << "not what it offers:\n" << misjudged.join(u'\n').toStdString();
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
     EXPECT_TRUE(overlaps.isEmpty()) << "unreachable controls:\n" << overlaps.join(u'\n').toStdString();
