@@ -1,4 +1,5 @@
 #include "form/QuilnetForm.h"
+#include "forms/EditorDialog.h"
 
 #include "PluginRegister.h"
 #include "canvas/Canvas.h"
@@ -426,9 +427,9 @@ void TfrmQuilnet::SaveAxisOption()
     if (!axis)
         return;
     // The numbers first, so a bad one changes nothing of the axis.
-    const double scale = StrToFloat(edtAxisScale->text());
-    const double textSize = StrToFloat(edtAxisTextSize->text());
-    const double arrowSize = StrToFloat(edtArrowSize->text());
+    const double scale = FieldValue(edtAxisScale);
+    const double textSize = FieldValue(edtAxisTextSize);
+    const double arrowSize = FieldValue(edtArrowSize);
     axis->SetCaption(edtAxisName->text());
     axis->SetColor(BoxColor(clrbxAxis));
     axis->SetScale(scale);
@@ -491,8 +492,8 @@ void TfrmQuilnet::SaveSeriesOption()
     const auto series = list->AcitveSeries();
     if (!series)
         return;
-    const double pointSize = StrToFloat(edtSeriesPointSize->text());
-    const double markSize = StrToFloat(edtSeriesMarkSize->text());
+    const double pointSize = FieldValue(edtSeriesPointSize);
+    const double markSize = FieldValue(edtSeriesMarkSize);
     const bool renamed = series->GetCaption() != edtSeriesName->text();
     series->SetCaption(edtSeriesName->text());
     series->SetColor(BoxColor(clrbxSeries));
@@ -520,7 +521,7 @@ void TfrmQuilnet::cbbSeriesStyleChange()
 
 void TfrmQuilnet::SaveOptionPage()
 {
-    const double size = StrToFloat(edtTitleSize->text());
+    const double size = FieldValue(edtTitleSize);
     const auto title = FChart->GetTitle();
     title->SetCaption(edtTitle->text());
     title->SetColor(BoxColor(clrbxTitle));

@@ -1,4 +1,5 @@
 #include "VerticalSectionFrmP.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -378,10 +379,10 @@ bool TfrmVerticalSection::SetDesignDataToSection()
         VerticalSec->BrokenLink().GetDataFromDuanLianObject(BrLinkOlines);
     }
     VerticalSec->SetBrokenLinkName(TVerticalSection::kBrokenLinkName, BrLinkName);
-    VerticalSec->SetByIndex(TVerticalSection::kHZRatio, StrToFloat(Edit4->text().trimmed()));
-    VerticalSec->SetByIndex(TVerticalSection::kGridDisX, StrToFloat(Edit2->text().trimmed()));
-    VerticalSec->SetByIndex(TVerticalSection::kGridDisY, StrToFloat(Edit3->text().trimmed()));
-    VerticalSec->SetByIndex(TVerticalSection::kTextH, StrToFloat(Edit5->text().trimmed()));
+    VerticalSec->SetByIndex(TVerticalSection::kHZRatio, FieldValue(Edit4));
+    VerticalSec->SetByIndex(TVerticalSection::kGridDisX, FieldValue(Edit2));
+    VerticalSec->SetByIndex(TVerticalSection::kGridDisY, FieldValue(Edit3));
+    VerticalSec->SetByIndex(TVerticalSection::kTextH, FieldValue(Edit5));
     const int rows = SpinEdit1->value();
     const TOLines points = PointLines(GridFrame1, rows, true, *VerticalSec);
     try {
@@ -470,7 +471,7 @@ void TfrmVerticalSection::Button4Click()
 
 void TfrmVerticalSection::Button5Click()
 {
-    const double dh = StrToFloat(Edit1->text().trimmed());
+    const double dh = FieldValue(Edit1);
     for (int r = 1; r <= SpinEdit1->value(); ++r) {
         const QString t = Cell(GridFrame1, 2, r).trimmed();
         GridFrame1->Grid()->SetCell(2, r, FloatToStr(StrToFloat(t.isEmpty() ? QStringLiteral("0") : t) + dh));
@@ -549,7 +550,7 @@ void TfrmVerticalSection::Button9Click()
     TVerticalStakeOptions o;
     o.StartK = Edit7->text().trimmed();
     o.EndK = Edit8->text().trimmed();
-    o.Interval = StrToFloat(Edit6->text().trimmed());
+    o.Interval = FieldValue(Edit6);
     o.Regular = CheckBox3->isChecked();
     o.MainPoints = CheckBox4->isChecked();
     for (int r = 1; r <= SpinEdit3->value(); ++r) {

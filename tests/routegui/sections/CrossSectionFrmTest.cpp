@@ -89,11 +89,13 @@ TEST_F(CrossSectionDialog, NewDefinitionDefaultsAndValidation)
         EXPECT_EQ(Cell(g, 1, 2), QStringLiteral("平距"));
         EXPECT_EQ(Cell(g, 1, 3), QStringLiteral("坡度"));
     }
-    // Height input: the grade text fails at row 2, column 3.
+    // Height input: the grade text fails in the first data row, under the
+    // first plate's height, named as the user sees the cell.
     fm.PoDuCheck->click();
     EXPECT_EQ(Cell(fm.LeftGrid(), 1, 3), QStringLiteral("高差"));
     EXPECT_FALSE(fm.OkClick());
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第2行第3列\"-2%\"不是一个数值，请修改"));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("左设计线第1行“板块1 高差”列的值“-2%”不是有效数值，请修改"));
     // Offsets from the centre switch grade input off for good.
     fm.PoDuCheck->click();
     fm.LModeBox->setCurrentIndex(1);
