@@ -24,6 +24,7 @@
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -349,9 +350,10 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
         if (!IsFloatStr(k))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个可用桩号"), {r, k}));
         double hv = 0, rv = 0;
-        if (!TryStrToFloat(h, hv))
+        // An elevation or a radius of no project's scale (1e308) is no value either.
+        if (!TryStrToFloat(h, hv) || std::fabs(hv) > kNumberLimit)
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的高程值"), {r, h}));
-        if (withRadius && !TryStrToFloat(g->Cell(3, r), rv))
+        if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || std::fabs(rv) > kNumberLimit))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的半径值"), {r, g->Cell(3, r)}));
         TLine l = GetLineFromTwoPoint({0, 0}, {10, 0});
         Parse(l.lineStr, QStringLiteral("K="), k);

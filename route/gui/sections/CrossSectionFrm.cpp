@@ -354,6 +354,19 @@ void TCrossSection_Frm::SaveFormData()
     FArgument.SetIsPoDu(poDu);
     FArgument.SetMidH(midH);
     FArgument.SetKDis(kDis);
+    // The chainages are named by their fields before the sections read them.
+    for (const auto& [edit, caption] :
+         {std::pair{StartKEdit, QStringLiteral("起始桩号")}, std::pair{EndKEdit, QStringLiteral("终止桩号")}}) {
+        double k = 0;
+        bool usable = !edit->text().trimmed().isEmpty();
+        try {
+            usable = usable && (TBrokenLink::SplitKString(edit->text().trimmed(), k), std::isfinite(k));
+        } catch (const TarvolaError&) {
+            usable = false;
+        }
+        if (!usable)
+            throw TarvolaError(QStringLiteral("“%1”的值“%2”不是可用桩号，请修改").arg(caption, edit->text().trimmed()));
+    }
     FArgument.SetStartK(StartKEdit->text().trimmed());
     FArgument.SetEndK(EndKEdit->text().trimmed());
     FArgument.FLeftGrid.ImportFromAdvstringGrid(LeftGrid()->Data(), 0, 0);

@@ -47,11 +47,6 @@ struct TLeft
     QString Reason;
 };
 const QList<TLeft> kNotYetGuarded{
-    // Its grid's sizes take 1e308 (the template's reader stores what it parses).
-    {QStringLiteral("参数化桥涵结构物创建"), QStringLiteral("sizes of the structure grid: 1e308 taken")},
-    {QStringLiteral("铁路基础模板参数化创建"), QStringLiteral("sizes of the parameter grid: 1e308 taken")},
-    // The start and end chainages are refused as "不是可用桩号" without the field.
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("起始桩号/终止桩号: refusal names no field")},
     // The angle cells are parsed as degrees, minutes and seconds; the parse names no cell.
     {QStringLiteral("参数法隧道断面"), QStringLiteral("angle cell a: refusal names no cell")},
     // The axis settings are read through the chart's own text reader.
@@ -61,8 +56,8 @@ const QList<TLeft> kNotYetGuarded{
     // The known points and observations are read by the adjustment's text reader.
     {QStringLiteral("附合导线严密平差"),
      QStringLiteral("known points, precision, observed lengths: refusal names no field")},
-    // Empty chainages and spacing are taken as 0 on 确定; the elevation grid takes 1e308.
-    {QStringLiteral("线路纵断面"), QStringLiteral("桩间距, 起始桩号, 终点桩号, 高程增量 empty; 高程 1e308")},
+    // 确定 does not read the stake options and the height shift: they belong to the buttons beside them.
+    {QStringLiteral("线路纵断面"), QStringLiteral("桩间距, 起始桩号, 终点桩号, 高程增量: not read by 确定")},
     // An empty wind speed stands for none: the base pressure w0 is typed instead.
     {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
 };

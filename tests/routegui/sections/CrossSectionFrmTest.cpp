@@ -108,6 +108,33 @@ TEST_F(CrossSectionDialog, NewDefinitionDefaultsAndValidation)
     EXPECT_EQ(Cell(fm.LeftGrid(), 4, 0), QStringLiteral("3"));
 }
 
+// The chainages, the spacing and the height are refused by their fields,
+// and the dialog stays with the text typed.
+TEST_F(CrossSectionDialog, FieldsThatCannotBeUsedAreRefusedByName)
+{
+    TCrossSection_Frm fm;
+    fm.FormInitialize();
+    const struct
+    {
+        QLineEdit* TCrossSection_Frm::*edit;
+        const char* text;
+        const char* message;
+    } bad[] = {{&TCrossSection_Frm::StartKEdit, "abc", "“起始桩号”的值“abc”不是可用桩号，请修改"},
+               {&TCrossSection_Frm::EndKEdit, "NAN", "“终止桩号”的值“NAN”不是可用桩号，请修改"},
+               {&TCrossSection_Frm::EndKEdit, "", "“终止桩号”的值“”不是可用桩号，请修改"},
+               {&TCrossSection_Frm::KDisEdit, "1e308", "“桩间距”的值“1e308”超出范围（-1E15至1E15），请重新输入！"},
+               {&TCrossSection_Frm::MidHEdit, "x", "“距纵断面高差”的值“x”不是有效数值，请重新输入！"}};
+    for (const auto& b : bad) {
+        QLineEdit* e = fm.*b.edit;
+        const QString kept = e->text();
+        e->setText(QString::fromUtf8(b.text));
+        EXPECT_FALSE(fm.OkClick()) << b.text;
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf8(b.message));
+        EXPECT_EQ(e->text(), QString::fromUtf8(b.text));
+        e->setText(kept);
+    }
+}
+
 TEST_F(CrossSectionDialog, CommandPlacesANewDefinitionAndTheDispatcherReopensIt)
 {
     int opened = 0;
