@@ -430,6 +430,10 @@ void TfrmQuilnet::SaveAxisOption()
     const double scale = FieldValue(edtAxisScale);
     const double textSize = FieldValue(edtAxisTextSize);
     const double arrowSize = FieldValue(edtArrowSize);
+    // A number axis counts its ticks in numbers: the division is refused by
+    // its field before the chart reads it.
+    if (ListValue(cbbUnit, axis->GetDataType()) == adFloat)
+        FieldValue(edtDevision);
     axis->SetCaption(edtAxisName->text());
     axis->SetColor(BoxColor(clrbxAxis));
     axis->SetScale(scale);

@@ -49,8 +49,6 @@ struct TLeft
 const QList<TLeft> kNotYetGuarded{
     // The angle cells are parsed as degrees, minutes and seconds; the parse names no cell.
     {QStringLiteral("参数法隧道断面"), QStringLiteral("angle cell a: refusal names no cell")},
-    // The axis settings are read through the chart's own text reader.
-    {QStringLiteral("图表"), QStringLiteral("刻度: refusal names no field")},
     // The calculator's fields are read by the route builder, which names no field.
     {QStringLiteral("平曲线转折线"), QStringLiteral("coordinates, chainage, R, Ls, AB: refusal names no field")},
     // The known points and observations are read by the adjustment's text reader.
