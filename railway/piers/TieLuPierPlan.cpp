@@ -6,6 +6,7 @@
 #include "objects/GeoEquality.h"
 #include "objects/GeoPrimitives.h"
 #include "records/GEOUnit.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -42,6 +43,13 @@ TTieLuPierDims ReadTieLuPierDims(const QStringList& cells)
             throw TarvolaError(QStringLiteral("桥墩尺寸表第%1行（%2）的值“%3”不是整数")
                                    .arg(i + 1)
                                    .arg(TieLuPierDimLabels()[i].trimmed(), text));
+        // Every size and spacing is a length, every count at least 1: a
+        // negative or empty one turns the plan inside out.
+        if (!(v[i] > 0) || v[i] > kNumberLimit)
+            throw TarvolaError(QStringLiteral("桥墩尺寸表第%1行（%2）的值“%3”%4")
+                                   .arg(i + 1)
+                                   .arg(TieLuPierDimLabels()[i].trimmed(), text,
+                                        v[i] > 0 ? QStringLiteral("超出范围") : QStringLiteral("必须大于0")));
     }
     TTieLuPierDims d;
     d.W = v[0];

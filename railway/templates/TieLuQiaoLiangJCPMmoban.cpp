@@ -10,6 +10,7 @@
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
 #include "records/GEOUnit.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -171,10 +172,10 @@ TOLines BuildJCPMTemplate(const TJCPMTemplate& t, const TJCPMSettings& s)
 {
     const int kind = JCPMKind(t.MBType);
     // Every number is read before anything is built.
-    const double textH = StrToFloat(s.TextH);
+    const double textH = ReadNumberField(s.TextH, U(u"字体大小:"), kPositiveNumber);
     QList<double> values;
-    for (const QString& v : s.ElevationValues)
-        values.append(StrToFloat(v));
+    for (qsizetype i = 0; i < s.ElevationValues.size(); ++i)
+        values.append(ReadNumberCell(s.ElevationValues[i], int(i + 1), 2));
 
     TOLines r = t.OrgOlines;
     DeleteOlinesCircles(r);

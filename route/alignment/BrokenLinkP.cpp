@@ -42,7 +42,7 @@ double ReadKText(const QString& text, bool& marked)
         return v;
     marked = text.startsWith(QLatin1Char('#'));
     if (!TryStrToFloat(text.mid(1), v))
-        throw TarvolaError(QStringLiteral("不是可用桩号"));
+        throw TarvolaError(QStringLiteral("“%1”不是可用桩号").arg(text.trimmed()));
     return v;
 }
 

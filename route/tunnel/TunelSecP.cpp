@@ -19,6 +19,7 @@
 #include "plot/PlotLine.h"
 #include "records/GEOUnit.h"
 #include "records/CalcWarnings.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -69,18 +70,17 @@ void SetKindExceptTextAndArrow(TOLines& o, int kind)
 // character ("K12345.678"), not in the K-plus form.
 bool IsChainageCell(const QString& text)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    if (!ok && text.trimmed().size() > 1)
-        text.trimmed().mid(1).toDouble(&ok);
-    return ok;
+    double v = 0;
+    const QString t = text.trimmed();
+    const auto usable = [&v](const QString& s) { return TryStrToFloat(s, v) && std::fabs(v) <= kNumberLimit; };
+    return usable(t) || (t.size() > 1 && usable(t.mid(1)));
 }
 
+// A finite number of a project's scale (an offset of 1e308 is no offset).
 bool IsNumberCell(const QString& text)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    double v = 0;
+    return TryStrToFloat(text.trimmed(), v) && std::fabs(v) <= kNumberLimit;
 }
 
 TUserDefPoint MarkCentre(const TLine& l) { return l.po; }

@@ -1,4 +1,5 @@
 #include "ArrayObjectFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "edit/TrimArray.h"
@@ -109,8 +110,7 @@ void TArrayObjectFm::FormInitialize(TWindowData* windowData)
 void TArrayObjectFm::Button1Click()
 {
     const int rows = m_rows->value(), cols = m_cols->value();
-    const double rowH = StrToFloat(m_rowH->text()), colW = StrToFloat(m_colW->text()),
-                 angle = StrToFloat(m_angle->text());
+    const double rowH = FieldValue(m_rowH), colW = FieldValue(m_colW), angle = FieldValue(m_angle);
     ArrayOlinesInMylines(Olines, rows, cols, angle, rowH, colW);
     if (!m_window)
         return;

@@ -1,6 +1,8 @@
 #include "projection/GaoSiHuanDaP.h"
 
 #include "persist/AnsiTextFile.h"
+#include "records/NumberText.h"
+#include "records/TarvolaError.h"
 
 #include <QString>
 #include <algorithm>
@@ -28,6 +30,12 @@ void SplitDecimalText(double a, QString& intPart, QString& frac)
 
 TGaussEllipsoid GaussInitEllipsoid(double f, double a)
 {
+    // A semi-major axis above 0 and a flattening from 0 (a sphere) below 1;
+    // anything else makes every coordinate INF or NAN.
+    if (!(a > 0) || !std::isfinite(a))
+        throw TarvolaError(QStringLiteral("椭球长半轴a“%1”不可用，必须是大于0的数值").arg(FloatToStr(a)));
+    if (!(f >= 0 && f < 1))
+        throw TarvolaError(QStringLiteral("椭球扁率f“%1”不可用，必须不小于0且小于1").arg(FloatToStr(f)));
     TGaussEllipsoid ell;
     const double b = (1 - f) * a;
     const double e2 = 2 * f - f * f;

@@ -21,6 +21,8 @@ struct TGaussEllipsoid
 };
 
 // f as a fraction (1/298.3), a in metres.
+// Throws TarvolaError naming the value for a semi-major axis `a` that is not
+// above 0 and finite, or a flattening `f` outside [0, 1).
 TGaussEllipsoid GaussInitEllipsoid(double f, double a);
 // Meridian arc from the equator to latitude B (radians), metres.
 double GaussMeridianArc(const TGaussEllipsoid& ell, double B);

@@ -1,4 +1,5 @@
 #include "PierFm.h"
+#include "forms/EditorDialog.h"
 
 #include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
@@ -208,14 +209,14 @@ void TPierFm::RadioGroup1Click()
 TPierSizes TPierFm::ReadSizes() const
 {
     TPierSizes s;
-    s.DH1 = StrToFloat(Edit3->text());
-    s.DW1 = StrToFloat(Edit4->text());
-    s.DT1 = StrToFloat(Edit1->text());
-    s.HX1 = StrToFloat(Edit6->text());
-    s.DH2 = StrToFloat(Edit8->text());
-    s.DW2 = StrToFloat(Edit10->text());
-    s.DT2 = StrToFloat(Edit9->text());
-    s.HX2 = StrToFloat(Edit11->text());
+    s.DH1 = FieldValue(Edit3);
+    s.DW1 = FieldValue(Edit4);
+    s.DT1 = FieldValue(Edit1);
+    s.HX1 = FieldValue(Edit6);
+    s.DH2 = FieldValue(Edit8);
+    s.DW2 = FieldValue(Edit10);
+    s.DT2 = FieldValue(Edit9);
+    s.HX2 = FieldValue(Edit11);
     return s;
 }
 
@@ -277,7 +278,7 @@ void TPierFm::Button1Click(int tag)
 void TPierFm::Button11Click()
 {
     double age = 0;
-    if (!RunFormStep([&] { age = StrToFloat(Edit55->text()); }))
+    if (!RunFormStep([&] { age = FieldValue(Edit55); }))
         return;
     for (const TOLines& o : GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind)) {
         if (o.size() < 2)
@@ -298,7 +299,7 @@ void TPierFm::Button16Click()
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     TOLinesSet numbered;
     if (!RunFormStep([&] {
-            const int a = int(StrToFloat(Edit2->text())), b = int(StrToFloat(Edit5->text()));
+            const int a = int(FieldValue(Edit2)), b = int(FieldValue(Edit5));
             numbered = NumberPierSegments(framed, a, b);
         })) {
         return;

@@ -1,4 +1,5 @@
 #include "BrigeSymbolFm.h"
+#include "forms/EditorDialog.h"
 #include "forms/DialogSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -330,7 +331,7 @@ void TBrigeSymbolFm::Button1Click() { reject(); }
 bool TBrigeSymbolFm::CreatBoxGirderPlaneGraphic()
 {
     try {
-        const double offset = StrToFloat(Edit13->text().trimmed());
+        const double offset = FieldValue(Edit13);
         if (isExtractStakeOlines) {
             isExtractStakeOlines = false;
             ExtractedstakeLineOlines.clear();
@@ -379,22 +380,22 @@ void TBrigeSymbolFm::Button5Click(int tag)
                 return g;
             };
             TTypeSecGjData data;
-            data.netDis = StrToFloat(Edit28->text().trimmed());
-            data.outDis = StrToFloat(Edit30->text().trimmed());
+            data.netDis = FieldValue(Edit28);
+            data.outDis = FieldValue(Edit30);
             data.tpUpSecGjData = d(ComboBox3);
             data.tpUpHorGjData = d(ComboBox2);
             data.tpBtmSecGjData = d(ComboBox4);
             data.tpBtmHorGjData = d(ComboBox5);
-            data.tpGjSecSegL = StrToFloat(Edit16->text().trimmed());
+            data.tpGjSecSegL = FieldValue(Edit16);
             data.bpUpSecGjData = d(ComboBox6);
             data.bpUpHorGjData = d(ComboBox7);
             data.bpBtmSecGjData = d(ComboBox8);
             data.bpBtmHorGjData = d(ComboBox10);
-            data.bpGjSecSegL = StrToFloat(Edit19->text().trimmed());
+            data.bpGjSecSegL = FieldValue(Edit19);
             data.flangeHorGjData = d(ComboBox11);
             data.flangeBtmSecGjData = d(ComboBox13);
             data.webGjCount = SpinEdit1->value();
-            data.webSideGjSegL = StrToFloat(Edit35->text().trimmed());
+            data.webSideGjSegL = FieldValue(Edit35);
             data.webSideSecGjData = d(ComboBox12);
             data.webUpSecGjData = d(ComboBox9);
             data.webBtmSecGjData = d(ComboBox9);
@@ -418,7 +419,7 @@ TZdmGjInput TBrigeSymbolFm::ZdmGjInput() const
 {
     auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
     TZdmGjInput in;
-    in.cover = StrToFloat(Edit28->text().trimmed());
+    in.cover = FieldValue(Edit28);
     in.topUpSec = d(ComboBox3);
     in.topUpHor = d(ComboBox2);
     in.topBtmSec = d(ComboBox4);
@@ -427,8 +428,8 @@ TZdmGjInput TBrigeSymbolFm::ZdmGjInput() const
     in.btmUpHor = d(ComboBox7);
     in.btmBtmSec = d(ComboBox8);
     in.btmBtmHor = d(ComboBox10);
-    in.topSpacing = StrToFloat(Edit16->text().trimmed());
-    in.btmSpacing = StrToFloat(Edit19->text().trimmed());
+    in.topSpacing = FieldValue(Edit16);
+    in.btmSpacing = FieldValue(Edit19);
     if (const TWindowData* w = ProjectManager().GetActiveWindowData(); w && w->fontSize > 0)
         in.fontSize = w->fontSize;
     return in;
@@ -460,11 +461,11 @@ void TBrigeSymbolFm::Button14Click()
             auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
             TGebanGjInput in;
             in.dotD = d(ComboBox15);
-            in.dotSpacing = StrToFloat(Edit38->text().trimmed());
+            in.dotSpacing = FieldValue(Edit38);
             in.distributionD = d(ComboBox17);
-            in.distributionSpacing = StrToFloat(Edit40->text().trimmed());
+            in.distributionSpacing = FieldValue(Edit40);
             in.stirrupD = d(ComboBox16);
-            in.sink = StrToFloat(Edit42->text().trimmed());
+            in.sink = FieldValue(Edit42);
             const TZdmGjInput zdmIn = ZdmGjInput();
             TOLinesSet page;
             ExtractOlinesSetByUseTypeFromActivePage(kEqualBoxGirderKind, QString(), page);

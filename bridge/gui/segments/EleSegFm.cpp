@@ -1,4 +1,5 @@
 #include "EleSegFm.h"
+#include "forms/EditorDialog.h"
 
 #include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
@@ -886,10 +887,10 @@ void TeleSegFm::Button14Click()
     double lq = 0, dyh = 0, j1 = 0, j2 = 0;
     // Every text is converted before the page changes.
     if (!RunFormStep([&] {
-            lq = StrToFloat(Edit1->text().trimmed());
-            dyh = StrToFloat(Edit2->text().trimmed());
-            j1 = StrToFloat(Edit3->text().trimmed());
-            j2 = StrToFloat(Edit4->text().trimmed());
+            lq = FieldValue(Edit1);
+            dyh = FieldValue(Edit2);
+            j1 = FieldValue(Edit3);
+            j2 = FieldValue(Edit4);
         }))
         return;
     if (Olines.size() < 2)
@@ -913,7 +914,7 @@ void TeleSegFm::Button14Click()
 void TeleSegFm::Button11Click()
 {
     double lq = 0;
-    if (!RunFormStep([&] { lq = StrToFloat(Edit5->text().trimmed()); }))
+    if (!RunFormStep([&] { lq = FieldValue(Edit5); }))
         return;
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
     if (framed.size() < 2)
@@ -979,8 +980,8 @@ void TeleSegFm::Button1Click()
 {
     double G = 0, M = 0;
     if (!RunFormStep([&] {
-            G = StrToFloat(Edit57->text().trimmed());
-            M = StrToFloat(Edit58->text().trimmed());
+            G = FieldValue(Edit57);
+            M = FieldValue(Edit58);
         }))
         return;
     const TOLinesSet group = GetGroupSegOlinesSet(Olines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
@@ -998,8 +999,8 @@ void TeleSegFm::Button36Click()
     }
     double x = 0, y = 0;
     if (!RunFormStep([&] {
-            x = StrToFloat(Edit87->text().trimmed());
-            y = StrToFloat(Edit88->text().trimmed());
+            x = FieldValue(Edit87);
+            y = FieldValue(Edit88);
         }))
         return;
     TOLines all{TLine()};
@@ -1034,7 +1035,7 @@ void TeleSegFm::Button38Click()
 void TeleSegFm::Button39Click()
 {
     double step = 0;
-    if (!RunFormStep([&] { step = StrToFloat(Edit90->text().trimmed()); }))
+    if (!RunFormStep([&] { step = FieldValue(Edit90); }))
         return;
     for (int kind : {kGirderSegmentKind, kPierSegmentKind, kTendonKind}) {
         TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kind);
@@ -1055,7 +1056,7 @@ void TeleSegFm::StoreGirderValues()
         {Edit57, "GuaLan1="}, {Edit58, "GuaLan2="}, {Edit97, "HenZP="}, {Edit98, "StakD="}, {Edit99, "CenD="}};
     QList<double> values;
     for (const auto& [edit, key] : fields)
-        values << StrToFloat(edit->text().trimmed());
+        values << FieldValue(edit);
     if (!w)
         return;
     for (int i = 0; i < 5; ++i)
@@ -1139,8 +1140,8 @@ void TeleSegFm::Button26Click()
     in.tendons = c.result.size() > 1 ? WithKey(c.result, bj, 1) : TOLinesSet();
     in.frame = frame;
     in.perPage = SpinEdit9->value();
-    in.travellerWeight = StrToFloat(Edit57->text().trimmed());
-    in.travellerMoment = StrToFloat(Edit58->text().trimmed());
+    in.travellerWeight = FieldValue(Edit57);
+    in.travellerMoment = FieldValue(Edit58);
     const QList<TOLinesSet> pages = CreateStageDiagramPages(in);
     TProjectManager& pm = ProjectManager();
     // A new run replaces the diagrams of the run before.
@@ -1218,7 +1219,7 @@ void InstallEleSegEditor() { RegisterModalFormEditor<TeleSegFm>(QStringLiteral("
 
 namespace {
 
-double Field(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+double Field(const QLineEdit* e) { return FieldValue(e); }
 
 } // namespace
 

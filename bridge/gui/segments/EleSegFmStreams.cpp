@@ -1,4 +1,5 @@
 #include "segments/EleSegFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/remain.h"
 
@@ -58,9 +59,9 @@ void TeleSegFm::CreateMctDataByPlanObject(int)
     TOLinesSet outside, inside;
     in.tendons = GetNeededPsbOlinesSetForConstructionCalculation(outside, inside);
     in.route = RouteProject::GetUniqueOlinesOfUseType(kRouteCentreLineKind);
-    in.guaLan1 = StrToFloat(Edit57->text().trimmed());
-    in.guaLan2 = StrToFloat(Edit58->text().trimmed());
-    in.stakD = StrToFloat(Edit98->text().trimmed());
+    in.guaLan1 = FieldValue(Edit57);
+    in.guaLan2 = FieldValue(Edit58);
+    in.stakD = FieldValue(Edit98);
     in.secondStageLoad = Edit97->text().trimmed();
     TPlanObjectExtraction r;
     if (!RunShowingMessages([&] { r = ExtractPlanObjectModel(in); }))

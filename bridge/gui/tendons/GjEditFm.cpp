@@ -1,4 +1,5 @@
 #include "GjEditFm.h"
+#include "forms/EditorDialog.h"
 
 #include "BridgeFormSteps.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -117,7 +118,7 @@ QPushButton* Button(QWidget* parent, const QString& caption, QBoxLayout* row)
     return b;
 }
 
-double Number(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+double Number(const QLineEdit* e) { return FieldValue(e); }
 
 // Reads inside a guarded block: a text that is not a number is "原始数据不合理".
 template <class F>

@@ -1,6 +1,8 @@
 // The tendon dialog's core: its pages, the lead-line pages, the property
 // page, the entries that open it and the dialog's registration.
 #include "LeaderLineYylFm.h"
+#include "forms/DialogSupport.h"
+#include "forms/EditorDialog.h"
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
@@ -122,7 +124,7 @@ double CellValue(QTableWidget* g, int row, int col)
     const QTableWidgetItem* it = g->item(row, col);
     if (it->data(Qt::UserRole).isValid() && it->data(Qt::UserRole + 1).toString() == it->text())
         return it->data(Qt::UserRole).toDouble();
-    return StrToFloat(it->text());
+    return TableCellNumber(g, row, col);
 }
 
 QButtonGroup* Radios(QWidget* parent, QBoxLayout* layout, const QStringList& items)
@@ -499,22 +501,22 @@ void TLeaderLineYylFm::FormInitializeForEdit()
 void TLeaderLineYylFm::setPrestressedOlinesProperty(TOLines& tendon)
 {
     TPsbData d;
-    d.kzhiYingLi = StrToFloat(Edit14->text());
-    d.sChi = StrToFloat(Edit9->text());
+    d.kzhiYingLi = FieldValue(Edit14);
+    d.sChi = FieldValue(Edit9);
     d.gN = SpinEdit7->value();
-    d.kDia = StrToFloat(Edit11->text());
+    d.kDia = FieldValue(Edit11);
     const int item = ComboBox1->currentIndex();
     d.psbClass = PsbClassOfStrandGradeItem(item < 4 ? item : -1, m_psbClass);
     d.tubeClass = ComboBox4->currentIndex();
     d.zlType = std::max(0, RadioGroup2->checkedId());
-    d.HuiSuo = StrToFloat(Edit16->text());
-    d.mozu = StrToFloat(Edit5->text());
-    d.pianCha = StrToFloat(Edit6->text());
+    d.HuiSuo = FieldValue(Edit16);
+    d.mozu = FieldValue(Edit5);
+    d.pianCha = FieldValue(Edit6);
     d.gshD = ComboBox5->currentIndex();
     d.gshuN = SpinEdit6->value();
     d.zlStage = SpinEdit9->value();
     d.psbName = N1->text().trimmed();
-    const double pj = StrToFloat(edt1->text());
+    const double pj = FieldValue(edt1);
     for (qsizetype i = 1; i < tendon.size(); ++i)
         tendon[i].LineGroupUseType = kTendonKind;
     SetTendonRecord(tendon, d);

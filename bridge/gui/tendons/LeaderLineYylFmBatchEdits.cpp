@@ -2,6 +2,7 @@
 // lists on the framed tendons, construction steps, names, positioning,
 // alignment, cutting and deletion.
 #include "LeaderLineYylFm.h"
+#include "forms/EditorDialog.h"
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
@@ -183,7 +184,7 @@ void TLeaderLineYylFm::Button26Click()
     const TOLinesSet group = DrawnTendons(copyPsbOlines, false);
     const int item = ComboBox7->currentIndex();
     double v = 0;
-    if (!RunFormStep([&] { v = item == 12 ? ComboBox9->currentIndex() : StrToFloat(Edit7->text()); }))
+    if (!RunFormStep([&] { v = item == 12 ? ComboBox9->currentIndex() : FieldValue(Edit7); }))
         return;
     TOLinesSet changed = group;
     for (qsizetype i = 1; i < changed.size(); ++i)
@@ -276,8 +277,7 @@ void TLeaderLineYylFm::Button16Click()
     QStringList values;
     if (!RunFormStep([&] {
             values = item == 3 ? QStringList()
-                               : BuildTendonValueList(n, item, StrToFloat(Edit8->text()),
-                                                      item == 2 ? 1 : StrToFloat(Edit28->text()));
+                               : BuildTendonValueList(n, item, FieldValue(Edit8), item == 2 ? 1 : FieldValue(Edit28));
         }))
         return;
     QFont f = RichEdit1->font();
@@ -294,7 +294,7 @@ void TLeaderLineYylFm::Button17Click()
     }
     TOLines t = copyPsbOlines;
     if (!RunFormStep([&] {
-            const double h = StrToFloat(Edit20->text());
+            const double h = FieldValue(Edit20);
             setPrestressedOlinesProperty(t);
             SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), SpinEdit9->value());
             SetLineValue(t[1], QStringLiteral("DisH="), h);
@@ -311,7 +311,7 @@ void TLeaderLineYylFm::Button21Click()
     const TOLinesSet group = DrawnTendons(copyPsbOlines, false);
     TOLinesSet changed = group;
     if (!RunFormStep([&] {
-            const double h = StrToFloat(Edit20->text());
+            const double h = FieldValue(Edit20);
             for (qsizetype i = 1; i < changed.size(); ++i) {
                 TOLines& t = changed[i];
                 if (t.size() < 2)
@@ -479,7 +479,7 @@ void TLeaderLineYylFm::Buttont222Click()
                 if (t.size() < 2)
                     return;
                 SetLineValue(t[1], QString::fromLatin1(PsbKey::sgb), SpinEdit9->value());
-                SetLineValue(t[1], QStringLiteral("DisH="), StrToFloat(Edit20->text()));
+                SetLineValue(t[1], QStringLiteral("DisH="), FieldValue(Edit20));
                 SetLineValue(t[1], QStringLiteral("DingW="), rb3->isChecked() ? 0 : 1);
                 group = {TOLines(), t};
             } else {
@@ -527,7 +527,7 @@ void TLeaderLineYylFm::CutTendonEnds(const QLineEdit* distance, bool left)
 {
     const TOLinesSet group = DrawnTendons(copyPsbOlines, CheckBox4->isChecked());
     TOLinesSet cut;
-    if (!RunFormStep([&] { cut = CutTendons(group, StrToFloat(distance->text()), left); }))
+    if (!RunFormStep([&] { cut = CutTendons(group, FieldValue(distance), left); }))
         return;
     ReplaceTendons(group, cut);
     RedrawBridgeMainWindow();

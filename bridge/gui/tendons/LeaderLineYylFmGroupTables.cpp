@@ -2,6 +2,7 @@
 // lines, elements and bend angles, the bottom-slab tendon tables, and the
 // parameter pictures shown beside them.
 #include "LeaderLineYylFm.h"
+#include "forms/EditorDialog.h"
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
@@ -324,7 +325,7 @@ void TLeaderLineYylFm::Button35Click()
     // gives no tendon leaves the group as it is.
     TOLinesSet built{TOLines()};
     const bool ok = RunFormStep([&] {
-        const double horDis = StrToFloat(Edit38->text());
+        const double horDis = FieldValue(Edit38);
         for (int row = 1; row < StringGrid5->rowCount(); ++row) {
             const double ang = StrToFloat(CellText(StringGrid5, row, 1));
             const double R = StrToFloat(CellText(StringGrid5, row, 2));
@@ -378,7 +379,7 @@ void SpaceColumnFromTheLastRow(QTableWidget* grid, int col, const QLineEdit* lea
         return;
     }
     RunFormStep([&] {
-        const double v = StrToFloat(least->text()), step = StrToFloat(spacing->text());
+        const double v = FieldValue(least), step = FieldValue(spacing);
         SetCell(grid, rows - 1, col, Text(v));
         for (int row = rows - 2; row >= 1; --row)
             SetCell(grid, row, col, Text(StrToFloat(CellText(grid, row + 1, col)) + step));
@@ -735,7 +736,7 @@ void TLeaderLineYylFm::Button38Click()
     RebuildBottomRows(
         StringGrid6, 8,
         [this](int row, double b, double e, const TOLinesSet& segs) {
-            const double R = StrToFloat(Edit55->text().trimmed());
+            const double R = FieldValue(Edit55);
             double v[7];
             for (int c = 0; c < 7; ++c)
                 v[c] = StrToFloat(CellText(StringGrid6, row, c + 1).trimmed());

@@ -1,6 +1,7 @@
 // The rebar variant of the tendon dialog: its page, opening on a bar, the
 // bar built from the page and the quantity query.
 #include "LeaderLineYylFm.h"
+#include "forms/EditorDialog.h"
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
@@ -184,13 +185,12 @@ void TLeaderLineYylFm::Button23Click()
             d.numbering = Edit22->text().trimmed();
             d.gjCount = SpinEdit2->value();
             d.showSegLength = CheckBox1->isChecked() ? 1 : 0;
-            d.dl = StrToFloat(Edit2->text().trimmed());
+            d.dl = FieldValue(Edit2);
             QList<TRebarRow> rows;
             for (int i = 1; i < StringGrid1->rowCount(); ++i)
                 rows.append({CellValue(StringGrid1, i, 1), CellValue(StringGrid1, i, 2), CellValue(StringGrid1, i, 3),
                              CellValue(StringGrid1, i, 4)});
-            bar = BuildRebarOfRows(basePt, rows, d, StrToFloat(Edit13->text().trimmed()),
-                                   StrToFloat(Edit1->text().trimmed()));
+            bar = BuildRebarOfRows(basePt, rows, d, FieldValue(Edit13), FieldValue(Edit1));
         }))
         return;
     bar[0] = Line0;

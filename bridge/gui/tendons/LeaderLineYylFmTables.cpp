@@ -2,6 +2,7 @@
 // curve element tables, the tendon data, dimensions, the coordinate
 // diagram and the spread.
 #include "LeaderLineYylFm.h"
+#include "forms/EditorDialog.h"
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
@@ -287,7 +288,7 @@ void TLeaderLineYylFm::Button18Click()
     }
     TOLines diagram;
     if (!RunFormStep([&] {
-            const double d = StrToFloat(Edit10->text());
+            const double d = FieldValue(Edit10);
             const TOLines chain = GetTendonShapes(copyPsbOlines).chain;
             TOLinesSet axes;
             ExtractOlinesSetByUseTypeFromActivePage(kAxesKind, QString(), axes);

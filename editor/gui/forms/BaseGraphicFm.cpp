@@ -1,4 +1,5 @@
 #include "forms/BaseGraphicFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "kernel/ArcShapes.h"
@@ -49,7 +50,7 @@ QLineEdit* NumberEdit(const char* name)
 
 void Show(QLineEdit* e, double v) { e->setText(FloatToStr(v)); }
 
-double Value(const QLineEdit* e) { return StrToFloat(e->text()); }
+double Value(const QLineEdit* e) { return FieldValue(e); }
 
 TUserDefPoint PointOf(const QLineEdit* x, const QLineEdit* y) { return {Value(x), Value(y)}; }
 } // namespace

@@ -1,4 +1,5 @@
 #include "forms/BasicPropertyForm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "records/MessageBox.h"
@@ -82,7 +83,7 @@ void TBasicPropertyForm::Button1Click()
         return;
     try {
         TBasicPropertySettings s;
-        s.Scale = StrToFloat(Edit1->text());
+        s.Scale = FieldValue(Edit1);
         if (m_widthTouched)
             s.LineWidth = LineWidthOfText(Edit2->text());
         const int style = ComboBox1->currentIndex();

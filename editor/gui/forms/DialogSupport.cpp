@@ -5,17 +5,26 @@
 #include "kinds/ObjectDispatcher.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
+#include "records/TarvolaError.h"
 
 #include "objects/LineStyleNames.h"
 #include "project/Datap.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QHeaderView>
 #include <QSignalBlocker>
+#include <QTableWidget>
 
 void ShowDialogHelp(const QString& fileName, const QString& section)
 {
@@ -65,21 +74,90 @@ namespace {
 
 const char kNumberMin[] = "numberMin";
 const char kNumberMax[] = "numberMax";
+const char kNumberZero[] = "numberAllowZero";
+const char kNumberCaption[] = "numberCaption";
 
-// Why the text of a guarded edit is not its number: empty for a number in
-// the edit's range and for a text still being typed into one ("", "-", "1.",
-// "1e", "1e-").
+TNumberRange RangeOf(const QLineEdit* edit)
+{
+    TNumberRange r;
+    const QVariant lo = edit->property(kNumberMin), hi = edit->property(kNumberMax), zero = edit->property(kNumberZero);
+    if (lo.isValid() && hi.isValid()) {
+        r.Min = lo.toDouble();
+        r.Max = hi.toDouble();
+    }
+    if (zero.isValid())
+        r.AllowZero = zero.toBool();
+    return r;
+}
+
+// The caption a label, or a button that acts on the edit beside it, shows.
+QString LabelText(QWidget* w)
+{
+    QString t;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        t = label->text().simplified();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        t = button->text().simplified();
+    else
+        return {};
+    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    t.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    return t.trimmed();
+}
+
+// The label before `w` in `layout` or a layout inside it.
+QString CaptionInLayout(QLayout* layout, QWidget* w)
+{
+    if (!layout)
+        return {};
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        if (QWidget* label = form->labelForField(w))
+            return LabelText(label);
+    }
+    const int index = layout->indexOf(w);
+    if (index >= 0) {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            grid->getItemPosition(index, &row, &col, &rs, &cs);
+            for (int c = col - 1; c >= 0; --c)
+                if (QLayoutItem* it = grid->itemAtPosition(row, c); it && it->widget()) {
+                    const QString t = LabelText(it->widget());
+                    if (!t.isEmpty())
+                        return t;
+                    break;
+                }
+            // A caption above the edit.
+            if (row > 0)
+                if (QLayoutItem* it = grid->itemAtPosition(row - 1, col); it && it->widget())
+                    return LabelText(it->widget());
+            return {};
+        }
+        for (int i = index - 1; i >= 0; --i) {
+            QLayoutItem* it = layout->itemAt(i);
+            if (it->widget())
+                return LabelText(it->widget());
+            if (!it->spacerItem())
+                break;
+        }
+        return {};
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            if (const QString t = CaptionInLayout(inner, w); !t.isEmpty())
+                return t;
+    return {};
+}
+
+// Why the text of an edit is not its number: empty for a number in the
+// edit's range.
 QString NumberRefusal(const QLineEdit* edit, const QString& label)
 {
     const QString t = edit->text().trimmed();
     double v = 0;
     if (!TryStrToFloat(t, v))
         return QStringLiteral("“%1”的值“%2”不是有效数值，请重新输入！").arg(label, t);
-    const QVariant lo = edit->property(kNumberMin), hi = edit->property(kNumberMax);
-    if (lo.isValid() && hi.isValid() && !(v >= lo.toDouble() && v <= hi.toDouble()))
-        return QStringLiteral("“%1”的值“%2”超出范围（%3至%4），请重新输入！")
-            .arg(label, t, FloatToStr(lo.toDouble()), FloatToStr(hi.toDouble()));
-    return {};
+    // An edit not guarded takes any number of a project's scale.
+    return NumberRefusalText(t, label, RangeOf(edit));
 }
 
 bool IsNumberBeingTyped(const QString& t)
@@ -104,6 +182,79 @@ void GuardNumberEdit(QLineEdit* edit, double min, double max)
     };
     QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
     mark();
+}
+
+void GuardNumberEdit(QLineEdit* edit, const QString& caption, const TNumberRange& range)
+{
+    edit->setProperty(kNumberCaption, caption);
+    edit->setProperty(kNumberZero, range.AllowZero);
+    GuardNumberEdit(edit, range.Min, range.Max);
+}
+
+QString NumberEditCaption(const QLineEdit* edit)
+{
+    QString caption = edit->property(kNumberCaption).toString();
+    if (caption.isEmpty())
+        for (QLabel* l : edit->window()->findChildren<QLabel*>())
+            if (l->buddy() == edit) {
+                caption = LabelText(l);
+                break;
+            }
+    if (caption.isEmpty() && edit->parentWidget())
+        caption = CaptionInLayout(edit->parentWidget()->layout(), const_cast<QLineEdit*>(edit));
+    if (caption.isEmpty())
+        if (auto* box = qobject_cast<QGroupBox*>(edit->parentWidget());
+            box && box->findChildren<QLineEdit*>().size() == 1)
+            caption = box->title();
+    if (caption.isEmpty())
+        caption = edit->placeholderText();
+    if (caption.isEmpty())
+        caption = edit->accessibleName();
+    return caption.trimmed();
+}
+
+double EditNumber(const QLineEdit* edit) { return EditNumber(edit, RangeOf(edit)); }
+
+double EditNumber(const QLineEdit* edit, const TNumberRange& range)
+{
+    return ReadNumberField(edit->text(), NumberEditCaption(edit), range);
+}
+
+QString TableCellCaption(const QTableWidget* grid, int row, int column)
+{
+    // A hidden first row stands for the heading row of the grid.
+    const bool headingRow = grid->rowCount() > 0 && grid->isRowHidden(0);
+    QString heading;
+    if (!grid->horizontalHeader()->isHidden() && grid->horizontalHeaderItem(column))
+        heading = grid->horizontalHeaderItem(column)->text();
+    else if (!headingRow && row > 0 && grid->item(0, column))
+        heading = grid->item(0, column)->text(); // a first row of headings
+    int userRow = 0;
+    if (!grid->verticalHeader()->isHidden() && grid->verticalHeaderItem(row) &&
+        !grid->verticalHeaderItem(row)->text().trimmed().isEmpty())
+        return CellCaption(grid->verticalHeaderItem(row)->text().trimmed().toInt(), column + 1, heading);
+    for (int r = 0; r <= row; ++r)
+        if (!grid->isRowHidden(r))
+            ++userRow;
+    // Rows under a heading row of cells count from the first below it.
+    if (grid->horizontalHeader()->isHidden() && !headingRow && !heading.isEmpty())
+        --userRow;
+    int userColumn = 0;
+    for (int c = 0; c <= column; ++c)
+        if (!grid->isColumnHidden(c))
+            ++userColumn;
+    return CellCaption(userRow, userColumn, heading);
+}
+
+double TableCellNumber(const QTableWidget* grid, int row, int column, const TNumberRange& range)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    const QString text = item ? item->text().trimmed() : QString();
+    const QString cell = TableCellCaption(grid, row, column);
+    QString why = NumberRefusalText(text, cell, range);
+    if (!why.isEmpty())
+        throw EConvertError(why.replace(QStringLiteral("“%1”").arg(cell), cell));
+    return StrToFloat(text);
 }
 
 void FillColorBox(QComboBox* box)

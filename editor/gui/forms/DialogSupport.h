@@ -3,6 +3,7 @@
 // help button, the number edits that keep their last valid text, colour
 // lists and button rows.
 #include "forms/EditorDialog.h"
+#include "records/NumberGuard.h"
 
 #include <QList>
 #include <QPair>
@@ -10,6 +11,7 @@
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
+class QTableWidget;
 
 // Opens the help file with the desktop's program, at `section` when one is
 // given; "无帮助文件!" when there is none (an empty name or a missing file).
@@ -42,9 +44,27 @@ void ShowFormHelp(THelpArea area);
 // as "1e" or "-") says why in the edit's tip, and NumberEditValue and
 // CheckNumberEdits refuse it.
 void GuardNumberEdit(QLineEdit* edit, double min, double max);
+// The same with the field's caption as its refusals name it, and whether 0
+// is taken.
+void GuardNumberEdit(QLineEdit* edit, const QString& caption, const TNumberRange& range = kAnyNumber);
+// The caption a refusal names the edit by: the guard's, else the label that
+// is the edit's buddy or stands before it in its layout, else its tip.
+QString NumberEditCaption(const QLineEdit* edit);
+// The edit's number of its guarded range (the default range when it is not
+// guarded); throws EConvertError naming the edit's caption and the text.
+double EditNumber(const QLineEdit* edit);
+double EditNumber(const QLineEdit* edit, const TNumberRange& range);
 // The edit's number; false for a text that is not a complete number, or not
 // one of a guarded edit's range.
 bool NumberEditValue(const QLineEdit* edit, double& value);
+
+// A cell of a grid as the user names it: its row as the row headings show
+// it (or counted from 1 among the shown rows), its column by its heading
+// (the header's or the shown heading row's), "第3行“X”列".
+QString TableCellCaption(const QTableWidget* grid, int row, int column);
+// The cell's number of the range; throws EConvertError naming the cell and
+// the text.
+double TableCellNumber(const QTableWidget* grid, int row, int column, const TNumberRange& range = kAnyNumber);
 
 // Fills a colour list with the named colours and their swatches; each item's
 // data is its colour value.

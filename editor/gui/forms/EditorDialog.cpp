@@ -45,7 +45,7 @@ TEditorFormRunner SetEditorFormRunner(TEditorFormRunner runner)
     return previous;
 }
 
-double FieldValue(const QLineEdit* edit) { return StrToFloat(edit->text().trimmed()); }
+double FieldValue(const QLineEdit* edit) { return EditNumber(edit); }
 
 void RunGuarded(const std::function<void()>& work)
 {

@@ -28,8 +28,9 @@ using TEditorFormRunner = std::function<int(QDialog& form)>;
 int RunEditorForm(QDialog& form);
 TEditorFormRunner SetEditorFormRunner(TEditorFormRunner runner);
 
-// The number in the field; throws EConvertError (nothing changed yet) when
-// it is not one.
+// The number in the field, of its guarded range (forms/DialogSupport); throws
+// EConvertError naming the field and the text (nothing changed yet) when it
+// is not one.
 double FieldValue(const QLineEdit* edit);
 // Runs a button's work; a TarvolaError is shown and the dialog stays open.
 void RunGuarded(const std::function<void()>& work);

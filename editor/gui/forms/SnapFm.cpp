@@ -1,4 +1,5 @@
 #include "forms/SnapFm.h"
+#include "forms/EditorDialog.h"
 
 #include "project/Datap.h"
 #include "project/ProjectManagerEx.h"
@@ -157,10 +158,10 @@ void TsnapFm::Button1Click()
         w->isSkewIntersectionPointSnaped = SkewIntersectionPoint->isChecked();
         w->isGridPointSnapOn = GridPoint->isChecked();
         w->isShowDotAtLineEnd = DotAtLineEnd->isChecked();
-        w->orthSnapedSpace = StrToFloat(OrthoStep->text());
-        w->du = StrToFloat(Du->text());
-        w->fen = StrToFloat(Fen->text());
-        w->miao = StrToFloat(Miao->text());
+        w->orthSnapedSpace = FieldValue(OrthoStep);
+        w->du = FieldValue(Du);
+        w->fen = FieldValue(Fen);
+        w->miao = FieldValue(Miao);
     }
     IsCompletionNotice() = CompletionNotice->isChecked();
     RefreshCharateristicPoints();

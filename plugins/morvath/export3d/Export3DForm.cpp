@@ -8,6 +8,7 @@
 #include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -43,13 +44,7 @@ QString Pattern(double v, int n)
     return s == QStringLiteral("-0") ? QStringLiteral("0") : s;
 }
 
-double ReadNumber(const QString& text, const QString& what)
-{
-    double v = 0;
-    if (!TryStrToFloat(text, v))
-        throw TarvolaError(QStringLiteral("%1“%2”不是有效的数值.").arg(what, text));
-    return v;
-}
+double ReadNumber(const QString& text, const QString& what) { return ReadNumberField(text, what); }
 
 QString AngleText(double rad) { return FormatAngleTextBySep(QStringLiteral(":"), rad); }
 

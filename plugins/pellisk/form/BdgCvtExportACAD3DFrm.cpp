@@ -1,4 +1,5 @@
 #include "BdgCvtExportACAD3DFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "LayerEditFrm.h"
 #include "PluginRegister.h"
@@ -327,7 +328,7 @@ bool TfrmBdgCvtExportACAD3D::ExportClick()
         return false;
     bool ok = false;
     const bool ran = RunShowingMessages([&] {
-        const double value = StrToFloat(edtTopH->text().trimmed());
+        const double value = FieldValue(edtTopH);
         // Warnings of the exporter (AutoCAD's checks) are its own messages;
         // a failure it did not tell is told here.
         TCalcWarnings exportWarnings;

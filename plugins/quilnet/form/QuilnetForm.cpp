@@ -1,4 +1,5 @@
 #include "form/QuilnetForm.h"
+#include "forms/EditorDialog.h"
 
 #include "PluginRegister.h"
 #include "canvas/Canvas.h"
@@ -428,9 +429,13 @@ void TfrmQuilnet::SaveAxisOption()
     if (!axis)
         return;
     // The numbers first, so a bad one changes nothing of the axis.
-    const double scale = StrToFloat(edtAxisScale->text());
-    const double textSize = StrToFloat(edtAxisTextSize->text());
-    const double arrowSize = StrToFloat(edtArrowSize->text());
+    const double scale = FieldValue(edtAxisScale);
+    const double textSize = FieldValue(edtAxisTextSize);
+    const double arrowSize = FieldValue(edtArrowSize);
+    // A number axis counts its ticks in numbers: the division is refused by
+    // its field before the chart reads it.
+    if (ListValue(cbbUnit, axis->GetDataType()) == adFloat)
+        FieldValue(edtDevision);
     axis->SetCaption(edtAxisName->text());
     axis->SetColor(BoxColor(clrbxAxis));
     axis->SetScale(scale);
@@ -493,8 +498,8 @@ void TfrmQuilnet::SaveSeriesOption()
     const auto series = list->AcitveSeries();
     if (!series)
         return;
-    const double pointSize = StrToFloat(edtSeriesPointSize->text());
-    const double markSize = StrToFloat(edtSeriesMarkSize->text());
+    const double pointSize = FieldValue(edtSeriesPointSize);
+    const double markSize = FieldValue(edtSeriesMarkSize);
     const bool renamed = series->GetCaption() != edtSeriesName->text();
     series->SetCaption(edtSeriesName->text());
     series->SetColor(BoxColor(clrbxSeries));
@@ -522,7 +527,7 @@ void TfrmQuilnet::cbbSeriesStyleChange()
 
 void TfrmQuilnet::SaveOptionPage()
 {
-    const double size = StrToFloat(edtTitleSize->text());
+    const double size = FieldValue(edtTitleSize);
     const auto title = FChart->GetTitle();
     title->SetCaption(edtTitle->text());
     title->SetColor(BoxColor(clrbxTitle));

@@ -1,4 +1,5 @@
 #include "rail/Veldmar_U_Import.h"
+#include "forms/EditorDialog.h"
 #include "rail/Veldmar.h"
 #include "rail/VeldmarRead.h"
 #include "rail/Veldmar_U_Main.h"
@@ -178,7 +179,7 @@ void TVeldmar_frmImport::OkClick()
         return !progress.wasCanceled();
     };
     try {
-        const double ddk = StrToFloat(edtDDK->text());
+        const double ddk = FieldValue(edtDDK);
         const TStringGridData data = grdPreview->Data();
         if (rbAmberg->isChecked())
             m_main->Veldmar->GetFormGrid(data, ddk);

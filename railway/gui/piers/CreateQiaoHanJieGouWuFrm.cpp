@@ -16,6 +16,7 @@
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -521,6 +522,10 @@ double FieldNumber(const QString& label, const QString& cell)
     double v = 0;
     if (!TryStrToFloat(cell.trimmed(), v))
         throw TarvolaError(QStringLiteral("“%1”的值“%2”不是有效的数值，请重新输入！").arg(label, cell.trimmed()));
+    // A size of 1e308 draws a structure no view can show.
+    if (std::fabs(v) > kNumberLimit)
+        throw TarvolaError(
+            QStringLiteral("“%1”的值“%2”超出范围（-1E15至1E15），请重新输入！").arg(label, cell.trimmed()));
     return v;
 }
 

@@ -1,4 +1,5 @@
 #include "templates/BridgeZdmFm.h"
+#include "forms/EditorDialog.h"
 
 #include "templates/BeamZDMFram.h"
 #include "templates/BridgeZdmP.h"
@@ -144,7 +145,7 @@ bool TBridgeZdmFm::Button4Click()
         if (tables.size() != 2)
             throw TarvolaError(QStringLiteral("框选范围内必须有且只能有1个标准荷载取值表"));
         m_beamZDM->ExtractLoadArgFromGrid(tables[1], 3);
-        const double qh0 = StrToFloat(Edit1->text().trimmed());
+        const double qh0 = FieldValue(Edit1);
         const TOLines loads = m_beamZDM->CalculatBeamZDMLineHeZai(qh0, false, 1);
         TOLines placed = loads;
         PlaceOlinesOnNearestRectangle(loads, 1, 3, placed);

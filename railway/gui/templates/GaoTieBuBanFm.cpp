@@ -1,4 +1,5 @@
 #include "templates/GaoTieBuBanFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -439,7 +440,7 @@ TOLines TGaoTieBuBanFm::BuildObject(bool range) const
     TLine& first = o[1];
     if (range) {
         const TStringGridData left = Grid(3);
-        const double d19 = StrToFloat(EditChainage->text().trimmed());
+        const double d19 = FieldValue(EditChainage);
         const double xh1 = Cell(left, 1, 1), xh2 = Cell(left, left.RowCount() - 1, 1);
         SetLineValue(first, QStringLiteral("Control="), 1);
         SetLineValue(first, QStringLiteral("d10="), SpinEditSlabs->value());
@@ -629,7 +630,7 @@ bool TGaoTieBuBanFm::CreateElevationSection()
     TOLines section;
     const bool ok = RunFormCommand([&] {
         zdmOlines = RouteProject::GetUniqueOlinesOfUseType(1607);
-        const double s = StrToFloat(EditChainage->text().trimmed());
+        const double s = FieldValue(EditChainage);
         TStringGridData superTable = Grid(8);
         section =
             GetChaoGaoOlinesAtCurveSegmnet(TrackSectionDimsFromProject(Grid(4)), superTable, zdmOlines, TOLines(), s);

@@ -1,4 +1,5 @@
 #include "templates/QHJGWFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -447,8 +448,8 @@ bool TQHJGWFrm::Button7Click()
 {
     double dx = 0, dy = 0;
     if (!RunShowingMessages([&] {
-            dx = StrToFloat(Edit6->text());
-            dy = StrToFloat(Edit7->text());
+            dx = FieldValue(Edit6);
+            dy = FieldValue(Edit7);
         }))
         return false;
     if (OrgOlines.size() < 2 || Olines.size() < 2)

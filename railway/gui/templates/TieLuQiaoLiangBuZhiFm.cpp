@@ -1,4 +1,7 @@
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "alignment/BrokenLinkP.h"
+#include "forms/DialogSupport.h"
+#include "forms/EditorDialog.h"
 
 #include "templates/BridgeTableGrid.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
@@ -373,6 +376,39 @@ bool TTLQLBuZhiFm::CheckGrid()
         }
         r += t == kAbutment ? 2 : 1;
     }
+    // Every chainage and number of the rows in use, named by its cell: a bad
+    // one would be read as 0 and the support placed where nobody put it.
+    try {
+        for (int r = 1; r <= SpinEdit1->value() && r < AdvStringGrid1->rowCount();) {
+            const bool abut = Cell(AdvStringGrid1, r, 2) == kAbutment;
+            for (int row : abut ? QList<int>{r, r + 1} : QList<int>{r}) {
+                if (row >= AdvStringGrid1->rowCount())
+                    continue;
+                const QString k = Cell(AdvStringGrid1, row, 3).trimmed();
+                double v = 0;
+                bool good = !k.isEmpty();
+                try {
+                    good = good && (TBrokenLink::SplitKString(k, v), true);
+                } catch (const TarvolaError&) {
+                    good = false;
+                }
+                if (!good)
+                    throw TarvolaError(QStringLiteral("%1：“%2”不是可用桩号，请修改！")
+                                           .arg(TableCellCaption(AdvStringGrid1, row, 3), k));
+                for (int c = 4; c <= 9; ++c)
+                    if (row == r || (c != 5 && c != 6))
+                        TableCellNumber(AdvStringGrid1, row, c);
+            }
+            r += abut ? 2 : 1;
+        }
+        for (int r = 1; r < AdvStringGrid2->rowCount(); ++r)
+            for (int c : {2, 4})
+                if (!Cell(AdvStringGrid2, r, c).trimmed().isEmpty())
+                    TableCellNumber(AdvStringGrid2, r, c);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR, kAppCaption);
+        return false;
+    }
     return true;
 }
 
@@ -487,7 +523,7 @@ TOLines TTLQLBuZhiFm::SaveForm()
     o.append(records.mid(1));
     Parse(o[1].lineStr, K("QLName="), Edit1->text());
     Parse(o[1].lineStr, K("RowCount="), QString::number(SpinEdit1->value()));
-    PutF(o[1].lineStr, "H3=", StrToFloat(Edit2->text()));
+    PutF(o[1].lineStr, "H3=", FieldValue(Edit2));
     return o;
 }
 
@@ -592,8 +628,8 @@ bool TTLQLBuZhiFm::AppendClick()
 {
     return RunFormCommand([&] {
         const int last = AdvStringGrid1->rowCount() - 1;
-        const double a = last >= 1 ? StrToFloat(Cell(AdvStringGrid1, last, 3)) : 0;
-        const double step = StrToFloat(Edit3->text());
+        const double a = last >= 1 ? TableCellNumber(AdvStringGrid1, last, 3) : 0;
+        const double step = FieldValue(Edit3);
         SpinEdit1->setValue(SpinEdit1->value() + SpinEdit3->value());
         m_filling = true;
         for (int r = last + 1; r < AdvStringGrid1->rowCount(); ++r) {
@@ -619,7 +655,7 @@ bool TTLQLBuZhiFm::CalculateClick()
         RefreshTemplateGrid();
         const TOlinesSetSet templates{TOLinesSet(), JCMBOLinesSet, DSMBOLinesSet, DMMBOLinesSet, LTMBOLinesSet};
         const TOLines layout = SaveForm();
-        const double h3 = StrToFloat(Edit2->text());
+        const double h3 = FieldValue(Edit2);
         int page = 0;
         TOLinesSet result = TTLQLBuZhi::CaculateQL(TTLQLBuZhi::SupportRecords(layout), templates, h3, page);
         if (result.size() < 2)

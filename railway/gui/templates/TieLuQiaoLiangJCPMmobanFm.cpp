@@ -1,4 +1,5 @@
 #include "templates/TieLuQiaoLiangJCPMmobanFm.h"
+#include "forms/EditorDialog.h"
 #include "templates/PointNameGrid.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -306,8 +307,8 @@ bool TTLQLJCPMFrm::Button7Click()
         return false;
     double dx = 0, dy = 0;
     if (!RunShowingMessages([&] {
-            dx = StrToFloat(Edit6->text());
-            dy = StrToFloat(Edit7->text());
+            dx = FieldValue(Edit6);
+            dy = FieldValue(Edit7);
         }))
         return false;
     TLine& first = t.OrgOlines[1];

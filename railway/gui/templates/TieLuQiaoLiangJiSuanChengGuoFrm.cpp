@@ -1,4 +1,5 @@
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "piers/TieLuMoBan.h"
 #include "templates/BridgeTableGrid.h"
@@ -183,7 +184,7 @@ void TTLQHJiSuanFrm::FormInitialize()
     Edit1->setText(GetString(opts, K("QLName=")));
     DunSecH = Num(opts, "H=");
     Edit2->setText(QString::asprintf("%.4f", DunSecH));
-    DunSecH = StrToFloat(Edit2->text());
+    DunSecH = FieldValue(Edit2);
     CheckBox1->setChecked(GetBoolean(opts, K("CheckBox1="), true));
     CheckBox2->setChecked(GetBoolean(opts, K("CheckBox2="), true));
     CheckBox3->setChecked(GetBoolean(opts, K("CheckBox3="), true));
@@ -374,7 +375,7 @@ bool TTLQHJiSuanFrm::SaveOptions()
     if (OrgOlines.size() < 2)
         return false;
     return RunFormCommand([&] {
-        const double h = StrToFloat(Edit2->text());
+        const double h = FieldValue(Edit2);
         TLine old = OrgOlines[1];
         QString& s = OrgOlines[1].lineStr;
         Parse(s, K("QLName="), Edit1->text());

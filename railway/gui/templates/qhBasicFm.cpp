@@ -1,4 +1,5 @@
 #include "templates/qhBasicFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "templates/qhBasicP.h"
@@ -44,7 +45,7 @@ QSpinBox* Count(QFormLayout* f, const QString& label, int value)
     return s;
 }
 
-double Num(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+double Num(const QLineEdit* e) { return FieldValue(e); }
 
 void Show(QLineEdit* e, double v) { e->setText(FloatToStr(v)); }
 

@@ -1,4 +1,5 @@
 #include "TieLuFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -315,7 +316,7 @@ bool TTieLuFm::Button4Click()
 {
     TRouteFromJD built;
     try {
-        built = CreateRouteOlinesFromJDData(TableRows(3), TableRows(2), StrToFloat(Edit2->text().trimmed()));
+        built = CreateRouteOlinesFromJDData(TableRows(3), TableRows(2), FieldValue(Edit2));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
         return false;

@@ -1,4 +1,5 @@
 #include "VerticalSectionFrmP.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -23,6 +24,7 @@
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -348,9 +350,10 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
         if (!IsFloatStr(k))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个可用桩号"), {r, k}));
         double hv = 0, rv = 0;
-        if (!TryStrToFloat(h, hv))
+        // An elevation or a radius of no project's scale (1e308) is no value either.
+        if (!TryStrToFloat(h, hv) || std::fabs(hv) > kNumberLimit)
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的高程值"), {r, h}));
-        if (withRadius && !TryStrToFloat(g->Cell(3, r), rv))
+        if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || std::fabs(rv) > kNumberLimit))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的半径值"), {r, g->Cell(3, r)}));
         TLine l = GetLineFromTwoPoint({0, 0}, {10, 0});
         Parse(l.lineStr, QStringLiteral("K="), k);
@@ -378,10 +381,10 @@ bool TfrmVerticalSection::SetDesignDataToSection()
         VerticalSec->BrokenLink().GetDataFromDuanLianObject(BrLinkOlines);
     }
     VerticalSec->SetBrokenLinkName(TVerticalSection::kBrokenLinkName, BrLinkName);
-    VerticalSec->SetByIndex(TVerticalSection::kHZRatio, StrToFloat(Edit4->text().trimmed()));
-    VerticalSec->SetByIndex(TVerticalSection::kGridDisX, StrToFloat(Edit2->text().trimmed()));
-    VerticalSec->SetByIndex(TVerticalSection::kGridDisY, StrToFloat(Edit3->text().trimmed()));
-    VerticalSec->SetByIndex(TVerticalSection::kTextH, StrToFloat(Edit5->text().trimmed()));
+    VerticalSec->SetByIndex(TVerticalSection::kHZRatio, FieldValue(Edit4));
+    VerticalSec->SetByIndex(TVerticalSection::kGridDisX, FieldValue(Edit2));
+    VerticalSec->SetByIndex(TVerticalSection::kGridDisY, FieldValue(Edit3));
+    VerticalSec->SetByIndex(TVerticalSection::kTextH, FieldValue(Edit5));
     const int rows = SpinEdit1->value();
     const TOLines points = PointLines(GridFrame1, rows, true, *VerticalSec);
     try {
@@ -470,7 +473,7 @@ void TfrmVerticalSection::Button4Click()
 
 void TfrmVerticalSection::Button5Click()
 {
-    const double dh = StrToFloat(Edit1->text().trimmed());
+    const double dh = FieldValue(Edit1);
     for (int r = 1; r <= SpinEdit1->value(); ++r) {
         const QString t = Cell(GridFrame1, 2, r).trimmed();
         GridFrame1->Grid()->SetCell(2, r, FloatToStr(StrToFloat(t.isEmpty() ? QStringLiteral("0") : t) + dh));
@@ -549,7 +552,7 @@ void TfrmVerticalSection::Button9Click()
     TVerticalStakeOptions o;
     o.StartK = Edit7->text().trimmed();
     o.EndK = Edit8->text().trimmed();
-    o.Interval = StrToFloat(Edit6->text().trimmed());
+    o.Interval = FieldValue(Edit6);
     o.Regular = CheckBox3->isChecked();
     o.MainPoints = CheckBox4->isChecked();
     for (int r = 1; r <= SpinEdit3->value(); ++r) {

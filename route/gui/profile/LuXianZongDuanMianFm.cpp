@@ -1,4 +1,5 @@
 #include "LuXianZongDuanMianFm.h"
+#include "forms/EditorDialog.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -337,14 +338,14 @@ void TLuXianZongDuanMianFm::ControlsToModel()
     Model.StartM = Edit5->text().trimmed();
     Model.EndKm = Edit6->text().trimmed();
     Model.EndM = Edit17->text().trimmed();
-    Model.DL = StrToFloat(Edit7->text().trimmed());
+    Model.DL = FieldValue(Edit7);
     Model.HeightDecimals = SpinEdit14->value();
     Model.RouteName = Edit2->text();
-    Model.Ratio = StrToFloat(Edit8->text().trimmed());
+    Model.Ratio = FieldValue(Edit8);
     if (Model.Group1 == 1)
-        Model.IntialH0 = StrToFloat(Edit9->text().trimmed());
-    Model.gdx = StrToFloat(Edit21->text().trimmed());
-    Model.gdy = StrToFloat(Edit22->text().trimmed());
+        Model.IntialH0 = FieldValue(Edit9);
+    Model.gdx = FieldValue(Edit21);
+    Model.gdy = FieldValue(Edit22);
     Model.Hptu = CheckBox6->isChecked();
     Model.GD = CheckBox12->isChecked();
     const int item = ComboBox5->currentIndex();
@@ -487,7 +488,7 @@ TProfileStakeOptions TLuXianZongDuanMianFm::StakeOptions() const
     };
     o.Start = dist(Edit4->text(), Edit5->text());
     o.End = dist(Edit6->text(), Edit17->text());
-    o.Interval = StrToFloat(Edit7->text().trimmed());
+    o.Interval = FieldValue(Edit7);
     o.Regular = CheckBox1->isChecked();
     o.WholeNumber = RadioGroup2->currentIndex() == 0;
     o.MainPoints = CheckBox3->isChecked();
@@ -683,8 +684,10 @@ void TLuXianZongDuanMianFm::RadioGroup1Click(int item)
 void TLuXianZongDuanMianFm::Button36Click()
 {
     double dh = 0;
-    if (!TryStrToFloat(Edit20->text().trimmed(), dh)) {
-        ShowMessageBox(QStringLiteral("高程增量不是一个数值，请修改"));
+    try {
+        dh = FieldValue(Edit20);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
         return;
     }
     Model.Grid[1] = GridFromTableWidget(*StringGrid1);

@@ -10,6 +10,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -132,8 +133,9 @@ void TdenGaoXianFm::ShowVertexText()
 void TdenGaoXianFm::Button1Click()
 {
     double z = 0;
-    if (!TryStrToFloat(Edit1->text().trimmed(), z)) {
-        ShowMessageBox(QStringLiteral("“%1”不是一个有效的数值.").arg(Edit1->text()));
+    if (const QString why = NumberRefusalText(Edit1->text(), NumberEditCaption(Edit1));
+        !why.isEmpty() || !TryStrToFloat(Edit1->text().trimmed(), z)) {
+        ShowMessageBox(why);
         return;
     }
     for (int r = 0; r < StringGrid1->rowCount(); ++r)

@@ -1,4 +1,5 @@
 #include "LeaderLineFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
@@ -34,6 +35,7 @@
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -563,13 +565,13 @@ bool TLeaderLineForm::Button4Click()
             options.DuanLianObject = DuanLianOLinesSet[item];
             options.DuanLianID = TableId(options.DuanLianObject);
         }
-        options.JdX = ToInt(StrToFloat(JdNumber->text().trimmed()));
-        options.Tsize = StrToFloat(LabelSize->text().trimmed());
+        options.JdX = ToInt(FieldValue(JdNumber));
+        options.Tsize = FieldValue(LabelSize);
         options.ShDir = ShowDirection->isChecked();
         options.ShLen = ShowLength->isChecked();
         const double h = std::round(ViewerLengthToUser(60));
         options.StakeHalfLength = h == 0 ? 5 : h;
-        options.Tolerance = StrToFloat(Tolerance->text().trimmed());
+        options.Tolerance = FieldValue(Tolerance);
         options.MoveLeg = MoveLeg;
         options.MoveBy = MoveBy;
         if (!Road) {
@@ -680,10 +682,8 @@ bool TLeaderLineForm::AngleBuildClick()
             angles.append(ParseTurningAngle(text(2)));
             lengths.append(text(1).isEmpty() ? 0.0 : StrToFloat(text(1)));
         }
-        const double az = (StrToFloat(AzDeg->text().trimmed()) + StrToFloat(AzMin->text().trimmed()) / 60 +
-                           StrToFloat(AzSec->text().trimmed()) / 3600) *
-                          M_PI / 180;
-        const TUserDefPoint base{StrToFloat(BaseE->text().trimmed()), StrToFloat(BaseN->text().trimmed())};
+        const double az = (FieldValue(AzDeg) + FieldValue(AzMin) / 60 + FieldValue(AzSec) / 3600) * M_PI / 180;
+        const TUserDefPoint base{FieldValue(BaseE), FieldValue(BaseN)};
         return BuildPolylineFromSteps(base, StepsFromLengthsAndAngles(lengths, angles, az), Olines[0], Road, true);
     });
 }
@@ -691,8 +691,9 @@ bool TLeaderLineForm::AngleBuildClick()
 void TLeaderLineForm::MoveAllClick()
 {
     double d = 0;
-    if (!TryStrToFloat(MoveDistance->text().trimmed(), d)) {
-        ShowMessageBox(QStringLiteral("“%1”不是一个有效的数值.").arg(MoveDistance->text()));
+    if (const QString why = NumberRefusalText(MoveDistance->text(), NumberEditCaption(MoveDistance));
+        !why.isEmpty() || !TryStrToFloat(MoveDistance->text().trimmed(), d)) {
+        ShowMessageBox(why);
         return;
     }
     TOLines copy = Olines;
@@ -706,8 +707,9 @@ void TLeaderLineForm::MoveAllClick()
 void TLeaderLineForm::MoveLegClick()
 {
     double d = 0;
-    if (!TryStrToFloat(MoveDistance->text().trimmed(), d)) {
-        ShowMessageBox(QStringLiteral("“%1”不是一个有效的数值.").arg(MoveDistance->text()));
+    if (const QString why = NumberRefusalText(MoveDistance->text(), NumberEditCaption(MoveDistance));
+        !why.isEmpty() || !TryStrToFloat(MoveDistance->text().trimmed(), d)) {
+        ShowMessageBox(why);
         return;
     }
     d = MoveLeft->isChecked() ? d : -d;
@@ -754,10 +756,41 @@ void TLeaderLineForm::LabelClick()
     accept();
 }
 
+namespace {
+// The clipboard's rows when every value pasted into a number column is a
+// number (the angle column aside, which takes angle texts); otherwise says
+// which cell of the grid would get which value, or that the clipboard holds
+// no table, and answers no rows. firstRow: the grid row, as the user counts
+// them, the first pasted row lands on.
+QList<QStringList> PastableRows(const QTableWidget* t, int firstRow, bool angleColumn)
+{
+    const QList<QStringList> rows = ClipboardTableRows();
+    if (rows.isEmpty()) {
+        ShowMessageBox(QStringLiteral("剪贴板中没有表格数据（每行一组数据，各列以制表符分隔），未插入。"),
+                       MB_OK | MB_ICONWARNING);
+        return {};
+    }
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        for (qsizetype j = 0; j < rows[k].size() && j + 1 < t->columnCount(); ++j) {
+            if (rows[k][j].isEmpty() || (angleColumn && j + 1 == 2))
+                continue;
+            const int column = int(j + 1);
+            const QString heading =
+                t->horizontalHeaderItem(column) ? t->horizontalHeaderItem(column)->text() : QString();
+            const QString why = NumberRefusalText(rows[k][j], CellCaption(firstRow + int(k), column + 1, heading));
+            if (!why.isEmpty()) {
+                ShowMessageBox(why + QStringLiteral("（剪贴板数据未插入）"), MB_OK | MB_ICONWARNING);
+                return {};
+            }
+        }
+    return rows;
+}
+} // namespace
+
 void TLeaderLineForm::PasteRowsClick()
 {
     QTableWidget* t = ShownTable();
-    const QList<QStringList> rows = ClipboardTableRows();
+    const QList<QStringList> rows = PastableRows(t, 1, t == AngleGrid);
     if (rows.isEmpty())
         return;
     isNeedChange = false;
@@ -790,7 +823,7 @@ void TLeaderLineForm::PasteColumnClick()
 
 void TLeaderLineForm::AppendRowsClick()
 {
-    const QList<QStringList> rows = ClipboardTableRows();
+    const QList<QStringList> rows = PastableRows(leaderLineParaGrid, leaderLineParaGrid->rowCount() + 1, false);
     if (rows.isEmpty())
         return;
     // The pasted rows follow the last point, which is kept.

@@ -19,6 +19,7 @@
 #include "objects/GeoObjects.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -325,22 +326,27 @@ void TCrossSection_Frm::SaveFormData()
             for (int c = 2; c < g->columnCount(); ++c) {
                 const QString t = CellText(*g, r, c).trimmed();
                 double v = 0;
-                const bool number = TryStrToFloat(t, v);
+                const bool number = TryStrToFloat(t, v) && std::fabs(v) <= kNumberLimit;
                 bool ok = number;
                 if (c % 2 == 1 && poDu && !number) {
                     double w = 0;
                     ok = TryStrToFloat(CellText(*g, r, c - 1).trimmed(), w) && w != 0;
                 }
+                // The cell as the user sees it: the side's tab, the data row
+                // under the two heading rows, the plate and what it holds.
                 if (!ok)
-                    throw TarvolaError(FormatText(QStringLiteral("第%d行第%d列"), {r, c}) + QStringLiteral("\"") + t +
-                                       QStringLiteral("\"") + QStringLiteral("不是一个数值，请修改"));
+                    throw TarvolaError(
+                        QStringLiteral("%1%2的值“%3”不是有效数值，请修改")
+                            .arg(g == LeftGrid() ? QStringLiteral("左设计线") : QStringLiteral("右设计线"),
+                                 CellCaption(r - 1, c + 1,
+                                             CellText(*g, 0, c - c % 2).trimmed() + QLatin1Char(' ') +
+                                                 CellText(*g, 1, c).trimmed()),
+                                 t));
             }
     }
     double midH = 0, kDis = 0;
-    if (!TryStrToFloat(MidHEdit->text().trimmed(), midH))
-        throw TarvolaError(QStringLiteral("距纵断面高差不是一个数值，请修改"));
-    if (!TryStrToFloat(KDisEdit->text().trimmed(), kDis))
-        throw TarvolaError(QStringLiteral("桩间距不是一个数值，请修改"));
+    midH = ReadNumberField(MidHEdit->text(), QStringLiteral("距纵断面高差"));
+    kDis = ReadNumberField(KDisEdit->text(), QStringLiteral("桩间距"));
     FArgument.SetLeftCount(LeftCountSpin->value());
     FArgument.SetRightCount(RightCountSpin->value());
     FArgument.SetLMode(LModeBox->currentIndex());
@@ -348,6 +354,19 @@ void TCrossSection_Frm::SaveFormData()
     FArgument.SetIsPoDu(poDu);
     FArgument.SetMidH(midH);
     FArgument.SetKDis(kDis);
+    // The chainages are named by their fields before the sections read them.
+    for (const auto& [edit, caption] :
+         {std::pair{StartKEdit, QStringLiteral("起始桩号")}, std::pair{EndKEdit, QStringLiteral("终止桩号")}}) {
+        double k = 0;
+        bool usable = !edit->text().trimmed().isEmpty();
+        try {
+            usable = usable && (TBrokenLink::SplitKString(edit->text().trimmed(), k), std::isfinite(k));
+        } catch (const TarvolaError&) {
+            usable = false;
+        }
+        if (!usable)
+            throw TarvolaError(QStringLiteral("“%1”的值“%2”不是可用桩号，请修改").arg(caption, edit->text().trimmed()));
+    }
     FArgument.SetStartK(StartKEdit->text().trimmed());
     FArgument.SetEndK(EndKEdit->text().trimmed());
     FArgument.FLeftGrid.ImportFromAdvstringGrid(LeftGrid()->Data(), 0, 0);

@@ -1,4 +1,5 @@
 #include "DiMianXianDataFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -268,7 +269,7 @@ void TDiMianXianData_Frm::FormInitialize()
 void TDiMianXianData_Frm::GatherFormData()
 {
     DMXData.SetDataFormat(FormatBox->currentIndex() + 1);
-    DMXData.SetMidH(StrToFloat(MidHEdit->text().trimmed()));
+    DMXData.SetMidH(FieldValue(MidHEdit));
     DMXData.SetDiMianXianName(NameEdit->text());
     DMXData.SetDate(double(kDayZero.daysTo(DateEdit->date())));
     DMXData.SetColor(TColor(ColorEdit->text().trimmed().toLongLong()));
@@ -281,7 +282,7 @@ void TDiMianXianData_Frm::FormatChange(int index)
     Run([&] {
         // The memo is read in the format it was written in, then rewritten.
         DMXData.SetDataFormat(m_format);
-        DMXData.SetMidH(StrToFloat(MidHEdit->text().trimmed()));
+        DMXData.SetMidH(FieldValue(MidHEdit));
         DMXData.SetDMXData(Memo->Lines());
         QStringList rows;
         DMXData.GetFormatData(next, rows);
@@ -378,15 +379,15 @@ bool TDiMianXianData_Frm::CapClick()
             if (sections.size() < 2)
                 throw TarvolaError(QStringLiteral("当前选中页面，单一横断面/连续横断面或横断面设计表，请重新选择页面"));
             const int mode = ExtensionBox->currentIndex();
-            const double keep = StrToFloat(KeepEdit->text().trimmed());
+            const double keep = FieldValue(KeepEdit);
             TDiMianData model;
             model.SetData(Olines);
-            const TOLinesSet result = model.DaiMao(
-                sections, StrToFloat(CapSingleLimit->text().trimmed()), StrToFloat(CapSameLimit->text().trimmed()),
-                CapRound->isChecked(), StrToFloat(CapRoundStep->text().trimmed()), [mode, keep](TCrossSection& sec) {
-                    sec.SetDMXYanShenMode(mode);
-                    sec.SetDMXBaoLiu(keep);
-                });
+            const TOLinesSet result =
+                model.DaiMao(sections, FieldValue(CapSingleLimit), FieldValue(CapSameLimit), CapRound->isChecked(),
+                             FieldValue(CapRoundStep), [mode, keep](TCrossSection& sec) {
+                                 sec.SetDMXYanShenMode(mode);
+                                 sec.SetDMXBaoLiu(keep);
+                             });
             if (result.size() < 2)
                 throw TarvolaError(QStringLiteral("当前戴帽结果为空，请检查实测数据或横断面模型定义"));
             TCrossSectionArray series;
@@ -411,10 +412,8 @@ bool TDiMianXianData_Frm::TunnelClick()
             Parse(sections[1][1].lineStr, QStringLiteral("ProfileId="), QString::number(ProfileBox->currentIndex()));
             TDiMianData model;
             model.SetData(Olines);
-            const TOLinesSet result =
-                model.DaiMao(sections, StrToFloat(TunnelSingleLimit->text().trimmed()),
-                             StrToFloat(TunnelSameLimit->text().trimmed()), TunnelRound->isChecked(),
-                             StrToFloat(TunnelRoundStep->text().trimmed()));
+            const TOLinesSet result = model.DaiMao(sections, FieldValue(TunnelSingleLimit), FieldValue(TunnelSameLimit),
+                                                   TunnelRound->isChecked(), FieldValue(TunnelRoundStep));
             if (result.size() < 2)
                 throw TarvolaError(QStringLiteral("本次超欠挖分析结果为空，请检查实测数据或隧道断面模型定义"));
             AppendOlinesSetAsNewPage(TTunelSectionArray::GetArrangedByCol(result, 4, 10, 10));

@@ -1,4 +1,5 @@
 #include "ControlStakeFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -246,8 +247,8 @@ bool TControlStakeFm::ModifyClick()
     // The numbers are read before the page changes: bad text loses no point.
     return RunAndFinish(
         [&] {
-            const TUserDefPoint p{StrToFloat(EEdit->text()), StrToFloat(NEdit->text())};
-            const TOLines point = CreateControlPointOlines(p, NameEdit->text(), StrToFloat(ZEdit->text()), m_pointType,
+            const TUserDefPoint p{FieldValue(EEdit), FieldValue(NEdit)};
+            const TOLines point = CreateControlPointOlines(p, NameEdit->text(), FieldValue(ZEdit), m_pointType,
                                                            ShowNameCheck->isChecked());
             ReplaceControlPointOnPage(Olines, point, ShowNameCheck->isChecked());
         },
@@ -301,23 +302,21 @@ bool TControlStakeFm::RunAndFinish(const std::function<void()>& f, const QString
 bool TControlStakeFm::ContourClick()
 {
     const int side = LeftSide->isChecked() ? 1 : RightSide->isChecked() ? 2 : 0;
-    return RunAndFinish(
-        [&] { LayoutBlastHolesOnContour(Olines, StrToFloat(ContourSpacing->text()), side, HoleSize()); },
-        QStringLiteral(" "));
+    return RunAndFinish([&] { LayoutBlastHolesOnContour(Olines, FieldValue(ContourSpacing), side, HoleSize()); },
+                        QStringLiteral(" "));
 }
 
 bool TControlStakeFm::RowClick(bool vertical)
 {
     return RunAndFinish(
-        [&] { LayoutBlastHoleRow(Olines, StrToFloat(RowSpacing->text()), RowCount->value(), vertical, HoleSize()); },
+        [&] { LayoutBlastHoleRow(Olines, FieldValue(RowSpacing), RowCount->value(), vertical, HoleSize()); },
         QStringLiteral(" "));
 }
 
 bool TControlStakeFm::CopyClick()
 {
-    return RunAndFinish(
-        [&] { LayoutBlastHoleCopy(Olines, StrToFloat(CopyDx->text()), StrToFloat(CopyDy->text()), HoleSize()); },
-        QStringLiteral(" "));
+    return RunAndFinish([&] { LayoutBlastHoleCopy(Olines, FieldValue(CopyDx), FieldValue(CopyDy), HoleSize()); },
+                        QStringLiteral(" "));
 }
 
 bool TControlStakeFm::CoordinateClick()

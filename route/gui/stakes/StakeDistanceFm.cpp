@@ -1,4 +1,5 @@
 #include "StakeDistanceFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
@@ -652,7 +653,7 @@ TStakeEditInput TStakeDistanceFm::Input() const
     TStakeEditInput in;
     in.Km = Edit1->text().trimmed();
     in.M = Edit5->text().trimmed();
-    in.Length = StrToFloat(Edit2->text().trimmed());
+    in.Length = FieldValue(Edit2);
     in.Angle = Edit4->text().trimmed();
     in.PerDis = RadioGroup2->checkedId() == 1;
     in.ShowStake = CheckBox1->isChecked();
@@ -662,7 +663,7 @@ TStakeEditInput TStakeDistanceFm::Input() const
     in.MiddleLabel = CheckBox9->isChecked();
     in.DesignKm = Edit23->text().trimmed();
     in.DesignM = Edit24->text().trimmed();
-    in.Interval = StrToFloat(Edit3->text().trimmed());
+    in.Interval = FieldValue(Edit3);
     in.Count = SpinEdit1->value();
     in.BothSides = CheckBox4->isChecked();
     return in;
@@ -784,8 +785,8 @@ bool TStakeDistanceFm::Button11Click()
 
 void TStakeDistanceFm::CreateMainPointStakeLineOfTransitionCurveOlines(const TOLines& tcOlines)
 {
-    ::CreateMainPointStakeLineOfTransitionCurveOlines(cs1605Olines, tcOlines, StrToFloat(Edit2->text().trimmed()),
-                                                      CheckBox1->isChecked(), CheckBox2->isChecked());
+    ::CreateMainPointStakeLineOfTransitionCurveOlines(cs1605Olines, tcOlines, FieldValue(Edit2), CheckBox1->isChecked(),
+                                                      CheckBox2->isChecked());
 }
 
 TOLines TStakeDistanceFm::GetNearestTransitionCurveOlines() const
@@ -889,7 +890,7 @@ bool TStakeDistanceFm::Button42Click(int tag)
             if (!StructurePlace(isZhuangObject, Edit40->text(), Edit41->text(), Edit48->text(), place, route))
                 throw TarvolaError(kMsgStructureBeyondRoute);
             TPileRowInput in;
-            in.R = StrToFloat(Edit21->text().trimmed());
+            in.R = FieldValue(Edit21);
             if (SpinEdit7->value() > 0)
                 in.LeftSpacings = Spacings(StringGrid5);
             if (SpinEdit8->value() > 0)
@@ -909,9 +910,9 @@ bool TStakeDistanceFm::Button25Click(int tag)
             if (!StructurePlace(isXieHanObject, Edit22->text(), Edit25->text(), Edit26->text(), place, route))
                 throw TarvolaError(kMsgStructureBeyondRoute);
             TCulvertInput in;
-            in.W = StrToFloat(Edit27->text().trimmed());
-            in.H = StrToFloat(Edit30->text().trimmed());
-            in.E = StrToFloat(Edit31->text().trimmed());
+            in.W = FieldValue(Edit27);
+            in.H = FieldValue(Edit30);
+            in.E = FieldValue(Edit31);
             built = BuildSkewCulvertObject(route, place, in);
         }))
         return false;
@@ -927,9 +928,9 @@ bool TStakeDistanceFm::Button27Click(int tag)
             if (!StructurePlace(isXieZhengJiaoHanObject, Edit32->text(), Edit33->text(), Edit34->text(), place, route))
                 throw TarvolaError(kMsgStructureBeyondRoute);
             TCulvertInput in;
-            in.W1 = StrToFloat(Edit35->text().trimmed());
-            in.W2 = StrToFloat(Edit36->text().trimmed());
-            in.H = StrToFloat(Edit37->text().trimmed());
+            in.W1 = FieldValue(Edit35);
+            in.W2 = FieldValue(Edit36);
+            in.H = FieldValue(Edit37);
             built = BuildSquareCulvertObject(route, place, in);
         }))
         return false;

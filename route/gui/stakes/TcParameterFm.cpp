@@ -1,4 +1,5 @@
 #include "TcParameterFm.h"
+#include "forms/EditorDialog.h"
 #include "forms/DialogSupport.h"
 #include "roaddesign/JimufaFm.h"
 
@@ -411,11 +412,11 @@ void TtcParameterFm::Button10Click(int tag)
         in.StartM = StartM->text().trimmed();
         in.EndKm = EndKm->text().trimmed();
         in.EndM = EndM->text().trimmed();
-        in.Interval = StrToFloat(Interval->text().trimmed());
-        in.LeftW1 = StrToFloat(LeftW1->text().trimmed());
-        in.LeftW2 = StrToFloat(LeftW2->text().trimmed());
-        in.RightW1 = StrToFloat(RightW1->text().trimmed());
-        in.RightW2 = StrToFloat(RightW2->text().trimmed());
+        in.Interval = FieldValue(Interval);
+        in.LeftW1 = FieldValue(LeftW1);
+        in.LeftW2 = FieldValue(LeftW2);
+        in.RightW1 = FieldValue(RightW1);
+        in.RightW2 = FieldValue(RightW2);
         in.WidthMode = std::max(WidthMode->checkedId(), 0);
         in.IncludeStakes = IncludeStakes->isChecked();
         const TStakeList list = ListCoordinateStakes(cs1605OLines, Br, lenDis0, in, GetMylinesOlinesSet());

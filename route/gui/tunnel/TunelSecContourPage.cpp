@@ -2,6 +2,7 @@
 // preview, taking a drawn outline as the active profile, giving a profile back
 // to the page, offsetting it, and the parametric page placed against it.
 #include "TunelSecFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "tunnel/ImpTunelSec.h"
 
@@ -182,7 +183,7 @@ bool TTunelSecFrm::OffsetProfileClick()
         return false;
     }
     TOLines offset;
-    if (!Run([&] { offset = p->OffsetProfile(StrToFloat(OffsetDisEdit->text())); }))
+    if (!Run([&] { offset = p->OffsetProfile(FieldValue(OffsetDisEdit)); }))
         return false;
     if (!btnOKClick())
         return false;

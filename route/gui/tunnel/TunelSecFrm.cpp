@@ -1,4 +1,5 @@
 #include "TunelSecFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -271,8 +272,8 @@ bool TTunelSecFrm::BasePointClick(int tag)
     } else {
         double dx = 0, dy = 0;
         if (!Run([&] {
-                dx = StrToFloat(BaseDxEdit->text());
-                dy = StrToFloat(BaseDyEdit->text());
+                dx = FieldValue(BaseDxEdit);
+                dy = FieldValue(BaseDyEdit);
             }))
             return false;
         m.OffsetBasePt(dx, dy);
@@ -302,8 +303,8 @@ bool TTunelSecFrm::CheckPointClick(int tag)
             return false;
         double dx = 0, dy = 0;
         if (!Run([&] {
-                dx = StrToFloat(CheckDxEdit->text());
-                dy = StrToFloat(CheckDyEdit->text());
+                dx = FieldValue(CheckDxEdit);
+                dy = FieldValue(CheckDyEdit);
             }))
             return false;
         r.SetCheckPt(r.CheckPt() + TUserDefPoint(dx, dy));
@@ -454,7 +455,7 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
     sections.append(saved);
     TOLinesSet computed{TOLines()};
     if (!Run([&] {
-            const double dis = IsMode ? StrToFloat(StakeDisEdit->text()) : 0;
+            const double dis = IsMode ? FieldValue(StakeDisEdit) : 0;
             for (qsizetype s = 1; s < sections.size(); ++s) {
                 if (IsMode) {
                     TTunelSecRange r;
@@ -616,7 +617,7 @@ bool TTunelSecFrm::ArrangeSections(int tag)
     if (!Run([&] {
             if (tag == 200) {
                 arranged = sections;
-                TTunelSectionArray::GetModifyTextH(StrToFloat(SheetTextHEdit->text()), arranged);
+                TTunelSectionArray::GetModifyTextH(FieldValue(SheetTextHEdit), arranged);
             } else if (tag == 0) {
                 arranged = TTunelSectionArray::GetArrangedByRow(sections, RowCountSpin->value(), 10, 5);
             } else {
@@ -647,7 +648,7 @@ bool TTunelSecFrm::ExportSheets(bool toCad)
     const double units[] = {1, 100, 1000};
     TOLinesSet sheets;
     if (!Run([&] {
-            sheets = TTunelSectionArray::ExportToAutoCadOfFenFu(PageSingleSections(), StrToFloat(ScaleEdit->text()),
+            sheets = TTunelSectionArray::ExportToAutoCadOfFenFu(PageSingleSections(), FieldValue(ScaleEdit),
                                                                 units[std::clamp(SheetUnitBox->currentIndex(), 0, 2)],
                                                                 SheetSizeBox->currentIndex(), arg);
         }))
@@ -687,7 +688,7 @@ bool TTunelSecFrm::ExportACAD3DClick()
     if (!Run([&] {
             // The common value holds whenever ticked, also for the current section alone.
             const bool common = CommonSplitBox->isChecked();
-            const double split = common ? StrToFloat(CommonSplitEdit->text()) : 0;
+            const double split = common ? FieldValue(CommonSplitEdit) : 0;
             for (qsizetype i = 1; i < sections.size(); ++i) {
                 TTunelSecRange r;
                 r.LoadFromOlines(sections[i]);
@@ -1061,9 +1062,9 @@ TOLines TTunelSecFrm::SaveRange()
     }
     double textH = 0, leave = 0, split = 0;
     if (!Run([&] {
-            textH = StrToFloat(TextHEdit->text());
-            leave = StrToFloat(LeaveStockEdit->text());
-            split = StrToFloat(SplitEdit->text());
+            textH = FieldValue(TextHEdit);
+            leave = FieldValue(LeaveStockEdit);
+            split = FieldValue(SplitEdit);
         }))
         return {};
     TTunelSecRange& r = TunelSecRange;
@@ -1094,7 +1095,7 @@ TOLines TTunelSecFrm::SaveSingle()
         return {};
     }
     double textH = 0;
-    if (!Run([&] { textH = StrToFloat(TextHEdit->text()); }))
+    if (!Run([&] { textH = FieldValue(TextHEdit); }))
         return {};
     TTunelSecSingle& s = TunelSecSingle;
     const QString oldK = s.K();
@@ -1115,7 +1116,7 @@ TOLines TTunelSecFrm::SaveSingle()
     const int fmt = DataFormatBox->currentIndex() == 1 ? kOutlineLH : kOutline3D;
     const QStringList rows = MeasureMemo->toPlainText().split(QLatin1Char('\n'));
     double kLimit = 0;
-    if (!Run([&] { kLimit = fmt == kOutline3D ? StrToFloat(KLimitEdit->text()) : 0; }))
+    if (!Run([&] { kLimit = fmt == kOutline3D ? FieldValue(KLimitEdit) : 0; }))
         return {};
     try {
         s.GetDiMianXianDataFromStrings(rows, fmt, kLimit, false);
@@ -1273,8 +1274,8 @@ bool TTunelSecFrm::ArgumentOk()
     if (leftFailed || rightFailed)
         return false;
     if (!Run([&] {
-            SetArgumentLocation(left, LocationBox->currentIndex(), StrToFloat(LocationXEdit->text()),
-                                StrToFloat(LocationYEdit->text()));
+            SetArgumentLocation(left, LocationBox->currentIndex(), FieldValue(LocationXEdit),
+                                FieldValue(LocationYEdit));
         }))
         return false;
     if (Tag == 201) {

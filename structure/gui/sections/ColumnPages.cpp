@@ -1,4 +1,5 @@
 #include "sections/ColumnPages.h"
+#include "forms/EditorDialog.h"
 
 #include "sections/BoxSecFm.h"
 
@@ -75,7 +76,7 @@ void Row(QGridLayout* g, const QString& label, QWidget* field)
     g->addWidget(field, row, 1);
 }
 
-double Value(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+double Value(const QLineEdit* e) { return FieldValue(e); }
 double Value(const QComboBox* c) { return StrToFloat(c->currentText().trimmed()); }
 
 struct TColumnFields

@@ -1,4 +1,5 @@
 #include "sections/SectionCheckPages.h"
+#include "forms/EditorDialog.h"
 
 #include "sections/BoxSecFm.h"
 
@@ -114,7 +115,7 @@ void AddToTab(QWidget* tab, QWidget* page)
         b->insertWidget(0, page);
 }
 
-double Value(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+double Value(const QLineEdit* e) { return FieldValue(e); }
 double Value(const QComboBox* c) { return StrToFloat(c->currentText().trimmed()); }
 
 } // namespace

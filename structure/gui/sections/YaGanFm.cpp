@@ -1,4 +1,5 @@
 #include "sections/YaGanFm.h"
+#include "forms/EditorDialog.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/SurveyReport.h"
@@ -165,10 +166,10 @@ TYaGanSettings TYaGanFm::Settings() const
     s.ClassY = ComboBox3->currentIndex();
     s.EndX = ComboBox5->currentIndex();
     s.EndY = ComboBox6->currentIndex();
-    s.L = StrToFloat(Edit1->text());
-    s.N = StrToFloat(Edit2->text());
-    s.L01 = StrToFloat(Edit4->text());
-    s.WeakArea = StrToFloat(Edit3->text());
+    s.L = FieldValue(Edit1);
+    s.N = FieldValue(Edit2);
+    s.L01 = FieldValue(Edit4);
+    s.WeakArea = FieldValue(Edit3);
     s.Lacing = RadioButton1->isChecked();
     return s;
 }

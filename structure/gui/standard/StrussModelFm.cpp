@@ -511,10 +511,10 @@ bool TStrussModelFm::TrussClick(int type)
 {
     TTrussParameters p;
     try {
-        p.width = StrToFloat(Edit1->text());
-        p.height = StrToFloat(Edit2->text());
-        p.basePt = {StrToFloat(Edit3->text()), StrToFloat(Edit4->text())};
-        p.angle = StrToFloat(Edit5->text());
+        p.width = FieldValue(Edit1);
+        p.height = FieldValue(Edit2);
+        p.basePt = {FieldValue(Edit3), FieldValue(Edit4)};
+        p.angle = FieldValue(Edit5);
     } catch (const TarvolaError& e) {
         ShowError(e);
         return false;
@@ -540,11 +540,11 @@ bool TStrussModelFm::Button14Click()
 {
     TFrameGridParameters p;
     try {
-        p.angle = StrToFloat(Edit8->text());
+        p.angle = FieldValue(Edit8);
         for (int r = 1; r < StringGrid1->rowCount(); ++r)
-            p.widths.append(StrToFloat(Cell(StringGrid1, r, 1)));
+            p.widths.append(TableCellNumber(StringGrid1, r, 1, kPositiveNumber));
         for (int r = 1; r < StringGrid2->rowCount(); ++r)
-            p.heights.append(StrToFloat(Cell(StringGrid2, r, 1)));
+            p.heights.append(TableCellNumber(StringGrid2, r, 1, kPositiveNumber));
     } catch (const TarvolaError& e) {
         ShowError(e);
         return false;
@@ -584,7 +584,7 @@ bool TStrussModelFm::Button15Click()
 {
     TBaileyInputs in = BaileyInputs(*this);
     try {
-        in.q = StrToFloat(Edit9->text());
+        in.q = FieldValue(Edit9);
     } catch (const TarvolaError& e) {
         ShowError(e);
         return false;
@@ -610,7 +610,7 @@ bool TStrussModelFm::Button21Click()
     }
     try {
         // A load that is not a number is refused, not taken as no load.
-        in.q = StrToFloat(Edit9->text());
+        in.q = FieldValue(Edit9);
         model = BuildBaileyEquivalentBeam(basePt, in);
     } catch (const TarvolaError& e) {
         ShowError(e);

@@ -1,9 +1,11 @@
 #include "ShuiZhunU4.h"
 
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 
 #include <QAbstractItemView>
+#include <cmath>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGridLayout>
@@ -79,9 +81,10 @@ Tshuizhunfm4::TInsert Tshuizhunfm4::InsertLine(bool heightMayBeEmpty)
         return TInsert::Refused;
     }
     double height = 0;
-    if (!TryStrToFloat(heightText, height)) {
-        ShowMessageBox(heightText.isEmpty() ? QStringLiteral("请输入已知点“%1”的高程！").arg(name)
-                                            : QStringLiteral("“%1”不是一个有效的数值.").arg(heightText),
+    if (!TryStrToFloat(heightText, height) || std::fabs(height) > kNumberLimit) {
+        ShowMessageBox(heightText.isEmpty()
+                           ? QStringLiteral("请输入已知点“%1”的高程！").arg(name)
+                           : QStringLiteral("已知点“%1”的高程“%2”不是有效数值，请重新输入！").arg(name, heightText),
                        MB_OK | MB_ICONWARNING);
         Edit1->setFocus();
         Edit1->selectAll();

@@ -1,4 +1,5 @@
 #include "monitoring/ShigJianKongP.h"
+#include "forms/EditorDialog.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -420,8 +421,8 @@ bool TShiGongFm::Button9Click()
     TStringGridData g = GridFromTableWidget(*StringGrid1);
     TOLines diagram;
     if (!RunFormCommand([&] {
-            diagram = BuildDesignDeformationDiagram(Olines, g, ComboBox1->currentIndex(), StrToFloat(Edit3->text()),
-                                                    StrToFloat(Edit4->text()));
+            diagram = BuildDesignDeformationDiagram(Olines, g, ComboBox1->currentIndex(), FieldValue(Edit3),
+                                                    FieldValue(Edit4));
         }))
         return false;
     GridToTableWidget(g, *StringGrid1);
@@ -438,7 +439,7 @@ bool TShiGongFm::Button10Click()
     const double frameTop = TOlinesHelper::GetLimit(frame.size() > 1 ? frame : Olines).Top;
     if (!RunFormCommand([&] {
             diagrams = BuildStageDeformationDiagrams(Olines, GridFromTableWidget(*StringGrid2), selectedRowNumber,
-                                                     StrToFloat(Edit2->text()), StrToFloat(Edit7->text()), frameTop);
+                                                     FieldValue(Edit2), FieldValue(Edit7), frameTop);
         }))
         return false;
     // Only this girder's earlier stage diagrams give way.
@@ -555,12 +556,12 @@ TMonitoringRecord TShiGongFm::Record() const
     s.ShowSectionNumbers = CheckBox1->isChecked();
     s.Stages = SpinEdit2->value();
     s.ColumnWidth = SpinEdit7->value();
-    s.StageScale = StrToFloat(Edit2->text());
-    s.DesignScale = StrToFloat(Edit3->text());
+    s.StageScale = FieldValue(Edit2);
+    s.DesignScale = FieldValue(Edit3);
     s.StressPoints = SpinEdit3->value();
     s.StressStages = SpinEdit4->value();
     s.CamberOption = RadioGroup1[1]->isChecked() ? 1 : 0;
-    s.CrossSlopeHeight = StrToFloat(Edit7->text());
+    s.CrossSlopeHeight = FieldValue(Edit7);
     s.BridgeName = Edit6->text();
     s.SmallSide = Edit8->text();
     s.LargeSide = Edit9->text();
@@ -610,7 +611,7 @@ void TShiGongFm::Button6Click()
 bool TShiGongFm::Button7Click()
 {
     TStringGridData g = GridFromTableWidget(*StringGrid1);
-    if (!RunFormCommand([&] { SpreadBasketDeformation(g, StrToFloat(Edit1->text()), StrToFloat(Edit5->text())); }))
+    if (!RunFormCommand([&] { SpreadBasketDeformation(g, FieldValue(Edit1), FieldValue(Edit5)); }))
         return false;
     GridToTableWidget(g, *StringGrid1);
     return Button4Click();

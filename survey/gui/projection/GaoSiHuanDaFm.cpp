@@ -1,4 +1,5 @@
 #include "GaoSiHuanDaFm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "TableCells.h"
@@ -13,6 +14,7 @@
 #include "workbook/WorkbookWriter.h"
 
 #include <QComboBox>
+#include <array>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -76,6 +78,8 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     Edit3 = new QLineEdit(QStringLiteral("111"));
     Edit4 = new QLineEdit(QStringLiteral("0"));
     Edit5 = new QLineEdit(QStringLiteral("500000"));
+    // A meridian is a longitude (packed degrees, minutes, seconds).
+    GuardNumberEdit(Edit3, QStringLiteral("中央子午线经度"), TNumberRange{-180, 180, true});
     pl->addWidget(ComboBox1, 0, 0, 1, 2);
     pl->addWidget(new QLabel(QStringLiteral("长半轴a：")), 1, 0);
     pl->addWidget(Edit1, 1, 1);
@@ -128,6 +132,7 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
         connect(ExampleBox[t], &QComboBox::activated, this, [this, t](int i) { ExampleChange(t, i); });
         if (t == 3) {
             Edit6 = new QLineEdit(QStringLiteral("114"));
+            GuardNumberEdit(Edit6, QStringLiteral("中央子午线经度"), TNumberRange{-180, 180, true});
             gl->addWidget(new QLabel(QStringLiteral("中央子午线经度")), 3, 0);
             gl->addWidget(Edit6, 3, 1);
         }
@@ -224,46 +229,60 @@ void TGaoSiHuanDaiFm::CheckEllipsoid() const
 {
     // An ellipsoid has a semi-major axis and a flattening between 0 and 1
     // (its denominator above 1): anything else computes NAN.
-    const double a = StrToFloat(Edit1->text().trimmed());
+    const double a = FieldValue(Edit1);
     if (!(a > 0))
         throw TarvolaError(QStringLiteral("“长半轴a”的值“%1”必须大于0，请重新输入！").arg(Edit1->text().trimmed()));
-    if (!(StrToFloat(Edit2->text().trimmed()) > 1))
+    if (!(FieldValue(Edit2) > 1))
         throw TarvolaError(QStringLiteral("“扁率f：1/”的值“%1”必须大于1，请重新输入！").arg(Edit2->text().trimmed()));
 }
 
 void TGaoSiHuanDaiFm::Compute(int tab)
 {
     CheckEllipsoid();
-    const double a = StrToFloat(Edit1->text().trimmed());
-    const double f = 1 / StrToFloat(Edit2->text().trimmed());
-    const double L0 = PackedDmsToDegree(StrToFloat(Edit3->text().trimmed()));
-    const double dx = StrToFloat(Edit4->text().trimmed());
-    const double dy = StrToFloat(Edit5->text().trimmed());
-    const double L1 = tab == 3 ? PackedDmsToDegree(StrToFloat(Edit6->text().trimmed())) : L0;
+    const double a = FieldValue(Edit1);
+    const double f = 1 / FieldValue(Edit2);
+    const double L0 = PackedDmsToDegree(FieldValue(Edit3));
+    const double dx = FieldValue(Edit4);
+    const double dy = FieldValue(Edit5);
+    const double L1 = tab == 3 ? PackedDmsToDegree(FieldValue(Edit6)) : L0;
     const TGaussEllipsoid ell = GaussInitEllipsoid(f, a);
     QTableWidget* in = StringGrid[2 * tab - 1];
     QTableWidget* out = StringGrid[2 * tab];
     const int count = SpinEdit[tab]->value();
+    // Every row is computed before any is written: a row that reads no
+    // number or computes no finite coordinate stops the calculation by name.
+    QList<std::array<QString, 3>> rows;
     for (int r = 1; r <= count; ++r) {
-        const double u = StrToFloat(Cell(in, r, 1).trimmed());
-        const double v = StrToFloat(Cell(in, r, 2).trimmed());
-        SetCell(out, r, 0, Cell(in, r, 0));
+        const double u = TableCellNumber(in, r, 1);
+        const double v = TableCellNumber(in, r, 2);
         double x = 0, y = 0, B = 0, l = 0;
+        QString first, second;
+        bool finite = true;
         if (tab == 1) {
             GaussForward(ell, PackedDmsToRadian(v), (PackedDmsToDegree(u) - L0) * M_PI / 180, x, y);
-            SetCell(out, r, 1, Fixed("%.4f", x + dx));
-            SetCell(out, r, 2, Fixed("%.4f", y + dy));
+            finite = std::isfinite(x + dx) && std::isfinite(y + dy);
+            first = Fixed("%.4f", x + dx);
+            second = Fixed("%.4f", y + dy);
         } else if (tab == 2) {
             GaussInverse(ell, u - dx, v - dy, B, l);
-            SetCell(out, r, 1, Fixed("%.9f", DegreeToPackedDms(L0 + l, 5)));
-            SetCell(out, r, 2, Fixed("%.9f", DegreeToPackedDms(B, 5)));
+            finite = std::isfinite(L0 + l) && std::isfinite(B);
+            first = Fixed("%.9f", DegreeToPackedDms(L0 + l, 5));
+            second = Fixed("%.9f", DegreeToPackedDms(B, 5));
         } else {
             GaussInverse(ell, u - dx, v - dy, B, l);
             GaussForward(ell, B * M_PI / 180, (l + L0 - L1) * M_PI / 180, x, y);
-            SetCell(out, r, 1, Fixed("%.4f", x + dx));
-            SetCell(out, r, 2, Fixed("%.4f", y + dy));
+            finite = std::isfinite(x + dx) && std::isfinite(y + dy);
+            first = Fixed("%.4f", x + dx);
+            second = Fixed("%.4f", y + dy);
         }
+        if (!finite)
+            throw TarvolaError(
+                QStringLiteral("第%1行的点“%2”算不出有限的坐标，请检查输入！").arg(r).arg(Cell(in, r, 0)));
+        rows.append({Cell(in, r, 0), first, second});
     }
+    for (int r = 1; r <= count; ++r)
+        for (int c = 0; c < 3; ++c)
+            SetCell(out, r, c, rows[r - 1][c]);
     // Nine decimals of an angle do not fit the default width.
     out->resizeColumnsToContents();
     FitGridWidths();

@@ -1,4 +1,5 @@
 #include "BeiLeiFm.h"
+#include "forms/EditorDialog.h"
 
 #include "SupportElevation.h"
 #include "SupportFormParts.h"
@@ -383,7 +384,7 @@ void TBeiLeiFm::AlignPlansLeft()
         ShowMessageBox(u"没有型钢平面对象，操作失败！"_s, MB_OK | MB_ICONWARNING);
         return;
     }
-    const double D = StrToFloat(Edit1->text());
+    const double D = FieldValue(Edit1);
     const TLine reference = ExtendLine(steel[1][1], 100, 100);
     TOLinesSet targets = CheckBox2->isChecked() ? Groups(0) : TOLinesSet{TOLines(), Olines};
     TOLinesSet fresh{TOLines()};

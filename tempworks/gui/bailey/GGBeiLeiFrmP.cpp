@@ -1,4 +1,5 @@
 #include "bailey/GGBeiLeiFrmP.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
@@ -799,10 +800,10 @@ void TGGBeiLei_Frm::SaveGGLiZhuGrid()
     // Every box is read before anything changes.
     QList<double> dis;
     for (int r = 1; r < AdvStringGrid5->rowCount(); ++r)
-        dis.append(StrToFloat(Cell(AdvStringGrid5, r, 1)));
+        dis.append(TableCellNumber(AdvStringGrid5, r, 1));
     QList<double> h;
     for (QLineEdit* e : {Edit2, Edit3, Edit9, Edit10, Edit11})
-        h.append(StrToFloat(e->text()));
+        h.append(FieldValue(e));
     const TLine tpl = GGVerOlines.size() > 1 ? GGVerOlines[1] : GetLineFromTwoPoint({0, 0}, {10, 0});
     TOLines cols{TLine()};
     for (double d : dis) {
@@ -908,7 +909,7 @@ void TGGBeiLei_Frm::SaveForm()
         const double h = VerOlines.size() > 1 ? GetLineLength(VerOlines[1]) / 2 : 1.5;
         TOLines lines{TLine()};
         for (int r = 1; r < AdvStringGrid2->rowCount(); ++r) {
-            p.X += StrToFloat(Cell(AdvStringGrid2, r, 1));
+            p.X += TableCellNumber(AdvStringGrid2, r, 1);
             TLine l = GetLineFromTwoPoint({p.X, p.Y - h}, {p.X, p.Y + h});
             const int t = int(GroupTypes().indexOf(Cell(AdvStringGrid2, r, 2)));
             Parse(l.lineStr, QStringLiteral("BLType="), QString::number(std::max(0, t)));
@@ -942,7 +943,7 @@ void TGGBeiLei_Frm::SaveForm()
         const double alfa = DmsStrToRadian(Edit1->text());
         QList<std::pair<int, double>> rows;
         for (int r = 1; r < AdvStringGrid3->rowCount(); ++r)
-            rows.append({int(StrToInt(Cell(AdvStringGrid3, r, 1))), StrToFloat(Cell(AdvStringGrid3, r, 2))});
+            rows.append({int(StrToInt(Cell(AdvStringGrid3, r, 1))), TableCellNumber(AdvStringGrid3, r, 2)});
         for (int r = 1; r <= rows.size() && r < VerOlines.size(); ++r) {
             Parse(VerOlines[r].lineStr, QStringLiteral("BeiLeiCount="), QString::number(rows[r - 1].first));
             Parse(VerOlines[r].lineStr, QStringLiteral("BasePtDis="), Fixed15(rows[r - 1].second));
@@ -966,13 +967,13 @@ void TGGBeiLei_Frm::SaveForm()
         const TOLines planObject = OldPMBLOlinesSet.value(1);
         const TLine b = GetOlinesVerMiddleLine(planObject);
         const TUserDefPoint m = GetLineMiddlePoint(b);
-        const double e = StrToFloat(Edit4->text());
+        const double e = FieldValue(Edit4);
         const double a = GetLineLength(b) + 2 * e;
         TUserDefPoint p = VerOlines.size() > 1 ? GetLineMiddlePoint(VerOlines[1])
                                                : GetLineStartPoint(GetOlinesCenterHorLine(planObject));
         TOLines lines{TLine()};
         for (int r = 1; r < AdvStringGrid4->rowCount(); ++r) {
-            p.X += StrToFloat(Cell(AdvStringGrid4, r, 1));
+            p.X += TableCellNumber(AdvStringGrid4, r, 1);
             const TLine& old = VerOlines.value(r);
             p.Y = CheckBox8->isChecked() || r >= VerOlines.size() ? m.Y : GetLineMiddlePoint(old).Y;
             const double alfa = DmsStrToRadian(Cell(AdvStringGrid4, r, 2));
@@ -983,7 +984,7 @@ void TGGBeiLei_Frm::SaveForm()
                     throw TarvolaError(QStringLiteral("第%1根大横梁偏角为0，不能自动调整大横梁长度，操作失败").arg(r));
                 len = a / std::sin(alfa);
             } else {
-                len = StrToFloat(Cell(AdvStringGrid4, r, 3));
+                len = TableCellNumber(AdvStringGrid4, r, 3);
             }
             TLine l = GetLineFromTwoPoint(p, {p.X + len * std::cos(alfa), p.Y + len * std::sin(alfa)});
             const TUserDefPoint mid = GetLineMiddlePoint(l);

@@ -1,4 +1,5 @@
 #include "GangGuanLiZhuFm.h"
+#include "forms/EditorDialog.h"
 
 #include "SupportFormParts.h"
 
@@ -87,7 +88,7 @@ void TGangGuanLiZhuFm::Button3Click()
         if (columns.size() < 2)
             throw TarvolaError(u"框内没有钢管立柱，操作失败!"_s);
         // Every number is read before the page changes.
-        const double height = StrToFloat(Edit1->text());
+        const double height = FieldValue(Edit1);
         const QList<double> spacings = GridColumnNumbers(StringGrid1, 1);
         TLine reference = GetOlinesSetTopLine(columns);
         const TOLinesSet sections = GetOlinesSetOfUseTypeInFrame(Olines, kSectionKind);

@@ -1,4 +1,5 @@
 #include "xgObjectFm.h"
+#include "forms/EditorDialog.h"
 
 #include "SupportFormParts.h"
 
@@ -186,7 +187,7 @@ void TxgObjectFm::Button3Click()
         if (Olines.size() < 2)
             return;
         // The angle and the support's extent are read before the member leaves the page.
-        const double degrees = StrToFloat(Edit3->text());
+        const double degrees = FieldValue(Edit3);
         const double alpha = degrees * kPi / 180;
         if (std::abs(std::sin(alpha)) < 1e-9)
             throw TarvolaError(u"偏角不能为0度或180度，型钢与横梁方向平行!"_s);

@@ -1,4 +1,5 @@
 #include "bolts/LuoShuanFm.h"
+#include "forms/EditorDialog.h"
 #include "forms/DialogSupport.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -225,13 +226,13 @@ TBoltInputs ReadPage(QLineEdit* const* e, const QComboBox* grade, const QComboBo
                      const QButtonGroup* planes, const QButtonGroup* type)
 {
     TBoltInputs in;
-    in.Fx = StrToFloat(e[0]->text());
-    in.Fy = StrToFloat(e[1]->text());
-    in.T = StrToFloat(e[2]->text());
-    in.N = StrToFloat(e[3]->text());
-    in.M = StrToFloat(e[4]->text());
-    in.t = StrToFloat(e[5]->text());
-    in.d0 = StrToFloat(e[6]->text());
+    in.Fx = FieldValue(e[0]);
+    in.Fy = FieldValue(e[1]);
+    in.T = FieldValue(e[2]);
+    in.N = FieldValue(e[3]);
+    in.M = FieldValue(e[4]);
+    in.t = FieldValue(e[5]);
+    in.d0 = FieldValue(e[6]);
     in.Grade = grade->currentIndex();
     in.GradeText = grade->currentText();
     in.DiameterText = diameter->currentText();

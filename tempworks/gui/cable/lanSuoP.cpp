@@ -1,4 +1,5 @@
 #include "cable/lanSuoP.h"
+#include "forms/EditorDialog.h"
 
 #include "bars/BarToolCommands.h"
 #include "excel/ExcelOutput.h"
@@ -244,7 +245,7 @@ double TlsuoFm::GivenSag() const
 {
     if (!isAnZuidaChuiDuJisuan)
         return 0;
-    const double f = StrToFloat(Edit1->text());
+    const double f = FieldValue(Edit1);
     if (!(f > 0))
         throw TarvolaError(QStringLiteral("最大垂度必须大于0！"));
     return f;

@@ -1,4 +1,5 @@
 #include "formwork/MubanFm.h"
+#include "forms/EditorDialog.h"
 
 #include "bars/PropertySelFm.h"
 #include "formhost/FormEditorWiring.h"
@@ -63,7 +64,7 @@ void Run(const std::function<void()>& f)
     }
 }
 
-double Num(const QLineEdit* e) { return StrToFloat(e->text()); }
+double Num(const QLineEdit* e) { return FieldValue(e); }
 
 } // namespace
 

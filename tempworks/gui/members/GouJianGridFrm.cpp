@@ -502,22 +502,22 @@ TOLines TGouJianGrid_Frm::GetSecOlinesOfDesign(QString& secArg) const
     switch (kind) {
     case 1:
         args = {double(ComboBox6->currentIndex() + 1), double(ComboBox3->currentIndex() + 1),
-                double(SpinEdit2->value()), StrToFloat(Edit7->text())};
+                double(SpinEdit2->value()), FieldValue(Edit7)};
         break;
     case 2:
         args = {double(ComboBox5->currentIndex() + 1),
                 double(ComboBox4->currentIndex() + 1),
                 double(SpinEdit3->value()),
                 CheckBox1->isChecked() ? 1.0 : 0.0,
-                StrToFloat(Edit13->text()),
-                StrToFloat(Edit8->text()),
-                StrToFloat(Edit9->text()),
-                StrToFloat(Edit10->text()),
-                StrToFloat(Edit11->text())};
+                FieldValue(Edit13),
+                FieldValue(Edit8),
+                FieldValue(Edit9),
+                FieldValue(Edit10),
+                FieldValue(Edit11)};
         break;
-    case 3: args = {StrToFloat(Edit14->text())}; break;
+    case 3: args = {FieldValue(Edit14)}; break;
     case 4:
-    case 5: args = {StrToFloat(Edit14->text()), StrToFloat(Edit15->text())}; break;
+    case 5: args = {FieldValue(Edit14), FieldValue(Edit15)}; break;
     default: break;
     }
     TLine line = GetLineFromTwoPoint(BasePt, {BasePt.X + 0.01, BasePt.Y});
@@ -551,8 +551,8 @@ bool TGouJianGrid_Frm::SaveGouJian()
             return false;
         }
     // Everything is read before anything is stored.
-    const double density = StrToFloat(Edit2->text());
-    const double modulus = StrToFloat(Edit3->text());
+    const double density = FieldValue(Edit2);
+    const double modulus = FieldValue(Edit3);
     // A member stored without a section kind, whose outline is none of the
     // list's simple kinds, keeps its own outline until a kind is chosen.
     QString secArg = Key(ActivePropertyLine, "SecArg=");

@@ -1,4 +1,5 @@
 #include "scaffold/ManTangGridFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "tempsupport/BeamZDM.h"
@@ -180,6 +181,9 @@ TManTangGrid_Frm::TManTangGrid_Frm(QWidget* parent) : QDialog(parent)
     auto* el = new QHBoxLayout(extra);
     Edit3 = new QLineEdit(QStringLiteral("0.6"));
     Edit2 = new QLineEdit(QStringLiteral("10"));
+    // A step and a height are lengths: above 0.
+    GuardNumberEdit(Edit3, QStringLiteral("纵向步距"), kPositiveNumber);
+    GuardNumberEdit(Edit2, QStringLiteral("高度"), kPositiveNumber);
     el->addWidget(new QLabel(QStringLiteral("纵向步距：")));
     el->addWidget(Edit3);
     el->addWidget(new QLabel(QStringLiteral("高度：")));
@@ -630,12 +634,13 @@ void TManTangGrid_Frm::SaveForm()
                                                        VerOlines[1].Points[1].Y - VerOlines[1].Points[0].Y) /
                                                 2
                                           : 2;
-    const double zongJu = StrToFloat(Edit3->text()), h = StrToFloat(Edit2->text());
+    const double zongJu = FieldValue(Edit3), h = FieldValue(Edit2);
     TOLines lines{TLine(), GetLineFromTwoPoint({start.X, start.Y - d}, {start.X, start.Y + d})};
     double x = start.X;
     for (int r = 1; r < AdvStringGrid3->rowCount(); ++r) {
-        const double s = StrToFloat(Cell(AdvStringGrid3, r, 1));
-        const int n = grouped ? int(StrToInt(Cell(AdvStringGrid3, r, 2))) : 1;
+        // A pole stands after the one before it: the spacing is above 0.
+        const double s = TableCellNumber(AdvStringGrid3, r, 1, kPositiveNumber);
+        const int n = grouped ? int(TableCellNumber(AdvStringGrid3, r, 2, TNumberRange{1, 100000, false})) : 1;
         for (int k = 0; k < n; ++k) {
             x += s;
             lines.append(GetLineFromTwoPoint({x, start.Y - d}, {x, start.Y + d}));
@@ -719,7 +724,7 @@ void TManTangGrid_Frm::Button6Click()
 
 void TManTangGrid_Frm::Button17Click()
 {
-    const double zongJu = StrToFloat(Edit3->text()), h = StrToFloat(Edit2->text());
+    const double zongJu = FieldValue(Edit3), h = FieldValue(Edit2);
     for (qsizetype i = 1; i < VerLGOlines.size(); ++i) {
         Parse(VerLGOlines[i].lineStr, QStringLiteral("LGZongJu="), Fixed15(zongJu));
         Parse(VerLGOlines[i].lineStr, QStringLiteral("LGH="), Fixed15(h));

@@ -1,5 +1,6 @@
 // The query part of the scaffold form's calculation page.
 #include "scaffold/ManTangGridFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "forms/VirtualTreesExP.h"
@@ -151,8 +152,8 @@ void TManTangGrid_Frm::btnQueryClick()
     RunFormCommand([&] {
         Mb.LGVerOlines = VerLGOlines;
         Mb.SetZFMVerOlines(VerFMOlines);
-        Mb.SetLiGanZongXiangLen(StrToFloat(Edit3->text()));
-        Mb.SetLiGanH(StrToFloat(Edit2->text()));
+        Mb.SetLiGanZongXiangLen(FieldValue(Edit3));
+        Mb.SetLiGanH(FieldValue(Edit2));
         Mb.SetJiMiLiGan(JiMiLiGanText());
         done = Query(cbbQueryModel->currentIndex());
         if (done)

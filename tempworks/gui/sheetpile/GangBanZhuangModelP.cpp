@@ -1,4 +1,5 @@
 #include "sheetpile/GangBanZhuangModelP.h"
+#include "forms/EditorDialog.h"
 #include "forms/DialogSupport.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -140,7 +141,7 @@ TOLinesSet TGangBanZhuangFmm::CalculateObjects(int tag)
     if (Olines.size() > 1)
         SetLineValue(Olines[1], QStringLiteral("PageItemIndex="), PageControl1->currentIndex());
     TGBZCalculation calc;
-    calc.Fvb = StrToFloat(Edit2->text());
+    calc.Fvb = FieldValue(Edit2);
     const TOLinesSet elements = GetOlinesSetOfUseTypeInFrame(Olines, kEleObjectKind);
     if (elements.size() < 2)
         throw TarvolaError(QStringLiteral("矩形框中至少有一个杆件有限元对象，没有将不能计算，操作失败！"));
@@ -148,7 +149,7 @@ TOLinesSet TGangBanZhuangFmm::CalculateObjects(int tag)
     calc.SetO159OlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kSheetPileFeatureKind));
     calc.FMomentZeroPtU = -100;
     if (CheckBox1->isChecked()) {
-        const double alpha = StrToFloat(Edit1->text());
+        const double alpha = FieldValue(Edit1);
         if (alpha > 0.5 || alpha < 0)
             throw TarvolaError(QStringLiteral("给定的弯矩零点系数不在0~0.5之间，数据有误，操作失败"));
         calc.FMomentZeroPtU = alpha;

@@ -1,4 +1,5 @@
 #include "sheetpile/GangBanZhuangP.h"
+#include "forms/EditorDialog.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "forms/DialogSupport.h"
@@ -74,7 +75,7 @@ void SetRows(QTableWidget& g, int rows)
     NumberTableWidgetHeaders(g);
 }
 
-double Number(const QLineEdit* e) { return StrToFloat(e->text()); }
+double Number(const QLineEdit* e) { return FieldValue(e); }
 
 double Key(const TOLines& o, const char* key)
 {

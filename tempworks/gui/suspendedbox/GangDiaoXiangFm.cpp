@@ -1,4 +1,5 @@
 #include "GangDiaoXiangFm.h"
+#include "forms/EditorDialog.h"
 
 #include "suspendedbox/GangDiaoXiang.h"
 
@@ -114,7 +115,7 @@ void TGangDiaoXiangFm::Replace(const TOLinesSet& oldSet, const TOLinesSet& newSe
 void TGangDiaoXiangFm::Button1Click()
 {
     RunFormCommand([this] {
-        const double d = StrToFloat(Edit1->text()) / 1000;
+        const double d = FieldValue(Edit1) / 1000;
         if (SuspendedBoxCode(Olines) != kBoxOutlineCode)
             throw TarvolaError(kNotBoxOutlineMessage);
         AppendOlinesToMylines(CreateWalingOutline(Olines, d, true));
@@ -125,7 +126,7 @@ void TGangDiaoXiangFm::Button1Click()
 void TGangDiaoXiangFm::Button2Click()
 {
     RunFormCommand([this] {
-        const double d = StrToFloat(Edit2->text()) / 1000;
+        const double d = FieldValue(Edit2) / 1000;
         AppendOlinesToMylines(CreateWalingOutline(Olines, d, false));
         Done();
     });

@@ -1,4 +1,5 @@
 #include "wind/FengHeZaiFrm.h"
+#include "forms/EditorDialog.h"
 
 #include "forms/DialogSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -130,11 +131,11 @@ void TFengHeZaiFrm::Edit6Change()
 void TFengHeZaiFrm::FormSave()
 {
     const double v = Edit6->text().trimmed().isEmpty() ? 0 : TypedWindSpeed(Edit6->text());
-    const double k1 = StrToFloat(Edit1->text());
-    const double k2 = StrToFloat(Edit2->text());
-    const double k3 = StrToFloat(Edit3->text());
-    const double k4 = StrToFloat(Edit4->text());
-    const double w0 = StrToFloat(Edit5->text());
+    const double k1 = FieldValue(Edit1);
+    const double k2 = FieldValue(Edit2);
+    const double k3 = FieldValue(Edit3);
+    const double k4 = FieldValue(Edit4);
+    const double w0 = FieldValue(Edit5);
     FengHeZai.SetK1(k1);
     FengHeZai.SetK2(k2);
     FengHeZai.SetK3(k3);

@@ -439,7 +439,7 @@ TEST_F(TendonDrawings, CuttingTheEnds)
         {&TLeaderLineYylFm::btn10, &TLeaderLineYylFm::Edit26, QStringLiteral("-2"), 0, 18, QString()},
         {&TLeaderLineYylFm::btn9, &TLeaderLineYylFm::Edit25, QStringLiteral("20"), 0, 20, kMsgCutBeyondEndLine},
         {&TLeaderLineYylFm::btn10, &TLeaderLineYylFm::Edit26, QStringLiteral("x"), 0, 20,
-         QStringLiteral("“x”不是一个有效的数值.")},
+         QStringLiteral("“右切”的值“x”不是有效数值，请重新输入！")},
     };
     for (const Case& c : cases) {
         ClearMylinesStore();

@@ -166,6 +166,22 @@ TEST(TieLuPierPlan, DimensionTableIsCheckedBeforeAnythingIsBuilt)
     cells = TieLuPierDimDefaults();
     cells[7] = QStringLiteral("2.5");
     EXPECT_TRUE(ErrorOf([&] { ReadTieLuPierDims(cells); }).contains(QStringLiteral("不是整数")));
+    // A size, a spacing or a count must be above 0 and of a project's scale.
+    const struct
+    {
+        int row;
+        const char* text;
+        const char* error;
+    } bad[] = {{0, "-5", "桥墩尺寸表第1行（W）的值“-5”必须大于0"},
+               {0, "1e308", "桥墩尺寸表第1行（W）的值“1e308”超出范围"},
+               {6, "0", "桥墩尺寸表第7行（r）的值“0”必须大于0"},
+               {5, "", "桥墩尺寸表第6行（b）的值“”必须大于0"},
+               {8, "0", "桥墩尺寸表第9行（桩列数）的值“0”必须大于0"}};
+    for (const auto& b : bad) {
+        cells = TieLuPierDimDefaults();
+        cells[b.row] = QString::fromUtf8(b.text);
+        EXPECT_EQ(ErrorOf([&] { ReadTieLuPierDims(cells); }), QString::fromUtf8(b.error)) << b.text;
+    }
 }
 
 TEST(TieLuPierLayout, PiersOnCircularCurvesOfBothHandsAgreeWithTheCircle)

@@ -399,6 +399,60 @@ TEST_F(TLQLBuZhiForm, TypeCellsAndTemplatesStayWithTheirSupports)
               QStringLiteral("表格数据有误\r第2行 \"x\" 不是一个可用的墩台类型,请修改!"));
 }
 
+// A chainage or a number cell that cannot be used stops 确定 and 计算 with
+// its row, its column's heading and the text, and nothing is stored.
+TEST_F(TLQLBuZhiForm, BadChainagesAndNumbersAreRefusedByTheirCells)
+{
+    AddRouteAndTemplates();
+    AppendOlinesToMylines(
+        LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100), Record(kQLPier, QStringLiteral("1#"), 133),
+                      Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                     5));
+    const QStringList page = [] {
+        QStringList texts;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            for (qsizetype i = 1; i < o.size(); ++i)
+                texts << o[i].lineStr;
+        return texts;
+    }();
+    TTLQLBuZhiFm fm;
+    fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+    fm.FormInitialize();
+    QTableWidget* g = fm.AdvStringGrid1;
+    const struct
+    {
+        int row, column;
+        const char* text;
+        const char* message;
+    } bad[] = {{3, 3, "NAN", "第3行“梁缝中心桩号”列：“NAN”不是可用桩号，请修改！"},
+               {3, 3, "abc", "第3行“梁缝中心桩号”列：“abc”不是可用桩号，请修改！"},
+               {3, 3, "", "第3行“梁缝中心桩号”列：“”不是可用桩号，请修改！"},
+               {2, 3, "1e308x", "第2行“梁缝中心桩号”列：“1e308x”不是可用桩号，请修改！"},
+               {3, 8, "1e308", "第3行“横向偏心”列的值“1e308”超出范围（-1E15至1E15），请重新输入！"},
+               {1, 4, "x", "第1行“纵向偏心”列的值“x”不是有效数值，请重新输入！"}};
+    for (const auto& b : bad) {
+        const QString kept = Cell(g, b.row, b.column);
+        g->blockSignals(true);
+        g->item(b.row, b.column)->setText(QString::fromUtf8(b.text));
+        g->blockSignals(false);
+        for (const auto& press : {&TTLQLBuZhiFm::OKClick, &TTLQLBuZhiFm::DrawClick}) {
+            MessageRecorder::current()->clear();
+            EXPECT_FALSE((fm.*press)()) << b.text;
+            ASSERT_EQ(MessageRecorder::current()->entries().size(), 1) << b.text;
+            EXPECT_EQ(MessageRecorder::current()->entries()[0].text, QString::fromUtf8(b.message));
+            EXPECT_EQ(Cell(g, b.row, b.column), QString::fromUtf8(b.text));
+        }
+        g->blockSignals(true);
+        g->item(b.row, b.column)->setText(kept);
+        g->blockSignals(false);
+    }
+    QStringList after;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        for (qsizetype i = 1; i < o.size(); ++i)
+            after << o[i].lineStr;
+    EXPECT_EQ(after, page);
+}
+
 TEST_F(TLQLBuZhiForm, OnlyOkAndTheCalculationChangeThePage)
 {
     AddRouteAndTemplates();

@@ -45,9 +45,10 @@ TEST(BrokenLink, TextErrors)
     const TBrokenLink shortChain = Loaded({{1200, 1250}});
     EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("1220"), 0); }),
               QStringLiteral("桩号\"1220\"位于短链区间内，无意义"));
-    EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("#"), 0); }), QStringLiteral("不是可用桩号"));
-    EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("Kx12"), 0); }),
-              QStringLiteral("不是可用桩号"));
+    // The refusal names the text refused.
+    for (const char* bad : {"#", "Kx12", "NAN", "inf", ""})
+        EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QString::fromUtf8(bad), 0); }),
+                  QStringLiteral("“%1”不是可用桩号").arg(QString::fromUtf8(bad)));
     EXPECT_THROW(shortChain.GetNotBrokenLinkK(QStringLiteral("1"), QStringLiteral("abc"), 0), TarvolaError);
 }
 

@@ -89,11 +89,13 @@ TEST_F(CrossSectionDialog, NewDefinitionDefaultsAndValidation)
         EXPECT_EQ(Cell(g, 1, 2), QStringLiteral("平距"));
         EXPECT_EQ(Cell(g, 1, 3), QStringLiteral("坡度"));
     }
-    // Height input: the grade text fails at row 2, column 3.
+    // Height input: the grade text fails in the first data row, under the
+    // first plate's height, named as the user sees the cell.
     fm.PoDuCheck->click();
     EXPECT_EQ(Cell(fm.LeftGrid(), 1, 3), QStringLiteral("高差"));
     EXPECT_FALSE(fm.OkClick());
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第2行第3列\"-2%\"不是一个数值，请修改"));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("左设计线第1行“板块1 高差”列的值“-2%”不是有效数值，请修改"));
     // Offsets from the centre switch grade input off for good.
     fm.PoDuCheck->click();
     fm.LModeBox->setCurrentIndex(1);
@@ -104,6 +106,33 @@ TEST_F(CrossSectionDialog, NewDefinitionDefaultsAndValidation)
     fm.LeftRowSpin->setValue(3);
     EXPECT_EQ(fm.LeftGrid()->rowCount(), 5);
     EXPECT_EQ(Cell(fm.LeftGrid(), 4, 0), QStringLiteral("3"));
+}
+
+// The chainages, the spacing and the height are refused by their fields,
+// and the dialog stays with the text typed.
+TEST_F(CrossSectionDialog, FieldsThatCannotBeUsedAreRefusedByName)
+{
+    TCrossSection_Frm fm;
+    fm.FormInitialize();
+    const struct
+    {
+        QLineEdit* TCrossSection_Frm::*edit;
+        const char* text;
+        const char* message;
+    } bad[] = {{&TCrossSection_Frm::StartKEdit, "abc", "“起始桩号”的值“abc”不是可用桩号，请修改"},
+               {&TCrossSection_Frm::EndKEdit, "NAN", "“终止桩号”的值“NAN”不是可用桩号，请修改"},
+               {&TCrossSection_Frm::EndKEdit, "", "“终止桩号”的值“”不是可用桩号，请修改"},
+               {&TCrossSection_Frm::KDisEdit, "1e308", "“桩间距”的值“1e308”超出范围（-1E15至1E15），请重新输入！"},
+               {&TCrossSection_Frm::MidHEdit, "x", "“距纵断面高差”的值“x”不是有效数值，请重新输入！"}};
+    for (const auto& b : bad) {
+        QLineEdit* e = fm.*b.edit;
+        const QString kept = e->text();
+        e->setText(QString::fromUtf8(b.text));
+        EXPECT_FALSE(fm.OkClick()) << b.text;
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf8(b.message));
+        EXPECT_EQ(e->text(), QString::fromUtf8(b.text));
+        e->setText(kept);
+    }
 }
 
 TEST_F(CrossSectionDialog, CommandPlacesANewDefinitionAndTheDispatcherReopensIt)

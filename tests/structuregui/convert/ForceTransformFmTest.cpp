@@ -126,7 +126,8 @@ TEST_F(ForceTransformFm, ALoadValueThatIsNotANumberLeavesThePageAndDialogAsTheyW
         converted = fm.Button4Click();
     });
     EXPECT_FALSE(converted);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“5o”不是一个有效的数值."));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("“荷载大小(kN)：”的值“5o”不是有效数值，请重新输入！"));
     EXPECT_TRUE(ObjectsOfKind(kJointLoadKind).isEmpty());
     EXPECT_EQ(GetMylinesGroupCount(), 1);
 }

@@ -200,7 +200,8 @@ TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
         return int(QDialog::Rejected);
     };
     ActiveOlinesForm(diagrams[0]);
-    EXPECT_EQ(MessageRecorder::current()->entries().at(0).text, QStringLiteral("“3x”不是一个有效的数值."));
+    EXPECT_EQ(MessageRecorder::current()->entries().at(0).text,
+              QStringLiteral("“均布荷载(kN/m2)”的值“3x”不是有效数值，请重新输入！"));
     diagrams = ObjectsOfKind(kSheetPileFeatureKind);
     ASSERT_EQ(diagrams.size(), 1);
     EXPECT_EQ(Key(diagrams[0][1], "q="), 30);

@@ -72,7 +72,8 @@ TEST_F(LiveLoadFmTest, OffACombinationPageOnlyTheNumbersAreStoredInPlace)
     drive = [](TLiveLoadFm& fm) {
         fm.Edit2->setText(QStringLiteral("x"));
         fm.Button3->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“x”不是一个有效的数值."));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“横向分配系数:”的值“x”不是有效数值，请重新输入！"));
         fm.Button2->click();
     };
     Open();

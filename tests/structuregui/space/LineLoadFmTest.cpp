@@ -97,7 +97,8 @@ TEST_F(LineLoadFmTest, ListsTheOrdinatesAndScalesValuesOrHeight)
     drive = [](TLineLoadFm& fm) {
         fm.Edit2->setText(QStringLiteral("1,2x"));
         fm.Button3->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“1,2x”不是一个有效的数值."));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“分布荷载最大高度(m):”的值“1,2x”不是有效数值，请重新输入！"));
         EXPECT_EQ(fm.result(), 0);
         EXPECT_EQ(CountOfKind(kLineLoadKind), 1);
         fm.Edit2->setText(QStringLiteral("2"));
@@ -142,7 +143,8 @@ TEST_F(LineLoadFmTest, LoadsTheFramedBarModelOnlyWithOneModelAndAReadableHeight)
     drive = [](TLineLoadFm& fm) {
         fm.Edit1->setText(QStringLiteral("abc"));
         fm.Button4->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“abc”不是一个有效的数值."));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“单元上荷载最大高度(m):”的值“abc”不是有效数值，请重新输入！"));
         fm.Button1->click();
     };
     Open();

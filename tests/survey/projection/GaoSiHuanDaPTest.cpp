@@ -1,4 +1,5 @@
 #include "projection/GaoSiHuanDaP.h"
+#include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,33 @@ TEST(GaussKruger, PackedSexagesimalIsDigitExact)
     EXPECT_DOUBLE_EQ(DegreeToPackedDms(112.5 - 1e-6 / 3600, 5), 112.3);
     EXPECT_DOUBLE_EQ(DegreeToPackedDms(113 - 1e-6 / 3600, 5), 113);
     EXPECT_DOUBLE_EQ(DegreeToPackedDms(30 + 15 / 60.0 + 25.123456 / 3600, 5), 30.1525123460);
+}
+
+// An ellipsoid the series cannot use is refused by name before any constant
+// is made of it; a sphere (f = 0) is an ellipsoid still.
+TEST(GaoSiHuanDaP, AnEllipsoidOfNoShapeIsRefusedByTheCalculation)
+{
+    const struct
+    {
+        double f, a;
+        const char* error;
+    } bad[] = {{1 / 298.3, 0, "椭球长半轴a“0”不可用，必须是大于0的数值"},
+               {1 / 298.3, -6378245, "椭球长半轴a“-6378245”不可用，必须是大于0的数值"},
+               {1 / 298.3, INFINITY, "椭球长半轴a“INF”不可用，必须是大于0的数值"},
+               {1, 6378245, "椭球扁率f“1”不可用，必须不小于0且小于1"},
+               {-1 / 298.3, 6378245, "椭球扁率f“-0.00335232986925913”不可用，必须不小于0且小于1"},
+               {NAN, 6378245, "椭球扁率f“NAN”不可用，必须不小于0且小于1"}};
+    for (const auto& b : bad) {
+        try {
+            GaussInitEllipsoid(b.f, b.a);
+            ADD_FAILURE() << b.error;
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(b.error));
+        }
+    }
+    const TGaussEllipsoid sphere = GaussInitEllipsoid(0, 6371000);
+    double x = 0, y = 0;
+    GaussForward(sphere, 0, 0, x, y);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 0, 1e-9);
 }

@@ -222,10 +222,12 @@ TEST_F(GaussDialog, ImportFillsTheGridAndABadCellStopsTheComputation)
         EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("missing.BL")))
             << MessageRecorder::current()->lastText().toStdString();
 
-        // Row 2 lacks its latitude: row 1 is computed, then the error stops it.
+        // Row 2 lacks its latitude: the refusal names its cell, and no row
+        // is written before every row is read.
         EXPECT_FALSE(fm.Button2Click());
-        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
-        EXPECT_FALSE(Cell(fm.StringGrid[2], 1, 1).isEmpty());
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("第2行")))
+            << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_TRUE(Cell(fm.StringGrid[2], 1, 1).isEmpty());
         EXPECT_TRUE(Cell(fm.StringGrid[2], 2, 1).isEmpty());
         return int(QDialog::Rejected);
     };
@@ -314,6 +316,38 @@ TEST_F(GaussDialog, AnEllipsoidOfNoShapeIsRefusedByName)
                                  QStringLiteral("“长半轴a”的值“0”必须大于0，请重新输入！"),
                                  QStringLiteral("“长半轴a”的值“0”必须大于0，请重新输入！")}));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// A meridian that is no longitude is refused by name, and no INF or NAN
+// reaches the result grid; the text typed stays.
+TEST_F(GaussDialog, AMeridianThatIsNoLongitudeIsRefusedByName)
+{
+    QStringList said;
+    drive = [&](TGaoSiHuanDaiFm& fm) {
+        fm.SpinEdit[1]->setValue(1);
+        Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
+        for (const char* typed : {"1e308", "200", "NAN", ""}) {
+            fm.Edit3->selectAll();
+            fm.Edit3->setFocus();
+            fm.Edit3->clear();
+            QTest::keyClicks(fm.Edit3, QString::fromLatin1(typed));
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(fm.Button2, Qt::LeftButton);
+            said << MessageRecorder::current()->lastText();
+            EXPECT_TRUE(Cell(fm.StringGrid[2], 1, 1).isEmpty()) << typed;
+            EXPECT_EQ(fm.Edit3->text(), QString::fromLatin1(typed));
+        }
+        // The meridian restored computes the point.
+        fm.Edit3->setText(QStringLiteral("111"));
+        QTest::mouseClick(fm.Button2, Qt::LeftButton);
+        EXPECT_FALSE(Cell(fm.StringGrid[2], 1, 1).isEmpty());
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    EXPECT_EQ(said, (QStringList{QStringLiteral("“中央子午线经度”的值“1e308”超出范围（-180至180），请重新输入！"),
+                                 QStringLiteral("“中央子午线经度”的值“200”超出范围（-180至180），请重新输入！"),
+                                 QStringLiteral("“中央子午线经度”的值“NAN”不是有效数值，请重新输入！"),
+                                 QStringLiteral("“中央子午线经度”请输入数值！")}));
 }
 
 // The three result workbooks as a spreadsheet program shows them. Forward:

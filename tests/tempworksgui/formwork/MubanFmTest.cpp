@@ -124,7 +124,7 @@ TEST_F(FormworkForm, DocumentsAndRefusedTemperatures)
         QTest::mouseClick(fm.ButtonDocL, Qt::LeftButton);
         EXPECT_TRUE(report.isEmpty());
         EXPECT_EQ(MessageRecorder::current()->lastText(),
-                  QStringLiteral("计算区域宽度或高度过大，计算结果超出合理范围，数据有误，操作失败"));
+                  QStringLiteral("“计算区域宽度或高度(m):”的值“1e308”超出范围（-1E15至1E15），请重新输入！"));
     });
     EXPECT_EQ(CountOfKind(kFormworkLoadKind), 1);
 }

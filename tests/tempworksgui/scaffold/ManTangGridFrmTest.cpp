@@ -239,6 +239,45 @@ TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
     EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("Pk="), 0), 1.5);
 }
 
+// A pole spacing or a step that is no length is refused by its cell or
+// field: the window stays with the text typed and the poles stay as they were.
+TEST_F(ScaffoldForm, ASpacingThatIsNoLengthLeavesThePolesAsTheyWere)
+{
+    PutScaffold(12);
+    const auto poles = [] {
+        QStringList texts;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            for (qsizetype k = 1; k < o.size(); ++k)
+                texts << o[k].lineStr;
+        return texts;
+    };
+    const QStringList before = poles();
+    QStringList said;
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        for (const char* typed : {"-5", "0", "1e308", "abc"}) {
+            fm.AdvStringGrid3->item(2, 1)->setText(QString::fromLatin1(typed));
+            MessageRecorder::current()->clear();
+            fm.Button1->click();
+            said << MessageRecorder::current()->lastText();
+            EXPECT_EQ(fm.result(), 0) << typed; // still open
+            EXPECT_EQ(ItemText(fm.AdvStringGrid3, 2, 1), QString::fromLatin1(typed));
+        }
+        fm.AdvStringGrid3->item(2, 1)->setText(QStringLiteral("0.5"));
+        fm.Edit3->setText(QStringLiteral("-5"));
+        MessageRecorder::current()->clear();
+        fm.Button1->click();
+        said << MessageRecorder::current()->lastText();
+        EXPECT_EQ(fm.result(), 0);
+        fm.reject();
+    });
+    EXPECT_EQ(said, (QStringList{QStringLiteral("第2行“距前一根间距(m)”列的值“-5”必须大于0，请重新输入！"),
+                                 QStringLiteral("第2行“距前一根间距(m)”列的值“0”必须大于0，请重新输入！"),
+                                 QStringLiteral("第2行“距前一根间距(m)”列的值“1e308”超出范围（0至1E15），请重新输入！"),
+                                 QStringLiteral("第2行“距前一根间距(m)”列的值“abc”不是有效数值，请重新输入！"),
+                                 QStringLiteral("“纵向步距”的值“-5”必须大于0，请重新输入！")}));
+    EXPECT_EQ(poles(), before);
+}
+
 TEST_F(ScaffoldForm, PolesRebuiltWithNumbersAndDensifiedPoles)
 {
     PutScaffold(12);

@@ -1,0 +1,36 @@
+#pragma once
+// The one check of a number a user typed into a field or a grid cell: it
+// must be a finite number of the field's range, and a refusal names the
+// field (or the cell, by row and column as the user counts them) and the
+// value typed.
+#include <QString>
+
+// The numbers a field takes: [Min, Max], and 0 only when AllowZero. A value
+// beyond kNumberLimit is no length, chainage, coordinate or load of a
+// project, so the default range stops there.
+inline constexpr double kNumberLimit = 1e15;
+struct TNumberRange
+{
+    double Min = -kNumberLimit;
+    double Max = kNumberLimit;
+    bool AllowZero = true;
+};
+// Any number of the default range.
+inline constexpr TNumberRange kAnyNumber{};
+// A length, a width, a spacing: above 0.
+inline constexpr TNumberRange kPositiveNumber{0, kNumberLimit, false};
+// A count, a thickness that may be absent: 0 or above.
+inline constexpr TNumberRange kNonNegativeNumber{0, kNumberLimit, true};
+
+// Why `text` typed into the field named `caption` cannot be used: empty when
+// it is a number of the range. An empty text is refused as missing.
+QString NumberRefusalText(const QString& text, const QString& caption, const TNumberRange& range = kAnyNumber);
+// The number of the field; throws EConvertError with the refusal otherwise.
+double ReadNumberField(const QString& text, const QString& caption, const TNumberRange& range = kAnyNumber);
+
+// A grid cell as the user names it: "第3行“X”列" (rows as the row headings
+// count them, the column by its heading, or "第2列" without one).
+QString CellCaption(int row, int column, const QString& heading = {});
+// The number of a grid cell; throws EConvertError naming the cell otherwise.
+double ReadNumberCell(const QString& text, int row, int column, const QString& heading = {},
+                      const TNumberRange& range = kAnyNumber);
