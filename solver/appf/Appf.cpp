@@ -58,6 +58,24 @@ bool AllFinite(const TVec6& v)
 
 QString EleText(int k) { return QString::number(k); }
 
+// Fewer elements than this are done on the calling thread: each takes a few
+// microseconds, less than waking the program's worker threads costs (far
+// less on a loaded machine, where a woken thread may wait for a processor).
+constexpr int kSharedElements = 128;
+
+// work(k) for the elements 1..ne, shared out over the program's threads in
+// runs of `run` when there are enough of them. Each element's work touches
+// its own data only, so the order does not change what it gives.
+void ForEveryElement(int ne, int run, const std::function<void(int)>& work)
+{
+    if (ne < kSharedElements) {
+        for (int k = 1; k <= ne; ++k)
+            work(k);
+        return;
+    }
+    ParallelForRuns(1, ne, run, [&](int k, int) { work(k); });
+}
+
 } // namespace
 
 // ===========================================================================
@@ -940,7 +958,7 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
     // Each element's parts read only its lines and the model: the elements
     // share out over the program's threads in runs of 16.
     const TOLines& lines = eleOlines;
-    ParallelForRuns(1, ne, 16, [&](int k, int) { parts[k] = EndForcePartsOf(k, lines[k]); });
+    ForEveryElement(ne, 16, [&](int k) { parts[k] = EndForcePartsOf(k, lines[k]); });
     return parts;
 }
 
@@ -1225,7 +1243,7 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
     // Each element writes its own line only: the lines share out over the
     // program's threads in runs of 8.
     TLine* lines = eleOlines.data();
-    ParallelForRuns(1, ne, 8, [&](int k, int) {
+    ForEveryElement(ne, 8, [&](int k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
         appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
