@@ -201,7 +201,9 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
     TOLines r = eleOlines;
     for (qsizetype k = 1; k < r.size(); ++k) {
         TLine& l = r[k];
-        auto v = [&](const char* key) { return GetLineValue(l, QString::fromLatin1(key)); };
+        // Every key is read before the first is written.
+        const QString t = NumericText(l);
+        auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
         auto orI = [&](const char* key, double iv) { return v(key) == 0 ? iv : v(key); };
         const double a = v("a="), a1 = orI("a1=", a);
         const double iy = v("iy="), iy1 = orI("iy1=", iy);
@@ -220,10 +222,11 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
             cjX += f6 * yx1 / iy1;
             cjS -= f6 * ys1 / iy1;
         }
-        SetLineValue(l, QStringLiteral("ciX="), RoundToDigits(ciX / 1000, 1));
-        SetLineValue(l, QStringLiteral("ciS="), RoundToDigits(ciS / 1000, 1));
-        SetLineValue(l, QStringLiteral("cjX="), RoundToDigits(cjX / 1000, 1));
-        SetLineValue(l, QStringLiteral("cjS="), RoundToDigits(cjS / 1000, 1));
+        static const QString stressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
+                                             QStringLiteral("cjS=")};
+        const double stresses[] = {RoundToDigits(ciX / 1000, 1), RoundToDigits(ciS / 1000, 1),
+                                   RoundToDigits(cjX / 1000, 1), RoundToDigits(cjS / 1000, 1)};
+        SetLineValues(l, stressKeys, stresses, 4);
     }
     return r;
 }
@@ -378,9 +381,10 @@ std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
         // just written, which read back as +0.
         const TOLines& stage = solver->eleOlines;
         for (qsizetype k = 1; k < ele.size() && k < stage.size(); ++k) {
+            const QString t = NumericText(stage[k]);
             double sums[n];
             for (int i = 0; i < n; ++i)
-                sums[i] = 0.0 + GetLineValue(stage[k], ResultKeyTexts()[i]);
+                sums[i] = 0.0 + NumericTextValue(t, QLatin1StringView(kResultKeys[i]));
             SetLineValues(ele[k], ResultKeyTexts().constData(), sums, n);
         }
     }
@@ -411,9 +415,12 @@ void AddLoadStageRounded(TOLines& ele, const TOLines& stage, double uLoad)
     constexpr int n = int(std::size(kResultKeys));
     const TDigitRounder hundredths(2);
     for (qsizetype k = 1; k < ele.size(); ++k) {
+        const QString was = NumericText(ele[k]), added = NumericText(stage[k]);
         double sums[n];
-        for (int i = 0; i < n; ++i)
-            sums[i] = GetLineValue(ele[k], keys[i]) + GetLineValue(stage[k], keys[i]);
+        for (int i = 0; i < n; ++i) {
+            const QLatin1StringView key(kResultKeys[i]);
+            sums[i] = NumericTextValue(was, key) + NumericTextValue(added, key);
+        }
         SetLineValues(ele[k], keys.constData() + 6, sums + 6, 6);
         if (k == 1)
             SetLineValue(ele[1], QStringLiteral("uL="), uLoad);
