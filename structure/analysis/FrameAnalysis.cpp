@@ -408,7 +408,8 @@ double StoredValue(double v)
 // leave in turn, with the keys written once. A key written moves to the
 // front of the text, so the displacements go first, the end forces last,
 // and "uL=" between them on the first line, as the three leave them; each
-// sum is rounded as it reads back from the text.
+// sum is rounded as it reads back from the text. The elements' result keys
+// stand at the front of their texts, as the self-weight stage leaves them.
 void AddLoadStageRounded(TOLines& ele, const TOLines& stage, double uLoad)
 {
     const QList<QString>& keys = ResultKeyTexts();
@@ -444,7 +445,10 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
             solver->intialAppfEleOlines();
             solver->LoadOlinesSet = parts.loads;
             solver->BridgeConstructionStageCalculationByLoad(1);
-            if (solver->eleOlines.size() == ele.size()) {
+            // With the self weight added, the result keys stand together at
+            // the front of every element's text, where moving them cannot
+            // leave a blank: the single write leaves the same text.
+            if (solver->uSelfW == 1 && solver->eleOlines.size() == ele.size()) {
                 AddLoadStageRounded(ele, solver->eleOlines, solver->uLoad);
                 rounded = true;
             } else {
