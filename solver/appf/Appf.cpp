@@ -140,10 +140,15 @@ void Tappf::InitiallizeAppfData()
 
 void Tappf::intialAppfEleOlines()
 {
-    static const char* keys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
+    // The twelve keys set to 0 in turn, in one text per line.
+    static const QString keys[] = {QStringLiteral("f1="), QStringLiteral("f2="), QStringLiteral("f3="),
+                                   QStringLiteral("f4="), QStringLiteral("f5="), QStringLiteral("f6="),
+                                   QStringLiteral("d1="), QStringLiteral("d2="), QStringLiteral("d3="),
+                                   QStringLiteral("d4="), QStringLiteral("d5="), QStringLiteral("d6=")};
+    constexpr int n = int(std::size(keys));
+    static const double zeros[n] = {};
     for (qsizetype k = 1; k < eleOlines.size(); ++k)
-        for (const char* key : keys)
-            SetLineValue(eleOlines[k], QString::fromLatin1(key), 0);
+        SetLineValues(eleOlines[k], keys, zeros, n);
 }
 
 QString Tappf::GetStructureType() const
