@@ -77,6 +77,24 @@ void CheckEleProperty(int k, const char* name, double v, bool zeroAllowed)
                            .arg(zeroAllowed ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
 }
 
+// Fewer elements than this are done on the calling thread: each takes a few
+// microseconds, less than waking the program's worker threads costs (far
+// less on a loaded machine, where a woken thread may wait for a processor).
+constexpr int kSharedElements = 128;
+
+// work(k) for the elements 1..ne, shared out over the program's threads in
+// runs of `run` when there are enough of them. Each element's work touches
+// its own data only, so the order does not change what it gives.
+void ForEveryElement(int ne, int run, const std::function<void(int)>& work)
+{
+    if (ne < kSharedElements) {
+        for (int k = 1; k <= ne; ++k)
+            work(k);
+        return;
+    }
+    ParallelForRuns(1, ne, run, [&](int k, int) { work(k); });
+}
+
 } // namespace
 
 // ===========================================================================
@@ -152,10 +170,15 @@ void Tappf::InitiallizeAppfData()
 
 void Tappf::intialAppfEleOlines()
 {
-    static const char* keys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
+    // The twelve keys set to 0 in turn, in one text per line.
+    static const QString keys[] = {QStringLiteral("f1="), QStringLiteral("f2="), QStringLiteral("f3="),
+                                   QStringLiteral("f4="), QStringLiteral("f5="), QStringLiteral("f6="),
+                                   QStringLiteral("d1="), QStringLiteral("d2="), QStringLiteral("d3="),
+                                   QStringLiteral("d4="), QStringLiteral("d5="), QStringLiteral("d6=")};
+    constexpr int n = int(std::size(keys));
+    static const double zeros[n] = {};
     for (qsizetype k = 1; k < eleOlines.size(); ++k)
-        for (const char* key : keys)
-            SetLineValue(eleOlines[k], QString::fromLatin1(key), 0);
+        SetLineValues(eleOlines[k], keys, zeros, n);
 }
 
 QString Tappf::GetStructureType() const
@@ -979,7 +1002,7 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
     // Each element's parts read only its lines and the model: the elements
     // share out over the program's threads in runs of 16.
     const TOLines& lines = eleOlines;
-    ParallelForRuns(1, ne, 16, [&](int k, int) { parts[k] = EndForcePartsOf(k, lines[k]); });
+    ForEveryElement(ne, 16, [&](int k) { parts[k] = EndForcePartsOf(k, lines[k]); });
     return parts;
 }
 
@@ -1264,7 +1287,7 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
     // Each element writes its own line only: the lines share out over the
     // program's threads in runs of 8.
     TLine* lines = eleOlines.data();
-    ParallelForRuns(1, ne, 8, [&](int k, int) {
+    ForEveryElement(ne, 8, [&](int k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
         appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};

@@ -7,6 +7,7 @@
 #include "records/GEOUnit.h"
 #include "kernel/LineBasics.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -200,7 +201,9 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
     TOLines r = eleOlines;
     for (qsizetype k = 1; k < r.size(); ++k) {
         TLine& l = r[k];
-        auto v = [&](const char* key) { return GetLineValue(l, QString::fromLatin1(key)); };
+        // Every key is read before the first is written.
+        const QString t = NumericText(l);
+        auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
         auto orI = [&](const char* key, double iv) { return v(key) == 0 ? iv : v(key); };
         const double a = v("a="), a1 = orI("a1=", a);
         const double iy = v("iy="), iy1 = orI("iy1=", iy);
@@ -219,10 +222,11 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
             cjX += f6 * yx1 / iy1;
             cjS -= f6 * ys1 / iy1;
         }
-        SetLineValue(l, QStringLiteral("ciX="), RoundToDigits(ciX / 1000, 1));
-        SetLineValue(l, QStringLiteral("ciS="), RoundToDigits(ciS / 1000, 1));
-        SetLineValue(l, QStringLiteral("cjX="), RoundToDigits(cjX / 1000, 1));
-        SetLineValue(l, QStringLiteral("cjS="), RoundToDigits(cjS / 1000, 1));
+        static const QString stressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
+                                             QStringLiteral("cjS=")};
+        const double stresses[] = {RoundToDigits(ciX / 1000, 1), RoundToDigits(ciS / 1000, 1),
+                                   RoundToDigits(cjX / 1000, 1), RoundToDigits(cjS / 1000, 1)};
+        SetLineValues(l, stressKeys, stresses, 4);
     }
     return r;
 }
@@ -373,10 +377,58 @@ std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
     solver->InitiallizeAppfData();
     if (solver->uSelfW == 1) {
         solver->BridgeConstructionStageCalculationBySelfWeight(1);
-        ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+        // AccumulateEleResultOlines(ele, solver->eleOlines) on the zeros
+        // just written, which read back as +0.
+        const TOLines& stage = solver->eleOlines;
+        for (qsizetype k = 1; k < ele.size() && k < stage.size(); ++k) {
+            const QString t = NumericText(stage[k]);
+            double sums[n];
+            for (int i = 0; i < n; ++i)
+                sums[i] = 0.0 + NumericTextValue(t, QLatin1StringView(kResultKeys[i]));
+            SetLineValues(ele[k], ResultKeyTexts().constData(), sums, n);
+        }
     }
     solver->uLoad = 1;
     return solver;
+}
+
+// The value a result key reads after SetLineValue has written v into it: the
+// text keeps v rounded for storage, to fifteen digits, read as GetLineValue
+// reads the number after a key.
+double StoredValue(double v)
+{
+    const QString s = FloatToStr(RoundForStorage(v));
+    const qsizetype n = ReadNumberLength(s, 0);
+    double r = 0;
+    return n > 0 && TryViewToFloat(QStringView(s).left(n), r) ? r : 0;
+}
+
+// The load stage's end forces added to the elements' and the sums rounded:
+// the text AccumulateEleResultOlines, the line's "uL=" and RoundEndForces
+// leave in turn, with the keys written once. A key written moves to the
+// front of the text, so the displacements go first, the end forces last,
+// and "uL=" between them on the first line, as the three leave them; each
+// sum is rounded as it reads back from the text. The elements' result keys
+// stand at the front of their texts, as the self-weight stage leaves them.
+void AddLoadStageRounded(TOLines& ele, const TOLines& stage, double uLoad)
+{
+    const QList<QString>& keys = ResultKeyTexts();
+    constexpr int n = int(std::size(kResultKeys));
+    const TDigitRounder hundredths(2);
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        const QString was = NumericText(ele[k]), added = NumericText(stage[k]);
+        double sums[n];
+        for (int i = 0; i < n; ++i) {
+            const QLatin1StringView key(kResultKeys[i]);
+            sums[i] = NumericTextValue(was, key) + NumericTextValue(added, key);
+        }
+        SetLineValues(ele[k], keys.constData() + 6, sums + 6, 6);
+        if (k == 1)
+            SetLineValue(ele[1], QStringLiteral("uL="), uLoad);
+        for (int i = 0; i < 6; ++i)
+            sums[i] = hundredths(StoredValue(sums[i]));
+        SetLineValues(ele[k], keys.constData(), sums, 6);
+    }
 }
 
 } // namespace
@@ -386,17 +438,27 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
     TModelParts parts;
     SplitLoads(model, parts, true);
     TOLines ele;
+    bool rounded = false;
     {
         auto solver = SolverWithSelfWeight(parts, ele);
         if (parts.loads.size() > 1) {
             solver->intialAppfEleOlines();
             solver->LoadOlinesSet = parts.loads;
             solver->BridgeConstructionStageCalculationByLoad(1);
-            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
-            SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
+            // With the self weight added, the result keys stand together at
+            // the front of every element's text, where moving them cannot
+            // leave a blank: the single write leaves the same text.
+            if (solver->uSelfW == 1 && solver->eleOlines.size() == ele.size()) {
+                AddLoadStageRounded(ele, solver->eleOlines, solver->uLoad);
+                rounded = true;
+            } else {
+                ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+                SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
+            }
         }
     }
-    RoundEndForces(ele);
+    if (!rounded)
+        RoundEndForces(ele);
     return SolvedModel(ele, parts.supports, parts);
 }
 
