@@ -5,7 +5,7 @@
 // field (or the cell), the window must stay with the text as typed, nothing
 // may be stored or drawn, and no INF or NAN may reach the page or the
 // window's grids.
-#include "../OrvixWindow.h"
+#include "../WindowWalkTest.h"
 
 #include "desktop/DefaultProgram.h"
 #include "forms/DialogSupport.h"
@@ -242,46 +242,21 @@ QList<TButton> ButtonsOf(QWidget* w)
     return buttons.mid(0, 1);
 }
 
-class BadInputWalkTest : public OrvixWindowTest
+class BadInputWalkTest : public WindowWalkTest
 {
 protected:
-    void SetUp() override
+    // Every message is kept, and answered so that things stay as they are.
+    int Answer(const QString& text, unsigned short flags) override
     {
-        OrvixWindowTest::SetUp();
-        m_messages = SetMessageBoxHandler([this](const QString& text, unsigned short flags, const QString&) {
-            said << text;
-            return AnswerKeepingThings(flags);
-        });
-        m_opener = SetDefaultProgramOpener([](const QString&) { return true; });
-        for (QWidget* w : QApplication::topLevelWidgets())
-            m_before.insert(w);
-        closer.setInterval(1);
-        QObject::connect(&closer, &QTimer::timeout, [this] { OnModal(); });
-        closer.start();
-    }
-    void TearDown() override
-    {
-        closer.stop();
-        CloseForms();
-        Modes().ResetDrawingModesAndSelection();
-        ClearMylinesStore();
-        SetDefaultProgramOpener(m_opener);
-        OrvixWindowTest::TearDown();
-        SetMessageBoxHandler(m_messages);
-    }
-
-    void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        said << text;
+        return AnswerKeepingThings(flags);
     }
 
     // A modal window: the form a press opened is walked where it stands (its
     // run waits meanwhile); any other is closed.
-    void OnModal()
+    void VisitModal(QWidget* w) override
     {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->property("walkClosing").toBool())
+        if (Closing(w))
             return;
         if (auto* box = qobject_cast<QMessageBox*>(w))
             said << box->text();
@@ -300,6 +275,8 @@ protected:
         }
         if (w == m_form)
             return;
+        // Closed without counting the tries: a report window waits for the
+        // form under it, which the walk finishes first.
         w->setProperty("walkClosing", true);
         QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
             if (!w)
@@ -431,16 +408,6 @@ protected:
         return false;
     }
 
-    void CloseForms()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
-                w->setProperty("walkClosing", true);
-                w->close();
-            }
-        Settle();
-    }
-
     // One press walked whole: pressed again from a new page until every
     // field of what it opens has had its turn.
     void WalkPress(QAction* item)
@@ -453,7 +420,7 @@ protected:
             Settle();
             // Windows shown beside the ribbon window, not modal.
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t != run.Ribbon && !m_before.contains(t) && !m_walked.contains(t) &&
+                if (t->isVisible() && t != run.Ribbon && !before.contains(t) && !m_walked.contains(t) &&
                     !ToolkitDialog(t) && !m_walking) {
                     m_walked.insert(t);
                     Walk(t);
@@ -467,14 +434,10 @@ protected:
         }
     }
 
-    QTimer closer;
     QStringList said;
     QStringList faults;
 
 private:
-    MessageBoxHandler m_messages;
-    TDefaultProgramOpener m_opener;
-    QSet<QWidget*> m_before;
     QSet<QWidget*> m_walked;
     QPointer<QWidget> m_form;
     bool m_walking = false;

@@ -2,7 +2,7 @@
 // on each of their tabs: no two buttons a window shows at once answer the
 // same Alt key (Qt then only moves the focus between them and clicks
 // neither), and every help button shown is connected to an action.
-#include "../OrvixWindow.h"
+#include "../WindowWalkTest.h"
 
 #include "arch/ArchCalculationFm.h"
 #include "bars/InflObjectFm.h"
@@ -84,29 +84,19 @@ QList<TButtonFault> FaultsOf(QWidget* w)
     return faults;
 }
 
-class WindowButtonsWalk : public OrvixWindowTest
+class WindowButtonsWalk : public WindowWalkTest
 {
 protected:
-    void SetUp() override
+    // Every window met is checked, then closed.
+    void VisitModal(QWidget* w) override
     {
-        OrvixWindowTest::SetUp();
-        m_messages = SetMessageBoxHandler(
-            [](const QString&, unsigned short flags, const QString&) { return AnswerKeepingThings(flags); });
-        for (QWidget* w : QApplication::topLevelWidgets())
-            m_before.insert(w);
-        closer.setInterval(1);
-        QObject::connect(&closer, &QTimer::timeout, [this] { VisitModal(); });
-        closer.start();
+        if (Closing(w))
+            return;
+        Check(w);
+        CloseModal(w);
     }
-    void TearDown() override
-    {
-        closer.stop();
-        CloseForms();
-        Modes().ResetDrawingModesAndSelection();
-        ClearMylinesStore();
-        SetMessageBoxHandler(m_messages);
-        OrvixWindowTest::TearDown();
-    }
+    void VisitLeftOpen(QWidget* w) override { Check(w); }
+
     // The window as it opens, then with each tab of each of its tab
     // controls shown in turn.
     void Check(QWidget* w)
@@ -137,35 +127,6 @@ protected:
             tabs->setCurrentIndex(shown);
         }
     }
-    void VisitModal()
-    {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            return;
-        }
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->property("walkClosing").toBool())
-            return;
-        Check(w);
-        w->setProperty("walkClosing", true);
-        QTimer::singleShot(0, w, [w = QPointer<QWidget>(w)] {
-            if (auto* d = qobject_cast<QDialog*>(w.data()))
-                d->reject();
-            else if (w)
-                w->close();
-            if (w)
-                w->setProperty("walkClosing", false);
-        });
-    }
-    void CloseForms()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != run.Ribbon && !m_before.contains(w)) {
-                Check(w);
-                w->close();
-            }
-        QApplication::processEvents();
-    }
     void Press(QAction* item, const std::function<void()>& prepare)
     {
         if (!item || !item->isEnabled())
@@ -186,13 +147,10 @@ protected:
         ClearMylinesStore();
     }
 
-    QTimer closer;
     QList<TButtonFault> faults;
     QSet<QString> windows;
 
 private:
-    MessageBoxHandler m_messages;
-    QSet<QWidget*> m_before;
     QSet<QWidget*> m_visited;
 };
 
