@@ -1,4 +1,5 @@
 #include "EleSegFm.h"
+#include "BridgeHelp.h"
 
 #include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
@@ -784,7 +785,7 @@ void TeleSegFm::Button9Click()
     RedrawBridgeMainWindow();
 }
 
-void TeleSegFm::Button4Click() { ShowFormHelp(THelpArea::Bridge); }
+void TeleSegFm::Button4Click() { ShowFormHelp(kBridgeHelp); }
 
 TOLinesSet TeleSegFm::LayoutSegments() const
 {

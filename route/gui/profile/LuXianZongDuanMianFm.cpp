@@ -1,4 +1,5 @@
 #include "LuXianZongDuanMianFm.h"
+#include "RouteHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -692,7 +693,7 @@ void TLuXianZongDuanMianFm::Button36Click()
     GridToTableWidget(Model.Grid[1], *StringGrid1);
 }
 
-void TLuXianZongDuanMianFm::Button2Click() { ShowFormHelp(THelpArea::Route); }
+void TLuXianZongDuanMianFm::Button2Click() { ShowFormHelp(kRouteHelp); }
 
 TOLines TLuXianZongDuanMianFm::GetLinkedCs1605OLines()
 {

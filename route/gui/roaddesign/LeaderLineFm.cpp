@@ -1,4 +1,5 @@
 #include "LeaderLineFm.h"
+#include "RouteHelp.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
@@ -269,7 +270,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
         });
     }
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 }
 
 QString TLeaderLineForm::Cell(int row, int col) const

@@ -1,4 +1,5 @@
 #include "ControlStakeFm.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -177,7 +178,7 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     connect(CopyButton, &QPushButton::clicked, this, [this] { CopyClick(); });
     connect(CoordinateButton, &QPushButton::clicked, this, [this] { CoordinateClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { accept(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 }
 
 bool TControlStakeFm::Run(const std::function<void()>& f, const QString& caption)

@@ -1,4 +1,5 @@
 #include "StakeDistanceFm.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
@@ -694,7 +695,7 @@ void TStakeDistanceFm::ClearClick()
     Finish(true);
 }
 
-void TStakeDistanceFm::HelpClick() { ShowFormHelp(THelpArea::Route); }
+void TStakeDistanceFm::HelpClick() { ShowFormHelp(kRouteHelp); }
 
 bool TStakeDistanceFm::Button17Click()
 {

@@ -1,4 +1,5 @@
 #include "TcParameterFm.h"
+#include "RouteHelp.h"
 #include "forms/DialogSupport.h"
 #include "roaddesign/JimufaFm.h"
 
@@ -348,7 +349,7 @@ void TtcParameterFm::done(int r)
     QDialog::done(r);
 }
 
-void TtcParameterFm::HelpClick() { ShowFormHelp(THelpArea::Route); }
+void TtcParameterFm::HelpClick() { ShowFormHelp(kRouteHelp); }
 
 void TtcParameterFm::AccuracyChanged(int value) { SetActiveCoordinateAccuracy(value); }
 

@@ -1,4 +1,5 @@
 #include "cable/lanSuoP.h"
+#include "TempworksHelp.h"
 
 #include "bars/BarToolCommands.h"
 #include "excel/ExcelOutput.h"
@@ -304,7 +305,7 @@ void TlsuoFm::Button3Click()
     accept();
 }
 
-void TlsuoFm::Button2Click() { ShowFormHelp(THelpArea::Tempworks); }
+void TlsuoFm::Button2Click() { ShowFormHelp(kTempworksHelp); }
 
 void TlsuoFm::N1Click()
 {

@@ -1,4 +1,5 @@
 #include "sheetpile/GangBanZhuangP.h"
+#include "TempworksHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "forms/DialogSupport.h"
@@ -359,7 +360,7 @@ void TGangBanZhuangFm::Button8Click()
     }
 }
 
-void TGangBanZhuangFm::Button10Click() { ShowFormHelp(THelpArea::Tempworks); }
+void TGangBanZhuangFm::Button10Click() { ShowFormHelp(kTempworksHelp); }
 
 double TGangBanZhuangFm::GetYaLiZeroPoint(TUserDefPoint& zeroPt, const TOLines& O1215Lines) const
 {

@@ -9,6 +9,7 @@
 // opens it, its path is shown and its folder offered.
 #include "../OrvixWindow.h"
 #include "desktop/DefaultProgram.h"
+#include "project/Datap.h"
 #include "records/MessageBox.h"
 
 #include <QAbstractButton>
@@ -241,10 +242,7 @@ protected:
     }
 
     // The help page the calculation forms open.
-    static QString HelpPage()
-    {
-        return QFileInfo(HostAppPath() + QStringLiteral("使用说明/平面杆件结构计算.html")).absoluteFilePath();
-    }
+    static QString HelpPage() { return QFileInfo(HostAppPath() + FormHelpPage()).absoluteFilePath(); }
 
     QTimer closer;
     QList<THelpPress> presses;
