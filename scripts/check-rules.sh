@@ -7,6 +7,9 @@
 #             named in core/records/ObjectKinds.h only
 #   messages  no message box in a calculation library (gui/ folders aside)
 #   canvas    no function-static canvas (TCanvas, QImage, QPainter) outside core/
+#   areas     the shell and the editor's GUI half name no area's entries:
+#             its help section, its ribbon groups or a registry of its
+#             drawing forms (each area registers those when it is installed)
 #   layering  no unit depends on a header of a library higher in the order, no
 #             unit of the shell or the editor's GUI half on an area library,
 #             and no unit of a calculation library on a header of Qt's widget,
@@ -47,6 +50,9 @@ UNCHECKED_TARGETS='^(test_|bench_|fuzz_)'
 # libraries (the areas plug into them through their GUI installs).
 AREA_FREE_LIBS=(editor/gui shell)
 AREA_LIBS=(route solver structure bridge tempworks railway survey)
+# An area's entries named in code: the help sections, ribbon groups and
+# drawing-form registries of the areas (and the enum of them that was).
+AREA_ENTRY='\b(?:THelpArea|T?AreaDrawingForms|k(?:Route|Survey|Structure|Bridge|Tempworks|Railway|Plugins)Help|(?:Route|Survey|Structure|Bridge|Tempworks|Railway)Groups)\b'
 # Qt modules that no calculation library may use.
 WIDGET_MODULES='QtWidgets|QtCharts|QtSvgWidgets|QtOpenGLWidgets|QtPrintSupport'
 
@@ -125,7 +131,7 @@ for lib in "${CALC_LIBS[@]}"; do
     [[ -d $lib ]] && CALC_PRESENT+=("$lib")
 done
 export LIBS_LIST="${LIBS[*]}" CALC_LIST="${CALC_PRESENT[*]}"
-export KINDS_HEADER KIND_CONSTANT MESSAGE_BOX MESSAGE_BOX_IMPL STATIC_CANVAS
+export AREA_ENTRY KINDS_HEADER KIND_CONSTANT MESSAGE_BOX MESSAGE_BOX_IMPL STATIC_CANVAS
 export UNCHECKED_TARGETS WIDGET_MODULES ROOT BUILD_DIR
 export AREA_FREE_LIST="${AREA_FREE_LIBS[*]}" AREA_LIST="${AREA_LIBS[*]}"
 export TARGETS_LIST
@@ -190,12 +196,13 @@ else
     done >>"$failures"
 fi
 
-# ---- kinds, messages, canvas -------------------------------------------------
+# ---- kinds, messages, canvas, areas ------------------------------------------
 
 perl -e "$PERL_LIBS"'
     my %canvas_allowed = map { $_ => 1 } split /\n/, $ENV{CANVAS_ALLOW};
     my ($kind_re, $box_re, $canvas_re) = map { qr/$_/ } @ENV{qw(KIND_CONSTANT MESSAGE_BOX STATIC_CANVAS)};
     my $box_impl = qr/$ENV{MESSAGE_BOX_IMPL}/;
+    my $area_re = qr/$ENV{AREA_ENTRY}/;
     local $/ = "\0";
     my @files = <STDIN>;
     chomp @files;
@@ -227,6 +234,15 @@ perl -e "$PERL_LIBS"'
                 my $call = $1;
                 $call =~ s/\s*\($//;
                 print "$file:", $i + 1, ": message box in the calculation library $lib: $call\n";
+            }
+        }
+
+        if (defined $lib && $area_free{$lib}) {
+            my @code_lines = split /\n/, $code, -1;
+            for my $i (0 .. $#code_lines) {
+                while ($code_lines[$i] =~ /($area_re)/g) {
+                    print "$file:", $i + 1, ": the area-free library $lib names an area\x27s entry: $1\n";
+                }
             }
         }
 

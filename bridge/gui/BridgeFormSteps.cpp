@@ -1,4 +1,5 @@
 #include "BridgeFormSteps.h"
+#include "BridgeHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "kinds/ObjectDispatcher.h"
@@ -30,7 +31,7 @@ QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root)
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"), form);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), form);
     auto* buttons = ButtonRow({close, help});
-    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(THelpArea::Bridge); });
+    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(kBridgeHelp); });
     root->addLayout(buttons);
     return close;
 }

@@ -1,4 +1,5 @@
 #include "BridgeGuiInstall.h"
+#include "BridgeHelp.h"
 
 #include "arch/ArchAxisFm.h"
 #include "arch/ArchCalculationFm.h"
@@ -14,6 +15,7 @@
 
 void InstallBridgeGui()
 {
+    RegisterHelpSection(kBridgeHelp);
     NoteLibraryInstalled(QStringLiteral("bridge_gui"));
     InstallEleSegEditor();
     InstallArchAxisEditor();
@@ -27,6 +29,7 @@ void InstallBridgeGui()
 
 void UninstallBridgeGui()
 {
+    UnregisterHelpSection(kBridgeHelp);
     UnregisterObjectEditor(QStringLiteral("TeleSegFm"));
     UninstallArchAxisEditor();
     UninstallArchCalculationEditor();

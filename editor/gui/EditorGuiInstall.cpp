@@ -10,6 +10,7 @@
 
 #include "forms/BaseGraphicFm.h"
 #include "forms/BoxFm.h"
+#include "forms/DialogSupport.h"
 #include "forms/DimPasFm.h"
 #include "forms/FuJian_Frm.h"
 #include "forms/GridFrm.h"
@@ -36,6 +37,7 @@ QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
 void InstallEditorGui()
 {
     NoteLibraryInstalled(QStringLiteral("editor_gui"));
+    RegisterHelpSection(kDrawingHelp);
     // A written workbook or report that no program opens: its full path, and
     // its folder opened on request.
     SetExportNotOpenedNotifier([](const QString& path) {
@@ -58,6 +60,7 @@ void InstallEditorGui()
 void UninstallEditorGui()
 {
     NoteLibraryUninstalled(QStringLiteral("editor_gui"));
+    UnregisterHelpSection(kDrawingHelp);
     SetExportNotOpenedNotifier({});
     TwordForm::Dialogs().About = {};
     UnregisterObjectEditor(QStringLiteral("TdimPasFm"));

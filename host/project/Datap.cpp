@@ -18,8 +18,10 @@ bool& IsCompletionNotice()
 
 void GetCurFileName(QString& result) { result = ProjectManager().CurFileName(); }
 
+QString FormHelpPage() { return QStringLiteral("使用说明/平面杆件结构计算.html"); }
+
 void GetHelpFileName(QString& result)
 {
     // The help of the calculation forms ships as a page beside the program.
-    result = FindFileNoCase(HostAppPath(), QStringLiteral("使用说明/平面杆件结构计算.html"));
+    result = FindFileNoCase(HostAppPath(), FormHelpPage());
 }

@@ -26,5 +26,7 @@ bool& IsCompletionNotice();
 
 // The project manager's current file name.
 void GetCurFileName(QString& result);
+// The help page of the calculation forms, below the program's folder.
+QString FormHelpPage();
 // The help file of the calculation forms beside the executable.
 void GetHelpFileName(QString& result);

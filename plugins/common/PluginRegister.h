@@ -4,6 +4,7 @@
 // host service up afresh; a missing host service is not an error (nothing
 // is registered and the module goes on).
 #include "commands/UIRibbonCommandManger.h"
+#include "forms/DialogSupport.h"
 #include "services/QPluginsEx.h"
 #include "services/TarvolaObjectTypeListP.h"
 
@@ -17,6 +18,10 @@ class QDialog;
 // Makes a kind's editor form: a dialog that implements ITarvolaFormInit and
 // ITarvolaFormSave (ITarvolaFormAddDraw when it places new objects).
 using TPluginFormClass = std::function<std::unique_ptr<QDialog>()>;
+
+// The section of the program's help page that the plug-ins' forms open: the
+// charts and the feature modelling.
+inline constexpr THelpSection kPluginsHelp{"plugins", "plugins", u"图表与三维建模"};
 
 // The host's application title (the caption of the plug-in's message
 // boxes); empty without the host's common service.

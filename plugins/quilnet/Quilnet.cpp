@@ -10,6 +10,7 @@
 extern "C" Q_DECL_EXPORT bool TarvolaRegisterServices()
 {
     RegisterQuilnet();
+    RegisterHelpSection(kPluginsHelp);
     LoadPluginStyle();
     return true;
 }

@@ -1,4 +1,6 @@
 #include "RailwayGuiInstall.h"
+#include "RailwayHelp.h"
+#include "RailwayRibbon.h"
 
 #include "piers/QHJGWCommands.h"
 #include "templates/BridgeZdmFm.h"
@@ -20,6 +22,8 @@
 
 void InstallRailwayGui()
 {
+    RegisterHelpSection(kRailwayHelp);
+    AddUIRibbonGroups(QStringLiteral("railway_gui"), {RailwayGroups::Plane, RailwayGroups::Combined});
     InstallTieLuEditor();
     InstallQHJGWCommands();
     InstallTieLuLiangTiCommands();
@@ -40,6 +44,8 @@ void InstallRailwayGui()
 
 void UninstallRailwayGui()
 {
+    UnregisterHelpSection(kRailwayHelp);
+    RemoveUIRibbonGroups(QStringLiteral("railway_gui"));
     UninstallBridgeZdmEditor();
     UninstallTLLTMBEditor();
     UninstallqhBasicEditor();

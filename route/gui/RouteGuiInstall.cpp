@@ -1,4 +1,6 @@
 #include "RouteGuiInstall.h"
+#include "RouteRibbon.h"
+#include "RouteHelp.h"
 
 #include "records/LibraryInstalls.h"
 
@@ -63,19 +65,22 @@ TDrawingModesPart RouteDrawingModes()
 }
 // The route's commands in the ribbon. The coordinate tables (115 to 117)
 // and the plane curves' gallery (134) run through the route's drawing modes,
-// which register them.
+// which register them; the stake line (88) and the control stake (112) are
+// modes of the drawing window, which registers them.
 QList<TUICommandDescriptor> RouteRibbonCommands()
 {
-    namespace G = UIRibbonGroups;
+    namespace G = RouteGroups;
     using P = TUICommandPlace;
     QList<TUICommandDescriptor> commands = SectionRibbonCommands();
+    commands.append(
+        UIRibbonCommand(88, QStringLiteral("创建桩线"), QStringLiteral("stake-line"), G::Plane, 5, P::Small, true));
     commands += StakeLineRibbonCommands();
+    commands.append(UIRibbonCommand(112, QStringLiteral("控制桩"), QStringLiteral("control-stake"), G::Other, 1));
     TUICommandDescriptor curves =
         UIRibbonCommand(134, QStringLiteral("平曲线"), QStringLiteral("lead-line"), G::Plane, 9, P::Split);
     curves.IsGallery = true;
     commands.append(curves);
-    TUICommandDescriptor tables =
-        UIRibbonCommand(0, QStringLiteral("坐标表格"), QString(), G::SurveyOther, 4, P::Menu, true);
+    TUICommandDescriptor tables = UIRibbonCommand(0, QStringLiteral("坐标表格"), QString(), G::Other, 4, P::Menu, true);
     tables.ObjectName = QStringLiteral("dxbrbtnCoordinateTables");
     commands.append(tables);
     int position = 5;
@@ -83,7 +88,7 @@ QList<TUICommandDescriptor> RouteRibbonCommands()
          {std::pair{115u, QStringLiteral("中桩坐标表")}, std::pair{116u, QStringLiteral("中边桩坐标表")},
           std::pair{117u, QStringLiteral("点位坐标表")}}) {
         TUICommandDescriptor table =
-            UIRibbonCommand(id, caption, QStringLiteral("coord-table"), G::SurveyOther, position++, P::MenuItem);
+            UIRibbonCommand(id, caption, QStringLiteral("coord-table"), G::Other, position++, P::MenuItem);
         table.Menu = tables.Caption;
         commands.append(table);
     }
@@ -93,6 +98,9 @@ QList<TUICommandDescriptor> RouteRibbonCommands()
 
 void InstallRouteGui()
 {
+    RegisterHelpSection(kRouteHelp);
+    AddUIRibbonGroups(QStringLiteral("route_gui"),
+                      {RouteGroups::Plane, RouteGroups::Profile, RouteGroups::CrossSection, RouteGroups::Other});
     NoteLibraryInstalled(QStringLiteral("route_gui"));
     InstallLeaderLineForm();
     InstallRouteEditor();
@@ -113,6 +121,8 @@ void InstallRouteGui()
 
 void UninstallRouteGui()
 {
+    UnregisterHelpSection(kRouteHelp);
+    RemoveUIRibbonGroups(QStringLiteral("route_gui"));
     NoteLibraryUninstalled(QStringLiteral("route_gui"));
     RemoveDrawingModesPart(kPartName);
     RemoveUICommandRegistrar(kPartName);

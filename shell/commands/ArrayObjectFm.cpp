@@ -63,7 +63,7 @@ TArrayObjectFm::TArrayObjectFm(QWidget* parent) : QDialog(parent)
     cancel->setObjectName(QStringLiteral("Button2"));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
     help->setObjectName(QStringLiteral("Button3"));
-    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
     grid->addWidget(ok, 5, 0);
     grid->addWidget(cancel, 5, 1);
     grid->addWidget(help, 5, 2);

@@ -484,8 +484,8 @@ void TEditActions::EnterCommand()
         const TOLines guide = GetLastOlinesOfMylines();
         if (made)
             DeleteLastOlinesFromMylines();
-        if (BoundaryLineForm)
-            BoundaryLineForm(guide);
+        if (md.Forms.BoundaryLineForm)
+            md.Forms.BoundaryLineForm(guide);
         md.ResetDrawingModesAndSelection();
     } else if (md.FinishCurveGuideLine()) {
         // The guide polyline went to the plane-curve tool.

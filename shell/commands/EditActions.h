@@ -56,8 +56,6 @@ public:
     std::function<void(const TLine& line, TUserDefPoint& basePoint, double& angle)> RotateDialog;
     // The array dialog on the one selected object (command 51).
     std::function<void(const TOLines& o)> ArrayDialog;
-    // The boundary-line form on its guide line.
-    std::function<void(const TOLines& directionOlines)> BoundaryLineForm;
 
     void Register();
 

@@ -15,7 +15,6 @@
 #include "PageActions.h"
 #include "ProjectCommands.h"
 #include "UIRibbonCommandManger.h"
-#include "mainwindow/AreaDrawingForms.h"
 
 class TEditingCommands
 {
@@ -55,10 +54,6 @@ public:
         Edit.MirrorDialog = [owner](TLine& axis) { return RunMirrorLineDialog(axis, owner); };
         Edit.ArrayDialog = [owner, &manager = Session.Manager](const TOLines& o) {
             TArrayObjectFm::Run(o, manager.GetActiveWindowData(), owner);
-        };
-        Edit.BoundaryLineForm = [](const TOLines& guide) {
-            if (const auto& open = AreaDrawingForms().BoundaryLineForm)
-                open(guide);
         };
     }
 

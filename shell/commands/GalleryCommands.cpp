@@ -6,6 +6,7 @@
 #include "desktop/DefaultProgram.h"
 #include "forms/DialogSupport.h"
 #include "pagestore/PageLineStore.h"
+#include "project/Datap.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 #include "services/HostPaths.h"
@@ -121,7 +122,7 @@ void TGalleryCommands::RegisterExamples(quint32 gallery, bool survey)
 
 void TGalleryCommands::Register()
 {
-    RegisterTableCommand(81, [this](quint32) { OpenHelpFile(kFrameHelpFile); });
+    RegisterTableCommand(81, [this](quint32) { OpenHelpFile(FormHelpPage()); });
     RegisterTableCommand(124, [this](quint32) { OpenHelpFile(kSystemHelpFile); });
     RegisterTableCommand(80, [this](quint32) { OpenVideoPage(); });
     RegisterTableCommand(123, [this](quint32) { OpenVideoPage(); });

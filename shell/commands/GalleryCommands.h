@@ -32,8 +32,8 @@ private:
     TProjectCommands& Project;
 };
 
-// The help pages of the commands, below the program's folder.
-inline const QString kFrameHelpFile = QStringLiteral("使用说明/平面杆件结构计算.html");
+// The help pages of the commands, below the program's folder (the forms'
+// page is FormHelpPage()).
 inline const QString kSystemHelpFile = QStringLiteral("使用说明/Tarvola.html");
 // The page the video commands open unless the system configuration names
 // another ("WebPage" node, attribute "Video").

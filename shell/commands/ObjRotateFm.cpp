@@ -78,7 +78,7 @@ TobjRotateFm::TobjRotateFm(QWidget* parent) : QDialog(parent)
     grid->addWidget(help, 3, 2);
     connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(close, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
 }
 
 QLineEdit* TobjRotateFm::AddEdit(int tag, bool isAngle)

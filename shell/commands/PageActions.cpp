@@ -87,7 +87,7 @@ TyemiamGuanLiFm::TyemiamGuanLiFm(TProjectManager& manager, QWidget* parent) : QD
     connect(delButton, &QPushButton::clicked, this, [this] { DeletePagesClick(); });
     connect(rename, &QPushButton::clicked, this, [this] { RenamePagesClick(); });
     connect(close, &QPushButton::clicked, this, [this] { done(2); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
 }
 
 void TyemiamGuanLiFm::FormInitialize(const QStringList& pageNames)

@@ -1,6 +1,9 @@
 #include "RibbonRegisterCommand.h"
 
 #include "RibbonCommandRoutines.h"
+#include "session/Session.h"
+
+#include <string_view>
 
 #include <algorithm>
 
@@ -36,6 +39,13 @@ TUICommandDescriptor Gallery(TUICommandDescriptor d)
     d.IsGallery = true;
     return d;
 }
+
+// The groups of the calculation tabs that the parts register and the shell
+// has commands in.
+constexpr TUIRibbonGroup kSafety = UIRibbonGroupNamed(u"安全计算", u"安全计算");
+constexpr TUIRibbonGroup kPlane = UIRibbonGroupNamed(u"测量计算", u"平面");
+constexpr TUIRibbonGroup kCombined = UIRibbonGroupNamed(u"测量计算", u"综合计算");
+constexpr TUIRibbonGroup kOther = UIRibbonGroupNamed(u"测量计算", u"其他");
 
 // The shell's own commands.
 QList<TUICommandDescriptor> ShellTable()
@@ -93,35 +103,30 @@ QList<TUICommandDescriptor> ShellTable()
         At(C(133, u"更多", "", "", "more"), G::Edit, 15, P::Split),
         At(C(63, u"导出到CAD", "", "", "cad-export"), G::AutoCad, 1, P::Large),
         At(C(62, u"从CAD导入", "", "", "cad-import"), G::AutoCad, 2, P::Large),
-        At(C(67, u"典型截面绘制", "", "", "section"), G::Safety, 2, P::Small, true),
-        At(C(68, u"将几何截面转化为功能截面", "", "", "section-convert"), G::Safety, 3),
-        At(C(70, u"绘制交选对象", "", "", "pick-crossing"), G::Safety, 4, P::Small, true),
-        At(C(71, u"绘制框选对象", "", "", "pick-window"), G::Safety, 5),
-        At(C(69, u"指示线绘制", "", "", "leader"), G::Safety, 6, P::Small, true),
-        At(C(73, u"绘制边界线对象", "", "", "boundary"), G::Safety, 8),
-        At(C(76, u"生成Word计算书", "", "", "report"), G::Safety, 10),
+        At(C(68, u"将几何截面转化为功能截面", "", "", "section-convert"), kSafety, 3),
+        At(C(70, u"绘制交选对象", "", "", "pick-crossing"), kSafety, 4, P::Small, true),
+        At(C(71, u"绘制框选对象", "", "", "pick-window"), kSafety, 5),
+        At(C(76, u"生成Word计算书", "", "", "report"), kSafety, 10),
         // The function tables that the areas and the shell fill.
-        At(Gallery(C(77, u"功能表格", "", "", "table")), G::Safety, 12, P::Split),
-        At(Gallery(C(79, u"安全计算算例", "", "", "example")), G::SafetyHelp, 1, P::Split),
-        At(C(80, u"安全计算视频", "", "", "video"), G::SafetyHelp, 2),
-        At(C(81, u"安全计算帮助", "", "help-contents"), G::SafetyHelp, 3),
-        At(C(85, u"交点法", "", "", "lead-line"), G::Plane, 2),
-        At(C(87, u"转化法", "", "", "route-convert"), G::Plane, 4),
-        At(C(88, u"创建桩线", "", "", "stake-line"), G::Plane, 5, P::Small, true),
+        At(Gallery(C(77, u"功能表格", "", "", "table")), kSafety, 12, P::Split),
+        At(Gallery(C(79, u"安全计算算例", "", "", "example")), G::SafetyTabHelp, 1, P::Split),
+        At(C(80, u"安全计算视频", "", "", "video"), G::SafetyTabHelp, 2),
+        At(C(81, u"安全计算帮助", "", "help-contents"), G::SafetyTabHelp, 3),
+        At(C(85, u"交点法", "", "", "lead-line"), kPlane, 2),
+        At(C(87, u"转化法", "", "", "route-convert"), kPlane, 4),
         // The railway bridge drop-down: the railway templates and the
         // shell's conversions are its entries.
-        At(C(103, u"铁路桥梁计算", "", "", "railway-bridge"), G::Combined, 1, P::LargeSplit),
-        At(C(109, u"梁体截面定义", "", "", "beam-section"), G::Combined, 7, P::MenuItem),
-        At(C(110, u"梁体平面定义", "", "", "beam-plan"), G::Combined, 8, P::MenuItem),
-        At(C(112, u"控制桩", "", "", "control-stake"), G::SurveyOther, 1),
-        At(C(113, u"角度标注", "", "", "angle"), G::SurveyOther, 2),
-        At(C(119, u"绘制指示线", "", "", "indicator"), G::SurveyOther, 8),
-        At(C(120, u"测量外业处理", "", "", "field-survey"), G::SurveyOther, 9),
+        At(C(103, u"铁路桥梁计算", "", "", "railway-bridge"), kCombined, 1, P::LargeSplit),
+        At(C(109, u"梁体截面定义", "", "", "beam-section"), kCombined, 7, P::MenuItem),
+        At(C(110, u"梁体平面定义", "", "", "beam-plan"), kCombined, 8, P::MenuItem),
+        At(C(113, u"角度标注", "", "", "angle"), kOther, 2),
+        At(C(119, u"绘制指示线", "", "", "indicator"), kOther, 8),
+        At(C(120, u"测量外业处理", "", "", "field-survey"), kOther, 9),
         // The common tools that every area adds entries to.
-        At(Gallery(C(118, u"常用工具", "", "", "tools")), G::SurveyOther, 10, P::Split),
-        At(Gallery(C(122, u"测量计算算例", "", "", "example")), G::SurveyHelp, 1, P::Split),
-        At(C(123, u"测量计算视频", "", "", "video"), G::SurveyHelp, 2),
-        At(C(124, u"测量计算帮助", "", "help-contents"), G::SurveyHelp, 3),
+        At(Gallery(C(118, u"常用工具", "", "", "tools")), kOther, 10, P::Split),
+        At(Gallery(C(122, u"测量计算算例", "", "", "example")), G::MeasuringTabHelp, 1, P::Split),
+        At(C(123, u"测量计算视频", "", "", "video"), G::MeasuringTabHelp, 2),
+        At(C(124, u"测量计算帮助", "", "help-contents"), G::MeasuringTabHelp, 3),
         At(C(127, u"资源信息", "", "", "resources"), G::ProjectObjects, 1),
         At(C(128, u"工程信息", "", "", "project-info"), G::ProjectObjects, 2),
         At(C(130, u"工程信息查询", "", "edit-find"), G::ProjectQuery, 1),
@@ -143,11 +148,39 @@ const QList<TUICommandDescriptor>& ShellCommands()
     return table;
 }
 
-QList<std::pair<QString, QList<TUICommandDescriptor>>>& AreaCommands()
+// The shell's own groups.
+constexpr TUIRibbonGroup kShellGroups[] = {
+    UIRibbonGroups::Clipboard,
+    UIRibbonGroups::View,
+    UIRibbonGroups::Draw,
+    UIRibbonGroups::Edit,
+    UIRibbonGroups::AutoCad,
+    UIRibbonGroups::SafetyTabHelp,
+    UIRibbonGroups::MeasuringTabHelp,
+    UIRibbonGroups::ProjectObjects,
+    UIRibbonGroups::ProjectQuery,
+};
+
+// What the installed parts have added, by name, in the order added.
+struct TUICommandRegistry
 {
-    static QList<std::pair<QString, QList<TUICommandDescriptor>>> commands;
-    return commands;
+    QList<std::pair<QString, QList<TUICommandDescriptor>>> Commands;
+    QList<std::pair<QString, std::function<void()>>> Registrars;
+    QList<std::pair<QString, QList<TUIRibbonGroup>>> Groups;
+};
+
+TUICommandRegistry& Registry() { return SessionSlot<TUICommandRegistry>(); }
+
+QList<std::pair<QString, QList<TUICommandDescriptor>>>& PartCommands() { return Registry().Commands; }
+
+bool SameGroup(const TUIRibbonGroup& a, const TUIRibbonGroup& b)
+{
+    return std::u16string_view(a.Tab) == std::u16string_view(b.Tab) &&
+           std::u16string_view(a.Caption) == std::u16string_view(b.Caption);
 }
+
+// The command with its group as registered; false when its group is unknown.
+bool WithKnownGroup(TUICommandDescriptor& d) { return FindUIRibbonGroup(d.Group, d.Group); }
 } // namespace
 
 TUICommandDescriptor UIRibbonCommand(quint32 id, const QString& caption, const QString& icon,
@@ -169,7 +202,7 @@ TUICommandDescriptor UIRibbonCommand(quint32 id, const QString& caption, const Q
 QList<TUICommandInfo> UICommandTable()
 {
     QList<TUICommandInfo> table = ShellCommands();
-    for (const auto& [name, commands] : AreaCommands())
+    for (const auto& [name, commands] : PartCommands())
         for (const TUICommandDescriptor& d : commands)
             if (d.Id != 0)
                 table.append(d);
@@ -182,7 +215,7 @@ TUICommandInfo UICommandInfo(quint32 commandId)
     for (const TUICommandDescriptor& d : ShellCommands())
         if (d.Id == commandId)
             return d;
-    for (const auto& [name, commands] : AreaCommands())
+    for (const auto& [name, commands] : PartCommands())
         for (const TUICommandDescriptor& d : commands)
             if (d.Id != 0 && d.Id == commandId)
                 return d;
@@ -194,12 +227,12 @@ QString UICommandCaption(quint32 commandId) { return UICommandInfo(commandId).Ca
 QList<TUICommandDescriptor> UIRibbonCommands()
 {
     QList<TUICommandDescriptor> placed;
-    for (const TUICommandDescriptor& d : ShellCommands())
-        if (d.Place != TUICommandPlace::None)
+    for (TUICommandDescriptor d : ShellCommands())
+        if (d.Place != TUICommandPlace::None && WithKnownGroup(d))
             placed.append(d);
-    for (const auto& [name, commands] : AreaCommands())
-        for (const TUICommandDescriptor& d : commands)
-            if (d.Place != TUICommandPlace::None)
+    for (const auto& [name, commands] : PartCommands())
+        for (TUICommandDescriptor d : commands)
+            if (d.Place != TUICommandPlace::None && WithKnownGroup(d))
                 placed.append(d);
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.Order() < b.Order(); });
     return placed;
@@ -208,12 +241,12 @@ QList<TUICommandDescriptor> UIRibbonCommands()
 void AddUICommands(const QString& name, QList<TUICommandDescriptor> commands)
 {
     RemoveUICommands(name);
-    AreaCommands().append({name, std::move(commands)});
+    PartCommands().append({name, std::move(commands)});
 }
 
 void RemoveUICommands(const QString& name)
 {
-    AreaCommands().removeIf([&name](const auto& entry) { return entry.first == name; });
+    PartCommands().removeIf([&name](const auto& entry) { return entry.first == name; });
 }
 
 void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute)
@@ -226,12 +259,35 @@ void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExec
 }
 
 namespace {
-QList<std::pair<QString, std::function<void()>>>& Registrars()
-{
-    static QList<std::pair<QString, std::function<void()>>> registrars;
-    return registrars;
-}
+QList<std::pair<QString, std::function<void()>>>& Registrars() { return Registry().Registrars; }
 } // namespace
+
+void AddUIRibbonGroups(const QString& name, QList<TUIRibbonGroup> groups)
+{
+    RemoveUIRibbonGroups(name);
+    Registry().Groups.append({name, std::move(groups)});
+}
+
+void RemoveUIRibbonGroups(const QString& name)
+{
+    Registry().Groups.removeIf([&name](const auto& entry) { return entry.first == name; });
+}
+
+bool FindUIRibbonGroup(const TUIRibbonGroup& named, TUIRibbonGroup& group)
+{
+    for (const TUIRibbonGroup& g : kShellGroups)
+        if (SameGroup(g, named)) {
+            group = g;
+            return true;
+        }
+    for (const auto& [name, groups] : Registry().Groups)
+        for (const TUIRibbonGroup& g : groups)
+            if (SameGroup(g, named)) {
+                group = g;
+                return true;
+            }
+    return false;
+}
 
 void AddUICommandRegistrar(const QString& name, std::function<void()> registrar)
 {
@@ -247,7 +303,7 @@ void RemoveUICommandRegistrar(const QString& name)
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
-    for (const auto& [name, commands] : AreaCommands())
+    for (const auto& [name, commands] : PartCommands())
         for (const TUICommandDescriptor& d : commands)
             if (d.Id != 0 && d.OnExecute)
                 RegisterTableCommand(d.Id, d.OnExecute);

@@ -27,6 +27,9 @@ enum class TUICommandPlace
 
 // A ribbon group: its tab, its caption, the category of its items and the
 // order key of its first place; a group's places follow in steps of one.
+// A group is known by its tab and caption: the parts register the groups
+// they fill, and a command naming a group by them takes its category and
+// order from the registered group.
 struct TUIRibbonGroup
 {
     const char16_t* Tab = u"";
@@ -35,24 +38,36 @@ struct TUIRibbonGroup
     int Order = 0;
 };
 
-// The ribbon's groups, in ribbon order.
+// The shell's own groups: those of the 基本图形 tab, the help of the
+// calculation tabs and those of the explorer's 项目信息 tab.
 namespace UIRibbonGroups {
 inline constexpr TUIRibbonGroup Clipboard{u"基本图形", u"剪切板", u"剪切板", 1100};
 inline constexpr TUIRibbonGroup View{u"基本图形", u"视图", u"视图", 1200};
 inline constexpr TUIRibbonGroup Draw{u"基本图形", u"绘图", u"绘图", 1300};
 inline constexpr TUIRibbonGroup Edit{u"基本图形", u"图形编辑", u"图形编辑", 1400};
 inline constexpr TUIRibbonGroup AutoCad{u"基本图形", u"AutoCAD", u"AutoCAD", 1500};
-inline constexpr TUIRibbonGroup Safety{u"安全计算", u"安全计算", u"安全计算", 2100};
-inline constexpr TUIRibbonGroup SafetyHelp{u"安全计算", u"安全帮助", u"安全计算", 2200};
-inline constexpr TUIRibbonGroup Plane{u"测量计算", u"平面", u"测量计算", 3100};
-inline constexpr TUIRibbonGroup Profile{u"测量计算", u"纵断面", u"测量计算", 3200};
-inline constexpr TUIRibbonGroup CrossSection{u"测量计算", u"横断面", u"测量计算", 3300};
-inline constexpr TUIRibbonGroup Combined{u"测量计算", u"综合计算", u"铁路桥梁", 3400};
-inline constexpr TUIRibbonGroup SurveyOther{u"测量计算", u"其他", u"测量计算", 3500};
-inline constexpr TUIRibbonGroup SurveyHelp{u"测量计算", u"帮助", u"测量计算", 3600};
+inline constexpr TUIRibbonGroup SafetyTabHelp{u"安全计算", u"安全帮助", u"安全计算", 2200};
+inline constexpr TUIRibbonGroup MeasuringTabHelp{u"测量计算", u"帮助", u"测量计算", 3600};
 inline constexpr TUIRibbonGroup ProjectObjects{u"项目信息", u"项目信息对象", u"项目信息", 4100};
 inline constexpr TUIRibbonGroup ProjectQuery{u"项目信息", u"查询", u"项目信息", 4200};
 } // namespace UIRibbonGroups
+
+// A group named by its tab and caption only, for a command of one part in a
+// group that another part registers.
+constexpr TUIRibbonGroup UIRibbonGroupNamed(const char16_t* tab, const char16_t* caption)
+{
+    return TUIRibbonGroup{tab, caption, u"", 0};
+}
+
+// The parts add the groups they fill, by name, when they are installed;
+// adding under the same name again replaces them, removing leaves the
+// others. Two parts adding a group of the same tab and caption share it (the
+// first added gives its category and order).
+void AddUIRibbonGroups(const QString& name, QList<TUIRibbonGroup> groups);
+void RemoveUIRibbonGroups(const QString& name);
+// The group of that tab and caption, the shell's own or an added one;
+// false when none is known.
+bool FindUIRibbonGroup(const TUIRibbonGroup& named, TUIRibbonGroup& group);
 
 // One command whole: id, caption, shortcut, icon, ribbon place and handler.
 struct TUICommandDescriptor
@@ -63,7 +78,7 @@ struct TUICommandDescriptor
     bool IsGallery = false; // items are gallery items, not an execute handler
     QString IconTheme;      // the desktop theme's icon, tried first
     QString Icon;           // the program's own icon "icons/<Icon>.svg"
-    TUIRibbonGroup Group;   // the ribbon group (Place None: none)
+    TUIRibbonGroup Group;   // the ribbon group (Place None: none), by tab and caption
     int Position = 0;       // place in the group, from 1
     TUICommandPlace Place = TUICommandPlace::None;
     bool SeparatorBefore = false; // a separator ends the group's previous segment
@@ -93,7 +108,8 @@ QList<TUICommandInfo> UICommandTable();
 // The table entry of an id (Id 0 when the id is not in the table).
 TUICommandInfo UICommandInfo(quint32 commandId);
 QString UICommandCaption(quint32 commandId);
-// The commands with a ribbon place, by ascending order key.
+// The commands with a ribbon place in a known group, by ascending order
+// key, each with its group as registered.
 QList<TUICommandDescriptor> UIRibbonCommands();
 
 // An area's GUI half adds its commands, by name, when it is installed;

@@ -9,6 +9,7 @@
 
 void InstallExplorerGui()
 {
+    RegisterHelpSection(kExplorerHelp);
     RegisterModalFormEditor<TBaseDudOzaloreFrm>(QStringLiteral("TBaseDudOzaloreFrm"));
     RegisterObjectRenderer(QStringLiteral("TBaseDudOzalore.Show"), &TBaseDudOzalore::Show);
     DudOzaPageHooks().ActivePageObjects = [] { return GetMylinesOlinesSet(); };
@@ -19,6 +20,7 @@ void InstallExplorerGui()
 
 void UninstallExplorerGui()
 {
+    UnregisterHelpSection(kExplorerHelp);
     DudOzaPageHooks() = {};
     UnregisterObjectRenderer(QStringLiteral("TBaseDudOzalore.Show"));
     UnregisterObjectEditor(QStringLiteral("TBaseDudOzaloreFrm"));

@@ -1,6 +1,7 @@
 #include "InformationExploreFrm.h"
 
 #include "DudOzaloreEditGridFrm.h"
+#include "ExplorerInstall.h"
 #include "desktop/DefaultProgram.h"
 #include "forms/DialogSupport.h"
 #include "forms/ShellDialogsForm.h"
@@ -249,7 +250,7 @@ TBaseDudOzaloreFrm::TBaseDudOzaloreFrm(QWidget* parent)
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
     layout->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Explorer); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kExplorerHelp); });
 
     // Wiring.
     connect(GridTree, &QTreeWidget::currentItemChanged, this,

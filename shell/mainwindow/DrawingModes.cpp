@@ -1,4 +1,5 @@
 #include "DrawingModes.h"
+#include "session/Session.h"
 #include "DrawingModeCommands.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "records/ObjectKinds.h"
@@ -64,11 +65,13 @@ void NormalizeSingleLineKind(TOLines& o)
 }
 
 namespace {
-QList<std::pair<QString, TDrawingModesPart>>& Parts()
+// The parts added, in the order added: a slot of the session.
+struct TDrawingModesParts
 {
-    static QList<std::pair<QString, TDrawingModesPart>> parts;
-    return parts;
-}
+    QList<std::pair<QString, TDrawingModesPart>> Parts;
+};
+
+QList<std::pair<QString, TDrawingModesPart>>& Parts() { return SessionSlot<TDrawingModesParts>().Parts; }
 } // namespace
 
 void AddDrawingModesPart(const QString& name, TDrawingModesPart part)

@@ -104,6 +104,8 @@ struct TDrawingForms
     std::function<void(const TLine& lastLine, const TUserDefPoint& p3)> PlaceDimensionAtPoint;
     std::function<void(const TLine& dirLine)> TypicalSectionForm;
     std::function<void(const TLine& line)> LeaderLineForm;
+    // The boundary-line form on the guide polyline of the boundary-line mode.
+    std::function<void(const TOLines& guide)> BoundaryLineForm;
     // The stake-line object of a leader line (empty when it fails).
     std::function<TOLines(const TLine& leader)> CreateStakeLineOlines;
     std::function<void(TLine& line)> SetStakeLineProperties;

@@ -1,6 +1,5 @@
 #include "MainFormDrawing.h"
 
-#include "AreaDrawingForms.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "canvas/ShiftState.h"
@@ -114,19 +113,6 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     Modes.Forms.PlaceDimensionAtPoint = [](const TLine& lastLine, const TUserDefPoint& p3) {
         PlaceDimensionAtPoint(lastLine, p3);
     };
-    // The guide line of command 69 opens the modelling tool window of the
-    // structure area (the command is there only when that area installed it).
-    if (AreaDrawingForms().LeaderLineForm)
-        Modes.Forms.LeaderLineForm = [](const TLine& guideLine) {
-            if (const auto& open = AreaDrawingForms().LeaderLineForm)
-                open(guideLine);
-        };
-    // The placement line of command 67 opens the typical-section dialog.
-    if (AreaDrawingForms().TypicalSectionForm)
-        Modes.Forms.TypicalSectionForm = [](const TLine& dirLine) {
-            if (const auto& open = AreaDrawingForms().TypicalSectionForm)
-                open(dirLine);
-        };
     Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
         TOLines copy = o;
         ActiveOlinesForm(copy);

@@ -1,4 +1,6 @@
 #include "StructureGuiInstall.h"
+#include "StructureRibbon.h"
+#include "StructureHelp.h"
 
 #include "FrameCommands.h"
 #include "bars/AppfForm.h"
@@ -14,7 +16,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "space/LineLoadFm.h"
 #include "segments/LiveLoadFm.h"
-#include "mainwindow/AreaDrawingForms.h"
+#include "mainwindow/DrawingModes.h"
 #include "records/LibraryInstalls.h"
 #include "sections/BoxSecFm.h"
 #include "sections/SectionDrawingTools.h"
@@ -31,6 +33,7 @@
 
 namespace {
 const QString kCommandRegistrar = QStringLiteral("structure_gui");
+const QString kFinishers = QStringLiteral("structure_gui.finishers");
 
 // The form classes of the editors registered below.
 const char* const kEditorForms[] = {
@@ -60,15 +63,23 @@ const char* const kEditorForms[] = {
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
-// static calculation of loads (72) and the forced conversion dialog (74).
+// static calculation of loads (72), the forced conversion dialog (74), and
+// the drawing modes whose finishing step opens its forms: the typical
+// section (67), the leader line (69) and the boundary line (73), whose
+// handlers the drawing window registers.
 QList<TUICommandDescriptor> StructureCommands()
 {
-    namespace G = UIRibbonGroups;
+    namespace G = StructureGroups;
     return {
         UIRibbonCommand(66, QStringLiteral("单元自动编号"), QStringLiteral("numbering"), G::Safety, 1,
                         TUICommandPlace::Small, false, [](quint32) { RunElementNumbering(); }),
+        UIRibbonCommand(67, QStringLiteral("典型截面绘制"), QStringLiteral("section"), G::Safety, 2,
+                        TUICommandPlace::Small, true),
+        UIRibbonCommand(69, QStringLiteral("指示线绘制"), QStringLiteral("leader"), G::Safety, 6,
+                        TUICommandPlace::Small, true),
         UIRibbonCommand(72, QStringLiteral("荷载静力计算"), QStringLiteral("load"), G::Safety, 7,
                         TUICommandPlace::Small, false, [](quint32) { RunStaticLoadCalculation(); }),
+        UIRibbonCommand(73, QStringLiteral("绘制边界线对象"), QStringLiteral("boundary"), G::Safety, 8),
         UIRibbonCommand(74, QStringLiteral("对象强制转化"), QStringLiteral("convert"), G::Safety, 9,
                         TUICommandPlace::Small, false, [](quint32) { RunForceTransformCommand(); }),
     };
@@ -77,6 +88,8 @@ QList<TUICommandDescriptor> StructureCommands()
 
 void InstallStructureGui()
 {
+    RegisterHelpSection(kStructureHelp);
+    AddUIRibbonGroups(QStringLiteral("structure_gui"), {StructureGroups::Safety});
     NoteLibraryInstalled(QStringLiteral("structure_gui"));
     InstallBarWorkbenchForms();
     InstallInflObjectForm();
@@ -97,21 +110,27 @@ void InstallStructureGui()
     InstallYaGanEditor();
     InstallBoxSecEditor();
     InstallTypeSecEditor();
-    AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
-    AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
-    AreaDrawingForms().TypicalSectionForm = OpenTypeSecFmOnLine;
+    // The forms that finish the drawing window's leader-line (69),
+    // boundary-line (73) and typical-section (67) modes.
+    TDrawingModesPart finishers;
+    finishers.FillForms = [](TDrawingModes& modes) {
+        modes.Forms.LeaderLineForm = OpenSupportToolForm;
+        modes.Forms.BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
+        modes.Forms.TypicalSectionForm = OpenTypeSecFmOnLine;
+    };
+    AddDrawingModesPart(kFinishers, finishers);
     AddUICommands(kCommandRegistrar, StructureCommands());
     InstallSectionDrawingTools();
 }
 
 void UninstallStructureGui()
 {
+    UnregisterHelpSection(kStructureHelp);
+    RemoveUIRibbonGroups(QStringLiteral("structure_gui"));
     NoteLibraryUninstalled(QStringLiteral("structure_gui"));
     RemoveUICommands(kCommandRegistrar);
     UninstallSectionDrawingTools();
-    AreaDrawingForms().LeaderLineForm = nullptr;
-    AreaDrawingForms().BoundaryLineForm = nullptr;
-    AreaDrawingForms().TypicalSectionForm = nullptr;
+    RemoveDrawingModesPart(kFinishers);
     TBarToolSeams& seams = BarToolSeams();
     seams.StandardTruss = nullptr;
     seams.StandardFrame = nullptr;

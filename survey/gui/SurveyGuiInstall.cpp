@@ -1,4 +1,6 @@
 #include "SurveyGuiInstall.h"
+#include "SurveyHelp.h"
+#include "SurveyRibbon.h"
 
 #include "SurveyFormsWiring.h"
 #include "commands/SurveyCommands.h"
@@ -12,6 +14,8 @@ const QString kCommandRegistrar = QStringLiteral("survey");
 
 void InstallSurveyGui()
 {
+    RegisterHelpSection(kSurveyHelp);
+    AddUIRibbonGroups(QStringLiteral("survey_gui"), {SurveyGroups::Other});
     InstallSurveyForms();
     // Command 114 in the ribbon, and the items of the tools gallery
     // "常用工具", registered with the shell's commands when the main window
@@ -23,6 +27,8 @@ void InstallSurveyGui()
 
 void UninstallSurveyGui()
 {
+    UnregisterHelpSection(kSurveyHelp);
+    RemoveUIRibbonGroups(QStringLiteral("survey_gui"));
     RemoveUICommandRegistrar(kCommandRegistrar);
     RemoveUICommands(kCommandRegistrar);
     UninstallSurveyForms();

@@ -1,4 +1,6 @@
 #include "TempworksGuiInstall.h"
+#include "TempworksHelp.h"
+#include "TempworksRibbon.h"
 
 #include "bailey/GGBeiLeiFrmP.h"
 #include "bailey/BeiLeiFm.h"
@@ -25,6 +27,8 @@
 
 void InstallTempworksGui()
 {
+    RegisterHelpSection(kTempworksHelp);
+    AddUIRibbonGroups(QStringLiteral("tempworks_gui"), {TempworksGroups::Safety});
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
     InstallGangBianQIaoForm();
@@ -50,6 +54,8 @@ void InstallTempworksGui()
 
 void UninstallTempworksGui()
 {
+    UnregisterHelpSection(kTempworksHelp);
+    RemoveUIRibbonGroups(QStringLiteral("tempworks_gui"));
     UninstallBeiLeiForm();
     UninstallGanGuanBeLeiForm();
     UninstallxgObjectForm();

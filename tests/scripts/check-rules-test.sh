@@ -2,6 +2,7 @@
 # The code-rule check (scripts/check-rules.sh) on small trees: a good tree
 # passes; a misformatted file, a kind constant outside ObjectKinds.h, a
 # message box in a calculation file, a function-static canvas outside core/,
+# an area's entries named in the editor's GUI half,
 # includes of a higher library or of widgets, an include of a library that is
 # not linked and a link that no include uses in a real CMake + Ninja build
 # each fail with exactly their lines.
@@ -149,6 +150,25 @@ expect_fail "function-static canvases outside core/" \
 put scripts/check-rules-canvas-allow.txt '# files allowed a function-static canvas' 'route/alignment/Measure.cpp'
 expect_pass "an allowed function-static canvas"
 rm "$tree/route/alignment/Measure.cpp" "$tree/scripts/check-rules-canvas-allow.txt"
+
+# ---- areas: the editor's GUI half naming the help section, the ribbon groups
+# and the drawing forms of an area, in code; its own section and a comment
+# naming an area's are fine, and so is an area naming its own.
+put editor/gui/forms/Help.cpp '// The route forms open kRouteHelp; these open their own.' \
+    'void ShowHelp() { ShowFormHelp(kDrawingHelp); }' \
+    'void ShowRouteHelp() { ShowFormHelp(kRouteHelp); }' \
+    'namespace G = RailwayGroups;' \
+    'void Finish() { AreaDrawingForms().LeaderLineForm = {}; }' \
+    'int Sections() { return int(THelpArea::Survey) + int(sizeof(kPluginsHelp)); }'
+put route/gui/RouteForm.cpp 'void ShowRouteFormHelp() { ShowFormHelp(kRouteHelp); }'
+expect_fail "an area's entries named in the editor's GUI half" \
+    "editor/gui/forms/Help.cpp:3: the area-free library editor/gui names an area's entry: kRouteHelp" \
+    "editor/gui/forms/Help.cpp:4: the area-free library editor/gui names an area's entry: RailwayGroups" \
+    "editor/gui/forms/Help.cpp:5: the area-free library editor/gui names an area's entry: AreaDrawingForms" \
+    "editor/gui/forms/Help.cpp:6: the area-free library editor/gui names an area's entry: THelpArea" \
+    "editor/gui/forms/Help.cpp:6: the area-free library editor/gui names an area's entry: kPluginsHelp"
+rm -r "$tree/editor" "$tree/route/gui/RouteForm.cpp"
+expect_pass "the good tree without the area's entries"
 
 # ---- layering: core reaching geometry through a header of its own and
 # through "../", and a calculation library including a widget header.

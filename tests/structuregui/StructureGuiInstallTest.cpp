@@ -7,7 +7,6 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
-#include "mainwindow/AreaDrawingForms.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "project/ProjectManagerEx.h"
@@ -18,7 +17,7 @@ namespace {
 // How many parts of the wiring are in place: the editors, the forms of the
 // drawing modes, the tool window's editors, the commands (registered anew
 // on a manager of their own) and a new drawing window's guide-line form.
-constexpr int kParts = 15;
+constexpr int kParts = 13;
 
 int WiredParts()
 {
@@ -26,8 +25,6 @@ int WiredParts()
     for (const char* form :
          {"TAppfForm", "TCaseSymbolFm", "TForceTransformFm", "TSteelTubeBrigeSectionFm", "TTypeSecFm"})
         n += HasObjectEditor(QString::fromLatin1(form));
-    n += bool(AreaDrawingForms().LeaderLineForm) + bool(AreaDrawingForms().BoundaryLineForm);
-    n += bool(AreaDrawingForms().TypicalSectionForm);
     n += bool(BarToolSeams().StandardTruss) + bool(BarToolSeams().TendonCurve);
     RegisterUIRibbonCommandManger();
     ReigisterUICommand();
@@ -39,6 +36,7 @@ int WiredParts()
     TMainForm form{ProjectManager()};
     TMainFormDrawing drawing{form};
     n += bool(drawing.Modes.Forms.LeaderLineForm) + bool(drawing.Modes.Forms.TypicalSectionForm);
+    n += bool(drawing.Modes.Forms.BoundaryLineForm);
     return n;
 }
 } // namespace

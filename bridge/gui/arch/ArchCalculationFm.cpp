@@ -1,4 +1,5 @@
 #include "ArchCalculationFm.h"
+#include "BridgeHelp.h"
 
 #include "BridgeFormSteps.h"
 #include "ArchAxisFm.h"
@@ -65,7 +66,7 @@ TArchCalculationFm::TArchCalculationFm(QWidget* parent) : QDialog(parent)
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
     root->addLayout(ButtonRow({Button1, Button4}, {CloseButton, help}));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Bridge); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kBridgeHelp); });
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

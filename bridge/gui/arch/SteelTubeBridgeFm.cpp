@@ -1,4 +1,5 @@
 #include "SteelTubeBridgeFm.h"
+#include "BridgeHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "segments/SteelTubeBridge.h"
@@ -171,7 +172,7 @@ TSteelTubeBridgeFm::TSteelTubeBridgeFm(QWidget* parent) : TEditorDialog(parent)
 
     Button6 = NewButton(this, "Button6", QStringLiteral("关闭(&C)"));
     Button7 = NewButton(this, "Button7", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button7, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Bridge); });
+    QObject::connect(Button7, &QPushButton::clicked, this, [] { ShowFormHelp(kBridgeHelp); });
     root->addLayout(ButtonRow({Button6, Button7}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

@@ -1,5 +1,6 @@
 #include "EleSegFm.h"
 #include "forms/EditorDialog.h"
+#include "BridgeHelp.h"
 
 #include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
@@ -785,7 +786,7 @@ void TeleSegFm::Button9Click()
     RedrawBridgeMainWindow();
 }
 
-void TeleSegFm::Button4Click() { ShowFormHelp(THelpArea::Bridge); }
+void TeleSegFm::Button4Click() { ShowFormHelp(kBridgeHelp); }
 
 TOLinesSet TeleSegFm::LayoutSegments() const
 {

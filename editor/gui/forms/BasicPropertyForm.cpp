@@ -64,7 +64,7 @@ TBasicPropertyForm::TBasicPropertyForm(QWidget* parent) : TEditorDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // The dialog has no help file of its own.
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(ButtonRow({ok, close, help}));

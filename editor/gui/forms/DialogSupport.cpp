@@ -6,6 +6,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include "objects/LineStyleNames.h"
 #include "project/Datap.h"
@@ -47,27 +48,34 @@ void ShowDialogHelp(const QString& fileName, const QString& section)
             MB_OK | MB_ICONWARNING);
 }
 
-QString HelpAnchor(THelpArea area)
+namespace {
+struct THelpSections
 {
-    switch (area) {
-    case THelpArea::Drawing: return QStringLiteral("drawing");
-    case THelpArea::Explorer: return QStringLiteral("explorer");
-    case THelpArea::Route: return QStringLiteral("route");
-    case THelpArea::Survey: return QStringLiteral("survey");
-    case THelpArea::Structure: return QStringLiteral("structure");
-    case THelpArea::Bridge: return QStringLiteral("bridge");
-    case THelpArea::Tempworks: return QStringLiteral("tempworks");
-    case THelpArea::Railway: return QStringLiteral("railway");
-    case THelpArea::Plugins: return QStringLiteral("plugins");
-    }
-    return {};
+    QList<THelpSection> Sections;
+};
+} // namespace
+
+void RegisterHelpSection(const THelpSection& section)
+{
+    UnregisterHelpSection(section);
+    SessionSlot<THelpSections>().Sections.append(section);
 }
 
-void ShowFormHelp(THelpArea area)
+void UnregisterHelpSection(const THelpSection& section)
+{
+    SessionSlot<THelpSections>().Sections.removeIf(
+        [&section](const THelpSection& s) { return qstrcmp(s.Id, section.Id) == 0; });
+}
+
+QList<THelpSection> HelpSections() { return SessionSlot<THelpSections>().Sections; }
+
+QString HelpAnchor(const THelpSection& section) { return QString::fromLatin1(section.Anchor); }
+
+void ShowFormHelp(const THelpSection& section)
 {
     QString help;
     GetHelpFileName(help);
-    ShowDialogHelp(help, HelpAnchor(area));
+    ShowDialogHelp(help, HelpAnchor(section));
 }
 
 namespace {

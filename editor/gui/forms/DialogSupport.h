@@ -18,26 +18,26 @@ class QTableWidget;
 // When no program opens it, its path is shown and its folder offered.
 void ShowDialogHelp(const QString& fileName, const QString& section = {});
 
-// The areas of the program's help page, each a section of its own.
-enum class THelpArea
+// A section of the program's help page: the key it is registered under, its
+// anchor in the page and its heading. Each part with forms defines its own
+// and registers it when it is installed.
+struct THelpSection
 {
-    Drawing,   // drawing and editing objects, tables, snaps
-    Explorer,  // the information explorer
-    Route,     // alignment, stakes, profiles, cross sections, tunnels, road design
-    Survey,    // surveying and construction monitoring
-    Structure, // bar structures, sections, conversion, girder segments
-    Bridge,    // bridge girders and arches
-    Tempworks, // temporary works and their safety checks
-    Railway,   // railway templates, piers and line models
-    Plugins,   // the charts and the feature modelling of the plug-ins
+    const char* Id = "";
+    const char* Anchor = "";
+    const char16_t* Title = u"";
 };
-inline constexpr THelpArea kHelpAreas[] = {THelpArea::Drawing,   THelpArea::Explorer,  THelpArea::Route,
-                                           THelpArea::Survey,    THelpArea::Structure, THelpArea::Bridge,
-                                           THelpArea::Tempworks, THelpArea::Railway,   THelpArea::Plugins};
-// The anchor of the area's section in the help page.
-QString HelpAnchor(THelpArea area);
-// The help of a form (the program's help page at the form's area) as above.
-void ShowFormHelp(THelpArea area);
+// The section of drawing and editing objects, tables and snaps.
+inline constexpr THelpSection kDrawingHelp{"drawing", "drawing", u"绘图与对象编辑"};
+// Registering a section again under its key replaces it.
+void RegisterHelpSection(const THelpSection& section);
+void UnregisterHelpSection(const THelpSection& section);
+// The registered sections, in the order they were registered.
+QList<THelpSection> HelpSections();
+// The anchor of the section in the help page.
+QString HelpAnchor(const THelpSection& section);
+// The help of a form (the program's help page at the form's section) as above.
+void ShowFormHelp(const THelpSection& section);
 
 // A number edit of the range [min, max]: what is typed stays as typed; a
 // text that is no number of the range (other than one still being typed,

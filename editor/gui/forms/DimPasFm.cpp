@@ -117,7 +117,7 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
     connect(adaptive, &QPushButton::clicked, this, [this] { AdaptiveClick(); });
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
     auto* buttons = ButtonRow({ApplyToAll}, {adaptive, ok, cancel, help});
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);

@@ -27,7 +27,7 @@ TEditorFormRunner& Runner() { return SessionSlot<TEditorFormRunnerSlot>().Value;
 
 TEditorDialog::TEditorDialog(QWidget* parent) : QDialog(parent) { setMouseTracking(true); }
 
-void TEditorDialog::ShowHelp() { ShowFormHelp(THelpArea::Drawing); }
+void TEditorDialog::ShowHelp() { ShowFormHelp(kDrawingHelp); }
 
 void TEditorDialog::mouseMoveEvent(QMouseEvent* event)
 {

@@ -246,7 +246,7 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     Button1 = button(this, QStringLiteral("确定"), QStringLiteral("Button1"));
     Button2 = button(this, QStringLiteral("关闭"), QStringLiteral("Button2"));
     Button3 = button(this, QStringLiteral("帮助"), QStringLiteral("Button3"));
-    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
     auto* buttons = ButtonRow({Button1, Button2, Button3});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);

@@ -97,7 +97,7 @@ TsnapFm::TsnapFm(QWidget* parent, TWindowData* windowData)
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Drawing); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kDrawingHelp); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(ButtonRow({ok, cancel, help}));

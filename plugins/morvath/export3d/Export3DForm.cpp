@@ -130,7 +130,7 @@ TfrmExport3D::TfrmExport3D(QWidget* parent) : QDialog(parent)
     btnOk = new QPushButton(QStringLiteral("确定(&O)"), this);
     btnClose = new QPushButton(QStringLiteral("关闭(&C)"), this);
     btnHelp = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    QObject::connect(btnHelp, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Plugins); });
+    QObject::connect(btnHelp, &QPushButton::clicked, this, [] { ShowFormHelp(kPluginsHelp); });
     buttons->addWidget(btnExport);
     buttons->addStretch(1);
     for (QPushButton* b : {btnOk, btnClose, btnHelp})

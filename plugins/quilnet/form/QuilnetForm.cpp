@@ -289,7 +289,7 @@ TfrmQuilnet::TfrmQuilnet(QWidget* parent) : QDialog(parent)
     btnOk = Button("btnOk", QStringLiteral("确定(&O)"));
     btnClose = Button("btnClose", QStringLiteral("关闭(&C)"));
     btnHelp = Button("btnHelp", QStringLiteral("帮助(&H)"));
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Plugins); });
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowFormHelp(kPluginsHelp); });
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addLayout(ButtonRow({btnOk, btnClose, btnHelp}));

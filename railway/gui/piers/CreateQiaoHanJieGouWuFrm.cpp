@@ -1,4 +1,5 @@
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "commands/RibbonDev.h"
@@ -207,7 +208,7 @@ TCreateQiaoHanJieGouWuFrm::TCreateQiaoHanJieGouWuFrm(QWidget* parent) : QDialog(
     Button3 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     Button3->setDefault(true);
     layout->addLayout(ButtonRow({Button3, Button1, Button2}));
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

@@ -1,4 +1,5 @@
 #include "piers/QHJGWCommands.h"
+#include "RailwayRibbon.h"
 
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "piers/QHJGWClass.h"
@@ -34,7 +35,7 @@ void RunTieLuMoBanCommand(int mbType)
 
 void InstallQHJGWCommands()
 {
-    namespace G = UIRibbonGroups;
+    namespace G = RailwayGroups;
     using P = TUICommandPlace;
     const auto templateItem = [](quint32 id, const QString& caption, const QString& icon, int position, int mbType) {
         TUICommandDescriptor d = UIRibbonCommand(id, caption, icon, G::Combined, position, P::MenuItem, false,

@@ -1,4 +1,5 @@
 #include "piers/QiaoDunLiMianP.h"
+#include "RailwayHelp.h"
 
 #include "piers/QiaoDunLiMian.h"
 #include "piers/qiaoDunLiMianShjuKuP.h"
@@ -118,7 +119,7 @@ TQiaoDunLiMianFm::TQiaoDunLiMianFm(QWidget* parent) : QDialog(parent)
     connect(save2, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,4 +1,5 @@
 #include "piers/TieLuPierFm.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "piers/TieLuPierPlan.h"
@@ -254,7 +255,7 @@ TTieLuPierFm::TTieLuPierFm(QWidget* parent) : QDialog(parent)
     connect(RadioGroup3, &QButtonGroup::idClicked, this, [this] { RadioGroup3Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });

@@ -1,4 +1,5 @@
 #include "piers/TieLuQuXianFm.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "piers/TieLuDunMao.h"
@@ -207,7 +208,7 @@ TTieLuQuXianFm::TTieLuQuXianFm(QWidget* parent) : QDialog(parent)
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     for (QPushButton* b : {Button3, Button8, Button12})
         connect(b, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });

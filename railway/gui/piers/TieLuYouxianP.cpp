@@ -1,4 +1,5 @@
 #include "piers/TieLuYouxianP.h"
+#include "RailwayHelp.h"
 
 #include "piers/TieLuYouxian.h"
 
@@ -85,7 +86,7 @@ TTieluYouxianFm::TTieluYouxianFm(QWidget* parent) : QDialog(parent)
          StringGrid2, SpinEdit2, new QPushButton(QStringLiteral("创建线路右线(&Y)")));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     top->addLayout(ButtonRow({help, close}));
     PageControl1->setCurrentIndex(0);

@@ -1,4 +1,5 @@
 #include "piers/TieluQiaoLiangZongHeP.h"
+#include "RailwayHelp.h"
 
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuQiaoLiangZongHe.h"
@@ -178,7 +179,7 @@ TTieLuQiaoLiangZongHeFm::TTieLuQiaoLiangZongHeFm(QWidget* parent) : QDialog(pare
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
 }
 
 void TTieLuQiaoLiangZongHeFm::FormInitialize()

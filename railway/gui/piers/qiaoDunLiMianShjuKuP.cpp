@@ -1,4 +1,5 @@
 #include "piers/qiaoDunLiMianShjuKuP.h"
+#include "RailwayHelp.h"
 
 #include "piers/QiaoDunLiMian.h"
 #include "piers/QiaoDunLiMianP.h"
@@ -59,7 +60,7 @@ TQiaoDunLimianShujKuFm::TQiaoDunLimianShujKuFm(QWidget* parent) : QDialog(parent
     AddPierElevationTableMenu(this, StringGrid1, SpinEdit1);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

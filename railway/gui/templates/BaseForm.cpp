@@ -1,4 +1,5 @@
 #include "templates/BaseForm.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -83,7 +84,7 @@ void TBaseForm::Button2Click()
 {
     // A form of its own help file opens that one; the others the help of the calculation forms.
     if (HelpFile.isEmpty())
-        ShowFormHelp(THelpArea::Railway);
+        ShowFormHelp(kRailwayHelp);
     else
         ShowDialogHelp(CombinePath(GetExePath(), HelpFile));
 }

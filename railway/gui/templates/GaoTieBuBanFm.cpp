@@ -1,5 +1,6 @@
 #include "templates/GaoTieBuBanFm.h"
 #include "forms/EditorDialog.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -304,7 +305,7 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
     }
 
     root->addLayout(ButtonRow({Button(this, u"关闭(&C)", [this] { reject(); }),
-                               Button(this, u"帮助(&H)", [] { ShowFormHelp(THelpArea::Railway); })}));
+                               Button(this, u"帮助(&H)", [] { ShowFormHelp(kRailwayHelp); })}));
 }
 
 TStringGridData TGaoTieBuBanFm::Grid(int table) const { return GridFromTableWidget(*StringGrid[table]); }

@@ -1,5 +1,6 @@
 #include "templates/QHJGWFrm.h"
 #include "forms/EditorDialog.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -239,7 +240,7 @@ void TQHJGWFrm::SetupUi()
     Button3 = new QPushButton(U(u"确定(&O)"));
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"  帮助(&H)"));
-    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     root->addLayout(ButtonRow({Button15}, {Button3, Button4, help}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { WriteBack(); });

@@ -1,4 +1,5 @@
 #include "templates/TLLTZDMSJFrm.h"
+#include "RailwayHelp.h"
 #include "forms/DialogSupport.h"
 
 #include "templates/BaseForm.h"
@@ -74,7 +75,7 @@ TTLLTZDMSJFrm::TTLLTZDMSJFrm(QWidget* parent) : QDialog(parent)
     Button1 = AddFormButton(this, row, "Button1", QStringLiteral("确定"));
     Button2 = AddFormButton(this, row, "Button2", QStringLiteral("关闭"));
     Button3 = AddFormButton(this, row, "Button3", QStringLiteral("帮助"));
-    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     v->addLayout(row);
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });

@@ -1,4 +1,5 @@
 #include "templates/TieLuLiangTiCommands.h"
+#include "RailwayRibbon.h"
 
 #include "templates/TieLuLiangTiMoBanP.h"
 
@@ -65,7 +66,7 @@ void InstallTieLuLiangTiCommands()
 {
     const auto item = [](quint32 id, const QString& caption, const QString& icon, int position,
                          TUIRibbonCommandExecuteEvent onExecute) {
-        TUICommandDescriptor d = UIRibbonCommand(id, caption, icon, UIRibbonGroups::Combined, position,
+        TUICommandDescriptor d = UIRibbonCommand(id, caption, icon, RailwayGroups::Combined, position,
                                                  TUICommandPlace::MenuItem, false, std::move(onExecute));
         d.Menu = QStringLiteral("铁路桥梁计算");
         return d;

@@ -1,5 +1,6 @@
 #include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "forms/EditorDialog.h"
+#include "RailwayHelp.h"
 #include "templates/PointNameGrid.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -152,7 +153,7 @@ void TTLQLJCPMFrm::SetupUi()
     Button4 = new QPushButton(U(u"关闭(&C)"));
     auto* help = new QPushButton(U(u"帮助(&H)"));
     root->addLayout(ButtonRow({Button13}, {Button3, Button4, help}));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
 
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -1,5 +1,6 @@
 #include "templates/qhBasicFm.h"
 #include "forms/EditorDialog.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "templates/qhBasicP.h"
@@ -124,7 +125,7 @@ TqhBasicFm::TqhBasicFm(QWidget* parent) : QDialog(parent)
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     root->addLayout(ButtonRow({close, help}));
 }
 

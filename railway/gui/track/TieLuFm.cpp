@@ -1,5 +1,6 @@
 #include "TieLuFm.h"
 #include "forms/EditorDialog.h"
+#include "RailwayHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -223,7 +224,7 @@ TTieLuFm::TTieLuFm(QWidget* parent) : QDialog(parent)
     for (int f = 1; f <= 6; ++f)
         connect(SpinEdit[f], &QSpinBox::valueChanged, this, [this, f](int v) { SetCount(f, v); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Railway); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRailwayHelp); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });

@@ -1,5 +1,6 @@
 #include "VerticalSectionFrmP.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -180,7 +181,7 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button3 = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
     Button4 = new QPushButton(QStringLiteral("关联设置(&S)"));
     root->addLayout(ButtonRow({CheckBox1}, {Button1, Button2, Button3, Button4}));
 

@@ -1,4 +1,5 @@
 #include "DuanLianFrm.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "forms/ShellDialogsForm.h"
@@ -75,7 +76,7 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("确定(&O)"), this);
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button3 = new QPushButton(QStringLiteral(" 帮助(&H)"), this);
-    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
     root->addLayout(ButtonRow({Button1, Button2, Button3}));
 
     PopupMenu1 = new QMenu(this);

@@ -1,5 +1,6 @@
 #include "LuXianZongDuanMianFm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -695,7 +696,7 @@ void TLuXianZongDuanMianFm::Button36Click()
     GridToTableWidget(Model.Grid[1], *StringGrid1);
 }
 
-void TLuXianZongDuanMianFm::Button2Click() { ShowFormHelp(THelpArea::Route); }
+void TLuXianZongDuanMianFm::Button2Click() { ShowFormHelp(kRouteHelp); }
 
 TOLines TLuXianZongDuanMianFm::GetLinkedCs1605OLines()
 {

@@ -1,4 +1,5 @@
 #include "DenGaoXianFm.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 
@@ -83,7 +84,7 @@ TdenGaoXianFm::TdenGaoXianFm(QWidget* parent) : QDialog(parent)
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
     root->addLayout(ButtonRow({Button2, help}));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)

@@ -1,4 +1,5 @@
 #include "JimufaFm.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
@@ -191,7 +192,7 @@ TjimufaFm::TjimufaFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 
     // The project's chainage-equation tables; the active one is chosen.
     ComboBox1->addItem(QStringLiteral("无断链"));

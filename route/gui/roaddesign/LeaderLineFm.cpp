@@ -1,5 +1,6 @@
 #include "LeaderLineFm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
@@ -271,7 +272,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
         });
     }
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 }
 
 QString TLeaderLineForm::Cell(int row, int col) const

@@ -1,4 +1,5 @@
 #include "MeasureToolFm.h"
+#include "RouteHelp.h"
 #include "forms/DialogSupport.h"
 #include "PlaneCurvePictures.h"
 
@@ -385,7 +386,7 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
     Button2->setShortcut(QKeySequence(Qt::Key_F1));
     layout->addLayout(ButtonRow({precisionLabel, ComboBox1}, {Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
     PageControl1->setCurrentWidget(m_pages.value(6));
 }
 

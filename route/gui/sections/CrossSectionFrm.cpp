@@ -1,4 +1,5 @@
 #include "CrossSectionFrm.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -160,7 +161,7 @@ TCrossSection_Frm::TCrossSection_Frm(QWidget* parent) : QDialog(parent)
     OkButton = new QPushButton(QStringLiteral("确定(&O)"), this);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
-    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
     for (QPushButton* b : {CreateButton, DiagramButton, CoordButton, OkButton, CloseButton, help})
         side->addWidget(b, row++, 0, 1, 2);
     side->setRowStretch(row, 1);

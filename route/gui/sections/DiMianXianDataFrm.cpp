@@ -1,5 +1,6 @@
 #include "DiMianXianDataFrm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -226,7 +227,7 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
     root->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 
     connect(FormatBox, &QComboBox::currentIndexChanged, this, [this](int i) { FormatChange(i); });
     connect(PlotButton, &QPushButton::clicked, this, [this] { PlotClick(); });

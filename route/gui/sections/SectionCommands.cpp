@@ -1,4 +1,5 @@
 #include "SectionCommands.h"
+#include "RouteRibbon.h"
 
 #include "alignment/VerticalSectionFrmP.h"
 #include "profile/DuanLianFrm.h"
@@ -37,7 +38,7 @@ void RegisterSectionCommands()
 
 QList<TUICommandDescriptor> SectionRibbonCommands()
 {
-    namespace G = UIRibbonGroups;
+    namespace G = RouteGroups;
     const auto c = [](quint32 id, const QString& caption, const QString& icon, const TUIRibbonGroup& group,
                       int position, bool separatorBefore, TUIRibbonCommandExecuteEvent onExecute) {
         return UIRibbonCommand(id, caption, icon, group, position, TUICommandPlace::Small, separatorBefore,

@@ -1,4 +1,5 @@
 #include "YiBanCrossSectionFrm.h"
+#include "RouteHelp.h"
 #include "forms/DialogSupport.h"
 #include "sections/RichTextHelp.h"
 
@@ -589,7 +590,7 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Button1->setDefault(true);
     Button15 = FormButton(this, "Button15", QStringLiteral("关闭(&C)"));
     Button16 = FormButton(this, "Button16", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button16, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    QObject::connect(Button16, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
     root->addLayout(ButtonRow({Button1, Button15, Button16}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -1,5 +1,6 @@
 #include "ControlStakeFm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -178,7 +179,7 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     connect(CopyButton, &QPushButton::clicked, this, [this] { CopyClick(); });
     connect(CoordinateButton, &QPushButton::clicked, this, [this] { CoordinateClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { accept(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
 }
 
 bool TControlStakeFm::Run(const std::function<void()>& f, const QString& caption)

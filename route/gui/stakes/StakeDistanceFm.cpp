@@ -1,5 +1,6 @@
 #include "StakeDistanceFm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
@@ -695,7 +696,7 @@ void TStakeDistanceFm::ClearClick()
     Finish(true);
 }
 
-void TStakeDistanceFm::HelpClick() { ShowFormHelp(THelpArea::Route); }
+void TStakeDistanceFm::HelpClick() { ShowFormHelp(kRouteHelp); }
 
 bool TStakeDistanceFm::Button17Click()
 {

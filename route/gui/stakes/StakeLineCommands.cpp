@@ -1,4 +1,5 @@
 #include "StakeLineCommands.h"
+#include "RouteRibbon.h"
 
 #include "stakes/StakeLine.h"
 
@@ -79,7 +80,7 @@ void MirrorSelectedStakeLines()
 
 QList<TUICommandDescriptor> StakeLineRibbonCommands()
 {
-    namespace G = UIRibbonGroups;
+    namespace G = RouteGroups;
     return {
         UIRibbonCommand(89, QStringLiteral("桩线反向"), QStringLiteral("stake-reverse"), G::Plane, 6,
                         TUICommandPlace::Small, false, [](quint32) { FlipSelectedStakeLines(); }),

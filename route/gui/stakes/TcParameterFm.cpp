@@ -1,5 +1,6 @@
 #include "TcParameterFm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 #include "forms/DialogSupport.h"
 #include "roaddesign/JimufaFm.h"
 
@@ -349,7 +350,7 @@ void TtcParameterFm::done(int r)
     QDialog::done(r);
 }
 
-void TtcParameterFm::HelpClick() { ShowFormHelp(THelpArea::Route); }
+void TtcParameterFm::HelpClick() { ShowFormHelp(kRouteHelp); }
 
 void TtcParameterFm::AccuracyChanged(int value) { SetActiveCoordinateAccuracy(value); }
 

@@ -1,5 +1,6 @@
 #include "TunelSecFrm.h"
 #include "forms/EditorDialog.h"
+#include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -180,7 +181,7 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     OkButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("关闭(&C)"));
     HelpButton = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Route); });
+    QObject::connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kRouteHelp); });
     root->addLayout(ButtonRow({OkButton, CloseButton, HelpButton}));
 
     connect(TemplateBox, &QComboBox::currentIndexChanged, this, [this](int i) {

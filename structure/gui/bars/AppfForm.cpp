@@ -1,4 +1,5 @@
 #include "AppfForm.h"
+#include "StructureHelp.h"
 
 #include "LoadFm.h"
 #include "PropertySelFm.h"
@@ -384,7 +385,7 @@ void TAppfForm::Button6Click()
     });
 }
 
-void TAppfForm::Button3Click() { ShowFormHelp(THelpArea::Structure); }
+void TAppfForm::Button3Click() { ShowFormHelp(kStructureHelp); }
 
 void RedrawEditedPage()
 {

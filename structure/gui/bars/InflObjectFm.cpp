@@ -1,4 +1,5 @@
 #include "InflObjectFm.h"
+#include "StructureHelp.h"
 
 #include "AppfForm.h"
 
@@ -79,7 +80,7 @@ TinflObjectFm::TinflObjectFm(QWidget* parent) : TEditorDialog(parent)
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button1, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(Button1, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
 }
 
 void TinflObjectFm::FormInitialize()

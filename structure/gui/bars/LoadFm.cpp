@@ -1,4 +1,5 @@
 #include "LoadFm.h"
+#include "StructureHelp.h"
 
 #include "AppfForm.h"
 
@@ -523,4 +524,4 @@ void TLoadFm::Button14Click()
     SpinEdit2->setValue(std::max(n, 1));
 }
 
-void TLoadFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
+void TLoadFm::Button2Click() { ShowFormHelp(kStructureHelp); }

@@ -1,4 +1,5 @@
 #include "PropertySelFm.h"
+#include "StructureHelp.h"
 
 #include "AppfForm.h"
 
@@ -124,7 +125,7 @@ TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button54, &QPushButton::clicked, this, [this] { Button54Click(); });
     connect(Button69, &QPushButton::clicked, this, [this] { Button69Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
 }
 
 bool TpropertySelFm::FormInitialize()

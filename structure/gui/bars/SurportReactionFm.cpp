@@ -1,4 +1,5 @@
 #include "SurportReactionFm.h"
+#include "StructureHelp.h"
 
 #include "AppfForm.h"
 
@@ -231,4 +232,4 @@ void TSurportReactionFm::CreateReactionOlines()
     accept();
 }
 
-void TSurportReactionFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
+void TSurportReactionFm::Button2Click() { ShowFormHelp(kStructureHelp); }

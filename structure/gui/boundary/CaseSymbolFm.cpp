@@ -1,4 +1,5 @@
 #include "CaseSymbolFm.h"
+#include "StructureHelp.h"
 
 #include "boundary/BoundaryBeamModel.h"
 #include "boundary/SectionSplit.h"
@@ -370,7 +371,7 @@ void TCaseSymbolFm::EXCELLL1Click()
 
 void TCaseSymbolFm::EXCELLX1Click() { ExportGridToExcel(GridFromTableWidget(*StringGrid1)); }
 
-void TCaseSymbolFm::Button12Click() { ShowFormHelp(THelpArea::Structure); }
+void TCaseSymbolFm::Button12Click() { ShowFormHelp(kStructureHelp); }
 
 void TCaseSymbolFm::RadioGroup1Click()
 {

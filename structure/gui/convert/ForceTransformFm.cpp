@@ -1,4 +1,5 @@
 #include "ForceTransformFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormRunner.h"
@@ -445,7 +446,7 @@ bool TForceTransformFm::Button28Click()
 
 void TForceTransformFm::Button2Click() { close(); }
 
-void TForceTransformFm::Button3Click() { ShowFormHelp(THelpArea::Structure); }
+void TForceTransformFm::Button3Click() { ShowFormHelp(kStructureHelp); }
 
 void RunForceTransformCommand()
 {

@@ -1,4 +1,5 @@
 #include "BoxSecFm.h"
+#include "StructureHelp.h"
 #include "forms/DialogSupport.h"
 #include "sections/SectionCheckCommands.h"
 
@@ -748,7 +749,7 @@ void TBoxSecFm::CheckBox8Click()
     RedrawMainWindow();
 }
 
-void TBoxSecFm::Button3Click() { ShowFormHelp(THelpArea::Structure); }
+void TBoxSecFm::Button3Click() { ShowFormHelp(kStructureHelp); }
 
 void TBoxSecFm::Button31Click()
 {

@@ -1,4 +1,5 @@
 #include "SteelTubeBrigeSectionFm.h"
+#include "StructureHelp.h"
 #include "forms/DialogSupport.h"
 
 #include "kinds/ObjectDispatcher.h"
@@ -45,7 +46,7 @@ TSteelTubeBrigeSectionFm::TSteelTubeBrigeSectionFm(QWidget* parent) : QDialog(pa
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     auto* buttons = ButtonRow({ok, cancel, help});
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);

@@ -1,4 +1,5 @@
 #include "TypeGjFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "sections/TypeSectionGj.h"
@@ -122,7 +123,7 @@ TTypeGjFm::TTypeGjFm(QWidget* parent) : TEditorDialog(parent)
     Button3 = NewButton(this, "Button3", QStringLiteral("创建(&J)"));
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     HelpButton = NewButton(this, "HelpButton", QStringLiteral("帮助(&H)"));
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     top->addLayout(ButtonRow({Button3, Button1, HelpButton}));
 
     connect(Button3, &QPushButton::clicked, this, [this] { RunShowingMessages([this] { Button3Click(); }); });

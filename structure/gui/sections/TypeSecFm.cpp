@@ -1,4 +1,5 @@
 #include "TypeSecFm.h"
+#include "StructureHelp.h"
 #include "forms/DialogSupport.h"
 #include "TypeGjFm.h"
 
@@ -553,7 +554,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         connect(AngleButtons[i], &QToolButton::clicked, this, guard([this, i] { AngleClick(i); }));
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });
-    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(HelpButton, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
 

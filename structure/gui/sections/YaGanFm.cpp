@@ -1,5 +1,6 @@
 #include "sections/YaGanFm.h"
 #include "forms/EditorDialog.h"
+#include "StructureHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/SurveyReport.h"
@@ -244,7 +245,7 @@ void TYaGanFm::Button4Click(int tag)
     Button3Click();
 }
 
-void TYaGanFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
+void TYaGanFm::Button2Click() { ShowFormHelp(kStructureHelp); }
 
 void TYaGanFm::ComboBox4Change()
 {

@@ -1,4 +1,5 @@
 #include "BridgeFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "BridgeGhFm.h"
@@ -160,7 +161,7 @@ TBridgeFm::TBridgeFm(QWidget* parent) : QDialog(parent)
     root->addLayout(ButtonRow({Button3, Button2, Button1}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(0); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button4Click(100); });

@@ -1,4 +1,5 @@
 #include "BridgeGhFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormRunner.h"
@@ -156,7 +157,7 @@ void TBridgeGhFm::Button4Click()
     accept();
 }
 
-void TBridgeGhFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
+void TBridgeGhFm::Button2Click() { ShowFormHelp(kStructureHelp); }
 
 void TBridgeGhFm::EXCELLIClick(int table, const QString& clipboardText)
 {

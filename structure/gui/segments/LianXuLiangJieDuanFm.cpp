@@ -1,4 +1,5 @@
 #include "LianXuLiangJieDuanFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "bars/AppfForm.h"
@@ -77,7 +78,7 @@ TLianXuLiangJieDuanFm::TLianXuLiangJieDuanFm(QWidget* parent) : TEditorDialog(pa
     Button5 = NewButton(this, "Button5", QStringLiteral("创建连续梁节段高程对象(&G)"));
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     for (QPushButton* b : {Button3, Button4, Button5, Button1, Button2})
         buttons->addWidget(b);
     main->addLayout(buttons);

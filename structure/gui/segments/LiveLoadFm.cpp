@@ -1,4 +1,5 @@
 #include "LiveLoadFm.h"
+#include "StructureHelp.h"
 #include "forms/DialogSupport.h"
 
 #include "bars/AppfForm.h"
@@ -47,7 +48,7 @@ TLiveLoadFm::TLiveLoadFm(QWidget* parent) : TEditorDialog(parent)
     main->addLayout(ButtonRow({Button3, Button2, Button4}));
     connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
 }
 
 void TLiveLoadFm::FormInitialize()

@@ -1,4 +1,5 @@
 #include "PsbLineFm.h"
+#include "StructureHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 
@@ -160,7 +161,7 @@ TpsbLineFm::TpsbLineFm(QWidget* parent) : QDialog(parent)
 
     btn1 = new QPushButton(QStringLiteral("关闭(&C)"));
     btn2 = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(btn2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    QObject::connect(btn2, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     root->addLayout(ButtonRow({btn1, btn2}));
 
     FormCreate();

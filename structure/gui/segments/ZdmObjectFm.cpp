@@ -1,4 +1,5 @@
 #include "ZdmObjectFm.h"
+#include "StructureHelp.h"
 #include "forms/DialogSupport.h"
 
 #include "bars/AppfForm.h"
@@ -146,7 +147,7 @@ TZdmObjectFm::TZdmObjectFm(QWidget* parent) : TEditorDialog(parent)
 
     Button3 = NewButton(this, "Button3", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     main->addLayout(ButtonRow({Button3, Button2}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(false); });

@@ -1,4 +1,5 @@
 #include "ForceShuXinFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "forms/JwGridP.h"
@@ -475,7 +476,7 @@ bool TForceShuXin::Button7Click()
     });
 }
 
-void TForceShuXin::Button4Click() { ShowFormHelp(THelpArea::Structure); }
+void TForceShuXin::Button4Click() { ShowFormHelp(kStructureHelp); }
 
 void InstallForceShuXinEditor()
 {

@@ -1,4 +1,5 @@
 #include "HzcshFm.h"
+#include "StructureHelp.h"
 
 #include "ForceShuXinFm.h"
 
@@ -62,7 +63,7 @@ ThzcshFm::ThzcshFm(QWidget* parent) : TEditorDialog(parent)
     root->addLayout(ButtonRow({Button5, Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button5, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(Button5, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
 }
 
 QList<QLineEdit*> ThzcshFm::ValueEdits() const

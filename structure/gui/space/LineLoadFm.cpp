@@ -1,4 +1,5 @@
 #include "LineLoadFm.h"
+#include "StructureHelp.h"
 
 #include "bars/AppfForm.h"
 #include "forms/DialogSupport.h"
@@ -92,7 +93,7 @@ TLineLoadFm::TLineLoadFm(QWidget* parent) : TEditorDialog(parent)
 
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     main->addLayout(ButtonRow({Button1, Button2}));
 
     PopupMenu1 = AddGridPopupMenu(this, StringGrid1,

@@ -1,4 +1,5 @@
 #include "SanWeiJdFm.h"
+#include "StructureHelp.h"
 
 #include "ForceShuXinFm.h"
 
@@ -127,7 +128,7 @@ TSanWeiJdFm::TSanWeiJdFm(QWidget* parent) : TEditorDialog(parent)
     PageControl1->addTab(ts1, QStringLiteral("定位功能"));
 
     Button4 = NewButton(this, "Button4", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    QObject::connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     Button2 = NewButton(this, "Button2", QStringLiteral("关闭(&C)"));
     Button2->setDefault(true);
     root->addLayout(ButtonRow({Button4, Button2}));

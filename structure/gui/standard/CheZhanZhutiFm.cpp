@@ -1,4 +1,5 @@
 #include "CheZhanZhutiFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
@@ -248,6 +249,6 @@ void TCheZhanZhutiFm::ExtractHorizontalOlines(const TOLines& cheZhanOlines, int 
     result = ExtractStationRowLines(cheZhanOlines, rowXh);
 }
 
-void TCheZhanZhutiFm::Button2Click() { ShowFormHelp(THelpArea::Structure); }
+void TCheZhanZhutiFm::Button2Click() { ShowFormHelp(kStructureHelp); }
 
 void InstallCheZhanZhutiEditor() { RegisterModalFormEditor<TCheZhanZhutiFm>(QStringLiteral("TCheZhanZhutiFm")); }

@@ -1,4 +1,5 @@
 #include "StrussModelFm.h"
+#include "StructureHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/FormRunner.h"
@@ -295,7 +296,7 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet5, QStringLiteral("军用梁"));
 
     Button4 = Button(this, "Button4", QStringLiteral("帮助(&H)"));
-    connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Structure); });
+    connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(kStructureHelp); });
     Button2 = Button(this, "Button2", QStringLiteral("取消(&C)"));
     Button2->setDefault(true);
     root->addLayout(ButtonRow({Button4, Button2}));

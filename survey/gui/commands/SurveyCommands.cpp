@@ -1,4 +1,5 @@
 #include "SurveyCommands.h"
+#include "SurveyRibbon.h"
 
 #include "projection/GaoSiHuanDaFm.h"
 #include "projection/ZuoBiaoZhengFanSuanFm.h"
@@ -130,7 +131,6 @@ void RegisterCommonToolsList()
 
 QList<TUICommandDescriptor> SurveyRibbonCommands()
 {
-    return {UIRibbonCommand(114, QStringLiteral("坐标正反算"), QStringLiteral("coordinates"),
-                            UIRibbonGroups::SurveyOther, 3, TUICommandPlace::Small, false,
-                            [](quint32) { RunNewZuoBiaoZhengFanSuan(RibbonWindow()); })};
+    return {UIRibbonCommand(114, QStringLiteral("坐标正反算"), QStringLiteral("coordinates"), SurveyGroups::Other, 3,
+                            TUICommandPlace::Small, false, [](quint32) { RunNewZuoBiaoZhengFanSuan(RibbonWindow()); })};
 }

@@ -1,4 +1,5 @@
 #include "ShuiZhunU1.h"
+#include "SurveyHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "ShuiZhunU2.h"
@@ -389,7 +390,7 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     auto* bottom = ButtonRow({ComboBox6}, {Button2, help});
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kSurveyHelp); });
     root->addLayout(bottom);
 
     connect(ComboBox6, &QComboBox::currentIndexChanged, this, [this] { ComboBox6Change(); });

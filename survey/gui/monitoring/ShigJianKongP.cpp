@@ -1,5 +1,6 @@
 #include "monitoring/ShigJianKongP.h"
 #include "forms/EditorDialog.h"
+#include "SurveyHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -269,7 +270,7 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kSurveyHelp); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });

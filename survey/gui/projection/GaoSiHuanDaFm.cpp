@@ -1,5 +1,6 @@
 #include "GaoSiHuanDaFm.h"
 #include "forms/EditorDialog.h"
+#include "SurveyHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "TableCells.h"
@@ -143,7 +144,7 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     root->addLayout(body);
     Button4 = new QPushButton(QStringLiteral("关闭(&C)"));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
+    connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kSurveyHelp); });
     root->addLayout(ButtonRow({help, Button4}));
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox1Change(i); });

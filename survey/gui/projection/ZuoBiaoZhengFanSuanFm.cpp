@@ -1,4 +1,5 @@
 #include "ZuoBiaoZhengFanSuanFm.h"
+#include "SurveyHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -221,7 +222,7 @@ bool TZuoBiaoZhengFanSuanFm::Button1Click()
     return true;
 }
 
-void TZuoBiaoZhengFanSuanFm::Button2Click() { ShowFormHelp(THelpArea::Survey); }
+void TZuoBiaoZhengFanSuanFm::Button2Click() { ShowFormHelp(kSurveyHelp); }
 
 TStrTable TZuoBiaoZhengFanSuanFm::ExcelTable() const
 {

@@ -1,4 +1,5 @@
 #include "settlement/ChenJiangP.h"
+#include "SurveyHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "forms/MeasuePtFm.h"
@@ -224,7 +225,7 @@ TShiJianFm::TShiJianFm(QWidget* parent) : QDialog(parent)
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     // The help button has no help to show.
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
+    QObject::connect(help, &QPushButton::clicked, this, [] { ShowFormHelp(kSurveyHelp); });
     root->addLayout(ButtonRow({close, help}));
 
     connect(close, &QPushButton::clicked, this, [this] { reject(); });

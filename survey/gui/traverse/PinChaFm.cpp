@@ -1,4 +1,5 @@
 #include "traverse/PinChaFm.h"
+#include "SurveyHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/SurveyReport.h"
@@ -518,7 +519,7 @@ void TPinChaFm::Button8Click()
 
 void TPinChaFm::Button1Click() { reject(); }
 
-void TPinChaFm::Button2Click() { ShowFormHelp(THelpArea::Survey); }
+void TPinChaFm::Button2Click() { ShowFormHelp(kSurveyHelp); }
 
 void TPinChaFm::Button3Click()
 {

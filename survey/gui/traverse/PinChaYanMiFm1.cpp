@@ -1,4 +1,5 @@
 #include "traverse/PinChaYanMiFm1.h"
+#include "SurveyHelp.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
@@ -203,7 +204,7 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Survey); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kSurveyHelp); });
 
     // FormCreate: four stations, azimuth labels, headings, the first example.
     SpinEdit1->setValue(4);

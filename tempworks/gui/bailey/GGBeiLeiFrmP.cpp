@@ -1,5 +1,6 @@
 #include "bailey/GGBeiLeiFrmP.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
@@ -506,7 +507,7 @@ TGGBeiLei_Frm::TGGBeiLei_Frm(QWidget* parent) : QDialog(parent)
     };
     connect(Button1, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button1Click));
     connect(Button2, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     connect(Button4, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button4Click));
     connect(Button6, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button6Click));
     connect(Button7, &QPushButton::clicked, this, run(&TGGBeiLei_Frm::Button7Click));

@@ -2,6 +2,7 @@
 // Pieces the support member forms share: a push button that is never the
 // dialog's default, and the numbers of a grid column below its header row.
 #include "forms/DialogSupport.h"
+#include "TempworksHelp.h"
 #include "records/NumberText.h"
 
 #include <QBoxLayout>
@@ -29,7 +30,7 @@ inline void AddCloseHelpRow(QDialog* form, QBoxLayout* top, QPushButton*& close,
     row->addWidget(close);
     top->addLayout(row);
     QObject::connect(close, &QPushButton::clicked, form, &QDialog::reject);
-    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(help, &QPushButton::clicked, form, [] { ShowFormHelp(kTempworksHelp); });
 }
 
 // Rows 1 .. rowCount − 1 of the column; text that is no number raises the

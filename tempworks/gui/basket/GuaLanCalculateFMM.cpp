@@ -1,4 +1,5 @@
 #include "basket/GuaLanCalculateFMM.h"
+#include "TempworksHelp.h"
 
 #include "tempsupport/BeamZDM.h"
 #include "temporary/GuaLanCalculation.h"
@@ -106,7 +107,7 @@ TGuaLanCalculateFMM::TGuaLanCalculateFMM(QWidget* parent) : QDialog(parent)
         grid->addWidget(calc[k], k / 2, k % 2);
 
     Button8 = NewButton(this, "Button8", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     Button9 = NewButton(this, "Button9", QStringLiteral("关闭(&C)"));
     Button8->setAutoDefault(false);
     Button9->setAutoDefault(false);

@@ -1,4 +1,5 @@
 #include "GuaLanFm.h"
+#include "TempworksHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -165,7 +166,7 @@ TGuaLanFm::TGuaLanFm(QWidget* parent) : QDialog(parent)
     ShowGrids();
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });

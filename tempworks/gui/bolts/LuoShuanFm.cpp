@@ -1,5 +1,6 @@
 #include "bolts/LuoShuanFm.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 #include "forms/DialogSupport.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -155,7 +156,7 @@ TLuoShuanFm::TLuoShuanFm(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     Button3 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button4 = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(Button4, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     buttons->addWidget(Button3);
     buttons->addWidget(Button4);
     for (QPushButton* b : {Button1, Button2, Button4, Button5, Button6})

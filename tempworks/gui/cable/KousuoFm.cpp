@@ -1,4 +1,5 @@
 #include "cable/KousuoFm.h"
+#include "TempworksHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "forms/DialogSupport.h"
@@ -177,7 +178,7 @@ void TkousuoFm::Edit1Change()
     m_em = v;
 }
 
-void TkousuoFm::Button3Click() { ShowFormHelp(THelpArea::Tempworks); }
+void TkousuoFm::Button3Click() { ShowFormHelp(kTempworksHelp); }
 
 bool TkousuoFm::eventFilter(QObject* watched, QEvent* event)
 {

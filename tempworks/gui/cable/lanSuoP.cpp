@@ -1,5 +1,6 @@
 #include "cable/lanSuoP.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 
 #include "bars/BarToolCommands.h"
 #include "excel/ExcelOutput.h"
@@ -305,7 +306,7 @@ void TlsuoFm::Button3Click()
     accept();
 }
 
-void TlsuoFm::Button2Click() { ShowFormHelp(THelpArea::Tempworks); }
+void TlsuoFm::Button2Click() { ShowFormHelp(kTempworksHelp); }
 
 void TlsuoFm::N1Click()
 {

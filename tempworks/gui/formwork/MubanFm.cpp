@@ -1,4 +1,5 @@
 #include "formwork/MubanFm.h"
+#include "TempworksHelp.h"
 #include "forms/EditorDialog.h"
 
 #include "bars/PropertySelFm.h"
@@ -218,7 +219,7 @@ TMubanFm::TMubanFm(QWidget* parent) : QDialog(parent)
     for (QPushButton* x : findChildren<QPushButton*>())
         x->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     connect(ButtonQ, &QPushButton::clicked, this, [this] { Run([this] { ButtonQClick(); }); });
     connect(ButtonDocV, &QPushButton::clicked, this, [this] { Run([this] { ButtonDocVClick(); }); });
     connect(ButtonDiagram, &QPushButton::clicked, this, [this] { Run([this] { ButtonDiagramClick(); }); });

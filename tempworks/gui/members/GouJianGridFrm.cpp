@@ -1,4 +1,5 @@
 #include "GouJianGridFrm.h"
+#include "TempworksHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "commands/RibbonDev.h"
@@ -289,7 +290,7 @@ TGouJianGrid_Frm::TGouJianGrid_Frm(QWidget* parent) : QDialog(parent)
     });
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
 }
 
 void TGouJianGrid_Frm::FillSizeList(QComboBox* sizes, int family)

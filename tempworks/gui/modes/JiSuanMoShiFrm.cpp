@@ -1,4 +1,6 @@
 #include "modes/JiSuanMoShiFrm.h"
+#include "TempworksRibbon.h"
+#include "TempworksHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -28,7 +30,7 @@ const char* const kTagProperty = "templatePage";
 TUICommandDescriptor JiSuanMoShiCommand()
 {
     return UIRibbonCommand(kCalculationModeCommand, QStringLiteral("桥梁临时结构计算模式"),
-                           QStringLiteral("temp-structure"), UIRibbonGroups::Safety, 11, TUICommandPlace::Small, true,
+                           QStringLiteral("temp-structure"), TempworksGroups::Safety, 11, TUICommandPlace::Small, true,
                            [](quint32) {
                                TJiSuanMoShi_Frm fm(HostDialogParent());
                                ShowSurveyFormModal(fm);
@@ -83,7 +85,7 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     Button7 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button8 = new QPushButton(QStringLiteral("帮助(&H)"));
     connect(Button7, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     for (QVBoxLayout* tab : tabs)
         tab->addStretch();
     auto* bottom = ButtonRow({CheckBox1}, {Button7, Button8});

@@ -1,5 +1,6 @@
 #include "scaffold/ManTangGridFrm.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "tempsupport/BeamZDM.h"
@@ -230,7 +231,7 @@ TManTangGrid_Frm::TManTangGrid_Frm(QWidget* parent) : QDialog(parent)
             accept();
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     connect(Button4, &QPushButton::clicked, this, [this] { RunFormCommand([this] { Button4Click(100); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { RunFormCommand([this] { Button4Click(0); }); });
     connect(Button6, &QPushButton::clicked, this, [this] { RunFormCommand([this] { Button6Click(); }); });

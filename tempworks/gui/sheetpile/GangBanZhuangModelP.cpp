@@ -1,5 +1,6 @@
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 #include "forms/DialogSupport.h"
 
 #include "formhost/FormEditorWiring.h"
@@ -115,7 +116,7 @@ TGangBanZhuangFmm::TGangBanZhuangFmm(QWidget* parent) : QDialog(parent)
     bottom->addStretch();
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"));
     Button2 = new QPushButton(QStringLiteral("帮助(&H)"));
-    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     for (QPushButton* b : {Button1, Button2}) {
         b->setAutoDefault(false);
         bottom->addWidget(b);

@@ -1,5 +1,6 @@
 #include "sheetpile/GangBanZhuangP.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "forms/DialogSupport.h"
@@ -360,7 +361,7 @@ void TGangBanZhuangFm::Button8Click()
     }
 }
 
-void TGangBanZhuangFm::Button10Click() { ShowFormHelp(THelpArea::Tempworks); }
+void TGangBanZhuangFm::Button10Click() { ShowFormHelp(kTempworksHelp); }
 
 double TGangBanZhuangFm::GetYaLiZeroPoint(TUserDefPoint& zeroPt, const TOLines& O1215Lines) const
 {

@@ -1,4 +1,5 @@
 #include "supports/BridgeTemStrctureFm.h"
+#include "TempworksHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "tempsupport/BeamZDM.h"
@@ -139,7 +140,7 @@ TBridgeTemStrctureFm::TBridgeTemStrctureFm(QWidget* parent) : QDialog(parent)
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    connect(Button2, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     root->addLayout(ButtonRow({Button1, Button2}));
     resize(560, 460);
 }

@@ -1,5 +1,6 @@
 #include "GangDiaoXiangFm.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 
 #include "suspendedbox/GangDiaoXiang.h"
 
@@ -76,7 +77,7 @@ TGangDiaoXiangFm::TGangDiaoXiangFm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(new QWidget(PageControl1), u"功能3"_s);
     Button6 = Button(this, u"关闭(&C)"_s);
     Button7 = Button(this, u"帮助(&H)"_s);
-    QObject::connect(Button7, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(Button7, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     top->addLayout(ButtonRow({Button7, Button6}));
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -1,4 +1,5 @@
 #include "trestle/GangBianQIaoFm.h"
+#include "TempworksHelp.h"
 
 #include "falsework/trestle/GbqCalculation.h"
 #include "forms/DialogSupport.h"
@@ -95,7 +96,7 @@ TGangBianQIaoFm::TGangBianQIaoFm(QWidget* parent) : QDialog(parent)
 
     Button7 = NewButton(this, "Button7", QStringLiteral("关闭(&C)"));
     Button8 = NewButton(this, "Button8", QStringLiteral("帮助(&H)"));
-    QObject::connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(Button8, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     Button7->setAutoDefault(false);
     Button8->setAutoDefault(false);
     connect(Button7, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "wind/FengHeZaiFrm.h"
 #include "forms/EditorDialog.h"
+#include "TempworksHelp.h"
 
 #include "forms/DialogSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -68,7 +69,7 @@ TFengHeZaiFrm::TFengHeZaiFrm(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("确定"));
     Button2 = new QPushButton(QStringLiteral("关闭"));
     Button3 = new QPushButton(QStringLiteral("帮助"));
-    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(THelpArea::Tempworks); });
+    QObject::connect(Button3, &QPushButton::clicked, this, [] { ShowFormHelp(kTempworksHelp); });
     for (QPushButton* b : {Button5, Button8, Button1, Button2, Button3}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);

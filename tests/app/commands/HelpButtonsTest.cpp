@@ -8,6 +8,10 @@
 // shipped beside the program with the desktop's program; where no program
 // opens it, its path is shown and its folder offered.
 #include "../WindowWalkTest.h"
+#include "../OrvixWindow.h"
+#include "desktop/DefaultProgram.h"
+#include "project/Datap.h"
+#include "records/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -178,10 +182,7 @@ protected:
     }
 
     // The help page the calculation forms open.
-    static QString HelpPage()
-    {
-        return QFileInfo(HostAppPath() + QStringLiteral("使用说明/平面杆件结构计算.html")).absoluteFilePath();
-    }
+    static QString HelpPage() { return QFileInfo(HostAppPath() + FormHelpPage()).absoluteFilePath(); }
 
     QList<THelpPress> presses;
 

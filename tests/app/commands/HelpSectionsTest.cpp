@@ -4,6 +4,7 @@
 // folder is opened on request (or named when nothing opens that either).
 #include "../OrvixWindow.h"
 #include "desktop/DefaultProgram.h"
+#include "project/Datap.h"
 #include "forms/DialogSupport.h"
 #include "records/MessageBox.h"
 
@@ -18,10 +19,7 @@
 
 namespace {
 
-QString HelpPagePath()
-{
-    return QFileInfo(HostAppPath() + QStringLiteral("使用说明/平面杆件结构计算.html")).absoluteFilePath();
-}
+QString HelpPagePath() { return QFileInfo(HostAppPath() + FormHelpPage()).absoluteFilePath(); }
 
 // The plain text of the section an anchor starts, up to the next heading.
 QString SectionText(const QString& anchor)
@@ -40,20 +38,6 @@ QString SectionText(const QString& anchor)
     QTextDocument doc;
     doc.setHtml(html.mid(from, to - from));
     return doc.toPlainText();
-}
-
-TEST(HelpPage, EveryAreaHasASectionThatSaysWhatItsFormsDo)
-{
-    QSet<QString> anchors;
-    for (const THelpArea area : kHelpAreas) {
-        const QString anchor = HelpAnchor(area);
-        SCOPED_TRACE(anchor.toStdString());
-        EXPECT_FALSE(anchors.contains(anchor));
-        anchors.insert(anchor);
-        const QString text = SectionText(anchor);
-        // A heading and at least a few lines of text.
-        EXPECT_GT(text.size(), 60) << text.toStdString();
-    }
 }
 
 class HelpSectionsTest : public OrvixWindowTest
@@ -103,6 +87,26 @@ protected:
 private:
     TDefaultProgramOpener m_opener;
 };
+
+// Every part with forms registers its section when the program starts: each
+// has an anchor of its own and a section of the page under its heading.
+TEST_F(HelpSectionsTest, EveryRegisteredSectionHasItsPartOfThePage)
+{
+    QSet<QString> anchors;
+    for (const THelpSection& section : HelpSections()) {
+        const QString anchor = HelpAnchor(section);
+        SCOPED_TRACE(anchor.toStdString());
+        EXPECT_FALSE(anchors.contains(anchor));
+        anchors.insert(anchor);
+        const QString text = SectionText(anchor);
+        // The heading and at least a few lines of text.
+        EXPECT_TRUE(text.startsWith(QString::fromUtf16(section.Title))) << text.toStdString();
+        EXPECT_GT(text.size(), 60) << text.toStdString();
+    }
+    for (const char* anchor :
+         {"drawing", "explorer", "route", "survey", "structure", "bridge", "tempworks", "railway", "plugins"})
+        EXPECT_TRUE(anchors.contains(QLatin1String(anchor))) << anchor;
+}
 
 // Forms of the survey, temporary-works and railway areas, opened from the
 // ribbon of a new project: each opens the page at its own area's section,

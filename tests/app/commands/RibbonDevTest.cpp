@@ -17,6 +17,12 @@ class RibbonDevTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The areas' groups that the shell has commands in, as the areas
+        // register them.
+        AddUIRibbonGroups(QStringLiteral("test.ribbon"), {{u"安全计算", u"安全计算", u"安全计算", 2100},
+                                                          {u"测量计算", u"平面", u"测量计算", 3100},
+                                                          {u"测量计算", u"综合计算", u"铁路桥梁", 3400},
+                                                          {u"测量计算", u"其他", u"测量计算", 3500}});
         RegisterUIRibbonCommandManger();
         window = new TfrmRibbonDev;
         SetUICommandsHelper(window);
@@ -25,6 +31,7 @@ protected:
     {
         delete window;
         UnregisterUIRibbonCommandManger();
+        RemoveUIRibbonGroups(QStringLiteral("test.ribbon"));
     }
     void Activate()
     {

@@ -1,7 +1,0 @@
-#include "AreaDrawingForms.h"
-
-TAreaDrawingForms& AreaDrawingForms()
-{
-    static TAreaDrawingForms forms;
-    return forms;
-}

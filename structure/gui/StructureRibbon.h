@@ -1,0 +1,8 @@
+#pragma once
+// The ribbon groups that the structure commands fill; registered when the GUI half
+// is installed.
+#include "commands/RibbonRegisterCommand.h"
+
+namespace StructureGroups {
+inline constexpr TUIRibbonGroup Safety{u"安全计算", u"安全计算", u"安全计算", 2100};
+} // namespace StructureGroups
