@@ -53,8 +53,12 @@ void JsonString(QString& out, const QString& s)
 {
     static const char hex[] = "0123456789abcdef";
     out += QLatin1Char('"');
-    for (const QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
         const char16_t u = c.unicode();
+        // A surrogate that is not half of a pair, which UTF-8 cannot hold.
+        const bool lone = (c.isHighSurrogate() && (i + 1 >= s.size() || !s[i + 1].isLowSurrogate())) ||
+                          (c.isLowSurrogate() && (i == 0 || !s[i - 1].isHighSurrogate()));
         switch (u) {
         case u'"': out += QLatin1String("\\\""); break;
         case u'\\': out += QLatin1String("\\\\"); break;
@@ -72,6 +76,10 @@ void JsonString(QString& out, const QString& s)
                 // Raw, a reader would drop it as a byte-order mark at the
                 // start of a text.
                 out += QLatin1String("\\ufeff");
+            } else if (lone) {
+                out += QLatin1String("\\u");
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += QLatin1Char(hex[(u >> shift) & 15]);
             } else {
                 out += c;
             }
@@ -345,9 +353,18 @@ bool IsEscapeAt(const QString& s, qsizetype i)
     return true;
 }
 
-// Characters written as an escape: control characters, and U+FEFF, U+FFFE
-// and U+FFFF, which a reader drops as a byte-order mark or XML forbids.
-bool NeedsEscape(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0xFEFF || c.unicode() >= 0xFFFE; }
+// Characters written as an escape: control characters, U+FEFF, U+FFFE and
+// U+FFFF, which a reader drops as a byte-order mark or XML forbids, and a
+// surrogate that is not half of a pair, which UTF-8 cannot hold.
+bool NeedsEscape(const QString& s, qsizetype i)
+{
+    const QChar c = s[i];
+    if (c.isHighSurrogate())
+        return i + 1 >= s.size() || !s[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !s[i - 1].isHighSurrogate();
+    return c.unicode() < 0x20 || c.unicode() == 0xFEFF || c.unicode() >= 0xFFFE;
+}
 
 // Whether the underscore at i starts an escape in the text as written: "x"
 // and four hexadecimal digits follow, and then an underscore, or a
@@ -359,7 +376,7 @@ bool WritesAsEscape(const QString& s, qsizetype i)
     for (qsizetype k = i + 2; k < i + 6; ++k)
         if (!std::isxdigit(static_cast<unsigned char>(s[k].toLatin1())))
             return false;
-    return s[i + 6] == QLatin1Char('_') || NeedsEscape(s[i + 6]);
+    return s[i + 6] == QLatin1Char('_') || NeedsEscape(s, i + 6);
 }
 
 void XmlAttrText(QString& out, const QString& s)
@@ -373,7 +390,7 @@ void XmlAttrText(QString& out, const QString& s)
         case u'"': out += QLatin1String("&quot;"); break;
         case u'\'': out += QLatin1String("&apos;"); break;
         default:
-            if (NeedsEscape(c))
+            if (NeedsEscape(s, i))
                 out += QLatin1String("_x") +
                        QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
                        QLatin1Char('_');
