@@ -110,7 +110,11 @@ TOLines ProfileGradeLineForHeights(const TOLines& profile)
 
 TProfileHeights::TProfileHeights(const TOLines& profile)
 {
-    if (profile.size() > 1 && profile[1].LineGroupUseType == kVerticalSectionKind) {
+    // A vertical section's texts and arrows keep kinds of their own, so its
+    // kind is that of any other of its lines.
+    const bool section = std::any_of(profile.cbegin() + (profile.isEmpty() ? 0 : 1), profile.cend(),
+                                     [](const TLine& l) { return l.LineGroupUseType == kVerticalSectionKind; });
+    if (section) {
         m_section = std::make_unique<TZDMCalculate>();
         m_section->GetDataFromZdmOlines(profile);
     } else
