@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
@@ -34,6 +35,10 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         SetUserConfigPath(config.path());
         PrepareOrvixApplication();
+        // The program starts on the desktop's empty clipboard, not on what
+        // an earlier case of this process copied: a copy of the same frame
+        // would otherwise look like a copy that did nothing.
+        QGuiApplication::clipboard()->clear();
         StartOrvix({}, run);
         run.Ribbon->showNormal();
         run.Ribbon->resize(1280, 800);
