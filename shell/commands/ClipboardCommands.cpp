@@ -299,6 +299,9 @@ void TClipboardCommands::CopyAsPictureCommand()
 
 void TClipboardCommands::Register()
 {
+    // A program run starts with no last copy: paste takes only what this
+    // run copied or what the clipboard holds.
+    copied().clear();
     RegisterTableCommand(14, [this](quint32) { CutCommand(); });
     RegisterTableCommand(15, [this](quint32) { CopyCommand(); });
     RegisterTableCommand(16, [this](quint32) { PasteCommand(); });
