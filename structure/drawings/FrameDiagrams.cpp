@@ -219,7 +219,7 @@ void DrawEleInternalForceDiagram(TCanvas& canvas, const TLine& line)
             TLine t = b;
             t.lsSelected = line.lsSelected;
             t.LineColor = vS <= 0 ? clBlue : clRed;
-            DrawTextAlongLine(canvas, t, FloatToStr(-vS + 0.0));
+            DrawValueLabelAlongLine(canvas, t, FloatToStr(-vS + 0.0));
         }
     } else if (c == 8) {
         if (std::abs(hS) >= 1e-5)
