@@ -10,8 +10,12 @@
 #include "kernel/LineTransform.h"
 #include "TextObjects.h"
 #include "records/DrawContext.h"
+#include "records/PaintLabels.h"
+#include "ValueLabelText.h"
 #include "records/PropertyText.h"
 #include "records/NumberText.h"
+
+#include <QPolygonF>
 
 #include <cmath>
 
@@ -227,6 +231,112 @@ void DrawTextAtLineEnd(TCanvas& canvas, const TLine& line, const QString& text)
     if (h == 0)
         h = ViewerLengthToUser(11);
     DrawTextAlongLine(canvas, Continuation(line, GetTextLength(canvas, text, h), true), text);
+}
+
+namespace {
+// The screen rectangle DrawTextAlongLine fills with the text on a straight
+// line: from the start of the line (read left to right), the text's width
+// along it and its height to its left.
+QRectF ValueLabelRect(TCanvas& canvas, const TLine& line, const QString& text)
+{
+    TLine c = TLineHelper::GetLineFromTwoPoint(GetLineStartPoint(line), GetLineEndPoint(line));
+    if (GetLineStartPoint(line).X - GetLineEndPoint(line).X > 1e-6 && line.ControlValue != 100)
+        c = GetReverseLine(c);
+    double h = GetLineValue(line, QStringLiteral("textH="));
+    if (h == 0)
+        h = ViewerLengthToUser(17);
+    const double length = TLineHelper::GetLength(c);
+    if (length < 0.001)
+        return {};
+    const double w = GetTextLength(canvas, text, h);
+    const TUserDefPoint s = GetLineStartPoint(c), e = GetLineEndPoint(c);
+    const TUserDefPoint u{(e.X - s.X) / length, (e.Y - s.Y) / length};
+    const TUserDefPoint n{-u.Y, u.X};
+    const double off = h + GetLineValue(line, QStringLiteral("textOffSet="));
+    QPolygonF corners;
+    for (const TUserDefPoint& p :
+         {s, TUserDefPoint{s.X + u.X * w, s.Y + u.Y * w}, TUserDefPoint{s.X + n.X * off, s.Y + n.Y * off},
+          TUserDefPoint{s.X + u.X * w + n.X * off, s.Y + u.Y * w + n.Y * off}})
+        corners << UserToViewer(p);
+    // With a margin, so that labels set apart do not read as one.
+    return corners.boundingRect().adjusted(-1, -1, 1, 1);
+}
+
+enum class TLabelPlace
+{
+    Free,
+    Taken,
+    Same
+};
+
+TLabelPlace PlaceOf(const QRectF& r, const QString& text)
+{
+    const auto* placed = PaintValueLabels();
+    if (!placed || r.isEmpty())
+        return TLabelPlace::Free;
+    TLabelPlace place = TLabelPlace::Free;
+    for (const auto& [q, t] : *placed) {
+        if (!q.intersects(r))
+            continue;
+        const QRectF common = q.intersected(r);
+        if (t == text &&
+            common.width() * common.height() >= 0.5 * std::min(q.width() * q.height(), r.width() * r.height()))
+            return TLabelPlace::Same;
+        place = TLabelPlace::Taken;
+    }
+    return place;
+}
+
+void Note(const QRectF& r, const QString& text)
+{
+    if (auto* placed = PaintValueLabels(); placed && !r.isEmpty())
+        placed->append({r, text});
+}
+
+// Writes the label along `line`, moved on along `towards` (a unit vector)
+// past every value label it would cover.
+bool PlaceValueLabel(TCanvas& canvas, TLine line, const QString& text, const TUserDefPoint& towards)
+{
+    if (std::fabs(line.r) > 1e-6) {
+        DrawTextAlongLine(canvas, line, text);
+        return true;
+    }
+    const double step = ViewerLengthToUser(4);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const QRectF r = ValueLabelRect(canvas, line, text);
+        const TLabelPlace place = PlaceOf(r, text);
+        if (place == TLabelPlace::Same)
+            return false;
+        if (place == TLabelPlace::Free || attempt == 39) {
+            DrawTextAlongLine(canvas, line, text);
+            Note(r, text);
+            return true;
+        }
+        line = MoveLineByOffset(line, towards.X * step, towards.Y * step);
+    }
+    return false;
+}
+
+TUserDefPoint UnitAlong(const TLine& line)
+{
+    const TUserDefPoint s = GetLineStartPoint(line), e = GetLineEndPoint(line);
+    const double length = std::hypot(e.X - s.X, e.Y - s.Y);
+    return length < 1e-12 ? TUserDefPoint{0, 1} : TUserDefPoint{(e.X - s.X) / length, (e.Y - s.Y) / length};
+}
+} // namespace
+
+bool DrawValueLabelAlongLine(TCanvas& canvas, const TLine& line, const QString& text, const TUserDefPoint* towards)
+{
+    return PlaceValueLabel(canvas, line, text, towards ? *towards : UnitAlong(line));
+}
+
+bool DrawValueLabelAtLineEnd(TCanvas& canvas, const TLine& line, const QString& text)
+{
+    double h = GetLineValue(line, QStringLiteral("textH="));
+    if (h == 0)
+        h = ViewerLengthToUser(11);
+    // Onwards beyond the line's end, away from what the line labels.
+    return PlaceValueLabel(canvas, Continuation(line, GetTextLength(canvas, text, h), true), text, UnitAlong(line));
 }
 
 void DrawTextAtLineStart(TCanvas& canvas, const TLine& line, const QString& text)

@@ -49,8 +49,12 @@
 // A steel-pipe Bailey support under a one-cell box girder (section, profile,
 // its load and control tables, scaffold rows across and along, three Bailey
 // groups in section and plan, four big cross beams, two steel-pipe columns
-// and the support elevation), in the frame (-50, -60) to (250, 140):
-//   ggblsupport
+// and the support elevation), in the frame (-50, -60) to (250, 140); with
+// "noscaffold" the girder's formwork rests on the small cross beams without
+// a scaffold: the rows across are its longitudinal ribs, 0.3 apart and
+// 0.15 high on the small cross beams, the rows along are the small cross
+// beams, 0.6 apart, and the Bailey groups and columns stand right below:
+//   ggblsupport [noscaffold]
 // The result table of a steel-pipe Bailey layout (empty until its first
 // calculation), its top-left corner at x, y:
 //   ggblresult <x> <y>
@@ -225,7 +229,7 @@ TOLines rectOf(double x0, double y0, double x1, double y1, int kind)
 // The objects of the steel-pipe Bailey support of the "ggblsupport"
 // statement, tables first. Across the girder X runs over the bottom flange
 // [0, 4]; along it the profile runs from -2 to 26, the plan lies at Y -40.
-QList<std::pair<TOLines, bool>> ggblSupportObjects()
+QList<std::pair<TOLines, bool>> ggblSupportObjects(bool scaffold)
 {
     const QDate date(2017, 1, 1);
     QList<std::pair<TOLines, bool>> out;
@@ -256,14 +260,24 @@ QList<std::pair<TOLines, bool>> ggblSupportObjects()
         SetLineValue(l, QStringLiteral("Hor="), hor);
         out.append({TOLines{TLine(), l}, false});
     };
-    // Poles 0.6 apart across the section, 0.8 apart along the girder.
-    for (int i = 0; - 0.9 + 0.6 * i < w + 1 - 1e-9; ++i)
-        pole({-0.9 + 0.6 * i, 0}, {-0.9 + 0.6 * i, -4}, 1);
-    for (int i = 0; i <= 30; ++i)
-        pole({0.8 * i, 20}, {0.8 * i, -20}, 0);
+    // Poles 0.6 apart across the section, 0.8 apart along the girder; without
+    // the scaffold, ribs 0.3 apart across the whole section (centred on it,
+    // as the poles are when calculated) and small cross beams 0.6 apart.
+    const double top = scaffold ? 0 : -0.15; // the Bailey tops in section
+    if (scaffold) {
+        for (int i = 0; - 0.9 + 0.6 * i < w + 1 - 1e-9; ++i)
+            pole({-0.9 + 0.6 * i, 0}, {-0.9 + 0.6 * i, -4}, 1);
+        for (int i = 0; i <= 30; ++i)
+            pole({0.8 * i, 20}, {0.8 * i, -20}, 0);
+    } else {
+        for (int i = 0; i < 20; ++i)
+            pole({-0.85 + 0.3 * i, 0}, {-0.85 + 0.3 * i, top}, 1);
+        for (int i = 0; i <= 40; ++i)
+            pole({0.6 * i, 0}, {0.6 * i, top}, 0);
+    }
     // Three groups of two panels 0.45 apart, equally spaced across the flange.
     for (double x : {0.0, w / 2, w}) {
-        TOLines symbol = rectOf(x - 0.25, -1.5, x + 0.25, 0, kBeiLeiKind);
+        TOLines symbol = rectOf(x - 0.25, top - 1.5, x + 0.25, top, kBeiLeiKind);
         SetLineValue(symbol[1], QStringLiteral("Hor="), 1);
         out.append({symbol, false});
         TOLines plan = rectOf(0, planY + x - 0.225, 24, planY + x + 0.225, kBeiLeiKind);
@@ -278,8 +292,9 @@ QList<std::pair<TOLines, bool>> ggblSupportObjects()
         out.append(
             {TXgProcess::GetXgOlines(TLineHelper::GetLineFromTwoPoint({x, planY - 1}, {x, planY + w + 1}), xgData),
              false});
+    const double cap = scaffold ? -4 : top - 1.5; // the columns' tops in section
     for (double x : {0.0, w})
-        out.append({rectOf(x - 0.3, -12, x + 0.3, -4, kGangGuanLiZhuKind), false});
+        out.append({rectOf(x - 0.3, cap - 8, x + 0.3, cap, kGangGuanLiZhuKind), false});
     out.append({rectOf(0, -10, 24, -8.5, kBeiLeiZdmKind), false});
     return out;
 }
@@ -406,7 +421,9 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                 pages[page].append(o);
             }
         } else if (w[0] == QLatin1String("ggblsupport")) {
-            for (const auto& [lines, table] : ggblSupportObjects()) {
+            if (w.size() > 2 || (w.size() == 2 && w[1] != QLatin1String("noscaffold")))
+                fail(where, QStringLiteral("ggblsupport takes only \"noscaffold\""));
+            for (const auto& [lines, table] : ggblSupportObjects(w.size() == 1)) {
                 TObjectData o;
                 o.Built = true;
                 o.Table = table; // a table's first line holds the table

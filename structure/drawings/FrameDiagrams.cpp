@@ -9,6 +9,7 @@
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
 #include "kernel/TextDraw.h"
+#include "kernel/ValueLabelText.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
@@ -69,7 +70,7 @@ void LabelOrdinate(TCanvas& canvas, const TLine& ordinate, double value, TColor 
         return;
     TLine l = ExtendLineAtEnd(ordinate, ViewerLengthToUser(8));
     l.LineColor = colour;
-    DrawTextAtLineEnd(canvas, l, FormatFixed(value, 2));
+    DrawValueLabelAtLineEnd(canvas, l, FormatFixed(value, 2));
 }
 
 // The moment diagram of an element bent between its ends: the ordinate ends
@@ -218,7 +219,7 @@ void DrawEleInternalForceDiagram(TCanvas& canvas, const TLine& line)
             TLine t = b;
             t.lsSelected = line.lsSelected;
             t.LineColor = vS <= 0 ? clBlue : clRed;
-            DrawTextAlongLine(canvas, t, FloatToStr(-vS + 0.0));
+            DrawValueLabelAlongLine(canvas, t, FloatToStr(-vS + 0.0));
         }
     } else if (c == 8) {
         if (std::abs(hS) >= 1e-5)
@@ -455,12 +456,13 @@ void DrawDiagramColorLegend(TCanvas& canvas, const TOLines& olines)
             const double down = i % 2 == 0 ? ofsh : 2 * ofsh;
             TLine t = Segment({c0.X, c0.Y - down}, {c1.X, c1.Y - down});
             SetLineValue(t, QStringLiteral("textH="), ofsh);
-            DrawTextAlongLine(canvas, t, text);
+            const TUserDefPoint away{0, -1};
+            DrawValueLabelAlongLine(canvas, t, text, &away);
         } else {
             const TUserDefPoint m{c1.X, (c1.Y + c2.Y) / 2};
             TLine t = Segment(m, {m.X + ViewerLengthToUser(12), m.Y});
             SetLineValue(t, QStringLiteral("textH="), ofsh);
-            DrawTextAtLineEnd(canvas, t, text);
+            DrawValueLabelAtLineEnd(canvas, t, text);
         }
     }
     canvas.Pen = pen;

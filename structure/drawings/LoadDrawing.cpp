@@ -8,6 +8,7 @@
 #include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"
 #include "kernel/TextDraw.h"
+#include "kernel/ValueLabelText.h"
 #include "kernel/TextObjects.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "plot/PlotLine.h"
@@ -93,13 +94,13 @@ void DrawLoadArrowOlines(TCanvas& canvas, const TOLines& olines)
         if (Key(l, "MD=") != 1) {
             // Just beyond the tail, beside the arrow, whichever way it points.
             TLine t = ExtendLine(MoveLineByOffset(GetReverseLine(l), Px(6.5), 0), 0, Px(4));
-            DrawTextAtLineEnd(canvas, LabelLine(l, t, colour), label);
+            DrawValueLabelAtLineEnd(canvas, LabelLine(l, t, colour), label);
         } else {
-            DrawTextAlongLine(canvas, LabelLine(l, OrientLineBottomToTop(l), colour), label);
+            DrawValueLabelAlongLine(canvas, LabelLine(l, OrientLineBottomToTop(l), colour), label);
         }
         return;
     }
-    DrawTextAlongLine(canvas, LabelLine(l, l, colour), label);
+    DrawValueLabelAlongLine(canvas, LabelLine(l, l, colour), label);
 }
 
 void DrawDistributedLoadOlines(TCanvas& canvas, const TLine& line)
@@ -123,7 +124,7 @@ void DrawDistributedLoadOlines(TCanvas& canvas, const TLine& line)
             }
             if (Key(line, "D3=") == 0)
                 label = Num(q);
-            DrawTextAlongLine(canvas, LabelLine(line, header, line.LineColor), label);
+            DrawValueLabelAlongLine(canvas, LabelLine(line, header, line.LineColor), label);
         } else if (Key(line, "arrow=") != 1) {
             DrawArrowHeadOnCanvas(canvas, line);
         }
@@ -152,7 +153,7 @@ void DrawDistributedLoadOlines(TCanvas& canvas, const TLine& line)
             default: t = GetLineFromTwoPoint(tail, GetPointAtDistanceTowards(tail, GetLineEndPoint(line), -w)); break;
             }
             t.r = 0;
-            DrawTextAlongLine(canvas, LabelLine(line, t, line.LineColor, h), label);
+            DrawValueLabelAlongLine(canvas, LabelLine(line, t, line.LineColor, h), label);
         }
     }
     DrawArrowHeadOnCanvas(canvas, line);
@@ -287,7 +288,7 @@ void DrawLiveLoadAxleLabel(TCanvas& canvas, const TLine& line)
     }
     if (v <= 0)
         return;
-    DrawTextAlongLine(canvas, LabelLine(line, line, line.LineColor), Num(v) + QStringLiteral("kN"));
+    DrawValueLabelAlongLine(canvas, LabelLine(line, line, line.LineColor), Num(v) + QStringLiteral("kN"));
     DrawArrowHeadOnCanvas(canvas, line);
 }
 

@@ -614,7 +614,6 @@ TOLines BuildMonitoringSegmentObject(const QList<QStringList>& rows, bool simple
 
 void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result)
 {
-    const QString refusal = QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败");
     QList<double> joints;
     TOLines profile{TLine()};
     for (qsizetype i = 1; i < olines.size(); ++i) {
@@ -627,14 +626,19 @@ void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result)
         }
     }
     std::sort(joints.begin(), joints.end());
+    // The refusals say what to draw: joint verticals over a top and a bottom line.
     if (joints.isEmpty())
-        throw TarvolaError(refusal);
+        throw TarvolaError(QStringLiteral("不符合桥梁施工监控对象规则：至少需要一条铅直的节段接缝线，"
+                                          "并绘制梁顶线和梁底线，转换操作失败"));
     QList<QStringList> rows;
     for (qsizetype k = 0; k < joints.size(); ++k) {
         const double x = joints[k] + (k + 1 == joints.size() ? -0.001 : 0.001);
         const QList<double> ys = CrossYsTopDown(profile, x, 1000);
         if (ys.size() != 2)
-            throw TarvolaError(refusal);
+            throw TarvolaError(QStringLiteral("不符合桥梁施工监控对象规则：节段接缝线（X=%1）应只与梁顶线和梁底线"
+                                              "各相交一次（现有%2个交点），转换操作失败")
+                                   .arg(FloatToStr(RoundToDigits(joints[k], 3)))
+                                   .arg(ys.size()));
         rows.append({QString::number(k + 1), QString::asprintf("%.3f", joints[k]), QString::asprintf("%.3f", ys[0]),
                      QString::asprintf("%.3f", ys[0] - ys[1])});
     }

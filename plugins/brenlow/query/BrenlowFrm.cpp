@@ -410,6 +410,7 @@ void TfrmBrenlow::ColourByProgress()
     TOLinesSet shown{TOLines()};
     const int n = int(OlinesSet.size()) - 1;
     ProgressBar1->setRange(0, std::max(1, n));
+    int started = 0;
     for (int i = 1; i <= n; ++i) {
         const TOLines& o = OlinesSet[i];
         ProgressBar1->setValue(i);
@@ -423,6 +424,7 @@ void TfrmBrenlow::ColourByProgress()
             shown.append(WithMarks(o, {TLine()}));
             continue;
         }
+        ++started;
         const TColor colour = state == 2 ? FinishColor : BuildColor;
         TOLines marks = LinesOf(o, 2);
         if (marks.size() > 1) {
@@ -443,6 +445,12 @@ void TfrmBrenlow::ColourByProgress()
     }
     ProgressBar1->reset();
     showObjects(shown);
+    // Nothing is coloured: the user learns why rather than seeing no change.
+    if (started == 0)
+        ShowMessageBox(QStringLiteral("截止时间%1前没有已开工的工程信息对象（未录入工序计划的对象按未开工显示），"
+                                      "没有可着色的对象。")
+                           .arg(DateTimePicker1->date().toString(QStringLiteral("yyyy/MM/dd"))),
+                       MB_OK | MB_ICONINFORMATION);
 }
 
 void TfrmBrenlow::RestoreDisplay()

@@ -12,6 +12,7 @@
 #include "kinds/ObjectRenderDispatch.h"
 #include "plot/PlotLine.h"
 #include "records/DrawContext.h"
+#include "records/PaintLabels.h"
 #include "records/ObjectKinds.h"
 
 #include <QDir>
@@ -116,6 +117,54 @@ TEST_F(FrameDisplayTest, MomentDiagramLiesOnTheTensionSideWithMagnitudeLabels)
     // The maxima are read from the same preparation, without painting.
     EXPECT_EQ(FrameDisplayState().MaxM, 100);
     EXPECT_EQ(FrameDisplayState().ExtremeElement, 1);
+}
+
+// The value labels of one paint never cover one another: at a joint where
+// two elements meet with the same moment the value is written once; where a
+// moment acts at the joint the two values stand apart along the ordinate;
+// the load arrows drawn at one point move their labels on past each other.
+TEST_F(FrameDisplayTest, ValueLabelsOfOnePaintDoNotCoverOneAnother)
+{
+    struct TCase
+    {
+        const char* review;
+        double left, right; // moments either side of the middle joint
+        int labels;
+    };
+    for (const TCase& c : {TCase{"labels-joint", 100, 100, 1}, TCase{"labels-moment", 100, 60, 2}}) {
+        SCOPED_TRACE(c.review);
+        DrawContextScope paint(View()); // one paint
+        image.fill(kWhite);
+        TOLines o = Obj({Element(1, 1, {5, 7.5}, 2, {10, 7.5}, {0, 10, 0, 0, -10, c.left}),
+                         Element(2, 2, {10, 7.5}, 3, {15, 7.5}, {0, -10, -c.right, 0, 10, 0})});
+        SetDisplay(o, {{"fdIndex=", 3}, {"elementMark=", 5}, {"fdMark=", 1}, {"maxH=", 2}});
+        TOLines down{TLine()}, up{TLine()};
+        for (auto [p, to] : {std::pair{P{10, 10}, &down}, std::pair{P{10, 10.2}, &up}}) {
+            TLine a = Line({p.X, p.Y + 2}, p, kJointLoadKind);
+            SetLineValue(a, QStringLiteral("p="), to == &down ? 10 : 25);
+            to->append(a);
+        }
+        {
+            QPainter p(&image);
+            TCanvas canvas(&p);
+            DrawOlinesSet(canvas, {TOLines(), o, down, up}, false);
+        }
+        QDir().mkpath("review");
+        image.save(QStringLiteral("review/frame-%1.png").arg(QLatin1String(c.review)));
+        ASSERT_TRUE(PaintValueLabels());
+        const TPaintLabels& labels = *PaintValueLabels();
+        QStringList texts;
+        for (const auto& [r, t] : labels)
+            texts << t;
+        EXPECT_EQ(texts.count(QStringLiteral("100.00")), 1) << texts.join(u' ').toStdString();
+        EXPECT_EQ(texts.count(QStringLiteral("60.00")), c.labels - 1);
+        EXPECT_EQ(texts.count(QStringLiteral("10kN")), 1);
+        EXPECT_EQ(texts.count(QStringLiteral("25kN")), 1);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            for (qsizetype k = i + 1; k < labels.size(); ++k)
+                EXPECT_FALSE(labels[i].first.intersects(labels[k].first))
+                    << labels[i].second.toStdString() << " " << labels[k].second.toStdString();
+    }
 }
 
 TEST_F(FrameDisplayTest, AxialForceOfAnElementDrawnRightToLeftIsDrawnAsIfReversed)

@@ -224,8 +224,15 @@ TEST(BeamZDM, MonitoringTableGoesToTheRegisteredBuilder)
     EXPECT_FALSE(spans);
     EXPECT_EQ(GetLineValue(result[1], QStringLiteral("LXL=")), 1);
     const TOLines three{TLine(), L(0, 5, 0, -5), L(10, 5, 10, -5), L(0, 1, 10, 1), L(0, 0, 10, 0), L(0, -1, 10, -1)};
-    EXPECT_EQ(Message([&] { ForceOlinesToShiGongJianKong(three, result); }),
-              QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败"));
+    // The refusals say what to draw.
+    EXPECT_EQ(
+        Message([&] { ForceOlinesToShiGongJianKong(three, result); }),
+        QStringLiteral("不符合桥梁施工监控对象规则：节段接缝线（X=0）应只与梁顶线和梁底线各相交一次（现有3个交点），"
+                       "转换操作失败"));
+    const TOLines flat{TLine(), L(0, 1, 10, 1), L(0, -1, 10, -1)};
+    EXPECT_EQ(
+        Message([&] { ForceOlinesToShiGongJianKong(flat, result); }),
+        QStringLiteral("不符合桥梁施工监控对象规则：至少需要一条铅直的节段接缝线，并绘制梁顶线和梁底线，转换操作失败"));
     SetMonitoringSegmentBuilder({});
 }
 

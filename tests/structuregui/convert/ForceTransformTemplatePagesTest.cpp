@@ -406,7 +406,10 @@ TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
     ClearMylinesStore();
     AddObject({Seg(0, 5, 0, -5), Seg(10, 5, 10, -5), Seg(0, 1, 10, 1), Seg(0, 0, 10, 0), Seg(0, -1, 10, -1)});
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button37->click(); });
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败"));
+    EXPECT_EQ(
+        MessageRecorder::current()->lastText(),
+        QStringLiteral("不符合桥梁施工监控对象规则：节段接缝线（X=0）应只与梁顶线和梁底线各相交一次（现有3个交点），"
+                       "转换操作失败"));
     EXPECT_EQ(GetMylinesGroupCount(), 1);
     EXPECT_TRUE(ObjectsOfKind(kConstructionMonitorKind).isEmpty());
 

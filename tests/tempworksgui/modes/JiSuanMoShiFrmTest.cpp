@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -539,6 +540,88 @@ TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
         ActiveOlinesForm(o);
         EXPECT_EQ(shown, title) << kind;
     }
+}
+
+// 钢管贝雷无满堂支架计算模式 places the support without the scaffold: no
+// posts, the formwork's ribs 0.3 apart across the section and the small
+// cross beams 0.6 apart along the girder, where mode II has posts 0.6 and 0.8
+// apart. Both small cross beams carry the girder's load over the same width,
+// so their loads stand as the lengths of girder each beam carries, 0.6 : 0.8.
+TEST_F(ModeTemplates, TheBaileySupportWithoutScaffoldHasNoPostsAndCarriesItsOwnSpacing)
+{
+    struct TRows
+    {
+        QList<double> across, along;
+        double height = 0;
+        double load = 0;
+    };
+    const auto rowsOf = [](const TOLinesSet& set) {
+        TRows r;
+        for (qsizetype k = 1; k < set.size(); ++k)
+            if (set[k].size() > 1 && set[k][1].LineGroupUseType == kScaffoldPoleKind) {
+                const TLine& l = set[k][1];
+                (GetLineValue(l, QStringLiteral("Hor=")) == 1 ? r.across : r.along) << l.Points[0].X;
+                r.height = std::max(r.height, GetLineLength(l));
+            }
+        std::sort(r.across.begin(), r.across.end());
+        std::sort(r.along.begin(), r.along.end());
+        return r;
+    };
+    const auto spacings = [](const QList<double>& xs) {
+        QSet<int> s;
+        for (qsizetype i = 1; i < xs.size(); ++i)
+            s.insert(int(std::lround((xs[i] - xs[i - 1]) * 1000)));
+        return s;
+    };
+    TRows modes[2];
+    int n = 0;
+    for (QPushButton* TJiSuanMoShi_Frm::*mode : {&TJiSuanMoShi_Frm::Button11, &TJiSuanMoShi_Frm::Button13}) {
+        RunCommand([&](TJiSuanMoShi_Frm& fm) { (fm.*mode)->click(); });
+        const TOLinesSet page = GetMylinesOlinesSet();
+        TRows& r = modes[n++] = rowsOf(page);
+        // The placed page is the shipped one.
+        const TOLinesSet shipped = LoadCalculationModeTemplate(n == 1 ? 19 : 20);
+        ASSERT_EQ(page.size(), shipped.size());
+        for (qsizetype k = 1; k < page.size(); ++k) {
+            ASSERT_EQ(page[k].size(), shipped[k].size()) << k;
+            EXPECT_EQ(page[k][1].LineGroupUseType, shipped[k][1].LineGroupUseType) << k;
+            for (qsizetype i = 1; i < page[k].size(); ++i)
+                EXPECT_TRUE(IsSameLineWithProperty(page[k][i], shipped[k][i])) << k << " " << i;
+        }
+        // The small cross beam under the worst girder load, as its button gives it.
+        const qsizetype before = page.size();
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGanGuanBeLeiFm&>(dlg);
+            fm.Button16->click();
+            return fm.result();
+        };
+        TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
+        ActiveOlinesForm(elevation);
+        const TOLinesSet after = GetMylinesOlinesSet();
+        ASSERT_GT(after.size(), before) << MessageRecorder::current()->lastText().toStdString();
+        // The first result drawing's load arrows.
+        for (qsizetype k = before; k < after.size(); ++k)
+            for (qsizetype i = 1; i < after[k].size(); ++i)
+                if (after[k][i].LineGroupUseType == kJointLoadKind)
+                    r.load += GetLineValue(after[k][i], QStringLiteral("p="));
+    }
+    const TRows& with = modes[0];
+    const TRows& without = modes[1];
+    EXPECT_GE(with.height, 4);
+    EXPECT_EQ(with.across.size(), 10);
+    EXPECT_EQ(spacings(with.across), QSet<int>{600});
+    EXPECT_EQ(spacings(with.along), QSet<int>{800});
+    EXPECT_NEAR(without.height, 0.15, 1e-9);
+    EXPECT_EQ(without.across.size(), 20);
+    EXPECT_EQ(spacings(without.across), QSet<int>{300});
+    EXPECT_EQ(spacings(without.along), QSet<int>{600});
+    // Both row sets span the section's 6 m once centred.
+    EXPECT_NEAR(with.across.last() - with.across.first() + 0.6, 6, 1e-9);
+    EXPECT_NEAR(without.across.last() - without.across.first() + 0.3, 6, 1e-9);
+    ASSERT_GT(with.load, 0);
+    // Each arrow is rounded to 0.1 kN.
+    EXPECT_NEAR(without.load / with.load, 0.6 / 0.8, (20 * 0.05 + 10 * 0.05 * 0.75) / with.load + 1e-9)
+        << with.load << " " << without.load;
 }
 
 // The full-hall scaffold templates (whole bridge and single section): a
