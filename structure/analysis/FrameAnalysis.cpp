@@ -207,7 +207,10 @@ const QString kStressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), Q
 std::array<double, 4> EndStresses(const QString& t, double f1, double f3, double f4, double f6, int tag)
 {
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
-    auto orI = [&](const char* key, double iv) { return v(key) == 0 ? iv : v(key); };
+    auto orI = [&](const char* key, double iv) {
+        const double j = v(key);
+        return j == 0 ? iv : j;
+    };
     const double a = v("a="), a1 = orI("a1=", a);
     const double iy = v("iy="), iy1 = orI("iy1=", iy);
     const double ys = v("ys="), ys1 = orI("ys1=", ys);
