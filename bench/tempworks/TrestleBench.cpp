@@ -42,15 +42,21 @@ void WorstVehiclePosition(benchmark::State& state, double scale)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinessetUnderCarOlinesSet());
 }
 
-void BM_TrestleWorstCrawlerPosition(benchmark::State& state)
+// The calculation of the fixture with small cross beams every `spacing` m
+// from 0, at least three of them, over the 12 m beam.
+TGbqCalculation CrawlerDeck(double spacing)
 {
-    const double spacing = double(state.range(0)) / 10;
     TTrestleFixture f;
     f.SmallHorXs.clear();
     for (int k = 0; k <= std::max(2, int(std::ceil(12 / spacing))); ++k)
         f.SmallHorXs.append(k * spacing);
     f.Build();
-    TGbqCalculation c = Loaded(f);
+    return Loaded(f);
+}
+
+void BM_TrestleWorstCrawlerPosition(benchmark::State& state)
+{
+    TGbqCalculation c = CrawlerDeck(double(state.range(0)) / 10);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet());
 }
@@ -215,12 +221,7 @@ void BM_TrestleWorstCrawlerPositionBandedPeer(benchmark::State& state)
 {
     const double spacing = double(state.range(0)) / 10;
     // The peer finds the moment the calculation keeps (a check, not timed).
-    TTrestleFixture f;
-    f.SmallHorXs.clear();
-    for (int k = 0; k <= std::max(2, int(std::ceil(12 / spacing))); ++k)
-        f.SmallHorXs.append(k * spacing);
-    f.Build();
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = CrawlerDeck(spacing);
     const double kept = KeptMoment(c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet());
     const double peer = TBandedCrawlerPeer(spacing).Worst().second;
     if (std::abs(kept - peer) > 0.011) {

@@ -177,6 +177,8 @@ void Tappf::intialAppfEleOlines()
                                    QStringLiteral("d4="), QStringLiteral("d5="), QStringLiteral("d6=")};
     constexpr int n = int(std::size(keys));
     static const double zeros[n] = {};
+    if (!writeResultKeys)
+        return;
     for (qsizetype k = 1; k < eleOlines.size(); ++k)
         SetLineValues(eleOlines[k], keys, zeros, n);
 }
@@ -1291,6 +1293,8 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
         appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
+        if (!writeResultKeys)
+            return;
         TLine& line = lines[k];
         // The release code read once: the first write leaves it as it was
         // (it writes none but the twelve keys, "!=" not among them).

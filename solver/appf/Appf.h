@@ -141,6 +141,10 @@ public:
     // False: a stage's end forces keep their full precision, for a caller
     // that adds stages and rounds the sum once.
     bool roundEndForces = true;
+    // False: the end forces and displacements stay in allFef, fmDis and
+    // appfResult only, for a caller that writes the element lines' result
+    // keys itself; the lines' "f1=".."d6=" are neither cleared nor written.
+    bool writeResultKeys = true;
     bool isCalculateBoundDisplacement = false;
     bool hasTemperature = false;
     double uTemperature = 0;

@@ -7,6 +7,7 @@
 #include "records/TarvolaError.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -133,6 +134,40 @@ double NumericTextValue(const QString& t, QLatin1StringView key)
     // as the "C" reader ignores them).
     double v = 0;
     return TryViewToFloat(QStringView(t).mid(from, n), v) ? v : 0;
+}
+
+TStoredValue::TStoredValue() : m_nearest(std::fegetround() == FE_TONEAREST) {}
+
+// Fifteen significant digits are spaced at least 1e-15 |D| apart about a
+// decimal D, more than twice the unit in the last place of a normal double
+// next to D (at most 2^-52 |D|): a double x within that unit of a decimal D
+// of at most fifteen digits is written as D.
+// - From 1e-3 to 1e7, RoundForStorage(v) is RoundToDigits(v, 8): a double x
+//   within one unit in its last place of D = R / 1e8 (|R| < 1e15), written
+//   as D and read back as the double nearest D. And x·1e8 lies within 0.4 of
+//   R (|R| < 2^50), so nearbyint gives R back exactly.
+// - Below 1e-3 (and above the doubles that are not normal), RoundForStorage
+//   gives the double nearest v's eight significant digits D: written as D,
+//   it reads back as itself.
+double TStoredValue::operator()(double v) const
+{
+    if (v == 0)
+        return 0;
+    const double a = std::fabs(v);
+    if (!m_nearest || !(a > 1e-300 && a < 1e7))
+        return ThroughText(v);
+    if (a < 1e-3)
+        return RoundForStorage(v);
+    const double r = std::nearbyint(m_eighths(v) * 1e8);
+    return r / 1e8;
+}
+
+double TStoredValue::ThroughText(double v)
+{
+    const QString s = FloatToStr(RoundForStorage(v));
+    const qsizetype n = ReadNumberLength(s, 0);
+    double r = 0;
+    return n > 0 && TryViewToFloat(QStringView(s).left(n), r) ? r : 0;
 }
 
 double LineNumber(const TLine& line, QLatin1StringView key) { return NumericTextValue(NumericText(line), key); }

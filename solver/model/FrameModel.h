@@ -8,6 +8,7 @@
 #include "kernel/LineBasics.h"
 #include "records/ObjectKinds.h"
 #include "kernel/LineMeasure.h"
+#include "records/DigitRounder.h"
 #include "records/PubTypes.h"
 
 #include <QList>
@@ -224,6 +225,23 @@ bool IsEleActive(const TLine& line);
 // the text: lines read for many keys make their numeric text once.
 double NumericTextValue(const QString& t, QLatin1StringView key);
 double LineNumber(const TLine& line, QLatin1StringView key);
+// The value GetLineValue reads from a key after SetLineValue(line, key, v)
+// wrote v into it: v rounded for storage (RoundForStorage), written to
+// fifteen digits and read back. Under round-to-nearest (the mode read once,
+// when the reader is made) a value below 1e7 in size is worked out without
+// the text, except the smallest (not normal) doubles.
+class TStoredValue
+{
+public:
+    TStoredValue();
+    double operator()(double v) const;
+    // The same through the text.
+    static double ThroughText(double v);
+
+private:
+    TDigitRounder m_eighths{8};
+    bool m_nearest;
+};
 // The text SetLineValue(line, keys[i], values[i]) leaves for i = 0..count-1 in
 // turn, made in one numeric text instead of one per key.
 void SetLineValues(TLine& line, const QString* keys, const double* values, int count);

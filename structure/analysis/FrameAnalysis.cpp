@@ -11,6 +11,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -196,6 +197,42 @@ TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b)
     return r;
 }
 
+namespace {
+
+const QString kStressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
+                               QStringLiteral("cjS=")};
+
+// The stresses "ciX=", "ciS=", "cjX=", "cjS=" (MPa, to the tenths) of an
+// element of numeric text t (its section) with end forces f1, f3, f4, f6.
+std::array<double, 4> EndStresses(const QString& t, double f1, double f3, double f4, double f6, int tag)
+{
+    auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
+    auto orI = [&](const char* key, double iv) {
+        const double j = v(key);
+        return j == 0 ? iv : j;
+    };
+    const double a = v("a="), a1 = orI("a1=", a);
+    const double iy = v("iy="), iy1 = orI("iy1=", iy);
+    const double ys = v("ys="), ys1 = orI("ys1=", ys);
+    const double yx = v("yx="), yx1 = orI("yx1=", yx);
+    const bool bending = f3 != 0 || f6 != 0;
+    if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
+        throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(tag));
+    // Tension positive at both ends: the i-end forces act on the bar, so
+    // its axial stress is -Ni/A and its bending moment -Mi.
+    double ciX = -f1 / a, ciS = -f1 / a, cjX = f4 / a1, cjS = f4 / a1;
+    if (bending) {
+        ciX -= f3 * yx / iy;
+        ciS += f3 * ys / iy;
+        cjX += f6 * yx1 / iy1;
+        cjS -= f6 * ys1 / iy1;
+    }
+    return {RoundToDigits(ciX / 1000, 1), RoundToDigits(ciS / 1000, 1), RoundToDigits(cjX / 1000, 1),
+            RoundToDigits(cjS / 1000, 1)};
+}
+
+} // namespace
+
 TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
 {
     TOLines r = eleOlines;
@@ -204,29 +241,8 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
         // Every key is read before the first is written.
         const QString t = NumericText(l);
         auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
-        auto orI = [&](const char* key, double iv) { return v(key) == 0 ? iv : v(key); };
-        const double a = v("a="), a1 = orI("a1=", a);
-        const double iy = v("iy="), iy1 = orI("iy1=", iy);
-        const double ys = v("ys="), ys1 = orI("ys1=", ys);
-        const double yx = v("yx="), yx1 = orI("yx1=", yx);
-        const double f1 = v("f1="), f3 = v("f3="), f4 = v("f4="), f6 = v("f6=");
-        const bool bending = f3 != 0 || f6 != 0;
-        if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
-            throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(l.LineGroupTag));
-        // Tension positive at both ends: the i-end forces act on the bar, so
-        // its axial stress is -Ni/A and its bending moment -Mi.
-        double ciX = -f1 / a, ciS = -f1 / a, cjX = f4 / a1, cjS = f4 / a1;
-        if (bending) {
-            ciX -= f3 * yx / iy;
-            ciS += f3 * ys / iy;
-            cjX += f6 * yx1 / iy1;
-            cjS -= f6 * ys1 / iy1;
-        }
-        static const QString stressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
-                                             QStringLiteral("cjS=")};
-        const double stresses[] = {RoundToDigits(ciX / 1000, 1), RoundToDigits(ciS / 1000, 1),
-                                   RoundToDigits(cjX / 1000, 1), RoundToDigits(cjS / 1000, 1)};
-        SetLineValues(l, stressKeys, stresses, 4);
+        const std::array<double, 4> stresses = EndStresses(t, v("f1="), v("f3="), v("f4="), v("f6="), l.LineGroupTag);
+        SetLineValues(l, kStressKeys, stresses.data(), 4);
     }
     return r;
 }
@@ -330,17 +346,20 @@ void SplitLoads(const TOLinesSet& model, TModelParts& parts, bool withElements)
 
 // The solved model: supports, elements with their results and stresses,
 // then the loads.
-TOLinesSet SolvedModel(TOLines ele, TOLines supports, const TModelParts& parts)
+// `written`: the elements' marks and stresses are in their texts already.
+TOLinesSet SolvedModel(TOLines ele, TOLines supports, const TModelParts& parts, bool written = false)
 {
     MarkJointLoadsOnSupports(supports, parts.jointLines);
-    for (qsizetype k = 1; k < ele.size(); ++k) {
-        SetLineValue(ele[k], QStringLiteral("fdIndex="), 3);
-        SetLineValue(ele[k], QStringLiteral("elementMark="), 5);
-    }
+    if (!written)
+        for (qsizetype k = 1; k < ele.size(); ++k) {
+            SetLineValue(ele[k], QStringLiteral("fdIndex="), 3);
+            SetLineValue(ele[k], QStringLiteral("elementMark="), 5);
+        }
     TOLinesSet result{TOLines()};
+    result.reserve(supports.size() + parts.loads.size());
     for (qsizetype n = 1; n < supports.size(); ++n)
         result.append(TOLines{TLine(), supports[n]});
-    result.append(CalculateEleEndStressOlines(ele));
+    result.append(written ? std::move(ele) : CalculateEleEndStressOlines(ele));
     result.append(parts.loads.mid(1));
     return result;
 }
@@ -431,12 +450,160 @@ void AddLoadStageRounded(TOLines& ele, const TOLines& stage, double uLoad)
     }
 }
 
+// The keys the solve writes into an element line.
+constexpr std::array<QLatin1StringView, 19> kWrittenKeys{
+    QLatin1StringView("f1="),  QLatin1StringView("f2="),      QLatin1StringView("f3="),
+    QLatin1StringView("f4="),  QLatin1StringView("f5="),      QLatin1StringView("f6="),
+    QLatin1StringView("d1="),  QLatin1StringView("d2="),      QLatin1StringView("d3="),
+    QLatin1StringView("d4="),  QLatin1StringView("d5="),      QLatin1StringView("d6="),
+    QLatin1StringView("uL="),  QLatin1StringView("fdIndex="), QLatin1StringView("elementMark="),
+    QLatin1StringView("ciX="), QLatin1StringView("ciS="),     QLatin1StringView("cjX="),
+    QLatin1StringView("cjS=")};
+
+// Whether t holds one of the written keys: one of them ends at one of its '='.
+bool HoldsWrittenKey(QStringView t)
+{
+    for (qsizetype e = 1; e < t.size(); ++e) {
+        if (t[e] != u'=')
+            continue;
+        for (const QLatin1StringView k : kWrittenKeys) {
+            const qsizetype n = k.size();
+            if (n > 0 && e + 1 >= n && t[e - 1] == QLatin1Char(k[n - 2]) && t.mid(e + 1 - n, n) == k)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A character that could continue a number written before it (the writer
+// puts a blank between them).
+bool ContinuesNumber(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('E') ||
+           c == QLatin1Char('-');
+}
+
+void AddEntry(QString& t, QLatin1StringView key, double v)
+{
+    t += key;
+    t += FloatToStr(RoundForStorage(v));
+}
+
+// CalculateFrameModel's elements, results, marks and stresses written, for
+// a model with its self weight and loads whose element lines are drawn
+// elements' (not text lines, lineStr within the numeric text), each of a
+// numeric text t that is not empty and holds none of the keys the solve
+// writes. The two stages are solved as numbers, every value taken as its
+// key would read it back, and each line's text is made once as the writes
+// key by key leave it: a write appends a key the text does not hold and
+// puts one it holds in front, so the results, written twice and more, stand
+// in front in the order of their last writes and the keys written once
+// follow t. A blank stands after the front where t starts with what could
+// continue a number, and after t where it ends in a letter or '_' (the
+// first result key taken out from behind it, with the next key after it).
+// The text:
+//   "f6=".."f1=" "d6=".."d1=" [ ] t [ ] ["uL=" on the first line] "fdIndex=" "elementMark=" "ciX=".."cjS="
+// False for any other model, before it is solved (or, after, where a value
+// is not finite: the model is then solved again key by key).
+bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
+{
+    const qsizetype count = parts.ele.size();
+    if (count < 2 || parts.loads.size() < 2)
+        return false;
+    QList<QString> texts(count);
+    for (qsizetype k = 1; k < count; ++k) {
+        const TLine& l = parts.ele[k];
+        if (l.LineGroupUseType == kTextKind || l.lineStr.size() > kNumericTextLimit)
+            return false;
+        texts[k] = l.lineStr + l.pageName;
+        if (texts[k].isEmpty() || HoldsWrittenKey(texts[k]))
+            return false;
+    }
+    if (NumericTextValue(texts[1], QLatin1StringView("SW=")) == -1)
+        return false;
+    // The solver's lines take the twelve result keys as 0, appended.
+    QString zeros;
+    for (int i = 0; i < 12; ++i)
+        AddEntry(zeros, kWrittenKeys[size_t(i)], 0);
+    TOLines zeroed = parts.ele;
+    for (qsizetype k = 1; k < count; ++k) {
+        const QString u = texts[k] + zeros;
+        zeroed[k].lineStr = u.left(kNumericTextLimit);
+        zeroed[k].pageName = u.mid(kNumericTextLimit);
+    }
+    Tappf solver;
+    solver.roundEndForces = false;
+    solver.writeResultKeys = false;
+    solver.eleOlines = std::move(zeroed);
+    solver.supOlines = parts.supports;
+    solver.uSelfW = 1;
+    solver.InitiallizeAppfData();
+    solver.BridgeConstructionStageCalculationBySelfWeight(1);
+    const TFloatRows selfF = solver.allFef, selfD = solver.fmDis;
+    solver.uLoad = 1;
+    solver.intialAppfEleOlines();
+    solver.LoadOlinesSet = parts.loads;
+    solver.BridgeConstructionStageCalculationByLoad(1);
+    const TFloatRows& loadF = solver.allFef;
+    const TFloatRows& loadD = solver.fmDis;
+    if (int(loadF.size()) != count || int(selfF.size()) != count)
+        return false;
+
+    const TStoredValue stored;
+    const TDigitRounder hundredths(2);
+    ele = parts.ele;
+    for (qsizetype k = 1; k < count; ++k) {
+        const QString& t = texts[k];
+        // The stages' end forces and displacements as the solver writes
+        // them (a bar pinned at both ends keeps its axial forces only).
+        const int code = int(std::trunc(NumericTextValue(t, QLatin1StringView("!="))));
+        const bool truss = code == 0 || code == 1;
+        double f[6], d[6];
+        for (int i = 0; i < 6; ++i) {
+            const bool zero = truss && i != 0 && i != 3;
+            // The self weight's value as read back, written and read back
+            // again, and the load stage's as read back; their sum.
+            const double wasF = stored(0.0 + stored(zero ? 0.0 : selfF[size_t(k)][size_t(i + 1)]));
+            const double wasD = stored(0.0 + stored(selfD[size_t(k)][size_t(i + 1)]));
+            const double sumF = wasF + stored(zero ? 0.0 : loadF[size_t(k)][size_t(i + 1)]);
+            d[i] = wasD + stored(loadD[size_t(k)][size_t(i + 1)]);
+            f[i] = hundredths(stored(sumF));
+            if (!std::isfinite(f[i]) || !std::isfinite(d[i]))
+                return false;
+        }
+        const std::array<double, 4> stresses =
+            EndStresses(t, stored(f[0]), stored(f[2]), stored(f[3]), stored(f[5]), ele[k].LineGroupTag);
+        QString u;
+        u.reserve(t.size() + 12 * 16 + 96);
+        for (int i = 5; i >= 0; --i)
+            AddEntry(u, kWrittenKeys[size_t(i)], f[i]);
+        for (int i = 5; i >= 0; --i)
+            AddEntry(u, kWrittenKeys[size_t(6 + i)], d[i]);
+        if (ContinuesNumber(t.front()))
+            u += QLatin1Char(' ');
+        u += t;
+        if (t.back().isLetter() || t.back() == QLatin1Char('_'))
+            u += QLatin1Char(' ');
+        if (k == 1)
+            AddEntry(u, kWrittenKeys[12], solver.uLoad);
+        AddEntry(u, kWrittenKeys[13], 3);
+        AddEntry(u, kWrittenKeys[14], 5);
+        for (int i = 0; i < 4; ++i)
+            AddEntry(u, kWrittenKeys[size_t(15 + i)], stresses[size_t(i)]);
+        ele[k].lineStr = u.left(kNumericTextLimit);
+        ele[k].pageName = u.mid(kNumericTextLimit);
+    }
+    return true;
+}
+
 } // namespace
 
 TOLinesSet CalculateFrameModel(const TOLinesSet& model)
 {
     TModelParts parts;
     SplitLoads(model, parts, true);
+    if (TOLines ele; SolvedInOnePass(parts, ele))
+        return SolvedModel(std::move(ele), parts.supports, parts, true);
     TOLines ele;
     bool rounded = false;
     {

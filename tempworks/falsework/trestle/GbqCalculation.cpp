@@ -174,8 +174,11 @@ TOLinesSet SolvedForDisplay(const TOLinesSet& model)
 {
     TOLinesSet solved = CalculateFrameModel(model);
     TOLines& ele = EleObjectRef(solved);
-    SetKeyOnLines(ele, "fdIndex=", 0);
-    SetKeyOnLines(ele, "elementMark=", 0);
+    // "fdIndex=" then "elementMark=" in one text per line.
+    static const QString keys[] = {QStringLiteral("fdIndex="), QStringLiteral("elementMark=")};
+    static const double zeros[] = {0, 0};
+    for (qsizetype i = 1; i < ele.size(); ++i)
+        SetLineValues(ele[i], keys, zeros, 2);
     return solved;
 }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <random>
 
 using namespace frametest;
@@ -257,6 +259,51 @@ TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
         }
         ASSERT_EQ(batch.lineStr, one.lineStr) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
         ASSERT_EQ(batch.pageName, one.pageName) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
+    }
+}
+
+// The value a key reads back after it is written, worked out without the
+// text, against writing it into a line and reading it: values of every size
+// from the smallest doubles to 1e20, both signs, halves at the eighth
+// decimal and at the eighth significant digit, the edges at 1e-3 and 1e7.
+TEST(FrameModel, StoredValueIsWhatTheWrittenKeyReadsBack)
+{
+    std::mt19937_64 rng(139);
+    std::vector<double> values{0,
+                               -0.0,
+                               1e-3,
+                               -1e-3,
+                               std::nextafter(1e-3, 0),
+                               1e7,
+                               -1e7,
+                               std::nextafter(1e7, 0),
+                               0.000000005,
+                               1.000000005,
+                               12.345678905,
+                               0.00012345675,
+                               5e-324,
+                               2.2250738585072014e-308,
+                               1e-300,
+                               123456.789,
+                               9999999.999999995,
+                               0.0015,
+                               1e20,
+                               -3.7e-17};
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-20, 9);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        values.push_back(rng() % 2 ? v : -v);
+        // The decimal halves where the two roundings decide.
+        values.push_back(std::round(v * 1e8) / 1e8 + 5e-9);
+    }
+    const TStoredValue stored;
+    for (const double v : values) {
+        TLine line;
+        SetLineValue(line, QStringLiteral("v="), v);
+        const double read = GetLineValue(line, QStringLiteral("v="));
+        const double got = stored(v);
+        ASSERT_EQ(std::memcmp(&got, &read, sizeof got), 0) << std::setprecision(17) << v << " " << got << " " << read;
     }
 }
 

@@ -78,6 +78,71 @@ TEST(FrameAnalysis, SimplySupportedBeamWithSelfWeightAndLoads)
     EXPECT_EQ(GetVerticalReactionOlines(out, 1).size(), 3);
 }
 
+// The element lines' texts as the results, the load factor, the marks and
+// the stresses written into them key by key leave them, with the values the
+// solve stored: texts that start with what could continue a number, that
+// end in a letter or '_' (a key taken out from behind them leaves a blank),
+// and that run past the 255 characters of lineStr into pageName.
+TEST(FrameAnalysis, ElementTextsAreThoseOfTheResultsWrittenKeyByKey)
+{
+    struct Case
+    {
+        const char* name;
+        QString before, after;
+    };
+    const QList<Case> cases{
+        {"plain", QString(), QString()},
+        {"a number in front, a Chinese letter at the end", QStringLiteral("7.5 "), QStringLiteral("钢")},
+        {"a minus in front, '_' at the end", QStringLiteral("-"), QStringLiteral("_")},
+        {"an exponent letter in front, past lineStr", QStringLiteral("E"),
+         QStringLiteral("note=") + QString(240, u'x')},
+    };
+    const QString resultKeys[] = {QStringLiteral("f1="), QStringLiteral("f2="), QStringLiteral("f3="),
+                                  QStringLiteral("f4="), QStringLiteral("f5="), QStringLiteral("f6="),
+                                  QStringLiteral("d1="), QStringLiteral("d2="), QStringLiteral("d3="),
+                                  QStringLiteral("d4="), QStringLiteral("d5="), QStringLiteral("d6=")};
+    const QString stressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
+                                  QStringLiteral("cjS=")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLine a = Ele(1, 1, {0, 0}, 2, {3, 0}), b = Ele(2, 2, {3, 0}, 3, {6, 0});
+        for (TLine* l : {&a, &b}) {
+            SetLineValue(*l, QStringLiteral("r="), 100);
+            const QString t = c.before + l->lineStr + l->pageName + c.after;
+            l->lineStr = t.left(255);
+            l->pageName = t.mid(255);
+        }
+        const TOLines sup = Obj({Support({0, 0}, 2), Support({6, 0}, 1)});
+        const TOLinesSet model = ModelSet(Obj({a, b}), sup, {Uniform({0, 0}, {3, 0}, 9), Force({4, 0}, 5, -kPi / 2)});
+        const TOLinesSet out = CalculateFrameModel(model);
+        ASSERT_EQ(out[3][1].LineGroupUseType, kEleObjectKind);
+        const TOLines& solved = out[3];
+        ASSERT_EQ(solved.size(), 3);
+        for (qsizetype k = 1; k < solved.size(); ++k) {
+            TLine line = k == 1 ? a : b;
+            // The writes in their order: the results cleared, the self
+            // weight's (any values), the sums, the end forces rounded.
+            for (const QString& key : resultKeys)
+                SetLineValue(line, key, 0);
+            for (const QString& key : resultKeys)
+                SetLineValue(line, key, -12.5);
+            for (int i = 6; i < 12; ++i)
+                SetLineValue(line, resultKeys[i], GetLineValue(solved[k], resultKeys[i]));
+            if (k == 1)
+                SetLineValue(line, QStringLiteral("uL="), 1);
+            for (int i = 0; i < 6; ++i)
+                SetLineValue(line, resultKeys[i], GetLineValue(solved[k], resultKeys[i]));
+            SetLineValue(line, QStringLiteral("fdIndex="), 3);
+            SetLineValue(line, QStringLiteral("elementMark="), 5);
+            for (const QString& key : stressKeys)
+                SetLineValue(line, key, GetLineValue(solved[k], key));
+            EXPECT_EQ(solved[k].lineStr, line.lineStr) << k;
+            EXPECT_EQ(solved[k].pageName, line.pageName) << k;
+        }
+        EXPECT_NE(Key(solved[1], "f6="), 0);
+    }
+}
+
 TEST(FrameAnalysis, SwitchesStressesAndMomentReactions)
 {
     // Neither self weight nor loads: every result 0 and no load factor.

@@ -15,6 +15,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -774,6 +775,51 @@ TEST(TrestleCalculation, WorstCrawlerPositionNearARoundingBoundaryIsThatOfSolvin
         ExpectSameModel(a, b);
         EXPECT_NEAR(MaxMoment(EleOf(a)), k.boundary, 0.0051);
         EXPECT_EQ(screenedSteps, solvedSteps);
+    }
+}
+
+// The crawler's model as the form shows it, on the usual deck and with small
+// cross beams every 3 and 5 m (and the usual deck with self weight): every
+// line's kind, numbers, geometry and stored text hashed, against the hashes of
+// the model as the calculation stored it when every key was written and read
+// back one by one. A change of one character of one key of one line shows.
+TEST(TrestleCalculation, StoredTextOfTheShownCrawlerModelIsUnchanged)
+{
+    struct Case
+    {
+        double spacing, density;
+        const char* sha256;
+    };
+    const QList<Case> cases{
+        {1.5, 0, "788a39054f5a2c189d455189daf228c4aff4ff9e73766d004c17aa8413dddb00"},
+        {3, 0, "babe2ab8faa4ce404af6a09a4dda3ff144d858722c53ad10663bdf6af5aad345"},
+        {5, 0, "c29860f6f133b293fa3526f03e9c51ead4cf304eb80b1fe3eb10777ebf8637e8"},
+        {1.5, 78.5, "50c50bb0969e3cd9744ecca0a7c9dabc30c44a3b0af08f9fc0edc90544bab081"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.spacing);
+        const TTrestleFixture f = Built([&](TTrestleFixture& t) {
+            t.SmallHorXs.clear();
+            for (int i = 0; i <= std::max(2, int(std::ceil(12 / k.spacing))); ++i)
+                t.SmallHorXs.append(i * k.spacing);
+            t.SmallZong.R = k.density;
+        });
+        TGbqCalculation c = Loaded(f);
+        const TOLinesSet m = c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        const auto add = [&](const auto& v) { h.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v)); };
+        for (qsizetype i = 1; i < m.size(); ++i) {
+            add(m[i].size());
+            for (qsizetype n = 1; n < m[i].size(); ++n) {
+                const TLine& l = m[i][n];
+                for (const auto v : {l.LineGroupUseType, l.LineGroupTag, l.tag1, l.tag2, l.LineColor})
+                    add(v);
+                for (const double v : {l.Points[0].X, l.Points[0].Y, l.Points[1].X, l.Points[1].Y, l.r, l.po.X, l.po.Y})
+                    add(v);
+                h.addData(QString(l.lineStr).toUtf8() + '\x1f' + QString(l.pageName).toUtf8() + '\x1e');
+            }
+        }
+        EXPECT_EQ(h.result().toHex().toStdString(), k.sha256);
     }
 }
 
