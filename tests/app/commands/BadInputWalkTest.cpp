@@ -68,7 +68,6 @@ const QList<TLeft> kNotYetGuarded{
     // read through the guard.
     {QStringLiteral("梁体模板"), QStringLiteral("grid cells: refusal names no cell, 1e308 taken")},
     {QStringLiteral("主梁纵断面"), QStringLiteral("grid cells: refusal names no cell, 1e308 taken")},
-    {QStringLiteral("断链数据"), QStringLiteral("chainage cells: refusal names no cell, 1e308 taken")},
     {QStringLiteral("截面对象"),
      QStringLiteral("member lengths, end moments, axial force, plasticity factor: refusal names no field; "
                     "纵向长度, 容重, 力显示长度 1e308 taken")},
