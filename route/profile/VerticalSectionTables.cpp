@@ -17,6 +17,8 @@ namespace {
 constexpr double kNone = 1e30;
 constexpr int kPageRows = 46;
 constexpr int kPointsPerPage = 21;
+// The regular stakes a table takes at most.
+constexpr int kMostStakes = 100000;
 
 double D(const QString& data, const char* key) { return GetDouble(data, QString::fromLatin1(key), 0); }
 
@@ -40,6 +42,12 @@ TOLines CreateVerticalSectionStakes(const TVerticalSection& sec, const TVertical
         if (!(options.Interval > 0))
             throw TarvolaError(QStringLiteral("桩间距必须大于0"));
         const double a = sec.GetLenDisFromK(options.StartK), b = sec.GetLenDisFromK(options.EndK);
+        // A range the table could not hold (or no number at all) is refused
+        // before a stake is made.
+        if (!std::isfinite(a) || !std::isfinite(b) || (b - a) / options.Interval > kMostStakes)
+            throw TarvolaError(QStringLiteral("起始桩号“%1”、终点桩号“%2”与桩间距“%3”给出的桩数超过%4，无法生成！")
+                                   .arg(options.StartK, options.EndK, FloatToStr(options.Interval))
+                                   .arg(kMostStakes));
         for (int k = 0;; ++k) {
             const double q = a + k * options.Interval;
             if (!(q < b))

@@ -2,6 +2,7 @@
 #include "records/ParallelFor.h"
 
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/DigitRounder.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -75,6 +76,27 @@ void CheckEleProperty(int k, const char* name, double v, bool zeroAllowed)
                            .arg(QString::fromUtf8(name))
                            .arg(FloatToStr(v))
                            .arg(zeroAllowed ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
+}
+
+// The temperatures and the expansion coefficient of a heated element: a
+// number of the project's range (what a form takes), so that the forces
+// they make with a modulus and an area of the solver's range stay finite.
+void CheckEleTemperature(int k, const TLine& line)
+{
+    static const struct
+    {
+        const char* key;
+        const char* name;
+    } kTemperatureKeys[] = {{"t1=", "顶缘温度t1"}, {"t2=", "底缘温度t2"}, {"@=", "线膨胀系数@"}};
+    for (const auto& t : kTemperatureKeys) {
+        const double v = Value(line, t.key);
+        if (std::isfinite(v) && std::abs(v) <= kNumberLimit)
+            continue;
+        throw TarvolaError(QStringLiteral("单元%1的%2“%3”无效，须为绝对值不超过1E15的数值，无法计算！")
+                               .arg(k)
+                               .arg(QString::fromUtf8(t.name))
+                               .arg(FloatToStr(v)));
+    }
 }
 
 // Fewer elements than this are done on the calling thread: each takes a few
@@ -681,7 +703,14 @@ void Tappf::formpe()
     for (int k = 1; k <= ne; ++k) {
         if (!IsEleActive(eleOlines[k]))
             continue;
+        if (hasTemperature)
+            CheckEleTemperature(k, eleOlines[k]);
         TVec6 P = CalculateEleFixedEndForceUnderGlobalCoord(k);
+        // Loads too large for the element: refused by the element before
+        // the solution turns them into the singular system's message.
+        if (!AllFinite(P))
+            throw TarvolaError(
+                QStringLiteral("单元%1的荷载或温度产生的固端力超出可计算的范围，无法计算！").arg(EleText(k)));
         if (released(k, 3))
             P = GetModifiedElementEndForceAfterFreedomRealease(k, 3, P);
         if (released(k, 6))

@@ -10,7 +10,10 @@
 // the desktop and the answers are put back as they were.
 #include "OrvixWindow.h"
 #include "desktop/DefaultProgram.h"
+#include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectTypeName.h"
 #include "records/MessageBox.h"
+#include "records/PropertyText.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -114,6 +117,35 @@ protected:
         DoubleClick(c + QPoint(80, 60));
         Settle();
         Modes().ResetDrawingModesAndSelection();
+        return true;
+    }
+
+    // The kinds of object on the page that a double click opens an editor
+    // for, each once, in page order.
+    static QStringList EditorKindsOnPage()
+    {
+        QStringList kinds;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() >= 2 && HasEditorForOlines(o) && !kinds.contains(GetOlinesTypeName(o)))
+                kinds << GetOlinesTypeName(o);
+        return kinds;
+    }
+    // The double click on the last object of the kind on the page, where
+    // the pointer picks it; false when there is none or no point picks it.
+    bool DoubleClickLastOf(const QString& kind)
+    {
+        const TOLinesSet page = GetMylinesOlinesSet();
+        qsizetype k = page.size() - 1;
+        while (k >= 1 && (page[k].size() < 2 || GetOlinesTypeName(page[k]) != kind))
+            --k;
+        if (k < 1)
+            return false;
+        const QPoint p = PointOn(page[k]);
+        if (p.x() < 0)
+            return false;
+        Move(p);
+        DoubleClick(p);
+        Settle();
         return true;
     }
 

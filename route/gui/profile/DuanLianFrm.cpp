@@ -126,6 +126,10 @@ bool TDuanLian_Frm::Button1Click()
                     grid.SetCells(c, r, QStringLiteral("0"));
         GridToTableWidget(grid, *StringGrid1);
         HeadGrid(*StringGrid1);
+        // Each chainage a number of the project's range, refused by its cell.
+        for (int r = 0; r < StringGrid1->rowCount(); ++r)
+            for (int c = 0; c < 2; ++c)
+                TableCellNumber(StringGrid1, r, c);
         CheckDuanLianName(Edit1->text(), Olines);
         built = BuildDuanLianObject(grid, Edit1->text(), ID);
     } catch (const TarvolaError& e) {

@@ -484,8 +484,13 @@ void TMeasureToolFm::Intiallize()
 TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
 {
     QMap<QString, QString> texts;
-    for (auto it = m_fields.value(code).cbegin(); it != m_fields.value(code).cend(); ++it)
+    for (auto it = m_fields.value(code).cbegin(); it != m_fields.value(code).cend(); ++it) {
+        // A length or a coordinate beyond the project's range is refused by
+        // its field before the construction meets it.
+        if (!IsPlaneCurveAngleKey(it.key()))
+            EditNumber(it.value());
         texts.insert(it.key(), it.value()->text());
+    }
     if (code == 5) {
         // In start-point mode the azimuth's field holds the start Y.
         const QString y = texts.take(QStringLiteral("DirAng="));

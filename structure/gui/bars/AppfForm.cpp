@@ -155,8 +155,8 @@ TAppfForm::TAppfForm(QWidget* parent) : TEditorDialog(parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    connect(UpButton, &QToolButton::clicked, this, [this] { UpDown1Click(true); });
-    connect(DownButton, &QToolButton::clicked, this, [this] { UpDown1Click(false); });
+    connect(UpButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { UpDown1Click(true); }); });
+    connect(DownButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { UpDown1Click(false); }); });
     const auto refresh = [this] {
         if (isNeedChange)
             RunGuarded([this] { SetElementOlinesShowProperty(); });
@@ -205,9 +205,9 @@ void TAppfForm::FormInitialize()
 
 double TAppfForm::displayHeight() const
 {
-    double h = 0;
-    TryStrToFloat(Edit2->text(), h);
-    return h;
+    // Refused by its caption when it is no height of the project's range,
+    // so that no diagram is drawn beyond any number.
+    return EditNumber(Edit2);
 }
 
 TAppfDisplay TAppfForm::currentDisplay() const
@@ -246,6 +246,10 @@ void TAppfForm::Edit2Change()
         Edit2->setText(QString::number(oldV, 'g', 5));
         return;
     }
+    // A height beyond the range stays as typed, its tip saying why (结构计算
+    // names it), and is not drawn.
+    if (!NumberEditValue(Edit2, v))
+        return;
     oldV = v;
     if (isNeedChange)
         RunGuarded([this] { SetElementOlinesShowProperty(); });

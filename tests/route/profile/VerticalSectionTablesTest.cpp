@@ -61,6 +61,15 @@ TEST(VerticalSectionTables, StakesAlongTheSection)
     EXPECT_EQ(Positions(*sec, Range("0", "100", 30)), (QStringList{"0", "30", "60", "90", "100"}));
     EXPECT_THROW(Positions(*sec, Range("0", "100", 0)), TarvolaError);
     EXPECT_THROW(Positions(*sec, Range("0", "100", -5)), TarvolaError);
+    // More stakes than a table holds are refused, naming what was typed,
+    // rather than made one by one.
+    try {
+        Positions(*sec, Range("0", "1e308", 1));
+        ADD_FAILURE() << "made";
+    } catch (const TarvolaError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("终点桩号“1e308”"))) << e.message().toStdString();
+    }
+    EXPECT_THROW(Positions(*sec, Range("0", "100", 1e-4)), TarvolaError);
 
     // A plain stake on a grade point gives way to its remarked row; two
     // equal plain stakes keep one row.

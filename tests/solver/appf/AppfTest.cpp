@@ -561,6 +561,53 @@ TEST(AppfSolver, ElementPropertiesItCannotComputeWithAreRefusedByName)
     }
 }
 
+// A heated element whose temperatures the solver cannot compute with, and
+// loads whose fixed-end forces are no finite number, are refused naming the
+// element (and the temperature), not as a singular system.
+TEST(AppfSolver, TemperaturesAndLoadsItCannotComputeWithAreRefusedByElement)
+{
+    struct Case
+    {
+        const char* key;
+        double value;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {"t1=", 1e308, u"单元2的顶缘温度t1“1E308”无效，须为绝对值不超过1E15的数值，无法计算！"},
+        {"t2=", -1e16, u"单元2的底缘温度t2“-1E16”无效，须为绝对值不超过1E15的数值，无法计算！"},
+        {"@=", 1e300, u"单元2的线膨胀系数@“1E300”无效，须为绝对值不超过1E15的数值，无法计算！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Model m;
+        TLine heated = Ele(2, 2, {4, 0}, 3, {8, 0});
+        SetLineValue(heated, QStringLiteral("@="), 1.2);
+        SetLineValue(heated, QStringLiteral("t1="), 20);
+        SetLineValue(heated, QStringLiteral("t2="), 10);
+        SetLineValue(heated, QString::fromLatin1(c.key), c.value);
+        m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}), heated});
+        m.sup = Obj({Support({0, 0}, 3), Support({8, 0}, 3)});
+        m.setUp();
+        try {
+            m.s.BridgeConstructionStageCalculationByTemperature(1);
+            ADD_FAILURE() << "solved";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf16(c.message));
+        }
+    }
+    // A uniform load of 1E308 over 4 m makes end forces beyond any number.
+    Model loaded;
+    loaded.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0})});
+    loaded.sup = Obj({Support({0, 0}, 2), Support({4, 0}, 1)});
+    loaded.loads << Uniform({0, 0}, {4, 0}, 1e308);
+    try {
+        loaded.solveLoads();
+        ADD_FAILURE() << "solved";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("单元1的荷载或温度产生的固端力超出可计算的范围，无法计算！"));
+    }
+}
+
 // A joint that a bar holds but that moves across it without resistance is a
 // mechanism, not a joint at rest: two pinned bars in line under a load
 // across them.
