@@ -9,7 +9,9 @@
 #   canvas    no function-static canvas (TCanvas, QImage, QPainter) outside core/
 #   areas     the shell and the editor's GUI half name no area's entries:
 #             its help section, its ribbon groups or a registry of its
-#             drawing forms (each area registers those when it is installed)
+#             drawing forms (each area registers those when it is installed),
+#             nor any other identifier that names an area in code, except
+#             those listed in scripts/check-rules-areas-allow.txt
 #   layering  no unit depends on a header of a library higher in the order, no
 #             unit of the shell or the editor's GUI half on an area library,
 #             and no unit of a calculation library on a header of Qt's widget,
@@ -53,6 +55,11 @@ AREA_LIBS=(route solver structure bridge tempworks railway survey)
 # An area's entries named in code: the help sections, ribbon groups and
 # drawing-form registries of the areas (and the enum of them that was).
 AREA_ENTRY='\b(?:THelpArea|T?AreaDrawingForms|k(?:Route|Survey|Structure|Bridge|Tempworks|Railway|Plugins)Help|(?:Route|Survey|Structure|Bridge|Tempworks|Railway)Groups)\b'
+# An identifier that names an area (its name in any case within the word).
+AREA_WORD='(?i:route|survey|railway|bridge|structure|tempworks)'
+# Identifiers that may still name an area in the area-free libraries: one a
+# line in this file of the checked tree ("#" starts a comment).
+AREA_ALLOW_FILE=scripts/check-rules-areas-allow.txt
 # Qt modules that no calculation library may use.
 WIDGET_MODULES='QtWidgets|QtCharts|QtSvgWidgets|QtOpenGLWidgets|QtPrintSupport'
 
@@ -141,6 +148,9 @@ done)
 CANVAS_ALLOW=
 [[ -f $CANVAS_ALLOW_FILE ]] && CANVAS_ALLOW=$(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$CANVAS_ALLOW_FILE" | grep -v '^$')
 export CANVAS_ALLOW
+AREA_ALLOW=
+[[ -f $AREA_ALLOW_FILE ]] && AREA_ALLOW=$(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$AREA_ALLOW_FILE" | grep -v '^$')
+export AREA_ALLOW AREA_WORD
 
 # Shared by the Perl parts: the library of a path relative to ROOT.
 read -r -d '' PERL_LIBS <<'EOF'
@@ -202,7 +212,9 @@ perl -e "$PERL_LIBS"'
     my %canvas_allowed = map { $_ => 1 } split /\n/, $ENV{CANVAS_ALLOW};
     my ($kind_re, $box_re, $canvas_re) = map { qr/$_/ } @ENV{qw(KIND_CONSTANT MESSAGE_BOX STATIC_CANVAS)};
     my $box_impl = qr/$ENV{MESSAGE_BOX_IMPL}/;
-    my $area_re = qr/$ENV{AREA_ENTRY}/;
+    my $area_re = qr/^$ENV{AREA_ENTRY}$/;
+    my $area_word = qr/$ENV{AREA_WORD}/;
+    my %area_allowed = map { $_ => 1 } split /\n/, $ENV{AREA_ALLOW};
     local $/ = "\0";
     my @files = <STDIN>;
     chomp @files;
@@ -240,8 +252,13 @@ perl -e "$PERL_LIBS"'
         if (defined $lib && $area_free{$lib}) {
             my @code_lines = split /\n/, $code, -1;
             for my $i (0 .. $#code_lines) {
-                while ($code_lines[$i] =~ /($area_re)/g) {
-                    print "$file:", $i + 1, ": the area-free library $lib names an area\x27s entry: $1\n";
+                while ($code_lines[$i] =~ /\b([A-Za-z_]\w*)/g) {
+                    my $name = $1;
+                    if ($name =~ $area_re) {
+                        print "$file:", $i + 1, ": the area-free library $lib names an area\x27s entry: $name\n";
+                    } elsif ($name =~ $area_word && !$area_allowed{$name}) {
+                        print "$file:", $i + 1, ": the area-free library $lib names an area: $name\n";
+                    }
                 }
             }
         }

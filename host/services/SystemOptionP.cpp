@@ -229,7 +229,7 @@ void* TSysOption::QueryInterface(const QUuid& iid)
 
 pugi::xml_node TSysOption::GetElementExample() { return ForceNodeByPath(QStringLiteral("SafeExample")); }
 
-pugi::xml_node TSysOption::GetSurveyExample() { return ForceNodeByPath(QStringLiteral("SurveyExample")); }
+pugi::xml_node TSysOption::GetMeasuringExample() { return ForceNodeByPath(QStringLiteral("SurveyExample")); }
 
 pugi::xml_node TSysOption::GetObjectTypeList() { return ForceNodeByPath(QStringLiteral("ObjectTypeList")); }
 

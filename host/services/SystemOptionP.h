@@ -12,10 +12,10 @@ class ISysOption
 public:
     static inline const QUuid IID{"{2827AE9C-2597-4E06-93AA-C0B7B3C6D23F}"};
     virtual ~ISysOption() = default;
-    virtual pugi::xml_node GetElementExample() = 0; // "SafeExample"
-    virtual pugi::xml_node GetSurveyExample() = 0;  // "SurveyExample"
-    virtual pugi::xml_node GetObjectTypeList() = 0; // "ObjectTypeList"
-    virtual pugi::xml_node GetPluginList() = 0;     // "PluginList"
+    virtual pugi::xml_node GetElementExample() = 0;   // "SafeExample"
+    virtual pugi::xml_node GetMeasuringExample() = 0; // "SurveyExample"
+    virtual pugi::xml_node GetObjectTypeList() = 0;   // "ObjectTypeList"
+    virtual pugi::xml_node GetPluginList() = 0;       // "PluginList"
 };
 
 class ILocalOption
@@ -82,7 +82,7 @@ public:
     explicit TSysOption(const QString& fileName = QStringLiteral("SystemConfig.xml"));
     void* QueryInterface(const QUuid& iid) override;
     pugi::xml_node GetElementExample() override;
-    pugi::xml_node GetSurveyExample() override;
+    pugi::xml_node GetMeasuringExample() override;
     pugi::xml_node GetObjectTypeList() override;
     pugi::xml_node GetPluginList() override;
 };

@@ -676,7 +676,7 @@ TOLines TQHJGWClass::CaculateQHJGW(const TOLines& Olines, int& PageItemIndex, TO
         const double b = e < 0 ? kHalfTurn - a : a;
         return calc.GetStakeLine(s, std::fabs(e), Sign(e) * b);
     };
-    const double s1 = calc.GetLenDisFromK(dk1);
+    const double s1 = calc.RoutePosOf(TChainage(dk1)).Metres();
     TLine target;
     if (!isDouble) {
         const TLine s0 = calc.GetStakeLine(s1, 10, 0);
@@ -690,7 +690,7 @@ TOLines TQHJGWClass::CaculateQHJGW(const TOLines& Olines, int& PageItemIndex, TO
     } else {
         const TLine st1 = eccentric(s1, e1);
         AppendLineToOlinesKeepZero(StakeOlines, calc.GetOutSideStakeLine(s1, StakeLineLen, kHalfTurn / 2));
-        const double s2 = calc.GetLenDisFromK(Str(first, "DK2="));
+        const double s2 = calc.RoutePosOf(TChainage(Str(first, "DK2="))).Metres();
         const TLine st2 = eccentric(s2, Num(first, "E2="));
         const TLine stake2 = calc.GetOutSideStakeLine(s2, StakeLineLen, kHalfTurn / 2);
         if (st1.lsDeleted || st2.lsDeleted) {

@@ -122,7 +122,10 @@ public:
     }
     const TCenterLineCalculate& Route() const { return m_cl; }
     // The vertical section's position of a centre-line position.
-    double SectionPosition(double lenDis) const { return m_zdm.GetLenDisFromK(m_cl.GetSoftKFromLendis(lenDis)); }
+    double SectionPosition(double lenDis) const
+    {
+        return m_zdm.ProfilePosOf(m_cl.ChainageOf(TRoutePos(lenDis))).Metres();
+    }
     // Design elevation at a vertical-section position; a position outside
     // the section stops the placement naming the segment end.
     double Elevation(double s, int segment, bool start) const
@@ -132,7 +135,7 @@ public:
             Refuse(QStringLiteral("第%1节段%2（桩号%3）超出纵断面范围，梁体布置失败！")
                        .arg(segment)
                        .arg(start ? QStringLiteral("起点") : QStringLiteral("终点"))
-                       .arg(m_zdm.GetSoftKFromLenDis(s)));
+                       .arg(m_zdm.ChainageOf(TProfilePos(s)).Text()));
         return z;
     }
     // The section line at a position: from 100 m right of the centre line
@@ -149,7 +152,7 @@ public:
     // Centre-line position of a support's "DK=" chainage.
     double SupportPosition(const TLine& axis) const
     {
-        return m_cl.GetLenDisFromK(GetString(axis.lineStr, QStringLiteral("DK="), QStringLiteral("0")));
+        return m_cl.RoutePosOf(TChainage(GetString(axis.lineStr, QStringLiteral("DK="), QStringLiteral("0")))).Metres();
     }
 
 private:
@@ -777,7 +780,7 @@ TOLines TTieLuLiangTi::GetJieDuanDKHOlinesOfLTOlines(const TOLines& LTOlines, co
     // joints carry the route's chainage so that the stakes match the route.
     const auto joint = [&](double x, double h, double lh) {
         TLine l;
-        Put15(l, "DK=", place.Route().GetKFromLenDis(x));
+        Put15(l, "DK=", place.Route().ChainageNumberOf(TRoutePos(x)));
         Put15(l, "H=", h);
         Put15(l, "LH=", lh);
         o.append(l);

@@ -527,7 +527,7 @@ TOLines TTLQLBuZhi::CaculateE(const TOLines& Olines, int Mode)
     for (const TPosition& p : pos) {
         TRoutePos at;
         TLine stake = StakeOfPosition(calc, Olines[p.record], p, 10, false, at);
-        stake.tagD = calc.GetKFromLenDis(at.Metres());
+        stake.tagD = calc.ChainageNumberOf(at);
         stakes.append(stake);
     }
     for (qsizetype i = 1; i + 1 < stakes.size(); ++i) {

@@ -259,7 +259,7 @@ TOLines GetBrokenStakeLine(const TBrokenLink& link, const TOLines& cs1605Olines,
     if (!calc.GetFromCs1605Olines(cs1605Olines))
         return result;
     // The centre line's start chainage, read where no equation lies before it.
-    const double startK = calc.GetKFromLenDis(0);
+    const double startK = calc.ChainageNumberOf(TRoutePos(0));
     const double end = calc.GetEndLenDis();
     for (qsizetype i = 1; i < equations.size(); ++i) {
         const Equation e = EquationOf(equations[i]);

@@ -476,26 +476,27 @@ void TCenterLineCalculate::GetEleLenDisPoint(const TUserDefPoint& startPt, int i
 
 // ---- chainage and position --------------------------------------------------
 
-double TCenterLineCalculate::GetKFromLenDis(double lenDis) const
+double TCenterLineCalculate::ChainageNumberOf(TRoutePos pos) const
 {
     double km, m;
-    FBrokenLink.GetWithBrokenLinkK(km, m, SK(), lenDis);
+    FBrokenLink.GetWithBrokenLinkK(km, m, SK(), pos.Metres());
     return km * 1000 + m;
 }
 
-QString TCenterLineCalculate::GetKFromLenDis(double lenDis, const QString& duanLianHS, const QString& fmt) const
+QString TCenterLineCalculate::ChainageLabel(TRoutePos pos, const QString& equationMark, const QString& fmt) const
 {
-    return FBrokenLink.GetWithBrokenLinkK(duanLianHS, fmt, SK(), lenDis);
+    return FBrokenLink.GetWithBrokenLinkK(equationMark, fmt, SK(), pos.Metres());
 }
 
-QString TCenterLineCalculate::GetSoftKFromLendis(double lenDis) const
+TChainage TCenterLineCalculate::ChainageOf(TRoutePos pos) const
 {
-    return FBrokenLink.GetWithBrokenLinkK(SK(), lenDis);
+    return TChainage(FBrokenLink.GetWithBrokenLinkK(SK(), pos.Metres()));
 }
 
-double TCenterLineCalculate::GetLenDisFromK(double k) const { return GetLenDisFromK(FloatToStr(k)); }
-
-double TCenterLineCalculate::GetLenDisFromK(const QString& k) const { return FBrokenLink.GetNotBrokenLinkK(k, SK()); }
+TRoutePos TCenterLineCalculate::RoutePosOf(const TChainage& k) const
+{
+    return TRoutePos(FBrokenLink.GetNotBrokenLinkK(k.Text(), SK()));
+}
 
 void TCenterLineCalculate::GetLenDisFromKofOlines(TOLines& dataOlines, const QString& oldIdStr,
                                                   const QString& newIdstr) const
@@ -710,7 +711,7 @@ TLine TCenterLineCalculate::GetStakeLineEx(double lenDis, double stakeLineLen, d
 
 TLine TCenterLineCalculate::GetStakeLineEx(const QString& k, double stakeLineLen, double alfa) const
 {
-    return GetStakeLineEx(GetLenDisFromK(k), stakeLineLen, alfa);
+    return GetStakeLineEx(RoutePosOf(TChainage(k)).Metres(), stakeLineLen, alfa);
 }
 
 TLine TCenterLineCalculate::GetOutSideStakeLine(double lenDis, double stakeLineLen, double alfa) const

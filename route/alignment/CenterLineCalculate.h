@@ -72,15 +72,15 @@ public:
                                   double l, double ls, TUserDefPoint& pt);
 
     // Chainage and position.
-    double GetKFromLenDis(double lenDis) const override;
-    QString GetKFromLenDis(double lenDis, const QString& duanLianHS, const QString& fmt) const override;
-    QString GetSoftKFromLendis(double lenDis) const override;
-    double GetLenDisFromK(double k) const override;
-    double GetLenDisFromK(const QString& k) const override;
-    // The typed forms: the route position of a chainage and the chainage of
-    // a route position (equation marks as the route's chainage equations).
-    TRoutePos RoutePosOf(const TChainage& k) const { return TRoutePos(GetLenDisFromK(k.Text())); }
-    TChainage ChainageOf(TRoutePos pos) const { return TChainage(GetSoftKFromLendis(pos.Metres())); }
+    // The chainage of a route position as a number (km × 1000 + m, its
+    // equation mark left out), and as a label in fmt, past an equation
+    // marked by equationMark.
+    double ChainageNumberOf(TRoutePos pos) const override;
+    QString ChainageLabel(TRoutePos pos, const QString& equationMark, const QString& fmt) const override;
+    // The route position of a chainage and the chainage of a route position
+    // (equation marks as the route's chainage equations).
+    TRoutePos RoutePosOf(const TChainage& k) const override;
+    TChainage ChainageOf(TRoutePos pos) const override;
     void GetLenDisFromKofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const override;
     void GetKFromLenDisofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const override;
     // The element at a position, copied into myLine1; marked deleted when none.

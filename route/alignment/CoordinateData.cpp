@@ -211,11 +211,12 @@ void TCoordinateData::CalculateData(TOLines& points, const TOLines* centreLine) 
                 offset = (TruncToInt(GetDouble(ex.lineStr, QStringLiteral("Left="), 0)) == 1 ? -1 : 1) *
                          GetLineLength(stake);
             Parse(p.lineStr, QStringLiteral("LenDis="), Fix15(pos));
-            Parse(p.lineStr, QStringLiteral("K="), calc.GetSoftKFromLendis(pos));
+            Parse(p.lineStr, QStringLiteral("K="), calc.ChainageOf(TRoutePos(pos)).Text());
             Parse(p.lineStr, QStringLiteral("L="), Fix15(offset));
             Parse(p.lineStr, QStringLiteral("A1="), Fix15(GetDouble(ex.lineStr, QStringLiteral("DirAngle="), 0)));
         } else if (FDataFormat == 2 || FDataFormat == 3) {
-            const double pos = calc.GetLenDisFromK(GetString(p.lineStr, QStringLiteral("K="), QStringLiteral("0")));
+            const double pos =
+                calc.RoutePosOf(TChainage(GetString(p.lineStr, QStringLiteral("K="), QStringLiteral("0")))).Metres();
             const double l = Num(p, "L=");
             const TLine stake =
                 FDataFormat == 2 ? calc.GetStakeLine(pos, -l, -M_PI / 2) : calc.GetStakeLine(pos, l, Num(p, "A="));

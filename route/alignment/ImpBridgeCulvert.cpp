@@ -179,7 +179,7 @@ TLine TBridgeCulvert::CalculateZLine()
 {
     TCenterLineCalculate route;
     route.GetFromActiveCs1605Olines();
-    const double s1 = route.GetLenDisFromK(FK1);
+    const double s1 = route.RoutePosOf(TChainage(FK1)).Metres();
     const TLine stake1 = route.GetStakeLine(s1, 10, 0);
     if (stake1.lsDeleted)
         throw TarvolaError(kOutOfRoute);
@@ -192,7 +192,7 @@ TLine TBridgeCulvert::CalculateZLine()
     } else {
         // The structure stands between the two offset points; the anchor
         // mode says which of its points carries the base point.
-        const double s2 = route.GetLenDisFromK(FK2);
+        const double s2 = route.RoutePosOf(TChainage(FK2)).Metres();
         if (route.GetStakeLine(s2, 10, 0).lsDeleted)
             throw TarvolaError(kOutOfRoute);
         const TUserDefPoint p2 = EccentricPoint(route, s2, FE2);

@@ -3,6 +3,7 @@
 // the centre-line calculator, the vertical section and the bridge/culvert
 // placement. Every request gives a new instance, freed with the last
 // reference.
+#include "alignment/RouteDistance.h"
 #include "records/PubTypes.h"
 
 #include <QString>
@@ -36,11 +37,11 @@ public:
     virtual TLine GetStakeLineOfPointToEleEndPointEx(const TUserDefPoint& pt) const = 0;
     virtual TLine GetStakeLineOfPointOnAngle(const TUserDefPoint& pt, double angle) const = 0;
     virtual TOLines GetStakeOLinesOfPoints(const TPointsSet& pts) const = 0;
-    virtual double GetLenDisFromK(double k) const = 0;
-    virtual double GetLenDisFromK(const QString& k) const = 0;
-    virtual double GetKFromLenDis(double lenDis) const = 0;
-    virtual QString GetKFromLenDis(double lenDis, const QString& duanLianHS, const QString& fmt) const = 0;
-    virtual QString GetSoftKFromLendis(double lenDis) const = 0;
+    // Route positions (from the route's start) and chainages.
+    virtual TRoutePos RoutePosOf(const TChainage& k) const = 0;
+    virtual TChainage ChainageOf(TRoutePos pos) const = 0;
+    virtual double ChainageNumberOf(TRoutePos pos) const = 0;
+    virtual QString ChainageLabel(TRoutePos pos, const QString& equationMark, const QString& fmt) const = 0;
     virtual void GetLenDisFromKofOlines(TOLines& dataOlines, const QString& oldIdStr,
                                         const QString& newIdstr) const = 0;
     virtual void GetKFromLenDisofOlines(TOLines& dataOlines, const QString& oldIdStr,
@@ -57,9 +58,10 @@ public:
     virtual bool LoadFromOlineAndExtractBrokenLink(const TOLines& value) = 0;
     virtual void GetDataFromActiveZdmOlines() = 0;
     virtual TOLines SaveToOlines() = 0;
-    virtual QString GetKFromLendis(double lenDis, const QString& str) const = 0;
-    virtual QString GetSoftKFromLenDis(double lenDis) const = 0;
-    virtual double GetLenDisFromK(const QString& k) const = 0;
+    // Chainages and profile positions (from K0).
+    virtual QString ChainageLabel(TProfilePos pos, const QString& equationMark) const = 0;
+    virtual TChainage ChainageOf(TProfilePos pos) const = 0;
+    virtual TProfilePos ProfilePosOf(const TChainage& k) const = 0;
     virtual double CalculateDesignHeight(const QString& k, bool isExp) const = 0;
     virtual double CalculateDesignHeightAndDMHeight(const QString& k, double& dmh) const = 0;
     virtual double CalculateDesignHeight(double lenDis, bool isExp) const = 0;

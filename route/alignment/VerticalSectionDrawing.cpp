@@ -64,7 +64,7 @@ TOLines TVerticalSection::CurveBracket(const TLine& arc, double textOffset, doub
     const double sx = GetStartPt().X;
     const TUserDefPoint p1 = GetLineStartPoint(arc), p2 = GetLineEndPoint(arc);
     const TUserDefPoint m = PointAtLength(arc, LineLength(arc) / 2);
-    auto kText = [&](const TUserDefPoint& p) { return GetKFromLendis(p.X + sx, QStringLiteral("#")); };
+    auto kText = [&](const TUserDefPoint& p) { return ChainageLabel(TProfilePos(p.X + sx), QStringLiteral("#")); };
     const QString label = FormatText(QStringLiteral("E=%.3f T=%.3f R=%.3f"),
                                      {GetDouble(arc.pageName, QStringLiteral("E="), 0),
                                       GetDouble(arc.pageName, QStringLiteral("T="), 0), std::fabs(arc.r)});
@@ -110,7 +110,7 @@ TOLines TVerticalSection::EquationMarks() const
     const TUserDefRect box = Limit(FDesignLine);
     const double y0 = std::min(box.Bottom, box.Top) - 1, y1 = std::max(box.Bottom, box.Top) + 1;
     for (const auto& [k1, k2] : FBrokenLink.Equations()) {
-        const double pos = GetLenDisFromK(FloatToStr(k1));
+        const double pos = ProfilePosOf(TChainage(FloatToStr(k1))).Metres();
         const double x = (pos - sp.X) * hz;
         const QList<double> ys = VerticalCrossings(FDesignLine, x, y0, y1);
         if (ys.isEmpty())
@@ -174,7 +174,7 @@ void TVerticalSection::RebuildShowGrid()
     auto columnText = [&](double x, double bottom, const QString& text, int doubleStr = -1) {
         add(TextLine({x, bottom}, {x, bottom + rowH}, text, h, 2, doubleStr));
     };
-    auto kOf = [&](double lenDis) { return GetKFromLendis(lenDis, QStringLiteral("#")); };
+    auto kOf = [&](double lenDis) { return ChainageLabel(TProfilePos(lenDis), QStringLiteral("#")); };
 
     // Grade row.
     const double gradeBottom = bottomY - rowH;

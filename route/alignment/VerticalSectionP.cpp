@@ -548,22 +548,28 @@ void TVerticalSection::RebuildCalculateLine()
 
 // ---- chainages and heights -----------------------------------------------------------
 
-QString TVerticalSection::GetKFromLendis(double lenDis, const QString& str) const
+QString TVerticalSection::ChainageLabel(TProfilePos pos, const QString& equationMark) const
 {
-    return FBrokenLink.GetWithBrokenLinkK(str, QStringLiteral("K%d+%.3f"), 0, lenDis);
+    return FBrokenLink.GetWithBrokenLinkK(equationMark, QStringLiteral("K%d+%.3f"), 0, pos.Metres());
 }
 
-QString TVerticalSection::GetSoftKFromLenDis(double lenDis) const { return FBrokenLink.GetWithBrokenLinkK(0, lenDis); }
+TChainage TVerticalSection::ChainageOf(TProfilePos pos) const
+{
+    return TChainage(FBrokenLink.GetWithBrokenLinkK(0, pos.Metres()));
+}
 
-double TVerticalSection::GetLenDisFromK(const QString& k) const { return FBrokenLink.GetNotBrokenLinkK(k, 0); }
+TProfilePos TVerticalSection::ProfilePosOf(const TChainage& k) const
+{
+    return TProfilePos(FBrokenLink.GetNotBrokenLinkK(k.Text(), 0));
+}
 
-QString TVerticalSection::StartK() const { return GetSoftKFromLenDis(FDesignLenDis0); }
+QString TVerticalSection::StartK() const { return ChainageOf(TProfilePos(FDesignLenDis0)).Text(); }
 
 QString TVerticalSection::EndK() const
 {
     if (FUseCalculateDesignLine.size() < 2)
         return QStringLiteral("0");
-    return GetSoftKFromLenDis(FUseCalculateDesignLine.last().Points[1].X);
+    return ChainageOf(TProfilePos(FUseCalculateDesignLine.last().Points[1].X)).Text();
 }
 
 QList<double> TVerticalSection::GetLenDisListByGuiZhengK(const QString&, const QString&, double, bool) const
@@ -590,7 +596,7 @@ double TVerticalSection::CalculateDesignHeight(double lenDis, bool isExp) const
 
 double TVerticalSection::CalculateDesignHeight(const QString& k, bool isExp) const
 {
-    return CalculateDesignHeight(GetLenDisFromK(k), isExp);
+    return CalculateDesignHeight(ProfilePosOf(TChainage(k)).Metres(), isExp);
 }
 
 double TVerticalSection::CalculateDesignHeightAndDMHeight(double lenDis, double& dmh) const
@@ -608,7 +614,7 @@ double TVerticalSection::CalculateDesignHeightAndDMHeight(double lenDis, double&
 
 double TVerticalSection::CalculateDesignHeightAndDMHeight(const QString& k, double& dmh) const
 {
-    return CalculateDesignHeightAndDMHeight(GetLenDisFromK(k), dmh);
+    return CalculateDesignHeightAndDMHeight(ProfilePosOf(TChainage(k)).Metres(), dmh);
 }
 
 // ---- TZDMCalculate -------------------------------------------------------------------
@@ -631,5 +637,5 @@ double TZDMCalculate::GetZdmDesignHeightOfLenDis(double lenDis, bool isExp) cons
 
 double TZDMCalculate::GetZdmDesighHeightOfK(const QString& k, bool isExp) const
 {
-    return GetZdmDesignHeightOfLenDis(GetLenDisFromK(k), isExp);
+    return DesignHeightAt(ProfilePosOf(TChainage(k)), isExp);
 }

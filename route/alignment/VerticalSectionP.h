@@ -105,11 +105,13 @@ public:
     QString StartK() const;
     QString EndK() const;
 
-    QString GetKFromLendis(double lenDis, const QString& str) const override;
-    QString GetSoftKFromLenDis(double lenDis) const override;
-    double GetLenDisFromK(const QString& k) const override;
-    // The typed form: the profile position (from K0) of a chainage.
-    TProfilePos ProfilePosOf(const TChainage& k) const { return TProfilePos(GetLenDisFromK(k.Text())); }
+    // The chainage of a profile position as a label ("K1+50.000"), past a
+    // chainage equation marked by equationMark.
+    QString ChainageLabel(TProfilePos pos, const QString& equationMark) const override;
+    // The chainage of a profile position as stored ("#45" past an equation).
+    TChainage ChainageOf(TProfilePos pos) const override;
+    // The profile position (from K0) of a chainage.
+    TProfilePos ProfilePosOf(const TChainage& k) const override;
     QList<double> GetLenDisListByGuiZhengK(const QString& startK, const QString& endK, double dis,
                                            bool hasMainPoint) const;
 

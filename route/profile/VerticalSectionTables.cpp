@@ -41,7 +41,8 @@ TOLines CreateVerticalSectionStakes(const TVerticalSection& sec, const TVertical
     if (options.Regular) {
         if (!(options.Interval > 0))
             throw TarvolaError(QStringLiteral("桩间距必须大于0"));
-        const double a = sec.GetLenDisFromK(options.StartK), b = sec.GetLenDisFromK(options.EndK);
+        const double a = sec.ProfilePosOf(TChainage(options.StartK)).Metres();
+        const double b = sec.ProfilePosOf(TChainage(options.EndK)).Metres();
         // A range the table could not hold (or no number at all) is refused
         // before a stake is made.
         if (!std::isfinite(a) || !std::isfinite(b) || (b - a) / options.Interval > kMostStakes)
@@ -69,7 +70,7 @@ TOLines CreateVerticalSectionStakes(const TVerticalSection& sec, const TVertical
         }
     }
     for (const QString& k : options.ExtraK)
-        stakes.append(Stake(sec.GetLenDisFromK(k), QStringLiteral("加桩")));
+        stakes.append(Stake(sec.ProfilePosOf(TChainage(k)).Metres(), QStringLiteral("加桩")));
     std::stable_sort(stakes.begin(), stakes.end(),
                      [](const TLine& a, const TLine& b) { return a.Points[0].X < b.Points[0].X; });
     // Of stakes at one position the remarked ones stay; plain ones stay only
@@ -108,7 +109,7 @@ TStrTable CreateVerticalSectionElevationTable(const TVerticalSection& sec, const
         double hg = kNone;
         const double hd = sec.CalculateDesignHeightAndDMHeight(at, hg);
         QStringList row(6);
-        row[1] = sec.GetKFromLendis(at, QStringLiteral("长链后"));
+        row[1] = sec.ChainageLabel(TProfilePos(at), QStringLiteral("长链后"));
         row[5] = GetString(s.lineStr, QStringLiteral("Remark="));
         if (hg < kNone)
             row[2] = FloatToStr(hg);
@@ -138,7 +139,7 @@ TWorkSheet CreateVerticalSectionCurveSheet(const TVerticalSection& sec)
     if (n < 1)
         return sheet;
     const double x0 = sec.GetStartPt().X;
-    auto k = [&](double lenDis) { return sec.GetKFromLendis(lenDis, QStringLiteral("长链后")); };
+    auto k = [&](double lenDis) { return sec.ChainageLabel(TProfilePos(lenDis), QStringLiteral("长链后")); };
     int s = 1;
     for (int p = 1; p <= pages; ++p) {
         const int count = std::min(n - s + 1, kPointsPerPage);

@@ -185,7 +185,8 @@ void TArgumentCrossSections::GetFormatData(const TCenterLineCalculate& centerLin
         for (qsizetype i = 1; i < t->size(); ++i) {
             QString& s = (*t)[i].lineStr;
             Parse(s, QStringLiteral("LenDis="),
-                  Fixed(centerLine.GetLenDisFromK(GetString(s, QStringLiteral("K="), QStringLiteral("0")))));
+                  Fixed(centerLine.RoutePosOf(TChainage(GetString(s, QStringLiteral("K="), QStringLiteral("0"))))
+                            .Metres()));
         }
         SortOlinesByLineStr(*t, QStringLiteral("LenDis="), 1, 1);
     }
@@ -299,8 +300,8 @@ TOLinesSet TArgumentCrossSections::CreateCrossSectionArray(const QString& startK
     TCenterLineCalculate centerLine;
     centerLine.GetFromActiveCs1605Olines();
     GetFormatData(centerLine);
-    const double a = centerLine.GetLenDisFromK(startK);
-    const double b = centerLine.GetLenDisFromK(endK);
+    const double a = centerLine.RoutePosOf(TChainage(startK)).Metres();
+    const double b = centerLine.RoutePosOf(TChainage(endK)).Metres();
     const double m = GetMidH();
     // Every section is computed before any is handed out: a chainage outside
     // the vertical section stops the series with its message.
@@ -309,7 +310,7 @@ TOLinesSet TArgumentCrossSections::CreateCrossSectionArray(const QString& startK
     auto at = [&](double x, bool last) {
         TLine p = ParameterLine();
         QString& s = p.lineStr;
-        const QString k = centerLine.GetSoftKFromLendis(x);
+        const QString k = centerLine.ChainageOf(TRoutePos(x)).Text();
         Parse(s, QStringLiteral("LenDis="), Fixed(x));
         Parse(s, QStringLiteral("K="), k);
         Parse(s, QStringLiteral("IsMode="), QStringLiteral("0"));

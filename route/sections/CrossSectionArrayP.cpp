@@ -223,7 +223,7 @@ TOLines TCrossSectionArray::CreateDisAndHeightOlines()
     for (int i = 1; i < FData.size(); ++i) {
         const TCrossSection& sec = *FData[i];
         const QString k = sec.GetK();
-        const double x = centerLine.GetLenDisFromK(k);
+        const double x = centerLine.RoutePosOf(TChainage(k)).Metres();
         const TUserDefPoint b = sec.GetBasePt();
         const double h0 = sec.GetDesignH();
         const TLine stake = centerLine.GetStakeLine(x, 10, -M_PI / 2);

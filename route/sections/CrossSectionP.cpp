@@ -323,7 +323,7 @@ void TCrossSection::CalculateSectionCoordinate(TOLines& ptOlines, const TCenterL
         return;
     const QString k = GetK();
     const double alfa = GetAlfa();
-    const double lenDis = centerLine->GetLenDisFromK(k);
+    const double lenDis = centerLine->RoutePosOf(TChainage(k)).Metres();
     SetFloat(QStringLiteral("LenDis="), lenDis);
     if (ptOlines.size() < 2)
         return;
@@ -368,7 +368,7 @@ QString TCrossSection::CalculateSectionCoordinateForActive1605And1602(TUserDefPo
         zdm.GetDataFromActiveZdmOlines();
         const QString k = GetK();
         const double alfa = GetAlfa();
-        const double lenDis = centerLine.GetLenDisFromK(k);
+        const double lenDis = centerLine.RoutePosOf(TChainage(k)).Metres();
         SetFloat(QStringLiteral("LenDis="), lenDis);
         const double designH = SectionDesignHeightOfK(zdm, k) + GetMidH();
         SetDesignH(designH);
@@ -395,12 +395,12 @@ TOLinesSet TCrossSection::CalculateAllSectionCoordinate(const TOLines& ptOlines,
         return result;
     if (!std::isfinite(dis) || dis < 0)
         throw TarvolaError(QStringLiteral("桩间距不能小于0，请修改"));
-    const double l0 = centerLine->GetLenDisFromK(GetStartK());
-    const double l1 = centerLine->GetLenDisFromK(GetEndK());
+    const double l0 = centerLine->RoutePosOf(TChainage(GetStartK())).Metres();
+    const double l1 = centerLine->RoutePosOf(TChainage(GetEndK())).Metres();
     const double step = dis == 0 ? 1e30 : dis;
     TOLines work = ptOlines;
     auto at = [&](double l) {
-        SetK(centerLine->GetSoftKFromLendis(l));
+        SetK(centerLine->ChainageOf(TRoutePos(l)).Text());
         CalculateSectionCoordinate(work, centerLine, zdm);
         AppendOlinesToSetKeepEmpty(work, result);
     };

@@ -155,7 +155,7 @@ void TDiMianData::CalculateDMXData()
             }
             const TLine full = centerLine.GetStakeLineExFormOneStakeLine(stake);
             const double lenDis = GetLineValue(full, QStringLiteral("lenDis="));
-            k = centerLine.GetSoftKFromLendis(lenDis);
+            k = centerLine.ChainageOf(TRoutePos(lenDis)).Text();
             double off = 0;
             if (GetLineValue(full, QStringLiteral("IsCenterPt=")) != 1) {
                 off = GetLineLength(full);
@@ -167,7 +167,7 @@ void TDiMianData::CalculateDMXData()
             Put(l, "L=", Fixed(off));
         } else {
             k = Text(l, "K=");
-            const double lenDis = centerLine.GetLenDisFromK(k);
+            const double lenDis = centerLine.RoutePosOf(TChainage(k)).Metres();
             const TLine stake = centerLine.GetStakeLine(lenDis, -Num(l, "L="), -M_PI / 2);
             if (stake.lsDeleted)
                 continue;
@@ -315,9 +315,9 @@ TOLinesSet TDiMianData::GetOlinesSetFormDataByLenDis(double lenDisLimite, bool i
         }
         double avg = sum / double(group.size() - 1);
         Put(group[1], "AvgLenDis0=", Fixed(avg));
-        Put(group[1], "AvgLenDisK=", centerLine.GetSoftKFromLendis(avg));
+        Put(group[1], "AvgLenDisK=", centerLine.ChainageOf(TRoutePos(avg)).Text());
         if (isGuiZheng && guiZhengDis != 0) {
-            const QString k = centerLine.GetSoftKFromLendis(avg);
+            const QString k = centerLine.ChainageOf(TRoutePos(avg)).Text();
             double number = 0;
             const bool marked = TBrokenLink::SplitKString(k, number);
             const double n = std::trunc(number / guiZhengDis);
@@ -325,7 +325,8 @@ TOLinesSet TDiMianData::GetOlinesSetFormDataByLenDis(double lenDisLimite, bool i
             number -= r;
             if (r >= guiZhengDis / 2)
                 number += guiZhengDis;
-            avg = centerLine.GetLenDisFromK((marked ? QStringLiteral("#") : QString()) + FloatToStr(number));
+            avg = centerLine.RoutePosOf(TChainage((marked ? QStringLiteral("#") : QString()) + FloatToStr(number)))
+                      .Metres();
         }
         Put(group[1], "AvgLenDis=", Fixed(avg));
         out.append(group);
@@ -390,9 +391,9 @@ TOLinesSet TDiMianData::DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOL
     zdm.GetDataFromActiveZdmOlines();
     auto section = TCrossSection::CreateFromOLines(crossSection);
     const bool mode = section->GetIsMode();
-    const double a = centerLine.GetLenDisFromK(section->GetStartK());
-    const double b = centerLine.GetLenDisFromK(section->GetEndK());
-    const double c = centerLine.GetLenDisFromK(section->GetK());
+    const double a = centerLine.RoutePosOf(TChainage(section->GetStartK())).Metres();
+    const double b = centerLine.RoutePosOf(TChainage(section->GetEndK())).Metres();
+    const double c = centerLine.RoutePosOf(TChainage(section->GetK())).Metres();
     if (mode)
         AddLog(FormatText(QStringLiteral("断面模板戴帽 起始里程 %s 终止里程 %s "),
                           {section->GetStartK(), section->GetEndK()}));
@@ -403,7 +404,7 @@ TOLinesSet TDiMianData::DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOL
         const double avg = Num(head, "AvgLenDis="), avg0 = Num(head, "AvgLenDis0=");
         if (mode && a <= avg && avg <= b) {
             auto single = TCrossSection::CreateFromOLines(crossSection);
-            single->SetK(centerLine.GetSoftKFromLendis(avg));
+            single->SetK(centerLine.ChainageOf(TRoutePos(avg)).Text());
             single->CalculateSectionDesignH(&zdm);
             single->SetDiMianOLinesSet({});
             if (notify)
@@ -418,7 +419,7 @@ TOLinesSet TDiMianData::DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOL
             AppendMeasuredGround(*section, dmOlinesSet[m]);
             AppendOlinesToSet(section->GetDataOlines(), out);
             AddLog(FormatText(QStringLiteral("单断面戴帽 断面里程 %s 地面线平均里程 %s "),
-                              {section->GetK(), centerLine.GetSoftKFromLendis(avg0)}));
+                              {section->GetK(), centerLine.ChainageOf(TRoutePos(avg0)).Text()}));
             dmOlinesSet.removeAt(m);
         } else {
             ++m;
@@ -440,8 +441,8 @@ TOLinesSet TDiMianData::DaiMaoForDesignGrid(TOLinesSet& dmOlinesSet, const TOLin
     TArgumentCrossSections def;
     def.SetDataOLines(dGridOLines);
     def.GetFormatData(centerLine);
-    const double a = centerLine.GetLenDisFromK(def.GetStartK());
-    const double b = centerLine.GetLenDisFromK(def.GetEndK());
+    const double a = centerLine.RoutePosOf(TChainage(def.GetStartK())).Metres();
+    const double b = centerLine.RoutePosOf(TChainage(def.GetEndK())).Metres();
     AddLog(FormatText(QStringLiteral("路基设计表戴帽 起始里程 %s 终止里程 %s "), {def.GetStartK(), def.GetEndK()}));
     const double h = def.GetMidH();
     for (qsizetype m = 1; m < dmOlinesSet.size();) {
@@ -450,7 +451,7 @@ TOLinesSet TDiMianData::DaiMaoForDesignGrid(TOLinesSet& dmOlinesSet, const TOLin
             ++m;
             continue;
         }
-        const QString k = centerLine.GetSoftKFromLendis(avg);
+        const QString k = centerLine.ChainageOf(TRoutePos(avg)).Text();
         TLine p = GetLineFromTwoPoint({0, 0}, {10, 0});
         Put(p, "LenDis=", Fixed(avg));
         Put(p, "K=", k);

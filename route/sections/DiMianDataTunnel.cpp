@@ -33,14 +33,15 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
     if (mode) {
         TTunelSecRange range;
         range.LoadFromOlines(tunelSecOlines);
-        const double a = centerLine.GetLenDisFromK(range.StartK());
-        const double b = centerLine.GetLenDisFromK(range.EndK());
+        const double a = centerLine.RoutePosOf(TChainage(range.StartK())).Metres();
+        const double b = centerLine.RoutePosOf(TChainage(range.EndK())).Metres();
         AddLog(FormatText(QStringLiteral("断面模板戴帽 起始里程 %s 终止里程 %s "), {range.StartK(), range.EndK()}));
         for (qsizetype m = 1; m < dmOlinesSet.size();) {
             const double avg = Num(dmOlinesSet[m][1], "AvgLenDis=");
             std::unique_ptr<TTunelSecSingle> single;
             if (a <= avg && avg <= b)
-                single = range.CreateSection(centerLine.GetSoftKFromLendis(avg), profileId, &centerLine, &zdm);
+                single =
+                    range.CreateSection(centerLine.ChainageOf(TRoutePos(avg)).Text(), profileId, &centerLine, &zdm);
             // A range without the chosen contour takes nothing: the measured
             // sections stay and are reported as left over.
             if (!single) {
@@ -56,7 +57,7 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
     }
     TTunelSecSingle single;
     single.LoadFromOlines(tunelSecOlines);
-    const double c = centerLine.GetLenDisFromK(single.K());
+    const double c = centerLine.RoutePosOf(TChainage(single.K())).Metres();
     for (qsizetype m = 1; m < dmOlinesSet.size();) {
         const double avg0 = Num(dmOlinesSet[m][1], "AvgLenDis0=");
         if (std::fabs(avg0 - c) > limite) {
@@ -66,12 +67,12 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
         // The section goes to the measured mean, not to the survey's rounded
         // chainage: rounding would put the measured points against a station
         // neither the design nor the survey has.
-        single.SetK(centerLine.GetSoftKFromLendis(avg0));
+        single.SetK(centerLine.ChainageOf(TRoutePos(avg0)).Text());
         single.CalculateDesignH(&zdm);
         single.SetActualMeasurement(dmOlinesSet[m]);
         AppendOlinesToSet(single.SaveToOlines(), out);
         AddLog(FormatText(QStringLiteral("单断面戴帽 断面里程 %s 地面线平均里程 %s "),
-                          {single.K(), centerLine.GetSoftKFromLendis(avg0)}));
+                          {single.K(), centerLine.ChainageOf(TRoutePos(avg0)).Text()}));
         dmOlinesSet.removeAt(m);
     }
     return out;

@@ -116,7 +116,7 @@ TOLines GetDiMianXianDataFromStrings(const TCrossSection& section, const QString
     survey.SetDMXData(rows);
     TCenterLineCalculate centerLine;
     centerLine.GetFromActiveCs1605Olines();
-    const double at = centerLine.GetLenDisFromK(section.GetK());
+    const double at = centerLine.RoutePosOf(TChainage(section.GetK())).Metres();
     if (!isReplaceK) {
         out = survey.GetOlinesFromDataByLenDis(at, lenDisLimite);
     } else {
@@ -141,7 +141,7 @@ TOLines GetDiMianXianDataFromStrings(const TCrossSection& section, const QString
         throw TarvolaError(QStringLiteral("地面线数据有误，反算为空！"));
     if (isReplaceK)
         Parse(out[1].lineStr, QStringLiteral("AvgK="),
-              centerLine.GetSoftKFromLendis(GetDouble(out[1].lineStr, QStringLiteral("AvgLenDis="), 0)));
+              centerLine.ChainageOf(TRoutePos(GetDouble(out[1].lineStr, QStringLiteral("AvgLenDis="), 0))).Text());
     return out;
 }
 

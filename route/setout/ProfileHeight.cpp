@@ -127,7 +127,7 @@ double TProfileHeights::At(double chainage, int& status) const
 {
     if (!m_section)
         return GetProfileHeightAtChainage(m_grade, status, chainage);
-    const double h = m_section->GetZdmDesignHeightOfLenDis(m_section->GetLenDisFromK(FloatToStr(chainage)), false);
+    const double h = m_section->DesignHeightAt(m_section->ProfilePosOf(TChainage(FloatToStr(chainage))), false);
     status = std::isfinite(h) && h < 1e29 ? 0 : -1;
     return status == 0 ? h : 0;
 }

@@ -30,8 +30,8 @@ QString CutRouteStretch(const TOLines& c, double S, double E, TOLines& stretch, 
     double s = S - StartChainage(c);
     double e = E - StartChainage(c);
     if (calc.GetFromCs1605Olines(c)) {
-        s = calc.GetLenDisFromK(S);
-        e = calc.GetLenDisFromK(E);
+        s = calc.RoutePosOf(TChainage(FloatToStr(S))).Metres();
+        e = calc.RoutePosOf(TChainage(FloatToStr(E))).Metres();
     }
     if (s <= -0.01)
         return QStringLiteral("截取路段起点不在路线中线上，操作失败!");

@@ -76,7 +76,7 @@ TStakeTable ForwardStakeTable(const TOLines& route, const QStringList& lines, bo
         const double L = NumOr(r, "L=", 0);
         // The angle keeps its sign: a negative angle sets out to the left.
         const double a = withAngle ? NumOr(r, "A=", M_PI / 2) : M_PI / 2;
-        const double x = c.GetLenDisFromK(k);
+        const double x = c.RoutePosOf(TChainage(k)).Metres();
         TUserDefPoint pc;
         double theta = 0;
         const bool on = x >= -1e-6 && x <= length + 0.001 && c.GetPointAtLenDis(x, pc, theta);
@@ -125,8 +125,8 @@ TStakeTable InverseStakeTable(const TOLines& route, const QStringList& lines, in
             if (GetDouble(ex.lineStr, QStringLiteral("Left="), 0) == 1)
                 offset = -offset;
         }
-        t.append({QString(), px, py, TBrokenLink::GetKStringFromK(c.GetSoftKFromLendis(lenDis)), FloatToStr(offset),
-                  FloatToStr(h), QString()});
+        t.append({QString(), px, py, TBrokenLink::GetKStringFromK(c.ChainageOf(TRoutePos(lenDis)).Text()),
+                  FloatToStr(offset), FloatToStr(h), QString()});
     }
     if (records.size() < 2 || found == 0)
         throw TarvolaError(kMsgNoStakeData);

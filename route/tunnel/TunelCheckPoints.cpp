@@ -41,8 +41,8 @@ TStrTable CheckPointDeviationTable(const TOLinesSet& rangeObjects, const TOLines
     // The range of a distance: [start, end), the last one also its end.
     auto rangeAt = [&](double lenDis) -> const TTunelSecRange* {
         for (size_t i = 0; i < ranges.size(); ++i) {
-            const double a = centerLine.GetLenDisFromK(ranges[i]->StartK());
-            const double b = centerLine.GetLenDisFromK(ranges[i]->EndK());
+            const double a = centerLine.RoutePosOf(TChainage(ranges[i]->StartK())).Metres();
+            const double b = centerLine.RoutePosOf(TChainage(ranges[i]->EndK())).Metres();
             const bool inside = (lenDis > a || std::abs(lenDis - a) <= 1e-6) && lenDis < b;
             if (inside || (i + 1 == ranges.size() && std::abs(lenDis - b) <= 1e-6))
                 return ranges[i].get();
@@ -58,7 +58,7 @@ TStrTable CheckPointDeviationTable(const TOLinesSet& rangeObjects, const TOLines
         if (p.lsDeleted)
             continue;
         const QString k = GetString(p.lineStr, QStringLiteral("K="));
-        const double lenDis = centerLine.GetLenDisFromK(k);
+        const double lenDis = centerLine.RoutePosOf(TChainage(k)).Metres();
         const TTunelSecRange* r = rangeAt(lenDis);
         if (!r || !r->HasCheckPt())
             continue;

@@ -46,7 +46,7 @@ void TTunelSec::CalculateSectionCoordinate(TOLines& ptOlines, const TCenterLineC
         return;
     }
     const TUserDefPoint saved = GetBasePt();
-    ModifyBasePtByCenPtGrid(centerLine->GetLenDisFromK(GetK()));
+    ModifyBasePtByCenPtGrid(centerLine->RoutePosOf(TChainage(GetK())).Metres());
     try {
         TCrossSection::CalculateSectionCoordinate(ptOlines, centerLine, zdm);
     } catch (...) {
@@ -67,7 +67,7 @@ void TTunelSec::ModifyBasePtByCenPtGrid(const QString& k)
 {
     TCenterLineCalculate centerLine;
     centerLine.GetFromActiveCs1605Olines();
-    ModifyBasePtByCenPtGrid(centerLine.GetLenDisFromK(k));
+    ModifyBasePtByCenPtGrid(centerLine.RoutePosOf(TChainage(k)).Metres());
 }
 
 double TTunelSec::GetDesignArea() const
@@ -211,8 +211,8 @@ std::unique_ptr<TTunelSec> TTunelSectionGroup::GetTunelSecByLenDis(double lenDis
 {
     for (size_t i = 0; i < FData.size(); ++i) {
         const TTunelSec& t = *FData[i];
-        const double a = FCenterLine->GetLenDisFromK(t.GetStartK());
-        const double b = FCenterLine->GetLenDisFromK(t.GetEndK());
+        const double a = FCenterLine->RoutePosOf(TChainage(t.GetStartK())).Metres();
+        const double b = FCenterLine->RoutePosOf(TChainage(t.GetEndK())).Metres();
         const bool last = i + 1 == FData.size();
         const bool inside = (lenDis > a || std::abs(lenDis - a) <= 1e-6) && lenDis < b;
         if (!inside && !(last && std::abs(lenDis - b) <= 1e-6))
@@ -220,7 +220,7 @@ std::unique_ptr<TTunelSec> TTunelSectionGroup::GetTunelSecByLenDis(double lenDis
         auto s = std::make_unique<TTunelSec>();
         s->SetDataOLines(t.GetDataOlines());
         s->SetIsMode(false);
-        s->SetK(FCenterLine->GetSoftKFromLendis(lenDis));
+        s->SetK(FCenterLine->ChainageOf(TRoutePos(lenDis)).Text());
         double x = 0, y = 0;
         t.CenPtGrid().GetXYOfK(lenDis, x, y);
         s->MovedBasePt(-x, -y);
@@ -232,5 +232,5 @@ std::unique_ptr<TTunelSec> TTunelSectionGroup::GetTunelSecByLenDis(double lenDis
 
 std::unique_ptr<TTunelSec> TTunelSectionGroup::GetTunelSecByK(const QString& k) const
 {
-    return GetTunelSecByLenDis(FCenterLine->GetLenDisFromK(k));
+    return GetTunelSecByLenDis(FCenterLine->RoutePosOf(TChainage(k)).Metres());
 }

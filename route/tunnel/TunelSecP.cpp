@@ -294,7 +294,7 @@ void TTunelSecCenPtGrid::CalculateLenDisOfRows(const TCenterLineCalculate* cente
         QString k = GetString(FDataOlines[i].lineStr, QStringLiteral("K="));
         if (k.isEmpty())
             k = QStringLiteral("0");
-        Parse(FDataOlines[i].lineStr, QStringLiteral("LenDis="), Fixed(centerLine->GetLenDisFromK(k)));
+        Parse(FDataOlines[i].lineStr, QStringLiteral("LenDis="), Fixed(centerLine->RoutePosOf(TChainage(k)).Metres()));
     }
     if (FDataOlines.size() > 2)
         std::stable_sort(FDataOlines.begin() + 1, FDataOlines.end(), [](const TLine& a, const TLine& b) {
@@ -416,7 +416,7 @@ TOLines TTunelSecSingle::CalculateSectionCoordinate(const TCenterLineCalculate* 
 {
     if (PtOlines().size() < 2 || !centerLine || !zdm)
         return {};
-    const double d = centerLine->GetLenDisFromK(FK);
+    const double d = centerLine->RoutePosOf(TChainage(FK)).Metres();
     return PlacedPoints(PtOlines(), *centerLine, d, FK, DesignHeight(*zdm, FK), BasePt());
 }
 
@@ -493,7 +493,7 @@ void TTunelSecSingle::GetDiMianXianDataFromStrings(const QStringList& strList, i
         data.SetDMXData(strList);
         TCenterLineCalculate centerLine;
         centerLine.GetFromActiveCs1605Olines();
-        const double d = centerLine.GetLenDisFromK(FK);
+        const double d = centerLine.RoutePosOf(TChainage(FK)).Metres();
         if (!isReplaceK) {
             result = data.GetOlinesFromDataByLenDis(d, lenDisLimite);
         } else {
@@ -520,7 +520,7 @@ void TTunelSecSingle::GetDiMianXianDataFromStrings(const QStringList& strList, i
             throw TarvolaError(QStringLiteral("地面线数据有误，反算为空！"));
         if (isReplaceK) {
             const double avg = GetDouble(result[1].lineStr, QStringLiteral("AvgLenDis="), d);
-            Parse(result[1].lineStr, QStringLiteral("AvgK="), centerLine.GetSoftKFromLendis(avg));
+            Parse(result[1].lineStr, QStringLiteral("AvgK="), centerLine.ChainageOf(TRoutePos(avg)).Text());
         }
     } else {
         return;
@@ -610,7 +610,7 @@ TOLines TTunelSecSingle::SaveToOlines() const
     try {
         TCenterLineCalculate centerLine;
         centerLine.GetFromActiveCs1605Olines();
-        Parse(s, QStringLiteral("LenDis="), Fixed(centerLine.GetLenDisFromK(FK)));
+        Parse(s, QStringLiteral("LenDis="), Fixed(centerLine.RoutePosOf(TChainage(FK)).Metres()));
     } catch (const TarvolaError&) {
         // Without a route the section is stored without its distance.
     }
@@ -811,7 +811,8 @@ TUserDefPoint TTunelSecRange::GetCenterPtOfLenDis(double lenDis) const
 
 QList<double> TTunelSecRange::Stations(const TCenterLineCalculate& centerLine, double dis) const
 {
-    return TunnelStations(centerLine.GetLenDisFromK(FStartK), centerLine.GetLenDisFromK(FEndK), dis);
+    return TunnelStations(centerLine.RoutePosOf(TChainage(FStartK)).Metres(),
+                          centerLine.RoutePosOf(TChainage(FEndK)).Metres(), dis);
 }
 
 TOLines TTunelSecRange::CalculateSectionCoordinateOfLenDis(const TCenterLineCalculate* centerLine,
@@ -819,7 +820,7 @@ TOLines TTunelSecRange::CalculateSectionCoordinateOfLenDis(const TCenterLineCalc
 {
     if (PtOlines().size() < 2 || !centerLine || !zdm)
         return {};
-    const QString k = centerLine->GetSoftKFromLendis(lenDis);
+    const QString k = centerLine->ChainageOf(TRoutePos(lenDis)).Text();
     return PlacedPoints(PtOlines(), *centerLine, lenDis, k, DesignHeight(*zdm, k), GetCenterPtOfLenDis(lenDis));
 }
 
@@ -840,7 +841,7 @@ TOLines TTunelSecRange::CalculateSectionCoordinate(const QString& k, const TCent
 {
     if (!centerLine || !zdm)
         return {};
-    return CalculateSectionCoordinateOfLenDis(centerLine, zdm, centerLine->GetLenDisFromK(k));
+    return CalculateSectionCoordinateOfLenDis(centerLine, zdm, centerLine->RoutePosOf(TChainage(k)).Metres());
 }
 
 TOLinesSet TTunelSecRange::CalculateSectionCoordinate(double dis) const
@@ -871,7 +872,7 @@ std::unique_ptr<TTunelSecSingle> TTunelSecRange::CreateSectionOfLenDis(int index
     auto s = std::make_unique<TTunelSecSingle>();
     s->GetProfile()->CopyFrom(p);
     s->GetProfile()->SetColor(kTunnelBlue);
-    s->SetK(centerLine->GetSoftKFromLendis(lenDis));
+    s->SetK(centerLine->ChainageOf(TRoutePos(lenDis)).Text());
     s->SetPtOlines(PtOlines());
     s->SetRock(Rock());
     s->SetModelName(ModelName());
@@ -890,7 +891,7 @@ std::unique_ptr<TTunelSecSingle> TTunelSecRange::CreateSection(const QString& k,
 {
     if (!centerLine || !zdm)
         return nullptr;
-    return CreateSectionOfLenDis(profileId, centerLine, zdm, centerLine->GetLenDisFromK(k));
+    return CreateSectionOfLenDis(profileId, centerLine, zdm, centerLine->RoutePosOf(TChainage(k)).Metres());
 }
 
 TTunelSecSingleList TTunelSecRange::CreateSection(double dis, int profileId, const TCenterLineCalculate* centerLine,
@@ -915,7 +916,7 @@ TUserDefPoint3D TTunelSecRange::SpacePoint(const TCenterLineCalculate& centerLin
     } else {
         p = centerLine.GetStakeLine(lenDis, -x, -M_PI / 2).ExtractPoint(0);
     }
-    const double h = zdm.GetZdmDesighHeightOfK(centerLine.GetSoftKFromLendis(lenDis), false);
+    const double h = zdm.GetZdmDesighHeightOfK(centerLine.ChainageOf(TRoutePos(lenDis)).Text(), false);
     return {p.X, p.Y, h + y};
 }
 
@@ -943,7 +944,8 @@ bool TTunelSecRange::ExportACAD3D(double aSplitDis, IExportACAD3D* expACAD, bool
         throw TarvolaError(QStringLiteral("分割精度不能小于0"));
     if (!expACAD)
         return false;
-    const double a = centerLine.GetLenDisFromK(FStartK), b = centerLine.GetLenDisFromK(FEndK);
+    const double a = centerLine.RoutePosOf(TChainage(FStartK)).Metres(),
+                 b = centerLine.RoutePosOf(TChainage(FEndK)).Metres();
     auto contour = [&](int n) {
         const TTunelSectionProfile* p = Profile(n);
         return p && p->Enbaled() ? p->ProfileLine() : TOLines();

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr quint32 kElementExampleGallery = 79;
-constexpr quint32 kSurveyExampleGallery = 122;
+constexpr quint32 kMeasuringExampleGallery = 122;
 constexpr quint32 kFunctionTableGallery = 77;
 const QString kReportFormPath = QStringLiteral("/Services/Sondrel/SondrelForm");
 const QString kOutsideProcFormPath = QStringLiteral("/Services/OutSideProc/OutSideProcForm");
@@ -102,13 +102,13 @@ void TGalleryCommands::ShowProjectQueryForm()
         SayFormServiceMissing(QStringLiteral("工程信息查询"), path);
 }
 
-void TGalleryCommands::RegisterExamples(quint32 gallery, bool survey)
+void TGalleryCommands::RegisterExamples(quint32 gallery, bool measuring)
 {
     const std::shared_ptr<ISysOption> sys =
         GetServiceByPathAndIID<ISysOption>(QStringLiteral("/Services/Option/SysOption"));
     if (!sys)
         return;
-    const pugi::xml_node node = survey ? sys->GetSurveyExample() : sys->GetElementExample();
+    const pugi::xml_node node = measuring ? sys->GetMeasuringExample() : sys->GetElementExample();
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
@@ -141,5 +141,5 @@ void TGalleryCommands::Register()
         RegisterRibbonCollectionPlaceholder(kFunctionTableGallery, QString::fromUtf16(tables[tag - 1]), tag,
                                             kFormNotInstalled);
     RegisterExamples(kElementExampleGallery, false);
-    RegisterExamples(kSurveyExampleGallery, true);
+    RegisterExamples(kMeasuringExampleGallery, true);
 }

@@ -26,7 +26,7 @@ public:
     void Register();
 
 private:
-    void RegisterExamples(quint32 gallery, bool survey);
+    void RegisterExamples(quint32 gallery, bool measuring);
 
     TEditingSession& S;
     TProjectCommands& Project;

@@ -45,9 +45,8 @@ enum Category
     catEdit,
     catAutoCad,
     catSafety,
-    catSurvey,
-    catRailway,
-    catProject,
+    // 7 and 8: the calculation categories that the areas' commands fill.
+    catProject = 9,
     catOther,
 };
 

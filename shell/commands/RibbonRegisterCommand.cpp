@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 namespace G = UIRibbonGroups;
@@ -46,6 +47,20 @@ constexpr TUIRibbonGroup kSafety = UIRibbonGroupNamed(u"安全计算", u"安全�
 constexpr TUIRibbonGroup kPlane = UIRibbonGroupNamed(u"测量计算", u"平面");
 constexpr TUIRibbonGroup kCombined = UIRibbonGroupNamed(u"测量计算", u"综合计算");
 constexpr TUIRibbonGroup kOther = UIRibbonGroupNamed(u"测量计算", u"其他");
+
+// The help group of a calculation tab, commands firstId on: the tab's
+// examples, its videos and its help, each named after the tab.
+QList<TUICommandDescriptor> TabHelp(quint32 firstId, const TUIRibbonGroup& group)
+{
+    QList<TUICommandDescriptor> help = {
+        At(Gallery(C(firstId, u"算例", "", "", "example")), group, 1, P::Split),
+        At(C(firstId + 1, u"视频", "", "", "video"), group, 2),
+        At(C(firstId + 2, u"帮助", "", "help-contents"), group, 3),
+    };
+    for (TUICommandDescriptor& d : help)
+        d.Caption.prepend(QString::fromUtf16(group.Tab));
+    return help;
+}
 
 // The shell's own commands.
 QList<TUICommandDescriptor> ShellTable()
@@ -109,9 +124,6 @@ QList<TUICommandDescriptor> ShellTable()
         At(C(76, u"生成Word计算书", "", "", "report"), kSafety, 10),
         // The function tables that the areas and the shell fill.
         At(Gallery(C(77, u"功能表格", "", "", "table")), kSafety, 12, P::Split),
-        At(Gallery(C(79, u"安全计算算例", "", "", "example")), G::SafetyTabHelp, 1, P::Split),
-        At(C(80, u"安全计算视频", "", "", "video"), G::SafetyTabHelp, 2),
-        At(C(81, u"安全计算帮助", "", "help-contents"), G::SafetyTabHelp, 3),
         At(C(85, u"交点法", "", "", "lead-line"), kPlane, 2),
         At(C(87, u"转化法", "", "", "route-convert"), kPlane, 4),
         // The railway bridge drop-down: the railway templates and the
@@ -124,13 +136,11 @@ QList<TUICommandDescriptor> ShellTable()
         At(C(120, u"测量外业处理", "", "", "field-survey"), kOther, 9),
         // The common tools that every area adds entries to.
         At(Gallery(C(118, u"常用工具", "", "", "tools")), kOther, 10, P::Split),
-        At(Gallery(C(122, u"测量计算算例", "", "", "example")), G::MeasuringTabHelp, 1, P::Split),
-        At(C(123, u"测量计算视频", "", "", "video"), G::MeasuringTabHelp, 2),
-        At(C(124, u"测量计算帮助", "", "help-contents"), G::MeasuringTabHelp, 3),
         At(C(127, u"资源信息", "", "", "resources"), G::ProjectObjects, 1),
         At(C(128, u"工程信息", "", "", "project-info"), G::ProjectObjects, 2),
         At(C(130, u"工程信息查询", "", "edit-find"), G::ProjectQuery, 1),
     };
+    t << TabHelp(79, G::SafetyTabHelp) << TabHelp(122, G::MeasuringTabHelp);
     for (TUICommandDescriptor& d : t) {
         if (d.Id == 55)
             d.Checkable = true;
@@ -179,6 +189,17 @@ bool SameGroup(const TUIRibbonGroup& a, const TUIRibbonGroup& b)
            std::u16string_view(a.Caption) == std::u16string_view(b.Caption);
 }
 
+// Every command: the shell's, then the installed parts' in the order added.
+template <class Visit>
+void ForEachCommand(Visit visit)
+{
+    for (const TUICommandDescriptor& d : ShellCommands())
+        visit(d);
+    for (const auto& [name, commands] : PartCommands())
+        for (const TUICommandDescriptor& d : commands)
+            visit(d);
+}
+
 // The command with its group as registered; false when its group is unknown.
 bool WithKnownGroup(TUICommandDescriptor& d) { return FindUIRibbonGroup(d.Group, d.Group); }
 } // namespace
@@ -201,25 +222,23 @@ TUICommandDescriptor UIRibbonCommand(quint32 id, const QString& caption, const Q
 
 QList<TUICommandInfo> UICommandTable()
 {
-    QList<TUICommandInfo> table = ShellCommands();
-    for (const auto& [name, commands] : PartCommands())
-        for (const TUICommandDescriptor& d : commands)
-            if (d.Id != 0)
-                table.append(d);
+    QList<TUICommandInfo> table;
+    ForEachCommand([&table](const TUICommandDescriptor& d) {
+        if (d.Id != 0)
+            table.append(d);
+    });
     std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
     return table;
 }
 
 TUICommandInfo UICommandInfo(quint32 commandId)
 {
-    for (const TUICommandDescriptor& d : ShellCommands())
-        if (d.Id == commandId)
-            return d;
-    for (const auto& [name, commands] : PartCommands())
-        for (const TUICommandDescriptor& d : commands)
-            if (d.Id != 0 && d.Id == commandId)
-                return d;
-    return {};
+    std::optional<TUICommandInfo> found;
+    ForEachCommand([&](const TUICommandDescriptor& d) {
+        if (!found && d.Id != 0 && d.Id == commandId)
+            found = d;
+    });
+    return found.value_or(TUICommandInfo());
 }
 
 QString UICommandCaption(quint32 commandId) { return UICommandInfo(commandId).Caption; }
@@ -227,13 +246,10 @@ QString UICommandCaption(quint32 commandId) { return UICommandInfo(commandId).Ca
 QList<TUICommandDescriptor> UIRibbonCommands()
 {
     QList<TUICommandDescriptor> placed;
-    for (TUICommandDescriptor d : ShellCommands())
+    ForEachCommand([&placed](TUICommandDescriptor d) {
         if (d.Place != TUICommandPlace::None && WithKnownGroup(d))
             placed.append(d);
-    for (const auto& [name, commands] : PartCommands())
-        for (TUICommandDescriptor d : commands)
-            if (d.Place != TUICommandPlace::None && WithKnownGroup(d))
-                placed.append(d);
+    });
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.Order() < b.Order(); });
     return placed;
 }
@@ -275,17 +291,19 @@ void RemoveUIRibbonGroups(const QString& name)
 
 bool FindUIRibbonGroup(const TUIRibbonGroup& named, TUIRibbonGroup& group)
 {
-    for (const TUIRibbonGroup& g : kShellGroups)
-        if (SameGroup(g, named)) {
-            group = g;
-            return true;
-        }
+    const auto Find = [&](const auto& groups) {
+        const auto it = std::find_if(std::begin(groups), std::end(groups),
+                                     [&named](const TUIRibbonGroup& g) { return SameGroup(g, named); });
+        if (it == std::end(groups))
+            return false;
+        group = *it;
+        return true;
+    };
+    if (Find(kShellGroups))
+        return true;
     for (const auto& [name, groups] : Registry().Groups)
-        for (const TUIRibbonGroup& g : groups)
-            if (SameGroup(g, named)) {
-                group = g;
-                return true;
-            }
+        if (Find(groups))
+            return true;
     return false;
 }
 

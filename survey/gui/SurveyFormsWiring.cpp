@@ -22,7 +22,7 @@ void InstallSurveyForms()
         TObjectEditorResult r;
         r.Shown = fm.FormInitialize();
         if (r.Shown)
-            r.ModalResult = ShowSurveyFormModal(fm);
+            r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.Olines;
         return r;
     });

@@ -24,7 +24,7 @@ void RunNewTableForm(const std::function<void(Form&)>& prepare = {})
     if (prepare)
         prepare(fm);
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetLineStartPoint(fm.Olines[1]));

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         visit(sys.GetObjectTypeList(), 0);
         visit(sys.GetPluginList(), 0);
         visit(sys.GetElementExample(), 0);
-        visit(sys.GetSurveyExample(), 0);
+        visit(sys.GetMeasuringExample(), 0);
     }
     QFile::remove(file);
     QFile::remove(file + QStringLiteral(".bak"));

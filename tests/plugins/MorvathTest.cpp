@@ -76,7 +76,7 @@ public:
     }
     TLine GetStakeLineEx(const QString& k, double len, double a) const override
     {
-        return GetStakeLineEx(GetLenDisFromK(k), len, a);
+        return GetStakeLineEx(RoutePosOf(TChainage(k)).Metres(), len, a);
     }
     int GetIsLeftRightOfLenDis(double) const override { return 0; }
     TLine GetOutSideStakeLine(double, double, double) const override { return {}; }
@@ -93,11 +93,13 @@ public:
     TLine GetStakeLineOfPointToEleEndPointEx(const TUserDefPoint&) const override { return {}; }
     TLine GetStakeLineOfPointOnAngle(const TUserDefPoint&, double) const override { return {}; }
     TOLines GetStakeOLinesOfPoints(const TPointsSet&) const override { return {}; }
-    double GetLenDisFromK(double k) const override { return k; }
-    double GetLenDisFromK(const QString& k) const override { return k.toDouble(); }
-    double GetKFromLenDis(double s) const override { return s; }
-    QString GetKFromLenDis(double s, const QString&, const QString&) const override { return QString::number(s); }
-    QString GetSoftKFromLendis(double s) const override { return QString::number(s); }
+    TRoutePos RoutePosOf(const TChainage& k) const override { return TRoutePos(k.Text().toDouble()); }
+    TChainage ChainageOf(TRoutePos s) const override { return TChainage(QString::number(s.Metres())); }
+    double ChainageNumberOf(TRoutePos s) const override { return s.Metres(); }
+    QString ChainageLabel(TRoutePos s, const QString&, const QString&) const override
+    {
+        return QString::number(s.Metres());
+    }
     void GetLenDisFromKofOlines(TOLines&, const QString&, const QString&) const override {}
     void GetKFromLenDisofOlines(TOLines&, const QString&, const QString&) const override {}
 };
@@ -124,9 +126,9 @@ public:
             throw TarvolaError(QStringLiteral("没有纵断面对象"));
     }
     TOLines SaveToOlines() override { return {}; }
-    QString GetKFromLendis(double s, const QString&) const override { return QString::number(s); }
-    QString GetSoftKFromLenDis(double s) const override { return QString::number(s); }
-    double GetLenDisFromK(const QString& k) const override { return k.toDouble(); }
+    QString ChainageLabel(TProfilePos s, const QString&) const override { return QString::number(s.Metres()); }
+    TChainage ChainageOf(TProfilePos s) const override { return TChainage(QString::number(s.Metres())); }
+    TProfilePos ProfilePosOf(const TChainage& k) const override { return TProfilePos(k.Text().toDouble()); }
     double CalculateDesignHeight(const QString& k, bool) const override { return 100 + 0.01 * k.toDouble(); }
     double CalculateDesignHeightAndDMHeight(const QString& k, double&) const override
     {

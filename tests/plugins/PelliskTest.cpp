@@ -146,9 +146,9 @@ struct TVerticalSectionDouble : public TJwService, public IVerticalSection
             throw TarvolaError(QStringLiteral("当前页面没有纵断面"));
     }
     TOLines SaveToOlines() override { return {}; }
-    QString GetKFromLendis(double, const QString&) const override { return {}; }
-    QString GetSoftKFromLenDis(double) const override { return {}; }
-    double GetLenDisFromK(const QString&) const override { return 0; }
+    QString ChainageLabel(TProfilePos, const QString&) const override { return {}; }
+    TChainage ChainageOf(TProfilePos) const override { return {}; }
+    TProfilePos ProfilePosOf(const TChainage&) const override { return {}; }
     double CalculateDesignHeight(const QString& k, bool) const override { return Heights.value(k, 1e30); }
     double CalculateDesignHeightAndDMHeight(const QString&, double&) const override { return 0; }
     double CalculateDesignHeight(double, bool) const override { return 0; }

@@ -2,7 +2,7 @@
 # The code-rule check (scripts/check-rules.sh) on small trees: a good tree
 # passes; a misformatted file, a kind constant outside ObjectKinds.h, a
 # message box in a calculation file, a function-static canvas outside core/,
-# an area's entries named in the editor's GUI half,
+# an area's entries or names in the editor's GUI half,
 # includes of a higher library or of widgets, an include of a library that is
 # not linked and a link that no include uses in a real CMake + Ninja build
 # each fail with exactly their lines.
@@ -152,22 +152,29 @@ expect_pass "an allowed function-static canvas"
 rm "$tree/route/alignment/Measure.cpp" "$tree/scripts/check-rules-canvas-allow.txt"
 
 # ---- areas: the editor's GUI half naming the help section, the ribbon groups
-# and the drawing forms of an area, in code; its own section and a comment
-# naming an area's are fine, and so is an area naming its own.
+# and the drawing forms of an area, or any identifier with an area's name in
+# it, in code; its own section, a comment or a text naming an area and an
+# identifier on the allow-list are fine, and so is an area naming its own.
 put editor/gui/forms/Help.cpp '// The route forms open kRouteHelp; these open their own.' \
     'void ShowHelp() { ShowFormHelp(kDrawingHelp); }' \
     'void ShowRouteHelp() { ShowFormHelp(kRouteHelp); }' \
     'namespace G = RailwayGroups;' \
     'void Finish() { AreaDrawingForms().LeaderLineForm = {}; }' \
-    'int Sections() { return int(THelpArea::Survey) + int(sizeof(kPluginsHelp)); }'
+    'int Sections() { return int(THelpArea::Survey) + int(sizeof(kPluginsHelp)); }' \
+    'const char* kTitle = "railway bridge";' 'int kBridgeColor = 1, railwayCount = 2, kOldStructureColor = 3;'
 put route/gui/RouteForm.cpp 'void ShowRouteFormHelp() { ShowFormHelp(kRouteHelp); }'
-expect_fail "an area's entries named in the editor's GUI half" \
+put scripts/check-rules-areas-allow.txt '# identifiers that may still name an area' 'kOldStructureColor'
+expect_fail "an area's entries and names in the editor's GUI half" \
     "editor/gui/forms/Help.cpp:3: the area-free library editor/gui names an area's entry: kRouteHelp" \
+    "editor/gui/forms/Help.cpp:3: the area-free library editor/gui names an area: ShowRouteHelp" \
     "editor/gui/forms/Help.cpp:4: the area-free library editor/gui names an area's entry: RailwayGroups" \
     "editor/gui/forms/Help.cpp:5: the area-free library editor/gui names an area's entry: AreaDrawingForms" \
     "editor/gui/forms/Help.cpp:6: the area-free library editor/gui names an area's entry: THelpArea" \
-    "editor/gui/forms/Help.cpp:6: the area-free library editor/gui names an area's entry: kPluginsHelp"
-rm -r "$tree/editor" "$tree/route/gui/RouteForm.cpp"
+    "editor/gui/forms/Help.cpp:6: the area-free library editor/gui names an area's entry: kPluginsHelp" \
+    "editor/gui/forms/Help.cpp:6: the area-free library editor/gui names an area: Survey" \
+    "editor/gui/forms/Help.cpp:8: the area-free library editor/gui names an area: kBridgeColor" \
+    "editor/gui/forms/Help.cpp:8: the area-free library editor/gui names an area: railwayCount"
+rm -r "$tree/editor" "$tree/route/gui/RouteForm.cpp" "$tree/scripts/check-rules-areas-allow.txt"
 expect_pass "the good tree without the area's entries"
 
 # ---- layering: core reaching geometry through a header of its own and
@@ -188,7 +195,9 @@ expect_fail "includes of a higher library, of widgets and of an area in the shel
     'core/records/ViaHeader.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
     'geometry/kinds/Widget.cpp: calculation library geometry depends on the QtWidgets header QtWidgets/QWidget' \
     'shell/RouteTool.cpp: includes route/stakes/Route.h of route, which tarvola_shell does not link' \
-    'shell/RouteTool.cpp: shell knows no area but depends on route/stakes/Route.h of route'
+    'shell/RouteTool.cpp: shell knows no area but depends on route/stakes/Route.h of route' \
+    'shell/RouteTool.cpp:3: the area-free library shell names an area: RouteLength' \
+    'shell/RouteTool.cpp:3: the area-free library shell names an area: RouteTool'
 rm "$tree"/core/records/{Bridge.h,ViaHeader.cpp,ViaDotDot.cpp} "$tree/geometry/kinds/Widget.cpp" \
     "$tree/route/stakes/Route.h" "$tree/shell/RouteTool.cpp"
 rebuild

@@ -1,9 +1,11 @@
 #pragma once
 // The plane frame (PlaneFrameSolver.h) that a Midas command stream (MCT, the
 // frame in the X–Z plane) or an APDL stream of the plane model (the frame in
-// the X–Y plane) describes, read as the target programs read it. What the
-// readers do not take (holes in a section, temperature gradients, a
-// vertical element's local z) fails the test that reads it.
+// the X–Y plane, parsed by ApdlPlaneStream.h) describes, read as the target
+// programs read it. What the readers do not take (holes in a section,
+// temperature gradients, a vertical element's local z) fails the test that
+// reads it.
+#include "ApdlPlaneStream.h"
 #include "PlaneFrameSolver.h"
 #include "StreamFields.h"
 
@@ -144,104 +146,24 @@ inline Model ReadMct(const QStringList& text)
 
 inline Model ReadApdl(const QStringList& text)
 {
+    const apdlplane::Stream in = apdlplane::Read(text);
+    for (const QString& line : in.unread)
+        EXPECT_FALSE(line.toUpper().startsWith(QStringLiteral("BFE"))) << "only temperatures are read here";
     Model m;
-    std::map<int, std::array<double, 2>> kp;
-    std::map<int, QString> typeName;
-    std::map<std::pair<int, int>, int> keyopt;
-    std::map<int, double> ex, alpx;
-    std::map<int, QStringList> real;
-    std::map<int, std::vector<double>> bfe; // corner temperatures per element
-    double tref = 0;
-    struct Line
-    {
-        int a, b, mat = 0, real = 0, type = 0, elem = 0;
-        bool meshed = false;
-    };
-    std::vector<Line> lines;
-    std::vector<int> selected;
-    std::vector<std::array<int, 3>> meshedElems; // line index per element number - 1
-    std::vector<std::pair<int, QStringList>> dk, fk, sf;
-    std::map<int, int> emodif;
-    double merge = 0;
-    for (const QString& raw : text) {
-        const QString line = raw.section(u'!', 0, 0).trimmed();
-        if (line.isEmpty() || line.startsWith(u'*') || line.startsWith(u'/'))
-            continue;
-        const QStringList f = streamtext::Fields(line, u"!");
-        const QString cmd = f[0].toUpper();
-        if (cmd == QStringLiteral("ET")) {
-            if (f[1] == QStringLiteral("I")) // inside *DO,I,1,5,1
-                for (int t = 1; t <= 5; ++t)
-                    typeName[t] = f[2].toUpper();
-            else
-                typeName[f[1].toInt()] = f[2].toUpper();
-        } else if (cmd == QStringLiteral("KEYOPT"))
-            keyopt[{f[1].toInt(), f[2].toInt()}] = f[3].toInt();
-        else if (cmd == QStringLiteral("MP") && f[1].toUpper() == QStringLiteral("EX"))
-            ex[f[2].toInt()] = D(f, 3);
-        else if (cmd == QStringLiteral("MP") && f[1].toUpper() == QStringLiteral("ALPX"))
-            alpx[f[2].toInt()] = D(f, 3);
-        else if (cmd == QStringLiteral("TREF"))
-            tref = D(f, 1);
-        else if (cmd == QStringLiteral("BFE")) {
-            EXPECT_EQ(f[2].toUpper(), QStringLiteral("TEMP"));
-            for (qsizetype i = 4; i < f.size(); ++i)
-                bfe[f[1].toInt()].push_back(D(f, int(i)));
-        } else if (cmd == QStringLiteral("R"))
-            real[f[1].toInt()] = f.mid(2);
-        else if (cmd == QStringLiteral("K"))
-            kp[f[1].toInt()] = {D(f, 2), D(f, 3)};
-        else if (cmd == QStringLiteral("LSEL")) {
-            selected.clear();
-            if (f[1].toUpper() == QStringLiteral("ALL"))
-                for (size_t i = 0; i < lines.size(); ++i)
-                    selected.push_back(int(i));
-        } else if (cmd == QStringLiteral("L")) {
-            lines.push_back({f[1].toInt(), f[2].toInt()});
-            selected.push_back(int(lines.size() - 1));
-        } else if (cmd == QStringLiteral("LATT")) {
-            for (int i : selected)
-                if (!lines[i].meshed)
-                    lines[i] = {lines[i].a, lines[i].b, f[1].toInt(), f[2].toInt(), f[3].toInt()};
-        } else if (cmd == QStringLiteral("LMESH")) {
-            for (int i : selected)
-                if (!lines[i].meshed) {
-                    lines[i].meshed = true;
-                    meshedElems.push_back({i, 0, 0});
-                }
-        } else if (cmd == QStringLiteral("DK"))
-            dk.push_back({f[1].toInt(), f});
-        else if (cmd == QStringLiteral("FK"))
-            fk.push_back({f[1].toInt(), f});
-        else if (cmd == QStringLiteral("SFBEAM"))
-            sf.push_back({f[1].toInt(), f});
-        else if (cmd == QStringLiteral("NUMMRG"))
-            merge = D(f, 2);
-        else if (cmd == QStringLiteral("EMODIF"))
-            emodif[f[1].toInt()] = f[3].toInt();
-    }
-    // Merged keypoints are one node: the lowest number within the tolerance.
     std::map<int, int> nodeOf;
     const auto NodeOfKp = [&](int k) {
-        const auto p = kp.at(k);
-        for (const auto& [n, q] : kp)
-            if (std::abs(p[0] - q[0]) <= merge && std::abs(p[1] - q[1]) <= merge) {
-                if (!nodeOf.count(n))
-                    nodeOf[n] = m.AddNode(q[0], q[1]);
-                return nodeOf[n];
-            }
-        ADD_FAILURE() << "keypoint " << k;
-        return -1;
+        const int n = in.NodeOf(nodeOf, k, [&](double x, double y) { return m.AddNode(x, y); });
+        if (n < 0)
+            ADD_FAILURE() << "keypoint " << k;
+        return n;
     };
-    for (size_t e = 0; e < meshedElems.size(); ++e) {
-        const Line& l = lines[meshedElems[e][0]];
-        const int number = int(e + 1);
-        const int type = emodif.count(number) ? emodif[number] : l.type;
-        const QString name = typeName.at(type);
-        const QStringList& r = real.at(l.real);
+    for (const apdlplane::Element& l : in.elements) {
+        const int number = l.number, type = l.type;
+        const QString& name = l.typeName;
+        const QStringList& r = l.real;
         const int a = NodeOfKp(l.a), b = NodeOfKp(l.b);
         if (name == QStringLiteral("COMBIN14")) {
-            const int k2 = keyopt[{type, 2}];
+            const int k2 = in.Keyopt(type, 2);
             EXPECT_TRUE(k2 == 1 || k2 == 2 || k2 == 6);
             m.springs.push_back({a, b, k2 == 6 ? 2 : k2 - 1, D(r, 0)});
             continue;
@@ -249,15 +171,15 @@ inline Model ReadApdl(const QStringList& text)
         Element el;
         el.i = a;
         el.j = b;
-        el.E = ex.at(l.mat);
-        el.alpha = alpx.count(l.mat) ? alpx.at(l.mat) : 0;
-        if (bfe.count(number)) {
+        el.E = in.ex.at(l.mat);
+        el.alpha = in.alpx.count(l.mat) ? in.alpx.at(l.mat) : 0;
+        if (!l.corners.empty()) {
             // Read here: one temperature at every corner of both ends.
-            const std::vector<double>& t = bfe.at(number);
-            for (double v : t)
-                EXPECT_EQ(v, t.front()) << "element " << number;
-            EXPECT_EQ(t.size(), typeName.at(type) == QStringLiteral("LINK8") ? 2u : 8u) << "element " << number;
-            el.T = t.front() - tref;
+            const double first = l.corners.begin()->second;
+            for (const auto& [corner, v] : l.corners)
+                EXPECT_EQ(v, first) << "element " << number;
+            EXPECT_EQ(l.corners.size(), name == QStringLiteral("LINK8") ? 2u : 8u) << "element " << number;
+            el.T = first - in.tref;
         }
         el.A = D(r, 0);
         if (name == QStringLiteral("LINK8"))
@@ -265,13 +187,13 @@ inline Model ReadApdl(const QStringList& text)
         else {
             EXPECT_EQ(name, QStringLiteral("BEAM44"));
             el.I = D(r, 1); // IZ: bending in the X–Y plane
-            el.relI = keyopt[{type, 7}] == 1;
-            el.relJ = keyopt[{type, 8}] == 1;
+            el.relI = in.Keyopt(type, 7) == 1;
+            el.relJ = in.Keyopt(type, 8) == 1;
         }
         m.elems[number] = el;
     }
-    for (const auto& [k, f] : dk) {
-        std::array<bool, 3>& h = m.held[NodeOfKp(k)];
+    for (const QStringList& f : in.dk) {
+        std::array<bool, 3>& h = m.held[NodeOfKp(f[1].toInt())];
         QStringList labels{f[2]};
         labels << f.mid(6);
         for (const QString& lab : labels) {
@@ -281,7 +203,7 @@ inline Model ReadApdl(const QStringList& text)
             h[2] = h[2] || u == QStringLiteral("ROTZ") || u == QStringLiteral("ALL");
         }
     }
-    for (const auto& [k, f] : fk) {
+    for (const QStringList& f : in.fk) {
         const QString u = f[2].toUpper();
         const int d = u == QStringLiteral("FX")   ? 0
                       : u == QStringLiteral("FY") ? 1
@@ -289,17 +211,17 @@ inline Model ReadApdl(const QStringList& text)
                                                   : -1;
         EXPECT_GE(d, 0) << f.join(u',').toStdString();
         if (d >= 0)
-            m.nodal[NodeOfKp(k)][d] += D(f, 3);
+            m.nodal[NodeOfKp(f[1].toInt())][d] += D(f, 3);
     }
-    for (const auto& [e, f] : sf) {
+    for (const QStringList& f : in.sfbeam) {
         // Face 2: pressure in the element's −y direction, from the i offset
         // to the j offset.
         EXPECT_EQ(f[2], QStringLiteral("2"));
-        const Element& el = m.elems.at(e);
+        const Element& el = m.elems.at(f[1].toInt());
         const double dx = m.nodes[el.j][0] - m.nodes[el.i][0], dy = m.nodes[el.j][1] - m.nodes[el.i][1];
         const double L = std::hypot(dx, dy);
         ElementLoad l;
-        l.elem = e;
+        l.elem = f[1].toInt();
         l.s1 = D(f, 8);
         l.s2 = L - D(f, 9);
         l.q1 = D(f, 4);

@@ -418,7 +418,7 @@ void OpenNewArchAxis(const TUserDefPoint& basePt, double l0, double direction)
     fm.basePt = basePt;
     fm.direction = int(direction);
     fm.FormInitialize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 
 } // namespace

@@ -173,7 +173,7 @@ void TArchCalculationFm::Button4Click()
     fm.Olines = segOlines;
     fm.isFromArchCalculationFm = true;
     fm.FormInitialize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
     segOlines = fm.Olines;
     formInitialize();
 }
@@ -185,7 +185,7 @@ void InstallArchCalculationEditor()
         fm.segOlines = olines;
         fm.formInitialize();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.segOlines;
         return r;
     });

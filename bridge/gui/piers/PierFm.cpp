@@ -326,7 +326,7 @@ void InstallPierEditor()
         fm.Olines = olines;
         fm.FormIntiallize();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.Olines;
         return r;
     });

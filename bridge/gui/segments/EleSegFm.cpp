@@ -4,7 +4,7 @@
 
 #include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "forms/DialogSupport.h"
 #include "forms/remain.h"
 

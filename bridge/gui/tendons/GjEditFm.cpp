@@ -1161,7 +1161,7 @@ void OpenOnGuide(Init init)
 {
     TGjEditFm fm(HostDialogParent());
     init(fm);
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 
 } // namespace
@@ -1420,7 +1420,7 @@ void InstallGjEditor()
             fm.GangJinMarkOlinesInitialize();
         }
         if (r.Shown)
-            r.ModalResult = ShowSurveyFormModal(fm);
+            r.ModalResult = ShowFormModal(fm);
         return r;
     });
     TDrawingModesPart part;

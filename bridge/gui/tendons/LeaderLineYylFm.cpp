@@ -6,7 +6,7 @@
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/DrawingModes.h"
 #include "pagestore/PageStoreHelpers.h"
@@ -756,7 +756,7 @@ void OpenLeaderLineYylFmOnLine(const TLine& guide)
 {
     TLeaderLineYylFm fm(HostDialogParent());
     if (fm.PsbLocalModificatinIntialization(guide))
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
 }
 
 void OpenLeaderLineYylFmOnPolyline(const TOLines& guide)
@@ -764,7 +764,7 @@ void OpenLeaderLineYylFmOnPolyline(const TOLines& guide)
     TLeaderLineYylFm fm(HostDialogParent());
     fm.DirectionOlines = guide;
     fm.FormInitializeForEdit();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 
 namespace {
@@ -800,7 +800,7 @@ void InstallLeaderLineYylEditor()
         TObjectEditorResult r;
         r.Shown = fm.FormInitialize();
         if (r.Shown)
-            r.ModalResult = ShowSurveyFormModal(fm);
+            r.ModalResult = ShowFormModal(fm);
         return r;
     });
 }

@@ -6,7 +6,7 @@
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "formhost/WindowHost.h"

@@ -7,7 +7,7 @@
 
 #include "BridgeFormSteps.h"
 #include "kernel/LineMeasure.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/WindowHost.h"
 #include "frames/OlinesFrames.h"

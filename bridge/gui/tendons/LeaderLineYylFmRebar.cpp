@@ -10,7 +10,7 @@
 #include "sections/ClosedOutlines.h"
 #include "sections/GjData.h"
 #include "kernel/LineMeasure.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/DrawingModes.h"
 #include "formhost/WindowHost.h"

@@ -4,7 +4,7 @@
 #include "LeaderLineYylFmHelpers.h"
 
 #include "BridgeFormSteps.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/WindowHost.h"
 #include "project/ProjectManagerEx.h"

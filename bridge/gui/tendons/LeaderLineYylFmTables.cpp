@@ -8,7 +8,7 @@
 #include "BridgeFormSteps.h"
 #include "kernel/LineMeasure.h"
 #include "analysis/ResultPrinters.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/DrawingModes.h"
 #include "pagestore/PageStoreHelpers.h"

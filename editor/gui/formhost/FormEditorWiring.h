@@ -24,7 +24,7 @@ void RegisterModalFormEditor(const QString& formClass, std::function<void(Form&,
             prepare(fm, olines);
         (fm.*Init)();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.*Object;
         return r;
     });
@@ -50,7 +50,7 @@ void RegisterPlacingFormEditor(const QString& formClass,
             prepare(fm, q);
         fm.FormInitialize();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.Olines;
         r.IsAddGrid = fm.IsAddGrid;
         r.TempDrawOlines = fm.TempDrawOlines;

@@ -3,19 +3,19 @@
 #include "session/Session.h"
 
 namespace {
-struct TSurveyFormRunnerSlot
+struct TFormRunnerSlot
 {
-    TSurveyFormRunner Value;
+    TFormRunner Value;
 };
 
-TSurveyFormRunner& Runner() { return SessionSlot<TSurveyFormRunnerSlot>().Value; }
+TFormRunner& Runner() { return SessionSlot<TFormRunnerSlot>().Value; }
 } // namespace
 
-TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner)
+TFormRunner SetFormRunner(TFormRunner runner)
 {
-    TSurveyFormRunner previous = Runner();
+    TFormRunner previous = Runner();
     Runner() = std::move(runner);
     return previous;
 }
 
-int ShowSurveyFormModal(QDialog& form) { return Runner() ? Runner()(form) : form.exec(); }
+int ShowFormModal(QDialog& form) { return Runner() ? Runner()(form) : form.exec(); }

@@ -7,6 +7,6 @@
 
 // Shows a form modally and gives its modal result; returns the previous
 // runner. An empty runner restores exec().
-using TSurveyFormRunner = std::function<int(QDialog& form)>;
-TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner);
-int ShowSurveyFormModal(QDialog& form);
+using TFormRunner = std::function<int(QDialog& form)>;
+TFormRunner SetFormRunner(TFormRunner runner);
+int ShowFormModal(QDialog& form);

@@ -228,10 +228,11 @@ TExport3D::TPlacement TExport3D::CalculatePlacement(const TRoadBasePt& r) const
     double angle = GetLineValue(stake, QStringLiteral("DirAngle="));
     if (Plane == 3 && IsDoubleK) {
         const double len = std::fabs(SectionLen);
-        const double d2 = FCenterLine->GetLenDisFromK(r.K) + (AxisReverse ? -len : len);
+        const double d2 = FCenterLine->RoutePosOf(TChainage(r.K)).Metres() + (AxisReverse ? -len : len);
         const TLine stake2 = FCenterLine->GetStakeLineEx(d2, r.L, r.A);
         if (stake2.lsDeleted)
-            throw TarvolaError(QStringLiteral("在里程：%1处，桩线计算失败.").arg(FCenterLine->GetSoftKFromLendis(d2)));
+            throw TarvolaError(
+                QStringLiteral("在里程：%1处，桩线计算失败.").arg(FCenterLine->ChainageOf(TRoutePos(d2)).Text()));
         const TUserDefPoint p2 = stake2.ExtractPoint(0);
         angle = M_PI / 2 - p1.CartesianAngle(p2);
         at.TwoPointLen = p1.LineL(p2) - len;
@@ -297,7 +298,7 @@ TUserDefPoint3D TExport3D::SectionEnd(const TPlacement& at, const TUserDefPoint3
         if (IsDoubleK) {
             f = (e < 0 ? -1 : 1) * at.TwoPointLen + e;
             if (FHasVerSec) {
-                const double d = FCenterLine->GetLenDisFromK(at.Road.K) + e;
+                const double d = FCenterLine->RoutePosOf(TChainage(at.Road.K)).Metres() + e;
                 dz = DesignHeight(d) + at.Road.DH - start.Z;
             }
         }

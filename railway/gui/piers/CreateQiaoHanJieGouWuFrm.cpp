@@ -626,7 +626,7 @@ void RunNewQHJGWFromDialog()
     fm.Olines.clear();
     fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, fm.BasePt);
@@ -695,7 +695,7 @@ void RunNewTieLuMoBanFromDialog(int mbType)
     fm.Olines.clear();
     fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     InitTieLuMoBanDialog(fm, mbType);
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
     const TOLines made = TieLuMoBanOfDialogLines(fm.Olines, mbType);
     if (made.size() < 2)
         return;

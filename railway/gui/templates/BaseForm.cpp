@@ -42,7 +42,7 @@ void RegisterBaseFormEditor(const QString& formClass, std::function<std::unique_
             r.Olines = olines;
             return r;
         }
-        r.ModalResult = ShowSurveyFormModal(*fm);
+        r.ModalResult = ShowFormModal(*fm);
         r.Olines = fm->Olines;
         return r;
     });

@@ -511,7 +511,7 @@ void TQHJGWFrm::Button15Click()
     TCreateQiaoHanJieGouWuFrm fm(this);
     fm.Olines = Olines;
     fm.FormInitialize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
     reject();
 }
 

@@ -369,7 +369,7 @@ bool TTLQLJCPMFrm::Button13Click()
     TCreateQiaoHanJieGouWuFrm fm(this);
     fm.Olines = T.PingMianOlines;
     InitTieLuMoBanDialog(fm, T.MBType);
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
     if (fm.Olines.size() < 2)
         return false;
     TOLines made = TieLuMoBanOfDialogLines(fm.Olines, T.MBType);

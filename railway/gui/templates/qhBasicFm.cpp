@@ -266,7 +266,7 @@ void OpenAtIndicator(const TOLines& indicator)
     TqhBasicFm fm(HostDialogParent());
     fm.basePt = indicator.size() > 1 ? indicator[1].ExtractPoint(0) : TUserDefPoint();
     fm.OLines = indicator;
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 } // namespace
 

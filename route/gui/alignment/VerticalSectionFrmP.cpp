@@ -358,7 +358,7 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的半径值"), {r, g->Cell(3, r)}));
         TLine l = GetLineFromTwoPoint({0, 0}, {10, 0});
         Parse(l.lineStr, QStringLiteral("K="), k);
-        Parse(l.lineStr, QStringLiteral("LenDis="), FormatFixed(sec.GetLenDisFromK(k), 15));
+        Parse(l.lineStr, QStringLiteral("LenDis="), FormatFixed(sec.ProfilePosOf(TChainage(k)).Metres(), 15));
         Parse(l.lineStr, QStringLiteral("H="), FormatFixed(hv, 15));
         if (withRadius)
             Parse(l.lineStr, QStringLiteral("R="), FormatFixed(rv, 15));
@@ -530,7 +530,7 @@ void TfrmVerticalSection::Button8Click()
         const TLine stake = route.GetStakeLineOfPointEx({x, y});
         if (stake.lsDeleted)
             continue;
-        rows.append({route.GetSoftKFromLendis(GetLineValue(stake, QStringLiteral("lenDis="))),
+        rows.append({route.ChainageOf(TRoutePos(GetLineValue(stake, QStringLiteral("lenDis=")))).Text(),
                      F3(GetDouble(pts[i].lineStr, QStringLiteral("H="), 0))});
     }
     const QSignalBlocker block(SpinEdit2);
@@ -569,7 +569,7 @@ void RunNewVerticalSection()
 {
     TfrmVerticalSection fm(HostDialogParent());
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     AppendOlinesToMylines(fm.Olines);
     if (IWindowHost* host = ActiveWindowHost())

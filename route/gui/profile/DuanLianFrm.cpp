@@ -178,7 +178,7 @@ void RunNewDuanLianTable()
     fm.Edit1->setText(NewDuanLianName());
     fm.ID = NewDuanLianId();
     fm.FormIntitialLize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     const TUserDefRect box = TOlinesHelper::GetLimit(fm.Olines);
     const TUserDefPoint centre{(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2};

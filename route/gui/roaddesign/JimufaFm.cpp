@@ -467,7 +467,7 @@ void EditElementChainRoute(const TOLines& route)
     TjimufaFm fm(HostDialogParent());
     fm.Olines = route;
     fm.FormInitialize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 
 void RunNewElementChainRoute() { EditElementChainRoute(TOLines()); }

@@ -302,7 +302,7 @@ bool TLeaderLineForm::FormInitialize()
         TdenGaoXianFm fm(HostDialogParent());
         fm.Olines = Olines;
         fm.FormInitialize();
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
         return false;
     }
     if (Key(head, "isPlaneLine=") >= 1) {
@@ -858,7 +858,7 @@ void TLeaderLineForm::TableToTextClick()
             cells.append(Cell(r, c));
         w->AddLine(cells.join(QLatin1Char('\t')));
     }
-    ShowSurveyFormModal(*w);
+    ShowFormModal(*w);
 }
 
 void InstallLeaderLineForm()
@@ -870,7 +870,7 @@ void InstallLeaderLineForm()
         fm.Olines = olines;
         r.Shown = fm.FormInitialize();
         if (r.Shown)
-            r.ModalResult = ShowSurveyFormModal(fm);
+            r.ModalResult = ShowFormModal(fm);
         return r;
     });
 }

@@ -21,7 +21,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -561,7 +561,7 @@ void RunPlaneCurveTool()
     // The curves are added to the page; what the user drew stays.
     {
         TMeasureToolFm form(RibbonWindow());
-        ShowSurveyFormModal(form);
+        ShowFormModal(form);
     }
     ResetDrawingModesAndSelection();
 }
@@ -585,7 +585,7 @@ void OpenPlaneCurveToolForGuideLine(int menuItem, const TOLines& guide)
             return;
         fm.PageControl1->setTabVisible(fm.PageControl1->indexOf(page), true);
         fm.PageControl1->setCurrentWidget(page);
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
     }
     ResetDrawingModes();
 }
@@ -623,5 +623,5 @@ int OpenPlaneCurveToolOnObject(const TOLines& olines, int code)
     fm.Olines = olines;
     fm.visualize(code);
     fm.Intiallize();
-    return ShowSurveyFormModal(fm);
+    return ShowFormModal(fm);
 }

@@ -411,7 +411,7 @@ TOLinesSet TCrossSection_Frm::MakeSections()
         TJwAdvGrid* g = left ? LeftGrid() : RightGrid();
         for (int r = 2; r < g->rowCount(); ++r) {
             const QString k = CellText(*g, r, 1).trimmed();
-            const double x = centerLine.GetLenDisFromK(k);
+            const double x = centerLine.RoutePosOf(TChainage(k)).Metres();
             if (!left)
                 params.removeIf([&](const TLine& p) {
                     return std::fabs(GetDouble(p.lineStr, QStringLiteral("LenDis="), 0) - x) <= 1e-8;
@@ -496,7 +496,7 @@ void RunNewCrossSectionDefinition(QWidget* owner)
     TCrossSection_Frm fm(owner);
     fm.Olines.clear();
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetOlinesCenterPoint(fm.Olines));

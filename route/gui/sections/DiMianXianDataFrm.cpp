@@ -449,7 +449,7 @@ void RunNewDiMianXianData(QWidget* owner)
     TPageDataManagerService pages;
     fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetOlinesCenterPoint(fm.Olines));
 }

@@ -748,7 +748,7 @@ bool TYiBanCrossSection_Frm::SaveDesignOlines(TOLines& out)
         TCenterLineCalculate route;
         if (!route.GetFromActiveCs1605Olines())
             throw TarvolaError(QStringLiteral("线路中线对象有误，无法计算桩号"));
-        if (route.GetLenDisFromK(Edit1->text()) > route.GetLenDisFromK(Edit4->text()))
+        if (route.RoutePosOf(TChainage(Edit1->text())).Metres() > route.RoutePosOf(TChainage(Edit4->text())).Metres())
             throw TarvolaError(QStringLiteral("终止桩号小于起始桩号，请修改"));
     }
     TOLines o = cs.FDesignOLines;

@@ -955,7 +955,7 @@ void InstallStakeDistanceEditor()
         TObjectEditorResult r;
         r.Shown = fm.FormInitialize();
         if (r.Shown)
-            r.ModalResult = ShowSurveyFormModal(fm);
+            r.ModalResult = ShowFormModal(fm);
         r.PileTableObject = fm.PileTableObject;
         return r;
     });

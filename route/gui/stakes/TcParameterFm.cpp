@@ -14,7 +14,7 @@
 #include "stakes/StakeCoordinateTable.h"
 #include "stakes/StakeForwardInverse.h"
 #include "excel/ExcelOutput.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "workbook/WorkbookWriter.h"
 #include "records/TarvolaError.h"
 #include "edit/OlinesEdit.h"

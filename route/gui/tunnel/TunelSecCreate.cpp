@@ -64,9 +64,9 @@ bool TTunelSecFrm::CreateSingleSection()
             TZDMCalculate zdm;
             zdm.GetDataFromActiveZdmOlines();
             const QString k = CreateKEdit->text().trimmed();
-            const double d = centerLine.GetLenDisFromK(k);
-            const double a = centerLine.GetLenDisFromK(TunelSecRange.StartK());
-            const double b = centerLine.GetLenDisFromK(TunelSecRange.EndK());
+            const double d = centerLine.RoutePosOf(TChainage(k)).Metres();
+            const double a = centerLine.RoutePosOf(TChainage(TunelSecRange.StartK())).Metres();
+            const double b = centerLine.RoutePosOf(TChainage(TunelSecRange.EndK())).Metres();
             if (d < std::min(a, b) - 1e-9 || d > std::max(a, b) + 1e-9)
                 return;
             if (auto s = TunelSecRange.CreateSection(k, CreateProfileBox->currentIndex(), &centerLine, &zdm))

@@ -1052,8 +1052,8 @@ TOLines TTunelSecFrm::SaveRange()
         if (!Run([&] {
                 TCenterLineCalculate centerLine;
                 centerLine.GetFromActiveCs1605Olines();
-                a = centerLine.GetLenDisFromK(StartKEdit->text().trimmed());
-                b = centerLine.GetLenDisFromK(EndKEdit->text().trimmed());
+                a = centerLine.RoutePosOf(TChainage(StartKEdit->text().trimmed())).Metres();
+                b = centerLine.RoutePosOf(TChainage(EndKEdit->text().trimmed())).Metres();
             }))
             return {};
     }
@@ -1355,7 +1355,7 @@ void RunNewTunelOffsetTable(QWidget* owner)
     fm.Tag = 100;
     fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, TOlinesHelper::GetCenterPoint(fm.Olines));
@@ -1368,7 +1368,7 @@ void RunNewParametricTunelContour(QWidget* owner)
     fm.Tag = 201;
     fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, fm.BasePt);

@@ -460,7 +460,7 @@ void RunForceTransformCommand()
     fm.OLinesSet = selected;
     fm.Olines = MergeOlinesSetToOlines(selected);
     fm.FormInitialLize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 
 void InstallForceTransformForm()
@@ -471,7 +471,7 @@ void InstallForceTransformForm()
         fm.TypeIndex = req.TypeIndex;
         fm.FormInitialLize();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm) == QDialog::Accepted ? mrOk : mrCancel;
+        r.ModalResult = ShowFormModal(fm) == QDialog::Accepted ? mrOk : mrCancel;
         r.Olines = fm.Olines;
         return r;
     });

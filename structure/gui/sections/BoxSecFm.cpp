@@ -946,5 +946,5 @@ void OpenBoxSecFmOnBars(const TOLines& section, const TOLines& bars)
     fm.barOlines = bars;
     fm.isPlacedOnBar = true;
     fm.FormInitialize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }

@@ -5,7 +5,7 @@
 
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"

@@ -1,7 +1,7 @@
 #include "sections/SectionCheckCommands.h"
 
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "sections/YaGanFm.h"
 
 #include "sections/SecPropertyTable.h"
@@ -110,6 +110,6 @@ TOLines OpenYaGanFmForSection(const TOLines& section, int memberType, QWidget* p
     fm.FormInitialLize();
     if (opened)
         *opened = true;
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
     return fm.copyOLines;
 }

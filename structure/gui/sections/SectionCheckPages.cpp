@@ -5,7 +5,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"

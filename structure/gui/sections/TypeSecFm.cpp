@@ -729,7 +729,7 @@ void TTypeSecFm::Button9Click()
     RedrawMainWindow();
     TTypeGjFm gj(HostDialogParent());
     gj.typeSecOlines = section;
-    ShowSurveyFormModal(gj);
+    ShowFormModal(gj);
     accept();
 }
 
@@ -1010,7 +1010,7 @@ void InstallTypeSecEditor()
         fm.Olines = olines;
         fm.FormInitialization();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.Olines;
         return r;
     });
@@ -1020,5 +1020,5 @@ void OpenTypeSecFmOnLine(const TLine& dirLine)
 {
     TTypeSecFm fm(HostDialogParent());
     fm.dirLine = dirLine;
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }

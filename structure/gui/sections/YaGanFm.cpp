@@ -3,7 +3,7 @@
 #include "StructureHelp.h"
 
 #include "formhost/FormEditorWiring.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "forms/DialogSupport.h"
 
 #include "sections/report/YaGanEWordFm.h"

@@ -197,7 +197,7 @@ void InstallBridgeStagePlanForm()
         if (request.ExtractResults)
             fm.ExtractBridgeGuiHuaResult();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.Olines;
         return r;
     });

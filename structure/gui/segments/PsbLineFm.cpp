@@ -368,6 +368,6 @@ void InstallPsbLineEditor()
     BarToolSeams().TendonCurve = [](const TUserDefPoint& p) {
         TpsbLineFm fm(HostDialogParent());
         fm.basePt = p;
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
     };
 }

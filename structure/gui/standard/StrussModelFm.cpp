@@ -684,7 +684,7 @@ void InstallStrussModelForm()
                              for (const QString& t : r.HiddenTabsAfter)
                                  fm.HideTab(t);
                              TObjectEditorResult result;
-                             result.ModalResult = ShowSurveyFormModal(fm);
+                             result.ModalResult = ShowFormModal(fm);
                              result.Olines = fm.Olines;
                              return result;
                          });
@@ -700,7 +700,7 @@ void InstallStrussModelForm()
         fm.OldWidth = 2.0 * n;
         fm.Edit5->setText(FloatToStr(angle));
         fm.HideTab(QStringLiteral("TabSheet3"));
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
     };
     BarToolSeams().StandardFrame = [zoom](int n, const TUserDefPoint& b, double angle) {
         TStrussModelFm fm(HostDialogParent());
@@ -712,6 +712,6 @@ void InstallStrussModelForm()
         fm.rotateAngle = angle;
         fm.basePt = b;
         fm.TabSheet3Initialize();
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
     };
 }

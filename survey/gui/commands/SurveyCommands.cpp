@@ -46,7 +46,7 @@ void RunPinChaTool()
         TPinChaFm form(RibbonWindow());
         form.MyTag = 100;
         form.FormInitialize();
-        ShowSurveyFormModal(form);
+        ShowFormModal(form);
     }
     ResetDrawingModesAndSelection();
 }
@@ -98,7 +98,7 @@ void CommonToolsItemClick(int tag)
         RunShuiZhunTool(RibbonWindow());
     if (tag == kGaussToolTag) {
         TGaoSiHuanDaiFm form(RibbonWindow());
-        ShowSurveyFormModal(form);
+        ShowFormModal(form);
     }
     // The rail adjustment form of its plug-in; the user is told when no
     // module offers it.

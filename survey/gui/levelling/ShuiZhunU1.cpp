@@ -13,7 +13,7 @@
 #include "formhost/WindowPlacement.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -1032,5 +1032,5 @@ void RunShuiZhunTool(QWidget* owner)
     Tshuizhunfm1 form(owner);
     form.MyTag = 100;
     form.FormInitialize();
-    ShowSurveyFormModal(form);
+    ShowFormModal(form);
 }

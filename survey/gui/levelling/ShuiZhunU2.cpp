@@ -226,7 +226,7 @@ bool Tshuizhunfm2::Button4Click()
         prompt.move(owner->x() + (owner->width() - prompt.width()) / 2,
                     owner->y() + (owner->height() - prompt.height()) / 2);
     hide();
-    ShowSurveyFormModal(prompt);
+    ShowFormModal(prompt);
     close();
     return true;
 }

@@ -268,7 +268,7 @@ void RunNewZuoBiaoZhengFanSuan(QWidget* owner)
     fm.Olines.clear();
     fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+    if (ShowFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetOlinesCenterPoint(fm.Olines));

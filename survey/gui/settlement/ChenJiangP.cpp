@@ -325,7 +325,7 @@ void TShiJianFm::Button15Click()
         Tshuizhunfm1 fm(this);
         fm.MyTag = 0;
         fm.FormInitialize();
-        ShowSurveyFormModal(fm);
+        ShowFormModal(fm);
     }
     if (shown)
         show();
@@ -609,7 +609,7 @@ void InstallShiJianEditor()
         fm.Olines = olines;
         fm.FormInitialize();
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         r.Olines = fm.Olines;
         return r;
     });

@@ -2,7 +2,7 @@
 #include "SurveyHelp.h"
 
 #include "forms/DialogSupport.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "traverse/TraverseCalcTables.h"
 #include "traverse/TraverseWorkbooks.h"
 

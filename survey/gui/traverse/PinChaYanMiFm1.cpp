@@ -5,7 +5,7 @@
 #include "forms/DialogSupport.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "persist/AnsiTextFile.h"
 #include "traverse/CosaIn2File.h"
 #include "traverse/PinChaFm.h"
@@ -369,5 +369,5 @@ void TPinChaYanMiFm1::Button9Click()
 void RunPinChaYanMiTool(QWidget* owner)
 {
     TPinChaYanMiFm1 form(owner);
-    ShowSurveyFormModal(form);
+    ShowFormModal(form);
 }

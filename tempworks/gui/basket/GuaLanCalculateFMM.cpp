@@ -160,7 +160,7 @@ void InstallGuaLanCalculateForm()
         TGuaLanCalculateFMM fm(HostDialogParent());
         fm.Olines = olines;
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         return r;
     });
 }

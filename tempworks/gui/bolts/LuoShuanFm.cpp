@@ -4,7 +4,7 @@
 #include "forms/DialogSupport.h"
 
 #include "formhost/FormEditorWiring.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 
 #include "docx/WordOMaths.h"
 #include "pagestore/PageLineStore.h"

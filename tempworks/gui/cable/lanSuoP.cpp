@@ -5,7 +5,7 @@
 #include "bars/BarToolCommands.h"
 #include "excel/ExcelOutput.h"
 #include "formhost/FormEditorWiring.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "forms/DialogSupport.h"
 #include "forms/GridWidgetAdapter.h"
 #include "forms/remain.h"
@@ -324,7 +324,7 @@ void OpenNewLanSuoForm()
 {
     TlsuoFm fm(HostDialogParent());
     fm.FormInitialize();
-    ShowSurveyFormModal(fm);
+    ShowFormModal(fm);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "bars/PropertySelFm.h"
 #include "formhost/FormEditorWiring.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "formhost/WindowHost.h"
 
 #include "forms/DialogSupport.h"

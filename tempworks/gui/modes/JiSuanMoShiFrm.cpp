@@ -33,7 +33,7 @@ TUICommandDescriptor JiSuanMoShiCommand()
                            QStringLiteral("temp-structure"), TempworksGroups::Safety, 11, TUICommandPlace::Small, true,
                            [](quint32) {
                                TJiSuanMoShi_Frm fm(HostDialogParent());
-                               ShowSurveyFormModal(fm);
+                               ShowFormModal(fm);
                            });
 }
 

@@ -5,7 +5,7 @@
 #include "formhost/FormEditorWiring.h"
 #include "forms/DialogSupport.h"
 #include "forms/GridWidgetAdapter.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "sections/report/EarthPressureReport.h"
 #include "sections/report/YaGanEWordFm.h"
 #include "sheetpile/GangBanZhuangClassP.h"

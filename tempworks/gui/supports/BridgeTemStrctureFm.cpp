@@ -286,7 +286,7 @@ void InstallBridgeTemStrctureForm()
                              fm.Olines = olines;
                              fm.FormInitiallize();
                              TObjectEditorResult r;
-                             r.ModalResult = ShowSurveyFormModal(fm);
+                             r.ModalResult = ShowFormModal(fm);
                              return r;
                          });
 }

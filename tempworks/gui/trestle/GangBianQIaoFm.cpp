@@ -170,7 +170,7 @@ void InstallGangBianQIaoForm()
         TGangBianQIaoFm fm(HostDialogParent());
         fm.Olines = olines;
         TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
+        r.ModalResult = ShowFormModal(fm);
         return r;
     });
 }

@@ -294,7 +294,7 @@ TEST_F(CommandFeedback, DoubleClickOpensTheEditorAfterEsc)
 TEST_F(CommandFeedback, TraverseTableFromTheGalleryExplainsWhatItNeeds)
 {
     int shown = 0;
-    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner outer = SetFormRunner([&](QDialog& d) {
         auto* fm = dynamic_cast<TPinChaFm*>(&d);
         if (!fm)
             return int(QDialog::Rejected);
@@ -306,7 +306,7 @@ TEST_F(CommandFeedback, TraverseTableFromTheGalleryExplainsWhatItNeeds)
         return int(QDialog::Rejected);
     });
     PickGalleryItem(118, QStringLiteral("导线近似平差"), 2);
-    SetSurveyFormRunner(outer);
+    SetFormRunner(outer);
     EXPECT_EQ(shown, 1);
 }
 
@@ -340,7 +340,7 @@ TEST_F(CommandFeedback, MemberIndicatorLineShowsOnThePage)
     const int before = RedPixels();
     Click({300, 300});
     int shown = 0;
-    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner outer = SetFormRunner([&](QDialog& d) {
         auto* fm = dynamic_cast<TForceTransformFm*>(&d);
         if (!fm)
             return int(QDialog::Rejected);
@@ -349,7 +349,7 @@ TEST_F(CommandFeedback, MemberIndicatorLineShowsOnThePage)
         return int(QDialog::Accepted);
     });
     Exec(74);
-    SetSurveyFormRunner(outer);
+    SetFormRunner(outer);
     ASSERT_EQ(shown, 1);
     ASSERT_EQ(ObjectsOfKind(kSpaceLinkKind), 1);
     EXPECT_GT(RedPixels(), before + 100);
@@ -365,7 +365,7 @@ TEST_F(CommandFeedback, GirderProfileBecomesTheMonitoringObject)
     AppendOlinesToMylines(drawn);
     SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
     int shown = 0;
-    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner outer = SetFormRunner([&](QDialog& d) {
         auto* fm = dynamic_cast<TForceTransformFm*>(&d);
         if (!fm)
             return int(QDialog::Rejected);
@@ -374,7 +374,7 @@ TEST_F(CommandFeedback, GirderProfileBecomesTheMonitoringObject)
         return int(QDialog::Accepted);
     });
     Exec(74);
-    SetSurveyFormRunner(outer);
+    SetFormRunner(outer);
     ASSERT_EQ(shown, 1);
     const TOLinesSet page = GetMylinesOlinesSet();
     ASSERT_EQ(page.size(), 2);
@@ -398,7 +398,7 @@ TEST_F(CommandFeedback, SynthesisElevationSketchIsAMonitoringObjectOfSpans)
     AppendOlinesToMylines(CreateFirstZongHeObject({0, -50}, QStringLiteral("DT-1"), QStringLiteral("DM-1")));
     TProjectManager& pm = ProjectManager();
     const int pages = pm.PageCount();
-    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner outer = SetFormRunner([&](QDialog& d) {
         if (auto* fm = dynamic_cast<TTieLuQiaoLiangZongHeFm*>(&d)) {
             EXPECT_TRUE(fm->Button5Click());
             return fm->result();
@@ -438,7 +438,7 @@ TEST_F(CommandFeedback, SynthesisElevationSketchIsAMonitoringObjectOfSpans)
     ASSERT_EQ(monitors.size(), 2);
     TOLines m = monitors[1];
     ActiveOlinesForm(m);
-    SetSurveyFormRunner(outer);
+    SetFormRunner(outer);
     const TOLinesSet rebuilt = GetMylinesOlinesSetOfUseType(kConstructionMonitorKind);
     ASSERT_EQ(rebuilt.size(), 2);
     EXPECT_EQ(chords(rebuilt[1]), 4);

@@ -12,7 +12,7 @@
 #include "bars/StreamText.h"
 #include "drawings/FrameDisplayState.h"
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "forms/EditorDialog.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -59,7 +59,7 @@ protected:
             fm->Button5->click(); // 结构计算(&J)
             return fm->result();
         });
-        m_survey = SetSurveyFormRunner([this](QDialog& d) {
+        m_survey = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TPinChaFm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -75,7 +75,7 @@ protected:
     void TearDown() override
     {
         SetEditorFormRunner(m_editor);
-        SetSurveyFormRunner(m_survey);
+        SetFormRunner(m_survey);
         SetReportHandler(m_report);
         OrvixWindowTest::TearDown();
     }
@@ -148,7 +148,7 @@ protected:
 
 private:
     TEditorFormRunner m_editor;
-    TSurveyFormRunner m_survey;
+    TFormRunner m_survey;
     TReportHandler m_report;
 };
 

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         OrvixWindowTest::SetUp();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             ++shown[QString::fromLatin1(typeid(d).name())];
             if (auto* fm = dynamic_cast<TMeasureToolFm*>(&d)) {
                 fm->PageControl1->setCurrentWidget(fm->Page(1));
@@ -54,14 +54,14 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         OrvixWindowTest::TearDown();
     }
     QMap<QString, int> shown;
     QStringList editorTables;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 TEST_F(ChainageEquationStake, PlaneCurveRouteGetsTheLabelledEquationStake)

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         OrvixWindowTest::SetUp();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TMeasureToolFm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         OrvixWindowTest::TearDown();
     }
     // An item of the ribbon's curve menu clicked by the user.
@@ -60,7 +60,7 @@ protected:
     QWidget* expectedPage = nullptr;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 TEST_F(PlaneCurveGuideLine, FinishedGuidePolylineOpensTheToolOnTheItemsPage)

@@ -4,7 +4,7 @@
 #include "OrvixWindow.h"
 
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "project/ProjectManagerEx.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         OrvixWindowTest::SetUp();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TLeaderLineForm*>(&d);
             if (!fm)
                 return other ? other(d) : int(QDialog::Rejected);
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         OrvixWindowTest::TearDown();
     }
     int shown = 0;
@@ -86,7 +86,7 @@ protected:
     }
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 TEST_F(RouteStakeLabels, StakesOfAnIntersectionPointRouteAreDrawnWithTheirChainages)

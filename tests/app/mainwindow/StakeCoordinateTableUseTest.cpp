@@ -68,7 +68,7 @@ protected:
     {
         OrvixWindowTest::SetUp();
         MessageRecorder::current()->clear();
-        m_survey = SetSurveyFormRunner([this](QDialog& d) {
+        m_survey = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TStakeDistanceFm*>(&d);
             return fm && stakeForm ? stakeForm(*fm) : int(QDialog::Rejected);
         });
@@ -95,7 +95,7 @@ protected:
     void TearDown() override
     {
         SetEditorFormRunner(m_editor);
-        SetSurveyFormRunner(m_survey);
+        SetFormRunner(m_survey);
         OrvixWindowTest::TearDown();
     }
 
@@ -121,7 +121,7 @@ protected:
     std::function<int(TStakeDistanceFm&)> stakeForm;
 
 private:
-    TSurveyFormRunner m_survey;
+    TFormRunner m_survey;
     TEditorFormRunner m_editor;
 };
 

@@ -15,20 +15,20 @@ protected:
     void SetUp() override
     {
         OrvixWindowTest::SetUp();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             dialogs << d.windowTitle();
             return int(QDialog::Rejected);
         });
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         OrvixWindowTest::TearDown();
     }
     QStringList dialogs;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

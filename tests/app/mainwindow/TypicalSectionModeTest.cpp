@@ -15,7 +15,7 @@ TEST_F(OrvixWindowTest, TypicalSectionCommandPlacesATSectionAtTheFirstClick)
 {
     int shown = 0;
     TLine dirLine;
-    const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner old = SetFormRunner([&](QDialog& d) {
         auto* fm = dynamic_cast<TTypeSecFm*>(&d);
         if (!fm)
             return int(QDialog::Rejected);
@@ -27,7 +27,7 @@ TEST_F(OrvixWindowTest, TypicalSectionCommandPlacesATSectionAtTheFirstClick)
     Exec(67);
     Click({300, 300});
     Click({500, 300});
-    SetSurveyFormRunner(old);
+    SetFormRunner(old);
     ASSERT_EQ(shown, 1);
     EXPECT_GT(std::hypot(dirLine.Points[1].X - dirLine.Points[0].X, dirLine.Points[1].Y - dirLine.Points[0].Y), 0);
     TOLines t;

@@ -6,7 +6,7 @@
 #include "GirderSegmentFixtures.h"
 #include "segments/EleSegFm.h"
 
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
 #include "project/ProjectManagerEx.h"

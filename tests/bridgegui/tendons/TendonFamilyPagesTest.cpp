@@ -18,7 +18,7 @@
 #include "prestress/PrestressTendon.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "tendons/BentTendonFamilies.h"
 #include "tendons/LeadLineTendon.h"
 #include "tendons/TendonObject.h"

@@ -1,5 +1,5 @@
 #include "ProjectFixture.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "forms/remain.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"

@@ -49,7 +49,7 @@ protected:
         ReigisterUICommand();
         SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
         SetAllPagesObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TCreateQiaoHanJieGouWuFrm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++opened;
@@ -70,7 +70,7 @@ protected:
     {
         m_view.reset();
         SetPagePlacementHandler(m_placement);
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         SetAllPagesObjectsSource({});
         SetShownPageObjectsSource({});
         UnregisterUIRibbonCommandManger();
@@ -115,7 +115,7 @@ protected:
     TUserDefPoint placedAt;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     TPagePlacementHandler m_placement;
     std::optional<DrawContextScope> m_view;
 };

@@ -70,14 +70,14 @@ TEST_F(QHJGWCommand, SelectedObjectsBecomeStructuresInPlace)
 
     // Nothing selected: the dialog, closed, changes nothing.
     int opened = 0;
-    const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner old = SetFormRunner([&](QDialog& d) {
         ++opened;
         if (auto* fm = dynamic_cast<TCreateQiaoHanJieGouWuFrm*>(&d))
             fm->Button1Click();
         return int(QDialog::Rejected);
     });
     Run91();
-    SetSurveyFormRunner(old);
+    SetFormRunner(old);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(GetMylinesOlinesSetOfUseType(kBridgeCulvertStructureKind).size(), 0);
     EXPECT_EQ(GetMylinesOlinesSet().size(), 4);

@@ -73,7 +73,7 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        m_runner = SetFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
         SetOutputWorkbookFolder(dir.path());
         m_opener = SetDefaultProgramOpener([this](const QString& f) {
             opened << f;
@@ -84,7 +84,7 @@ protected:
     {
         SetDefaultProgramOpener(m_opener);
         SetOutputWorkbookFolder(QString());
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         RouteProject::SetPagesProvider({});
         ClearMylinesStore();
     }
@@ -150,7 +150,7 @@ protected:
     QStringList opened;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     TDefaultProgramOpener m_opener;
 };
 

@@ -41,7 +41,7 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TTieluYouxianFm*>(&d);
             EXPECT_NE(fm, nullptr);
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         RouteProject::SetPagesProvider({});
         ClearMylinesStore();
     }
@@ -90,7 +90,7 @@ protected:
     std::function<int(TTieluYouxianFm&)> drive;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
 };
 
 } // namespace

@@ -160,7 +160,7 @@ protected:
         const TOLinesSet s = GetMylinesOlinesSetOfUseType(kBridgeCulvertStructureKind);
         TOLines copy = s[s.size() - 1];
         int shown = 0;
-        const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+        const TFormRunner old = SetFormRunner([&](QDialog& d) {
             auto* fm = dynamic_cast<TQHJGWFrm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -169,7 +169,7 @@ protected:
             return fm->result();
         });
         ActiveOlinesForm(copy);
-        SetSurveyFormRunner(old);
+        SetFormRunner(old);
         EXPECT_EQ(shown, 1);
     }
     // Structures on the page: the edited one and its placed copies ("TYP=" 100).

@@ -132,11 +132,11 @@ protected:
                     page[i][k].ControlValue = 1;
             return TOlinesSetSet{TOLinesSet(), page};
         });
-        m_runner = SetSurveyFormRunner([](QDialog&) { return int(QDialog::Rejected); });
+        m_runner = SetFormRunner([](QDialog&) { return int(QDialog::Rejected); });
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         RouteProject::SetPagesProvider({});
         SetAllPagesObjectsSource({});
         UnregisterUIRibbonCommandManger();
@@ -174,7 +174,7 @@ protected:
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};
     TMainFormDrawing drawing{form};
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
 };
 
 } // namespace

@@ -119,7 +119,7 @@ protected:
         const TOLinesSet page = GetMylinesOlinesSetOfUseType(object[1].LineGroupUseType);
         TOLines copy = page[page.size() - 1];
         int opened = 0;
-        const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+        const TFormRunner old = SetFormRunner([&](QDialog& d) {
             auto* fm = dynamic_cast<TTLQLJCPMFrm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -128,7 +128,7 @@ protected:
             return fm->result();
         });
         ActiveOlinesForm(copy);
-        SetSurveyFormRunner(old);
+        SetFormRunner(old);
         EXPECT_EQ(opened, 1);
         return copy;
     }
@@ -366,7 +366,7 @@ TEST_F(TLQLJCPMForm, CancellingTheParametricDialogChangesNothing)
     const TOLinesSet before = GetMylinesOlinesSet();
     TOLines copy = before[1];
     int dialogs = 0;
-    const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+    const TFormRunner old = SetFormRunner([&](QDialog& d) {
         if (auto* fm = dynamic_cast<TTLQLJCPMFrm*>(&d)) {
             EXPECT_FALSE(fm->Button13Click());
             EXPECT_EQ(fm->result(), 0);
@@ -380,7 +380,7 @@ TEST_F(TLQLJCPMForm, CancellingTheParametricDialogChangesNothing)
         return int(QDialog::Rejected);
     });
     ActiveOlinesForm(copy);
-    SetSurveyFormRunner(old);
+    SetFormRunner(old);
     EXPECT_EQ(dialogs, 1);
     const TOLinesSet after = GetMylinesOlinesSet();
     ASSERT_EQ(after.size(), before.size());

@@ -31,11 +31,11 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        m_runner = SetFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         ClearMylinesStore();
     }
     // The marker the object is made with.
@@ -59,7 +59,7 @@ protected:
     std::function<int(QDialog&)> drive;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
 };
 
 } // namespace

@@ -135,9 +135,9 @@ TEST(CenterLine, ChainageWithStartAndReuse)
     TCenterLineCalculate calc;
     ASSERT_TRUE(calc.GetFromCs1605Olines(withTable));
     EXPECT_EQ(calc.BrokenLinkID(), 5);
-    EXPECT_EQ(calc.GetSoftKFromLendis(230), QStringLiteral("#1180"));
-    EXPECT_DOUBLE_EQ(calc.GetLenDisFromK(QStringLiteral("#1180")), 230);
-    EXPECT_DOUBLE_EQ(calc.GetLenDisFromK(1180), 180);
+    EXPECT_EQ(calc.ChainageOf(TRoutePos(230)).Text(), QStringLiteral("#1180"));
+    EXPECT_DOUBLE_EQ(calc.RoutePosOf(TChainage(QStringLiteral("#1180"))).Metres(), 230);
+    EXPECT_DOUBLE_EQ(calc.RoutePosOf(TChainage(QStringLiteral("1180"))).Metres(), 180);
     const TLine stake = calc.GetStakeLine(230, 5, M_PI / 2);
     EXPECT_EQ(Value(stake, "DuanLianH="), 1);
     EXPECT_EQ(Value(stake, "DuanLianM="), 180);
@@ -145,10 +145,10 @@ TEST(CenterLine, ChainageWithStartAndReuse)
     // The same calculator reading a route without a table has no equations left.
     ASSERT_TRUE(calc.GetFromCs1605Olines(plain));
     EXPECT_EQ(calc.BrokenLinkID(), 0);
-    EXPECT_DOUBLE_EQ(calc.GetKFromLenDis(250.5), 1250.5);
-    EXPECT_EQ(calc.GetSoftKFromLendis(250.5), QStringLiteral("1250.5"));
-    EXPECT_DOUBLE_EQ(calc.GetLenDisFromK(QStringLiteral("1250.5")), 250.5);
-    EXPECT_EQ(calc.GetKFromLenDis(250.5, QStringLiteral("#"), QStringLiteral("K%d+%.3f")),
+    EXPECT_DOUBLE_EQ(calc.ChainageNumberOf(TRoutePos(250.5)), 1250.5);
+    EXPECT_EQ(calc.ChainageOf(TRoutePos(250.5)).Text(), QStringLiteral("1250.5"));
+    EXPECT_DOUBLE_EQ(calc.RoutePosOf(TChainage(QStringLiteral("1250.5"))).Metres(), 250.5);
+    EXPECT_EQ(calc.ChainageLabel(TRoutePos(250.5), QStringLiteral("#"), QStringLiteral("K%d+%.3f")),
               QStringLiteral("K1+250.500"));
 
     TOLines data{TLine(), Segment(0, 0, 1, 0)};

@@ -188,7 +188,7 @@ TEST_F(ClothoidRoute, MainPointsAndStakesEvery20m)
             EXPECT_NEAR(stake.Points[1].Y, p.y, 1e-6) << key << " at " << d;
             EXPECT_NEAR(GetLineValue(stake, QStringLiteral("DirAngle=")), heading, 1e-7) << d;
             EXPECT_NEAR(calc.GetTangentLineAngle(d), heading, 1e-9) << d;
-            EXPECT_DOUBLE_EQ(calc.GetKFromLenDis(d), 1200 + d);
+            EXPECT_DOUBLE_EQ(calc.ChainageNumberOf(TRoutePos(d)), 1200 + d);
         }
     }
 }

@@ -23,6 +23,12 @@ concept RouteChainageTakes = requires(const TCenterLineCalculate& c, Pos p)
 {
     c.ChainageOf(p);
 };
+template <class Pos>
+concept ProfileChainageTakes = requires(const TVerticalSection& v, Pos p)
+{
+    v.ChainageOf(p);
+    v.ChainageLabel(p, QString());
+};
 template <class K>
 concept ProfilePositionTakes = requires(const TVerticalSection& v, K k)
 {
@@ -37,6 +43,9 @@ static_assert(!ProfileHeightTakes<double>);
 static_assert(RouteChainageTakes<TRoutePos>);
 static_assert(!RouteChainageTakes<TProfilePos>);
 static_assert(!RouteChainageTakes<double>);
+static_assert(ProfileChainageTakes<TProfilePos>);
+static_assert(!ProfileChainageTakes<TRoutePos>);
+static_assert(!ProfileChainageTakes<double>);
 static_assert(ProfilePositionTakes<TChainage>);
 static_assert(!ProfilePositionTakes<TRoutePos>);
 static_assert(!ProfilePositionTakes<QString>);

@@ -29,7 +29,7 @@ TEST(SurveyServices, EveryRequestIsANewCalculator)
     EXPECT_NE(GetServiceByPathAndIID<ICenterLineCalculate>(path), nullptr);
     // A plug-in keeps its calculator after the service is gone.
     FinalizeSurveyServices();
-    EXPECT_DOUBLE_EQ(a->GetKFromLenDis(12), 12);
+    EXPECT_DOUBLE_EQ(a->ChainageNumberOf(TRoutePos(12)), 12);
     InitializeSurveyServices();
 }
 

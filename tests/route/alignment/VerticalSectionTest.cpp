@@ -140,7 +140,7 @@ TEST(VerticalSection, SaveLoadAndGroundLine)
     EXPECT_NEAR(loaded.CalculateDesignHeight(100, false), 100.9500012, 5e-8);
     EXPECT_NEAR(loaded.CalculateDesignHeightAndDMHeight(150, dmh), 100.5, 1e-9);
     EXPECT_NEAR(dmh, 102, 1e-9);
-    EXPECT_EQ(loaded.GetSoftKFromLenDis(55), QStringLiteral("#45"));
+    EXPECT_EQ(loaded.ChainageOf(TProfilePos(55)).Text(), QStringLiteral("#45"));
     const TOLines grades = loaded.GetTurningData();
     ASSERT_EQ(grades.size(), 4);
     EXPECT_EQ(GetString(grades[1].lineStr, QStringLiteral("H=")), QStringLiteral("100"));
@@ -173,7 +173,7 @@ TEST(VerticalSection, ServicesAndHeightCalculator)
     EXPECT_NEAR(a->CalculateDesignHeight(50.0, false), 100.5, 1e-9);
     EXPECT_EQ(b->CalculateDesignHeight(50.0, false), 1e30);
     EXPECT_EQ(a->CalculateDesignHeight(-5.0, false), 1e30);
-    EXPECT_EQ(a->GetKFromLendis(1050, QStringLiteral("#")), QStringLiteral("K1+50.000"));
+    EXPECT_EQ(a->ChainageLabel(TProfilePos(1050), QStringLiteral("#")), QStringLiteral("K1+50.000"));
     {
         PagesScope pages({Page({saved}), Page({saved})});
         EXPECT_EQ(ErrorOf([&] { a->GetDataFromActiveZdmOlines(); }),

@@ -101,7 +101,7 @@ TEST(VerticalSectionTables, DesignElevationTableAgainstTheCircle)
     ASSERT_EQ(rows, 2 + 12);
     EXPECT_EQ(t[1].mid(1), (QStringList{" 中桩号", " 地面高程(m)", " 设计高程(m)", " 填挖值(m)", " 备注"}));
     // Before the start: no elevations.
-    EXPECT_EQ(t[2][1], sec->GetKFromLendis(-10, QString()));
+    EXPECT_EQ(t[2][1], sec->ChainageLabel(TProfilePos(-10), QString()));
     EXPECT_TRUE(t[2][3].isEmpty());
     EXPECT_EQ(t[2][5], QStringLiteral("计算无效，桩号超出范围"));
     const double a = std::atan(0.02), T = 400 * std::tan(a);
@@ -113,7 +113,7 @@ TEST(VerticalSectionTables, DesignElevationTableAgainstTheCircle)
                           : s >= 100 - sA ? 101 - 0.02 * (s - 50)
                                           : cy + std::sqrt(400.0 * 400 - (s - cx) * (s - cx));
         EXPECT_NEAR(t[r][3].toDouble(), expected, 1e-6) << s;
-        EXPECT_EQ(t[r][1], sec->GetKFromLendis(s, QString()));
+        EXPECT_EQ(t[r][1], sec->ChainageLabel(TProfilePos(s), QString()));
         EXPECT_TRUE(t[r][2].isEmpty()); // no ground line
     }
 }

@@ -40,7 +40,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TLuXianZongDuanMianFm*>(&d);
             EXPECT_NE(fm, nullptr);
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     TProjectManager& pm = ProjectManager();
@@ -56,7 +56,7 @@ protected:
     std::function<int(TLuXianZongDuanMianFm&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

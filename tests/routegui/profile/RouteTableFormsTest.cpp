@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         OpenRouteProject(pm);
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        m_runner = SetFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
         m_opener = SetDefaultProgramOpener([this](const QString& f) {
             opened << f;
             return true;
@@ -81,7 +81,7 @@ protected:
     {
         SetOutputWorkbookFolder(QString());
         SetDefaultProgramOpener(m_opener);
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         CloseRouteProject();
     }
 
@@ -92,7 +92,7 @@ protected:
     QStringList opened;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     TDefaultProgramOpener m_opener;
 };
 
@@ -244,7 +244,7 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
     EXPECT_EQ(CountOfKind(7647), 1);
     TVerticalSection stored;
     stored.LoadFromOlines(PageObjectOfKind(7647));
-    EXPECT_LT(stored.GetLenDisFromK(stored.StartK()), 3215.46); // the moved first point
+    EXPECT_LT(stored.ProfilePosOf(TChainage(stored.StartK())).Metres(), 3215.46); // the moved first point
 
     // Curve sheets for 21 and 22 grade points.
     for (int n : {21, 22}) {

@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         OpenRouteProject(pm);
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             if (auto* jm = dynamic_cast<TjimufaFm*>(&d)) {
                 ++opened;
                 return drive ? drive(*jm) : int(QDialog::Rejected);
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         CloseRouteProject();
     }
     QString Cell(TjimufaFm& fm, int row, int col) { return fm.StringGrid2->item(row - 1, col)->text(); }
@@ -68,7 +68,7 @@ protected:
     int opened = 0;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
 };
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }

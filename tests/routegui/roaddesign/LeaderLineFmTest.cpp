@@ -47,14 +47,14 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             ++opened;
             return drive ? drive(d) : int(QDialog::Rejected);
         });
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         RouteProject::SetPagesProvider({});
         ClearMylinesStore();
     }
@@ -70,7 +70,7 @@ protected:
     int opened = 0;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
 };
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }

@@ -17,7 +17,7 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 
@@ -50,7 +50,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_oldRunner = SetSurveyFormRunner([this](QDialog& d) {
+        m_oldRunner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TMeasureToolFm*>(&d);
             ++shown;
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
@@ -60,7 +60,7 @@ protected:
     void TearDown() override
     {
         SetReportHandler(m_oldReport);
-        SetSurveyFormRunner(m_oldRunner);
+        SetFormRunner(m_oldRunner);
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -74,7 +74,7 @@ protected:
     QStringList report;
 
 private:
-    TSurveyFormRunner m_oldRunner;
+    TFormRunner m_oldRunner;
     TReportHandler m_oldReport;
 };
 

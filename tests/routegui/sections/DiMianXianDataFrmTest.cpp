@@ -88,7 +88,7 @@ protected:
     void SetUp() override
     {
         OpenRouteProject(pm);
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TDiMianXianData_Frm*>(&d);
             EXPECT_NE(fm, nullptr);
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
@@ -97,7 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         CloseRouteProject();
     }
     TProjectManager& pm = ProjectManager();
@@ -105,7 +105,7 @@ protected:
     std::function<int(TDiMianXianData_Frm&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

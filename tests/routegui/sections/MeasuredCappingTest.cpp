@@ -122,7 +122,7 @@ protected:
         ReigisterUICommand();
         RegisterEditingCommands(drawing);
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             if (auto* fm = dynamic_cast<TCrossSection_Frm*>(&d))
                 return design ? design(*fm) : int(QDialog::Rejected);
             if (auto* fm = dynamic_cast<TDiMianXianData_Frm*>(&d))
@@ -134,7 +134,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         RouteProject::SetPagesProvider({});
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
@@ -186,7 +186,7 @@ protected:
     std::function<int(TDiMianXianData_Frm&)> measured;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

@@ -113,7 +113,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         // The route and profile pickers read the project's pages, as in the program.
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TYiBanCrossSection_Frm*>(&d);
             EXPECT_NE(fm, nullptr);
             if (fm && drive)
@@ -123,7 +123,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         RouteProject::SetPagesProvider({});
         ClearMylinesStore();
     }
@@ -143,7 +143,7 @@ protected:
     std::function<void(TYiBanCrossSection_Frm&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TControlStakeFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++opened;
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     void Open(int kind)
@@ -66,7 +66,7 @@ protected:
     int opened = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 QStringList Tabs(const TControlStakeFm& fm)

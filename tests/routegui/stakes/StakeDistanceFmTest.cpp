@@ -44,7 +44,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TStakeDistanceFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++shown;
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     // A stake of length 10 left of the route at lenDis, put on the page.
@@ -87,7 +87,7 @@ protected:
     int shown = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

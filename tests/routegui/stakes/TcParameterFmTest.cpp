@@ -20,7 +20,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -69,7 +69,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TtcParameterFm*>(&d);
             EXPECT_NE(fm, nullptr);
             return fm && drive ? drive(*fm) : (d.reject(), int(QDialog::Rejected));
@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     // Opens the route's editor as a double click does.
@@ -92,7 +92,7 @@ protected:
     std::function<int(TtcParameterFm&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

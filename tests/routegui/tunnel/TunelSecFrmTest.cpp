@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         OpenRouteProject(pm);
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TTunelSecFrm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++opened;
@@ -84,7 +84,7 @@ protected:
     void TearDown() override
     {
         SetPagePlacementHandler(m_placement);
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         CloseRouteProject();
     }
     static QStringList Texts(const TJwAdvGrid* g, int col)
@@ -110,7 +110,7 @@ protected:
     TUserDefPoint placedAt;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
     TPagePlacementHandler m_placement;
 };
 

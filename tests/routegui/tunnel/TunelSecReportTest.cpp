@@ -45,7 +45,7 @@ protected:
         // The objects of the shown page from the page store, as the program
         // installs it (and left so: other tests may have cleared it).
         SetShownPageObjectsSource(&GetMylinesOlinesSetOfUseType);
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             if (auto* fm = dynamic_cast<TTunelSecFrm*>(&d); fm && drive)
                 drive(*fm);
             return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         SetDefaultProgramOpener(m_opener);
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         CloseRouteProject();
     }
     static TOLines Polyline(const QList<TUserDefPoint>& pts, int kind, bool selected)
@@ -86,7 +86,7 @@ protected:
     QTemporaryDir dir;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     TDefaultProgramOpener m_opener;
 };
 

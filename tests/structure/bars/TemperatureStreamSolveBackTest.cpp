@@ -126,7 +126,7 @@ TAnsysPlaneModel ApdlModel(const Case& c, bool temperature = true)
 Worst SolveApdl(const Case& c, Project& p)
 {
     TAnsysPlaneModel a = ApdlModel(c);
-    apdlread::Stream st = apdlread::ReadApdlPlaneStream(GetAnsysAPDLText(a));
+    apdlplane::SpaceModel st = apdlplane::ReadSpaceModel(GetAnsysAPDLText(a));
     EXPECT_TRUE(st.unread.isEmpty()) << c.name << ": " << st.unread.join(u'|').toStdString();
     const std::map<int, spaceframe::EndLoads> thermal = spaceframe::AddThermalLoads(st.model, st.strains);
     const spaceframe::Result r = spaceframe::Solve(st.model);
@@ -179,7 +179,7 @@ TEST(TemperatureStreamSolveBack, ApdlGradientIsTheProjectsTemperatureCase)
                           Heated(2, 2, {2.5, 0}, 3, {5, 0}, 0.0054, 0.3, 0.3, 12.5, -12.5)}),
                      Obj({Support({0, 0}, 3), Support({5, 0}, 3)})};
     TAnsysPlaneModel a = ApdlModel(fixed);
-    apdlread::Stream st = apdlread::ReadApdlPlaneStream(GetAnsysAPDLText(a));
+    apdlplane::SpaceModel st = apdlplane::ReadSpaceModel(GetAnsysAPDLText(a));
     const std::map<int, spaceframe::EndLoads> thermal = spaceframe::AddThermalLoads(st.model, st.strains);
     const spaceframe::Result r = spaceframe::Solve(st.model);
     ASSERT_TRUE(r.ok);
@@ -252,7 +252,7 @@ TEST(TemperatureStreamSolveBack, ThermalCoefficientIsOneNumberInBothStreams)
         const QStringList alpx = apdl.filter(QStringLiteral("MP,ALPX,"));
         ASSERT_EQ(alpx.size(), 2) << alpha;
         bool ok = false;
-        const double written = apdlread::Fields(alpx[1]).value(3).toDouble(&ok);
+        const double written = apdlplane::Fields(alpx[1]).value(3).toDouble(&ok);
         EXPECT_TRUE(ok);
         EXPECT_NEAR(written, want, 1e-12 * want) << alpha;
         const Worst wa = SolveApdl(c, p);

@@ -360,7 +360,7 @@ protected:
     void SetUp() override
     {
         CaseSymbolGuideLineTools::SetUp();
-        m_boxRunner = SetSurveyFormRunner([this](QDialog& d) {
+        m_boxRunner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TBoxSecFm*>(&d);
             EXPECT_NE(fm, nullptr);
             if (!fm)
@@ -376,7 +376,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_boxRunner);
+        SetFormRunner(m_boxRunner);
         CaseSymbolGuideLineTools::TearDown();
     }
     // The loads of the page, in page order.
@@ -391,7 +391,7 @@ protected:
     bool onBars = false, lengthShown = true;
 
 private:
-    TSurveyFormRunner m_boxRunner;
+    TFormRunner m_boxRunner;
 };
 
 } // namespace

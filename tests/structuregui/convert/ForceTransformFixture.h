@@ -32,14 +32,14 @@ protected:
         ReigisterUICommand();
         m_scale = DrawContext().Scale;
         DrawContext().Scale = 0.5;
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             ++shown;
             return drive ? drive(dynamic_cast<TForceTransformFm&>(d)) : int(QDialog::Rejected);
         });
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         DrawContext().Scale = m_scale;
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
@@ -94,6 +94,6 @@ protected:
     int shown = 0;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     double m_scale = 1;
 };

@@ -5,7 +5,7 @@
 #include "../../structure/sections/SectionCheckFixtures.h"
 
 #include "DispatchedFormFixture.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"

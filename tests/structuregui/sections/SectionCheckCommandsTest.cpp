@@ -13,7 +13,7 @@
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "docx/WordOMaths.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -64,7 +64,7 @@ protected:
             return true;
         });
         m_oldReport = SetReportHandler([this](const QStringList& lines) { m_report = lines; });
-        m_oldRunner = SetSurveyFormRunner([this](QDialog& d) {
+        m_oldRunner = SetFormRunner([this](QDialog& d) {
             if (auto* fm = dynamic_cast<TBoxSecFm*>(&d); fm && driveSection)
                 driveSection(*fm);
             if (auto* fm = dynamic_cast<TYaGanFm*>(&d); fm && driveMember)
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_oldRunner);
+        SetFormRunner(m_oldRunner);
         SetReportHandler(m_oldReport);
         SetDefaultProgramOpener({});
         SetExportFolder(QString());
@@ -103,7 +103,7 @@ protected:
     QStringList m_opened;
     QStringList m_report;
     TReportHandler m_oldReport;
-    TSurveyFormRunner m_oldRunner;
+    TFormRunner m_oldRunner;
 };
 
 } // namespace

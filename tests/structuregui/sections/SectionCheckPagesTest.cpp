@@ -4,7 +4,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 

@@ -47,7 +47,7 @@ protected:
             m_opened.append(f);
             return true;
         });
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             if (auto* fm = dynamic_cast<TBoxSecFm*>(&d); fm && drive)
                 drive(*fm);
             return d.result();
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         SetDefaultProgramOpener(m_opener);
         SetExportFolder(QString());
         ClearMylinesStore();
@@ -81,7 +81,7 @@ protected:
 
 private:
     TDefaultProgramOpener m_opener;
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
 };
 
 } // namespace

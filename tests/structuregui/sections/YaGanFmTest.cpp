@@ -40,7 +40,7 @@ protected:
             m_opened.append(f);
             return true;
         });
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TYaGanFm*>(&d);
             EXPECT_NE(fm, nullptr);
             if (fm && drive)
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         SetDefaultProgramOpener({});
         SetExportFolder(QString());
         ClearMylinesStore();
@@ -84,7 +84,7 @@ protected:
     QStringList m_opened;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             if (auto* fm = dynamic_cast<TpsbLineFm*>(&d)) {
                 ++opened;
                 if (drive)
@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     // The tool window's button on a guide line from (0, 0) to (20, 8).
@@ -66,7 +66,7 @@ protected:
     int opened = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 int Visible(const TOLines& o)

@@ -37,7 +37,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TCheZhanZhutiFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++opened;
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     void Open()
@@ -72,7 +72,7 @@ protected:
     int opened = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 int VisibleLines(const TOLines& o)

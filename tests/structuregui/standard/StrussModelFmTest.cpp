@@ -48,7 +48,7 @@ protected:
     {
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TStrussModelFm*>(&d);
             if (!fm)
                 return int(QDialog::Rejected);
@@ -73,7 +73,7 @@ protected:
         SetOutputWorkbookFolder(QString());
         SetDefaultProgramOpener(m_opener);
         SetEditorFormRunner(m_editor);
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         ClearMylinesStore();
     }
     // A double click on the page object.
@@ -92,7 +92,7 @@ protected:
     int shown = 0;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     TEditorFormRunner m_editor;
     TDefaultProgramOpener m_opener;
 };

@@ -30,7 +30,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<Form*>(&d);
             if (!fm && other) {
                 other(d);
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         SetPagePlacementHandler(m_placement);
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -61,6 +61,6 @@ protected:
     TOLines placed;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
     TPagePlacementHandler m_placement;
 };

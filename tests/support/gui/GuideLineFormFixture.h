@@ -25,7 +25,7 @@ protected:
         RegisterUIRibbonCommandManger();
         RegisterDrawingModeCommands(modes);
         cmds.Register();
-        old = SetSurveyFormRunner([this](QDialog& d) {
+        old = SetFormRunner([this](QDialog& d) {
             auto& fm = dynamic_cast<Form&>(d);
             ++opened;
             if (drive)
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(old);
+        SetFormRunner(old);
         UnregisterUIRibbonCommandManger();
         project.Clear();
         EditingFixture::TearDown();
@@ -47,7 +47,7 @@ protected:
     }
 
     TProjectManager& project = ProjectManager();
-    TSurveyFormRunner old;
+    TFormRunner old;
     std::function<void(Form&)> drive;
     int opened = 0;
 };

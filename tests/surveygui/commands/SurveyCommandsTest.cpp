@@ -7,7 +7,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "traverse/PinChaFm.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "desktop/DefaultProgram.h"
@@ -76,7 +76,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_oldRunner = SetSurveyFormRunner([this](QDialog& d) {
+        m_oldRunner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TPinChaFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++shownForms;
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_oldRunner);
+        SetFormRunner(m_oldRunner);
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -110,7 +110,7 @@ protected:
     int shownForms = 0;
 
 private:
-    TSurveyFormRunner m_oldRunner;
+    TFormRunner m_oldRunner;
 };
 
 // Fills the form with the third connecting example and stores the adjusted traverse.

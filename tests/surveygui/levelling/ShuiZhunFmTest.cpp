@@ -8,7 +8,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "mainwindow/MainUnit.h"
 
 #include "levelling/ShuiZhunU1.h"
@@ -69,7 +69,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             if (auto* prompt = dynamic_cast<Tshuizhunfm4*>(&d))
                 return onPrompt ? onPrompt(*prompt) : int(QDialog::Rejected);
             auto* fm = dynamic_cast<Tshuizhunfm1*>(&d);
@@ -84,7 +84,7 @@ protected:
     {
         Tshuizhunfm1::OpenFileName() = m_open;
         Tshuizhunfm1::SaveFileName() = m_save;
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
     }
     void Pick() { PickGalleryItem(118, QStringLiteral("水准网平差"), 4); }
@@ -97,7 +97,7 @@ protected:
     QTemporaryDir dir;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
     std::function<QString(QWidget*, const QString&, const QString&)> m_open;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_save;
 };

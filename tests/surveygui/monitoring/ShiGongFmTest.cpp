@@ -73,7 +73,7 @@ protected:
         pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TShiGongFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++shown;
@@ -91,7 +91,7 @@ protected:
         SetDefaultProgramOpener(m_opener);
         SetOutputWorkbookFolder(QString());
         SetExportFolder(QString());
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -113,7 +113,7 @@ protected:
     QStringList opened;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
     TDefaultProgramOpener m_opener;
 };
 

@@ -78,7 +78,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TGaoSiHuanDaiFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++shown;
@@ -89,7 +89,7 @@ protected:
     void TearDown() override
     {
         TGaoSiHuanDaiFm::OpenFileName() = m_oldOpen;
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
     }
     void Pick() { PickGalleryItem(118, QStringLiteral("高斯坐标换算"), 5); }
@@ -100,7 +100,7 @@ protected:
     int shown = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
     std::function<QString(QWidget*, const QString&, const QString&)> m_oldOpen;
 };
 

@@ -95,7 +95,7 @@ protected:
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TZuoBiaoZhengFanSuanFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++shown;
@@ -104,7 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         RouteProject::SetPagesProvider({});
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
@@ -117,7 +117,7 @@ protected:
     int shown = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

@@ -77,7 +77,7 @@ protected:
         pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             if (auto* lv = dynamic_cast<Tshuizhunfm1*>(&d))
                 return levelling ? levelling(*lv) : int(QDialog::Rejected);
             auto* fm = dynamic_cast<TShiJianFm*>(&d);
@@ -104,7 +104,7 @@ protected:
     {
         SetDefaultProgramOpener(m_opener);
         SetExportFolder(QString());
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -129,7 +129,7 @@ protected:
     int shown = 0;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
     TDefaultProgramOpener m_opener;
 };
 

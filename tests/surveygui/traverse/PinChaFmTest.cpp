@@ -1,7 +1,7 @@
 #include "HelpOffer.h"
 #include "traverse/PinChaFm.h"
 #include "PrintQString.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "TestSupport.h"
 
 #include "records/MessageBox.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "persist/AnsiTextFile.h"
 #include "records/MessageBox.h"
 #include "traverse/PinChaFm.h"
@@ -37,7 +37,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
-        m_oldRunner = SetSurveyFormRunner([this](QDialog& d) {
+        m_oldRunner = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TPinChaYanMiFm1*>(&d);
             EXPECT_NE(fm, nullptr);
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         SetReportHandler(m_oldReport);
-        SetSurveyFormRunner(m_oldRunner);
+        SetFormRunner(m_oldRunner);
         UnregisterUIRibbonCommandManger();
     }
     void Pick() { PickGalleryItem(118, QStringLiteral("导线严密平差"), 3); }
@@ -58,7 +58,7 @@ protected:
     QList<QStringList> reports;
 
 private:
-    TSurveyFormRunner m_oldRunner;
+    TFormRunner m_oldRunner;
     TReportHandler m_oldReport;
 };
 

@@ -71,7 +71,7 @@ protected:
         SetLineValue(data, u"BlpCount="_s, 2);
         elevation = Kind(TBeileiProcess::GetBeiLeiZdmOlines(data), kBeiLeiZdmKind);
         AppendOlinesToMylines(elevation);
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TGanGuanBeLeiFm*>(&d);
             EXPECT_NE(fm, nullptr);
             if (fm && drive)
@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     void Open()
@@ -95,7 +95,7 @@ protected:
     std::function<void(TGanGuanBeLeiFm&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
         AppendOlinesToMylines(TTableProcess::CreateLoadBasicParameterTableOlines({100, 120}, TLine()));
         AppendOlinesToMylines(TTableProcess::CreateGgblControlTableOlines({150, 120}, TLine())); // dhlL 12
         Populate();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<Form*>(&d);
             EXPECT_NE(fm, nullptr);
             if (fm && drive)
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     // The double click on the object, which opens its form.
@@ -59,5 +59,5 @@ protected:
     std::function<void(Form&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };

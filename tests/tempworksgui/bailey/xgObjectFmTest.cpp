@@ -168,7 +168,7 @@ TEST_F(SteelPlanForm, MemberObjectsOfTheConversionDialogOpenTheForm)
         AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {6, 0}), GetLineFromTwoPoint({6, 0}, {6, 1})});
         SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
         QStringList tabs;
-        const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+        const TFormRunner old = SetFormRunner([&](QDialog& d) {
             auto& fm = dynamic_cast<TForceTransformFm&>(d);
             EXPECT_TRUE(fm.IsPageShown(fm.ts1));
             fm.PageControl1->setCurrentWidget(fm.ts1);
@@ -185,7 +185,7 @@ TEST_F(SteelPlanForm, MemberObjectsOfTheConversionDialogOpenTheForm)
             return fm.result();
         });
         ExecuteRibbonCommand(74);
-        SetSurveyFormRunner(old);
+        SetFormRunner(old);
         EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
             << MessageRecorder::current()->lastText().toStdString();
         ASSERT_EQ(CountOfKind(kSteelMemberObjectKind), 1);

@@ -68,7 +68,7 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         basket::DrawBasketPage();
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TGuaLanFm*>(&d);
             EXPECT_NE(fm, nullptr);
             ++opened;
@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     void Open()
@@ -134,7 +134,7 @@ protected:
     }
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace

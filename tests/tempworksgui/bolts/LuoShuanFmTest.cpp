@@ -8,7 +8,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "kernel/LineConstruct.h"
 #include "records/PropertyText.h"
 

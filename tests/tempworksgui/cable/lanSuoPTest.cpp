@@ -12,7 +12,7 @@
 #include "desktop/ExportFiles.h"
 #include "forms/EditorDialog.h"
 #include "forms/remain.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "workbook/WorkbookReader.h"

@@ -49,7 +49,7 @@ protected:
         ReigisterUICommand();
         m_scale = DrawContext().Scale;
         DrawContext().Scale = 0.5;
-        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+        m_runner = SetFormRunner([this](QDialog& d) {
             if (auto* c = dynamic_cast<TForceTransformFm*>(&d); c && convert)
                 convert(*c);
             if (auto* fm = dynamic_cast<TMubanFm*>(&d); fm && drive)
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
+        SetFormRunner(m_runner);
         DrawContext().Scale = m_scale;
         UnregisterUIRibbonCommandManger();
         UninstallStructureGui();
@@ -98,7 +98,7 @@ protected:
     QTemporaryDir m_dir;
 
 private:
-    TSurveyFormRunner m_runner;
+    TFormRunner m_runner;
     double m_scale = 1;
     int m_documents = 0;
 };

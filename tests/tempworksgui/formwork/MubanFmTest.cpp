@@ -7,7 +7,7 @@
 #include "formwork/MubanFm.h"
 
 #include "bars/PropertySelFm.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "kernel/LineConstruct.h"
 #include "loads/ConcreteSidePressure.h"
 #include "model/FrameModel.h"

@@ -11,7 +11,7 @@
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "drawings/FeatureObjects.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "objects/GeoObjects.h"
 #include "kernel/LineConstruct.h"

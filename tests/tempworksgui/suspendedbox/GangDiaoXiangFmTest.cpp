@@ -43,7 +43,7 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         ClearMylinesStore();
         AppendOlinesToMylines(Waling(kInnerWalingCode));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
+        m_old = SetFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TGangDiaoXiangFm*>(&d);
             EXPECT_NE(fm, nullptr);
             if (fm && drive)
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_old);
+        SetFormRunner(m_old);
         ClearMylinesStore();
     }
     void Open()
@@ -66,7 +66,7 @@ protected:
     std::function<void(TGangDiaoXiangFm&)> drive;
 
 private:
-    TSurveyFormRunner m_old;
+    TFormRunner m_old;
 };
 
 } // namespace
@@ -107,7 +107,7 @@ TEST_F(SuspendedBoxForm, ABoxOutlineConvertedFromDrawnLinesOpensTheForm)
                   GetLineFromTwoPoint({10, -8}, {0, -8}), GetLineFromTwoPoint({0, -8}, {0, 0})};
     AppendOlinesToMylines(drawn);
     SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
-    const TSurveyFormRunner old = SetSurveyFormRunner([](QDialog& d) {
+    const TFormRunner old = SetFormRunner([](QDialog& d) {
         auto& fm = dynamic_cast<TForceTransformFm&>(d);
         fm.PageControl1->setCurrentWidget(fm.TabSheet6);
         fm.ComboBox8->setCurrentIndex(0); // 吊箱轮廓线
@@ -115,7 +115,7 @@ TEST_F(SuspendedBoxForm, ABoxOutlineConvertedFromDrawnLinesOpensTheForm)
         return int(QDialog::Rejected);
     });
     ExecuteRibbonCommand(74);
-    SetSurveyFormRunner(old);
+    SetFormRunner(old);
     ASSERT_EQ(CountOfKind(kHangingBoxLineKind), 1);
     TOLines outline;
     for (const TOLines& o : GetMylinesOlinesSet())

@@ -9,7 +9,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
-#include "formhost/SurveyReport.h"
+#include "formhost/TextReport.h"
 #include "mainwindow/MainUnit.h"
 #include "bolts/LuoShuanFm.h"
 #include "wind/FengHeZaiFrm.h"

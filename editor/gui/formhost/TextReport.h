@@ -1,5 +1,5 @@
 #pragma once
-// The text reports of the area forms (survey tools, route listings) go to
+// The text reports of the forms (tool results, listings) go to
 // the program's one result window (GetWordForm): cleared, filled with the
 // report lines and shown modally; it starts unmodified, so closing it
 // unedited asks no save question.

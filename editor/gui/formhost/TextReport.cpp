@@ -1,4 +1,4 @@
-#include "SurveyReport.h"
+#include "TextReport.h"
 
 #include "forms/remain.h"
 #include "session/Session.h"
