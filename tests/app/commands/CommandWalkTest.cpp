@@ -357,9 +357,6 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
     // The template's Bailey elevation has no group count in its table.
     {QStringLiteral("贝雷梁立面布置"), QStringLiteral("贝雷梁立面布置 › 贝雷梁智能布置(&B)")},
-    // A new structure's batch table has no base offsets.
-    {QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › Excel坐标表")},
-    {QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › 计算机模拟放样")},
     // A new slab layout has no superelevation rows and no slab types.
     {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
     {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
@@ -428,7 +425,11 @@ const QList<TTyped>& Typed()
     // Two points out of name order, with offsets and heights.
     static const QStringList points{QStringLiteral("1\tP2\t2.5\t1.2"), QStringLiteral("2\tP1\t-1.5\t0.8")};
     static const QString column = QStringLiteral("32.5\n33\n33.5\n34\n");
+    // A structure placed at two chainages, on the centre line and 2 m off it.
+    static const QStringList placings{QStringLiteral("1\t100\t0"), QStringLiteral("2\t120\t2")};
     static const QList<TTyped> typed{
+        {{QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › Excel坐标表")}, {}, placings},
+        {{QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › 计算机模拟放样")}, {}, placings},
         {{QStringLiteral("空间特征加载"), QStringLiteral("斜面指示线 › 确定(&Q)")},
          {{QStringLiteral("Edit17"), QStringLiteral("1")},
           {QStringLiteral("Edit18"), QStringLiteral("2")},
