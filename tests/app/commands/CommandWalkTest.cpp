@@ -11,8 +11,10 @@
 // missing or not yet done. A press that acts on the new page must act on the
 // selected rectangle too (a conversion converts it); a plane frame's member,
 // load or support is framed before its editor opens; buttons whose defaults
-// change nothing get a typed value that does; and the calculation-mode
-// buttons must place their mode's shipped template page.
+// change nothing get a typed value that does; a button that only ever
+// answers with a warning must name the state of the page that forbids its
+// work; and the calculation-mode buttons must place their mode's shipped
+// template page.
 #include "../WindowWalkTest.h"
 #include "WidgetOverlap.h"
 
@@ -35,6 +37,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -42,6 +45,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -50,6 +54,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,24 +133,13 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("表格处理"), QStringLiteral("确定")},
     {QStringLiteral("资源信息"), QStringLiteral("确定(&O)")},
     {QStringLiteral("钢管贝雷支架布置"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("隧道结构基准点偏移表"), QStringLiteral("确定(&O)")},
     {QStringLiteral("页面N"), QStringLiteral("确定(&O)")},
     {QStringLiteral("连续梁"), QStringLiteral("确定(&O)")},
     {QStringLiteral("工程信息"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
     {QStringLiteral("风荷载计算"), QStringLiteral("确定")},
     // The section has no enabled ground line.
     {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
-    // The point grid is empty.
-    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
-    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
-    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
-    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")},
     // The ground-line list is empty.
     {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › >>地面线释放(&S)")},
     {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线删除(&S)")},
@@ -162,15 +157,6 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除(&D)")},
     // No tendon drawing on the page.
     {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除尺寸(&E)")},
-    // The indicator grid is empty.
-    {QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 指示线点清空")},
-    {QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 按点名排序")},
-    {QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
-    {QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
-    {QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
-    {QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
-    {QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 指示线点清空")},
-    {QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 按点名排序")},
     // The COSA text is empty.
     {QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")},
     // No supports or loads in the frame.
@@ -298,6 +284,86 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("主梁纵断面"), QStringLiteral("主梁纵断面 › Revit")},
 };
 
+// Refusals that name a state of the walk's page which forbids the work
+// whatever is typed: the objects the work needs are not there. A button
+// that only ever refuses counts as done only where its refusal names one of
+// these; one that refuses for what was typed or left empty fails.
+struct TForbidding
+{
+    QRegularExpression Said;
+    const char* State;
+};
+const QList<TForbidding>& Forbidding()
+{
+    static const QList<TForbidding> states{
+        {QRegularExpression(QStringLiteral("[线路]+中线对象|需要创建线路中线|交点转折线")),
+         "no route centre line on the page"},
+        {QRegularExpression(QStringLiteral("^没有纵断面对象")), "no vertical profile on the page"},
+        {QRegularExpression(QStringLiteral("主梁纵断面|主梁平面对象")), "no girder profile or plan in the frame"},
+        {QRegularExpression(QStringLiteral("截面对象|组合截面计算")),
+         "no section object, or not the one, in the frame"},
+        {QRegularExpression(QStringLiteral("杆件有限元|单元节段对象|单元线段")), "no frame members in the frame"},
+        {QRegularExpression(QStringLiteral("钢筋对象|点筋对象|钢筋弯[起接]")), "no rebar on the page"},
+        {QRegularExpression(QStringLiteral("钢束")), "no tendon, or not of its kind, on the page"},
+        {QRegularExpression(QStringLiteral("指示线|指引线|边界线不能|折线，定义失败|捕捉到|捕作到")),
+         "no guide or indicator line drawn on the object"},
+        {QRegularExpression(QStringLiteral("铅直线|铅直的箭|竖向线段|箭头线|水平线或铅直线|一条铅直线和水平线")),
+         "no vertical or horizontal guide line in the frame"},
+        {QRegularExpression(QStringLiteral("不是单线段|只能针对两个对象|不能转化为所需要的特征线|组合线")),
+         "the selection is one rectangle"},
+        {QRegularExpression(QStringLiteral("特征线，操作失败|矩形包容器|吊厢轮廓|布板信息对象|支架荷载取值")),
+         "the mode's frame holds none of the objects it computes"},
+        {QRegularExpression(QStringLiteral("^结构尚未计算|无任何约束状态|无效约束")),
+         "the frame has no supports, so nothing was solved"},
+        {QRegularExpression(QStringLiteral("平差后图形|沉降观测数据|工程信息对象|铁路基础模板|没有螺栓")),
+         "the project holds no such object or data"},
+        {QRegularExpression(QStringLiteral("文件列表中没有文件")), "no file was chosen"},
+        {QRegularExpression(QStringLiteral("^面积为0|轮廓线不封闭|没有作用在隧道轮廓线上")),
+         "the outline acted on encloses nothing"},
+        {QRegularExpression(QStringLiteral("^开挖轮廓线不能释放")), "the excavation outline is never released"},
+    };
+    return states;
+}
+
+// Buttons that only refuse where the walk clicks them, for a state of the
+// object or form it opens them on that no typed value of the walk's mends,
+// matched whole, each group with that state.
+const QList<TButtonOf> kRefusing{
+    // The first value its editor shows is the start chainage: raised, it passes the end.
+    {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
+    // The chainages the stake-line form proposes lie beyond the walk's short curves.
+    {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
+    // The table of chainages and coordinates to compute is empty on a new route.
+    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
+    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算1：创建坐标(X,Y)EXCELL表(&X)")},
+    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算2：创建坐标(X,Y)EXCELL表(&X)")},
+    // A converted basket object holds none of the basket's dimensions.
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 ›  混凝土浇筑时内滑梁模型(&X)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 ›  混凝土浇筑时外滑梁模型(&W)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 主桁架计算模型(&Z)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 前横梁计算模型(&J)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 后下横梁计算模型(&H)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 底模纵梁模型(&M)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 所有构件计算模型(&A)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 走行时内滑梁模型(&H)")},
+    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 走行时外滑梁模型(&N)")},
+    // A converted segment-height object has no notice rows.
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 提取预拱度(&X)")},
+    // A new point object names no station or back-sight among the project's points.
+    {QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
+    // The walk's section is a solid rectangle of 1.5 m with no loads: no steel or bending check takes it.
+    {QStringLiteral("截面对象"), QStringLiteral("功能2 › 计算文档(&J)")},
+    {QStringLiteral("截面对象"), QStringLiteral("功能2 › 线性分布荷载(&F)")},
+    {QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
+    // The template's Bailey elevation has no group count in its table.
+    {QStringLiteral("贝雷梁立面布置"), QStringLiteral("贝雷梁立面布置 › 贝雷梁智能布置(&B)")},
+    // A new slab layout has no superelevation rows and no slab types.
+    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
+    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
+    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建高程断面(&J)")},
+    {QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
+};
+
 // What a user enters beside a button before pressing it, where the form's
 // defaults leave the button nothing to change: a text typed into the line
 // edit beside it, or an entry picked in the list beside it.
@@ -342,6 +408,61 @@ const QList<TUserInput> kUserInput{
     {{QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
     {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
 };
+
+// What a user puts in a form before pressing a button where the walk's page
+// and the form's defaults leave it nothing to work on: values typed into
+// named fields, rows typed into the grid beside the button (under its
+// header row: number, name, values), and a column copied from a workbook.
+struct TTyped
+{
+    TButtonOf Button;
+    QList<QPair<QString, QString>> Fields = {};
+    QStringList Rows = {}; // cells separated by tabs
+    QString Clipboard = {};
+};
+const QList<TTyped>& Typed()
+{
+    // Two points out of name order, with offsets and heights.
+    static const QStringList points{QStringLiteral("1\tP2\t2.5\t1.2"), QStringLiteral("2\tP1\t-1.5\t0.8")};
+    static const QString column = QStringLiteral("32.5\n33\n33.5\n34\n");
+    // A structure placed at two chainages, on the centre line and 2 m off it.
+    static const QStringList placings{QStringLiteral("1\t100\t0"), QStringLiteral("2\t120\t2")};
+    static const QList<TTyped> typed{
+        {{QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › Excel坐标表")}, {}, placings},
+        {{QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › 计算机模拟放样")}, {}, placings},
+        {{QStringLiteral("空间特征加载"), QStringLiteral("斜面指示线 › 确定(&Q)")},
+         {{QStringLiteral("Edit17"), QStringLiteral("1")},
+          {QStringLiteral("Edit18"), QStringLiteral("2")},
+          {QStringLiteral("Edit19"), QStringLiteral("3")}}},
+        {{QStringLiteral("空间特征加载"), QStringLiteral("基准面指示线 › 确定(&O)")},
+         {{QStringLiteral("Edit8"), QStringLiteral("1")},
+          {QStringLiteral("Edit9"), QStringLiteral("2")},
+          {QStringLiteral("Edit10"), QStringLiteral("3")}}},
+        {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL的一列(&I)")}, {}, {}, column},
+        {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL列中单数行(&S)")}, {}, {}, column},
+        {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL列中偶数行(&O)")}, {}, {}, column},
+        {{QStringLiteral("高铁布板"), QStringLiteral("右线梁孔信息 › 插入EXCELL的一列(&I)")}, {}, {}, column},
+        {{QStringLiteral("高铁布板"), QStringLiteral("右线梁孔信息 › 插入EXCELL列中单数行(&S)")}, {}, {}, column},
+        {{QStringLiteral("高铁布板"), QStringLiteral("右线梁孔信息 › 插入EXCELL列中偶数行(&O)")}, {}, {}, column},
+        {{QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 按点名排序")}, {}, points},
+        {{QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 计算点清空")}, {}, points},
+        {{QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 按点名排序")}, {}, points},
+        {{QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 计算点清空")}, {}, points},
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")}, {}, points},
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")}, {}, points},
+        {{QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 按点名排序")}, {}, points},
+        {{QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 计算点清空")}, {}, points},
+        {{QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 指示线点清空")}, {}, points},
+        {{QStringLiteral("桥涵结构物计算"), QStringLiteral("计算点定义 › 按点名排序")}, {}, points},
+        {{QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 指示线点清空")}, {}, points},
+        {{QStringLiteral("铁路桥梁基础模板"), QStringLiteral("平面计算点定义 › 按点名排序")}, {}, points},
+        {{QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 指示线点清空")}, {}, points},
+        {{QStringLiteral("铁路桥梁墩帽模板"), QStringLiteral("平面计算点定义 › 按点名排序")}, {}, points},
+        {{QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 指示线点清空")}, {}, points},
+        {{QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 按点名排序")}, {}, points},
+    };
+    return typed;
+}
 
 // A button whose outcome can be read, and what it must leave: the fault
 // found, or nothing.
@@ -525,15 +646,24 @@ protected:
     // answered No (keep things as they are), so no closing asks again.
     int Answer(const QString& text, unsigned short flags) override
     {
-        Said(text);
+        const unsigned short icon = flags & 0xF0;
+        Said(text, (flags & 0x0F) == MB_OK && (icon == MB_ICONWARNING || icon == MB_ICONERROR));
         return AnswerKeepingThings(flags);
     }
 
-    void Said(const QString& text)
+    // A warning that asks nothing, where nothing else changed, is a refusal:
+    // the button said why it did not do its work.
+    void Said(const QString& text, bool warning = false)
     {
         said.append({m_command, text});
-        if (!kRefusal.match(text).hasMatch() || text.startsWith(QStringLiteral("已写入")))
+        if (kRefusal.match(text).hasMatch() && !text.startsWith(QStringLiteral("已写入")))
+            return;
+        if (warning) {
+            if (m_refusal.isEmpty())
+                m_refusal = text;
+        } else {
             m_acted = true;
+        }
     }
 
     // The commands, each once, in the ribbon's order, then the items of
@@ -671,6 +801,60 @@ protected:
                 c->setCurrentIndex(in.Pick);
         }
     }
+    // What the user puts in the form before the press: the fields typed
+    // into, the rows typed into the grid nearest the button, the column
+    // copied.
+    static void Type(QWidget* w, const TTyped& t)
+    {
+        for (const auto& [name, text] : t.Fields) {
+            if (auto* e = w->findChild<QLineEdit*>(name))
+                e->setText(text);
+            else if (auto* sp = w->findChild<QSpinBox*>(name))
+                sp->setValue(text.toInt());
+        }
+        if (!t.Clipboard.isEmpty())
+            QGuiApplication::clipboard()->setText(t.Clipboard);
+        if (t.Rows.isEmpty())
+            return;
+        const QString caption = t.Button.Caption.section(QStringLiteral(" › "), -1);
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->text() != caption)
+                continue;
+            QTableWidget* grid = nullptr;
+            for (QWidget* x = b->parentWidget(); x && !grid; x = x->parentWidget())
+                for (QTableWidget* g : x->findChildren<QTableWidget*>())
+                    if (g->isVisible() && !grid)
+                        grid = g;
+            if (!grid)
+                return;
+            grid->setRowCount(std::max(grid->rowCount(), 1 + int(t.Rows.size())));
+            for (int r = 0; r < t.Rows.size(); ++r) {
+                const QStringList cells = t.Rows[r].split(u'\t');
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    grid->setItem(1 + r, c, new QTableWidgetItem(cells.value(c, QStringLiteral("0"))));
+            }
+            return;
+        }
+    }
+    // An editor's confirmation stores what the user changed: the first
+    // number shown in a field is raised by one before it is pressed.
+    static void ChangeAValue(QWidget* w)
+    {
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            bool number = false;
+            const double v = e->text().trimmed().toDouble(&number);
+            if (number && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
+                !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget())) {
+                e->setText(QString::number(v + 1));
+                return;
+            }
+        }
+        for (QSpinBox* sp : w->findChildren<QSpinBox*>())
+            if (sp->isVisible() && sp->isEnabled() && sp->value() < sp->maximum()) {
+                sp->setValue(sp->value() + 1);
+                return;
+            }
+    }
     // Every modal dialog or popped-up menu is closed as soon as it is up (a
     // window a press opens may first have one of its buttons clicked), a
     // message box's text kept with what the command said.
@@ -678,7 +862,7 @@ protected:
     void VisitModal(QWidget* w) override
     {
         if (auto* box = qobject_cast<QMessageBox*>(w); box && !m_shown.contains(w))
-            Said(box->text());
+            Said(box->text(), box->icon() == QMessageBox::Warning || box->icon() == QMessageBox::Critical);
         if (Closing(w) || Opened(w))
             return;
         CloseModal(w, m_command);
@@ -784,10 +968,16 @@ protected:
         for (const TUserInput& in : kUserInput)
             if (in.Button == button)
                 Enter(w, in);
+        for (const TTyped& t : Typed())
+            if (t.Button == button)
+                Type(w, t);
+        if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
+            ChangeAValue(w);
         Settle();
         const QByteArray form = FormState(w);
         const QByteArray view = View();
         m_acted = false;
+        m_refusal.clear();
         m_level = level + 1;
         click(true);
         Settle();
@@ -803,7 +993,20 @@ protected:
         const bool editor = level == 0 && !m_editorName.isEmpty();
         const bool closes = ClosesItsWindow(caption) || (!editor && Confirms(caption));
         const bool changed = (closed && closes) || (!closed && FormState(w) != form) || View() != view;
-        if (!m_acted && !changed && !kQuietButtons.contains(button))
+        const QString key = QStringLiteral("%1 | %2").arg(button.Window, button.Caption);
+        // A refusal is what the button did only where the state that forbids
+        // its work is named.
+        const auto forbidden = [&] {
+            return kRefusing.contains(button) ||
+                   std::any_of(Forbidding().cbegin(), Forbidding().cend(),
+                               [&](const TForbidding& f) { return f.Said.match(m_refusal).hasMatch(); });
+        };
+        if (m_acted || changed)
+            actedButtons.insert(key);
+        else if (!m_refusal.isEmpty()) {
+            if (!forbidden())
+                refusedButtons.insert(key, QStringLiteral("%1: %2").arg(name, m_refusal));
+        } else if (!kQuietButtons.contains(button))
             quietClicks << QStringLiteral("%1  [%2 | %3]").arg(name, button.Window, button.Caption);
         for (const TJudged& j : Judged())
             if (j.Button == button)
@@ -885,7 +1088,7 @@ protected:
             press.Item->trigger();
         Settle();
         Finish();
-        if (judge && !m_acted && View() == view)
+        if (judge && !m_acted && m_refusal.isEmpty() && View() == view)
             quiet << press.Name;
         Modes().ResetDrawingModesAndSelection();
         QList<int> windows = m_windows;
@@ -911,6 +1114,7 @@ protected:
         m_windows.clear();
         m_shown.clear();
         m_acted = false;
+        m_refusal.clear();
         // A text said again is said anew.
         run.MainForm->StatusBar1()->clearMessage();
     }
@@ -1027,12 +1231,14 @@ protected:
     QList<TSaid> said;
     QList<TSaid> opened;
     QStringList disabled;
-    QStringList quiet;        // presses that did nothing a user sees
-    QStringList quietClicks;  // clicks that did nothing a user sees, with their window and caption
-    QStringList misjudged;    // clicks whose outcome is not what their button offers
-    bool judge = false;       // whether the presses themselves are judged
-    QStringList doubleClicks; // objects whose double click opened no editor
-    QStringList overlaps;     // controls over each other or out of their window, by window and page
+    QStringList quiet;                     // presses that did nothing a user sees
+    QStringList quietClicks;               // clicks that did nothing a user sees, with their window and caption
+    QStringList misjudged;                 // clicks whose outcome is not what their button offers
+    bool judge = false;                    // whether the presses themselves are judged
+    QStringList doubleClicks;              // objects whose double click opened no editor
+    QStringList overlaps;                  // controls over each other or out of their window, by window and page
+    QSet<QString> actedButtons;            // buttons, by window and caption, that did their work somewhere
+    QMap<QString, QString> refusedButtons; // buttons that refused where they were clicked, and what they said
 
 private:
     QMetaObject::Connection m_status;
@@ -1047,6 +1253,7 @@ private:
     TLine m_view;            // the new page's view
     QString m_editorName;    // the double click's step, while its editor is walked
     bool m_acted = false;
+    QString m_refusal; // the first warning said since the press or click began
     int m_flash = 0;
 };
 
@@ -1120,6 +1327,11 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     EXPECT_TRUE(quiet.isEmpty()) << "nothing seen:\n" << quiet.join(u'\n').toStdString();
     EXPECT_TRUE(quietOnSelection.isEmpty()) << "nothing seen on the selected rectangle:\n"
                                             << quietOnSelection.join(u'\n').toStdString();
+    QStringList refusedOnly;
+    for (auto r = refusedButtons.cbegin(); r != refusedButtons.cend(); ++r)
+        if (!actedButtons.contains(r.key()))
+            refusedOnly << QStringLiteral("%1  [%2]").arg(r.value(), r.key());
+    EXPECT_TRUE(refusedOnly.isEmpty()) << "only refused:\n" << refusedOnly.join(u'\n').toStdString();
     quietClicks.removeDuplicates();
     EXPECT_TRUE(quietClicks.isEmpty()) << "nothing seen:\n" << quietClicks.join(u'\n').toStdString();
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
