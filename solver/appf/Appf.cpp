@@ -78,9 +78,9 @@ void CheckEleProperty(int k, const char* name, double v, bool zeroAllowed)
                            .arg(zeroAllowed ? QStringLiteral("不小于0") : QStringLiteral("大于0")));
 }
 
-// The temperatures and the expansion coefficient of a heated element: a
-// number of the project's range (what a form takes), so that the forces
-// they make with a modulus and an area of the solver's range stay finite.
+// The temperatures and the expansion coefficient of a heated element:
+// finite and of the size the solver takes for a property, so that the
+// forces they make stay finite numbers.
 void CheckEleTemperature(int k, const TLine& line)
 {
     static const struct
@@ -90,9 +90,9 @@ void CheckEleTemperature(int k, const TLine& line)
     } kTemperatureKeys[] = {{"t1=", "顶缘温度t1"}, {"t2=", "底缘温度t2"}, {"@=", "线膨胀系数@"}};
     for (const auto& t : kTemperatureKeys) {
         const double v = Value(line, t.key);
-        if (std::isfinite(v) && std::abs(v) <= kNumberLimit)
+        if (std::isfinite(v) && std::abs(v) <= kLargestProperty)
             continue;
-        throw TarvolaError(QStringLiteral("单元%1的%2“%3”无效，须为绝对值不超过1E15的数值，无法计算！")
+        throw TarvolaError(QStringLiteral("单元%1的%2“%3”无效，须为绝对值不超过1E30的数值，无法计算！")
                                .arg(k)
                                .arg(QString::fromUtf8(t.name))
                                .arg(FloatToStr(v)));

@@ -573,9 +573,9 @@ TEST(AppfSolver, TemperaturesAndLoadsItCannotComputeWithAreRefusedByElement)
         const char16_t* message;
     };
     const Case cases[] = {
-        {"t1=", 1e308, u"单元2的顶缘温度t1“1E308”无效，须为绝对值不超过1E15的数值，无法计算！"},
-        {"t2=", -1e16, u"单元2的底缘温度t2“-1E16”无效，须为绝对值不超过1E15的数值，无法计算！"},
-        {"@=", 1e300, u"单元2的线膨胀系数@“1E300”无效，须为绝对值不超过1E15的数值，无法计算！"},
+        {"t1=", 1e308, u"单元2的顶缘温度t1“1E308”无效，须为绝对值不超过1E30的数值，无法计算！"},
+        {"t2=", -1e31, u"单元2的底缘温度t2“-1E31”无效，须为绝对值不超过1E30的数值，无法计算！"},
+        {"@=", 1e300, u"单元2的线膨胀系数@“1E300”无效，须为绝对值不超过1E30的数值，无法计算！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
