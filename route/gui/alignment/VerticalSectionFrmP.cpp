@@ -89,7 +89,14 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     // Design line page.
     TabDesign = new QWidget;
     PageControl1->addTab(TabDesign, QStringLiteral("设计线数据"));
-    auto* design = new QVBoxLayout(TabDesign);
+    // The grade points on the left, stretching; their settings beside them,
+    // so that the page's height is the grid's and its rows show at the
+    // dialog's opening size.
+    auto* designRow = new QHBoxLayout(TabDesign);
+    auto* design = new QVBoxLayout;
+    designRow->addLayout(design, 1);
+    auto* settings = new QVBoxLayout;
+    designRow->addLayout(settings);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("变坡点数：")));
     SpinEdit1 = new QSpinBox;
@@ -99,7 +106,7 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     design->addLayout(countRow);
     GridFrame1 = MakeGrid(
         TabDesign, {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("高程"), QStringLiteral("半径")});
-    design->addWidget(GridFrame1);
+    design->addWidget(GridFrame1, 1);
     auto* shift = new QGroupBox(QStringLiteral("设计高程修改"));
     auto* shiftRow = new QHBoxLayout(shift);
     shiftRow->addWidget(new QLabel(QStringLiteral("高程增量：")));
@@ -107,12 +114,12 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     shiftRow->addWidget(Edit1);
     Button5 = new QPushButton(QStringLiteral("修改"));
     shiftRow->addWidget(Button5);
-    design->addWidget(shift);
+    settings->addWidget(shift);
     auto* chain = new QGroupBox(QStringLiteral("断链"));
     auto* chainRow = new QHBoxLayout(chain);
     ComboBox1 = new QComboBox;
     chainRow->addWidget(ComboBox1);
-    design->addWidget(chain);
+    settings->addWidget(chain);
     auto* show = new QGroupBox(QStringLiteral("显示控制"));
     auto* showForm = new QFormLayout(show);
     Edit2 = AddEdit(showForm, QStringLiteral("网格横向间距："), QStringLiteral("25"), QStringLiteral("Edit2"));
@@ -121,9 +128,10 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     Edit5 = AddEdit(showForm, QStringLiteral("显示字体大小："), QStringLiteral("2"), QStringLiteral("Edit5"));
     Button6 = new QPushButton(QStringLiteral("自适应"));
     showForm->addRow(Button6);
-    design->addWidget(show);
+    settings->addWidget(show);
     Button7 = new QPushButton(QStringLiteral("纵断面曲线要素表(&G)"));
-    design->addWidget(Button7);
+    settings->addWidget(Button7);
+    settings->addStretch();
 
     // Ground line page (shown while "地面线" is checked).
     TabGround = new QWidget;

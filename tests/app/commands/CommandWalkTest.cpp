@@ -16,6 +16,7 @@
 // work; and the calculation-mode buttons must place their mode's shipped
 // template page.
 #include "../WindowWalkTest.h"
+#include "TestSupport.h"
 #include "WidgetOverlap.h"
 
 #include "desktop/DefaultProgram.h"
@@ -26,6 +27,8 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/ObjectKinds.h"
+#include "records/TarvolaError.h"
+#include "workbook/WorkbookReader.h"
 #include "falsework/JiSuanMoShi.h"
 
 #include <QAbstractButton>
@@ -34,6 +37,7 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFileDialog>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -51,6 +55,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -605,6 +610,92 @@ bool ClosesItsWindow(const QString& caption)
     return closing.match(plain).hasMatch();
 }
 
+// The patterns of a file dialog's filters ("Excel文件 (*.xls *.xlsx)").
+QStringList FilterPatterns(const QFileDialog& d)
+{
+    QStringList patterns;
+    static const QRegularExpression inBrackets(QStringLiteral("\\(([^)]*)\\)"));
+    for (const QString& f : d.nameFilters()) {
+        const QRegularExpressionMatch m = inBrackets.match(f);
+        patterns << (m.hasMatch() ? m.captured(1) : f).split(u' ', Qt::SkipEmptyParts);
+    }
+    return patterns;
+}
+
+// What is wrong with a workbook handed to the desktop: it cannot be read,
+// or it holds no rows of values below its heading. Other files are not read.
+QString WorkbookFault(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix != QStringLiteral("xlsx") && suffix != QStringLiteral("xls"))
+        return {};
+    const QString name = QFileInfo(file).fileName();
+    TWorkbook book;
+    try {
+        book = ReadWorkbookFile(file);
+    } catch (const TarvolaError& e) {
+        return QStringLiteral("handed %1, which cannot be read: %2").arg(name, e.message());
+    }
+    int rows = 0;
+    for (const TWorkSheet& sheet : book.Sheets) {
+        QSet<int> filled;
+        for (const auto& [at, cell] : sheet.Cells())
+            if (!cell.Text.trimmed().isEmpty())
+                filled.insert(at.first);
+        rows = std::max(rows, int(filled.size()));
+    }
+    return rows < 2 ? QStringLiteral("handed %1, which holds %2 rows").arg(name).arg(rows) : QString();
+}
+
+// Buttons that hand the desktop a workbook with no rows of values where the
+// walk presses them, matched by their tab and caption, each with its reason.
+const QStringList kEmptyWorkbooks{
+    // A new table has no values: it is edited in, and exported from, the
+    // workbook as it stands.
+    QStringLiteral("表格设计 › 在Excel中编辑"),
+    QStringLiteral("表格设计 › 导出到Excel"),
+    // No point was computed: the table is its heading.
+    QStringLiteral("坐标正反算 › 输出Excel"),
+};
+
+// Open dialogs that take a file of any kind: an attachment added to an
+// object or to the project's explorer.
+const QStringList kAnyFile{QStringLiteral("添加"), QString()};
+
+// Open dialogs whose text files are of a kind the tests' data hold none of:
+// settlement observations.
+const QStringList kNoFileOfItsKind{QStringLiteral("打开沉降观测数据")};
+
+// A file of the kind an open dialog asks for, from the tests' data: the
+// first whose name one of its filters' own patterns matches, or the first
+// there where the dialog takes any file; none where the data hold no file
+// of that kind.
+QString DataFileFor(const QFileDialog& d)
+{
+    if (kNoFileOfItsKind.contains(d.windowTitle()))
+        return {};
+    QStringList files;
+    QDirIterator it(TestDataPath(QString()), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    bool any = false;
+    for (const QString& p : FilterPatterns(d)) {
+        if (p == QStringLiteral("*") || p == QStringLiteral("*.*")) {
+            any = true;
+            continue;
+        }
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
+                                    QRegularExpression::CaseInsensitiveOption);
+        for (const QString& f : files)
+            if (re.match(QFileInfo(f).fileName()).hasMatch())
+                return f;
+    }
+    if ((any || d.nameFilters().isEmpty()) && kAnyFile.contains(d.windowTitle()) && !files.isEmpty())
+        return files.first();
+    return {};
+}
+
 class CommandWalkTest : public WindowWalkTest
 {
 protected:
@@ -640,6 +731,9 @@ protected:
             m_acted = true;
         else
             said.append({m_command, QStringLiteral("未实现: 打开不存在的文件 ") + file});
+        if (const QString fault = WorkbookFault(file);
+            there && !fault.isEmpty() && !kEmptyWorkbooks.contains(m_command.section(QStringLiteral(" › "), -2)))
+            misjudged << QStringLiteral("%1: %2").arg(m_command, fault);
         return there;
     }
     // Every message is kept with the press that showed it; a question is
@@ -656,6 +750,8 @@ protected:
     void Said(const QString& text, bool warning = false)
     {
         said.append({m_command, text});
+        if (!m_imported.isEmpty())
+            m_importSaid << text;
         if (kRefusal.match(text).hasMatch() && !text.startsWith(QStringLiteral("已写入")))
             return;
         if (warning) {
@@ -863,9 +959,64 @@ protected:
     {
         if (auto* box = qobject_cast<QMessageBox*>(w); box && !m_shown.contains(w))
             Said(box->text(), box->icon() == QMessageBox::Warning || box->icon() == QMessageBox::Critical);
-        if (Closing(w) || Opened(w))
+        if (Closing(w))
             return;
+        // An open dialog answered with a file is no outcome of itself: what
+        // the file made is judged once the press or click is done.
+        const bool acted = m_acted;
+        if (Opened(w))
+            return;
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && AnswerWithFile(d)) {
+            m_acted = acted;
+            return;
+        }
         CloseModal(w, m_command);
+    }
+    // An open dialog gets a copy of a file of its kind from the tests' data
+    // (whether there is one).
+    bool AnswerWithFile(QFileDialog* d)
+    {
+        if (d->acceptMode() != QFileDialog::AcceptOpen || d->fileMode() == QFileDialog::Directory)
+            return false;
+        const QString data = DataFileFor(*d);
+        if (data.isEmpty()) {
+            cancelledFiles
+                << QStringLiteral("%1 › %2 [%3]").arg(m_command, d->windowTitle(), d->nameFilters().join(u';'));
+            return false;
+        }
+        const QString copy = m_files.filePath(QFileInfo(data).fileName());
+        QFile::remove(copy);
+        QFile::copy(data, copy);
+        m_imported << QFileInfo(data).fileName();
+        d->setProperty("walkClosing", true);
+        QTimer::singleShot(0, d, [d = QPointer<QFileDialog>(d), copy] {
+            if (!d)
+                return;
+            // Typed as its name, as the name field has the focus (selecting
+            // a file leaves a focused field as it is).
+            d->setDirectory(QFileInfo(copy).absolutePath());
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(copy);
+            else
+                d->selectFile(copy);
+            QMetaObject::invokeMethod(d.data(), "accept");
+            if (d && d->isVisible())
+                d->reject();
+        });
+        return true;
+    }
+    // What a file given to an open dialog made: the form or what the
+    // project shows changed, or a window of the program's own opened on it.
+    void JudgeImport(const QString& name, bool changed)
+    {
+        if (!m_imported.isEmpty() && !changed && !m_importShown)
+            misjudged << QStringLiteral("%1: given %2, changed nothing%3")
+                             .arg(name, m_imported.join(QStringLiteral(", ")),
+                                  m_importSaid.isEmpty() ? QString()
+                                                         : QStringLiteral(" and said: ") + m_importSaid.join(u'|'));
+        m_imported.clear();
+        m_importSaid.clear();
+        m_importShown = false;
     }
     // A window shown: what the press or click did. The windows each click
     // of the step's path (m_path) opens are numbered in the order they
@@ -895,6 +1046,8 @@ protected:
             QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog"), QStringLiteral("QInputDialog"),
             QStringLiteral("QColorDialog"),     QStringLiteral("QFontDialog"),  QStringLiteral("QProgressDialog")};
         const bool own = !toolkit.contains(QString::fromLatin1(w->metaObject()->className()));
+        if (own && !m_imported.isEmpty())
+            m_importShown = true;
         if (own)
             LookAtLayout(w);
         const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
@@ -978,6 +1131,7 @@ protected:
         const QByteArray view = View();
         m_acted = false;
         m_refusal.clear();
+        m_imported.clear();
         m_level = level + 1;
         click(true);
         Settle();
@@ -1001,6 +1155,7 @@ protected:
                    std::any_of(Forbidding().cbegin(), Forbidding().cend(),
                                [&](const TForbidding& f) { return f.Said.match(m_refusal).hasMatch(); });
         };
+        JudgeImport(name, (!closed && FormState(w) != form) || View() != view);
         if (m_acted || changed)
             actedButtons.insert(key);
         else if (!m_refusal.isEmpty()) {
@@ -1088,6 +1243,7 @@ protected:
             press.Item->trigger();
         Settle();
         Finish();
+        JudgeImport(press.Name, View() != view);
         if (judge && !m_acted && m_refusal.isEmpty() && View() == view)
             quiet << press.Name;
         Modes().ResetDrawingModesAndSelection();
@@ -1239,6 +1395,7 @@ protected:
     QStringList overlaps;                  // controls over each other or out of their window, by window and page
     QSet<QString> actedButtons;            // buttons, by window and caption, that did their work somewhere
     QMap<QString, QString> refusedButtons; // buttons that refused where they were clicked, and what they said
+    QStringList cancelledFiles;            // open dialogs cancelled: the tests' data hold no file of their kind
 
 private:
     QMetaObject::Connection m_status;
@@ -1255,6 +1412,10 @@ private:
     bool m_acted = false;
     QString m_refusal; // the first warning said since the press or click began
     int m_flash = 0;
+    QTemporaryDir m_files;      // copies of the data files given to open dialogs
+    QStringList m_imported;     // the files given to open dialogs by the press or click under way
+    QStringList m_importSaid;   // what was said after a file was given
+    bool m_importShown = false; // whether a window of the program's own opened after it
 };
 
 } // namespace
@@ -1339,6 +1500,9 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
     EXPECT_TRUE(overlaps.isEmpty()) << "unreachable controls:\n" << overlaps.join(u'\n').toStdString();
+    cancelledFiles.removeDuplicates();
+    for (const QString& c : cancelledFiles)
+        std::printf("walk %d: no data file for %s\n", shard, c.toUtf8().constData());
     std::printf("walk %d: %d kinds opened\n", shard, int(kinds.size()));
     if (shard != 0)
         return;

@@ -32,6 +32,7 @@
 #include "workbook/WorkbookReader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -274,6 +275,40 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         EXPECT_EQ(s.Text(47, 11), QStringLiteral("第 2 页 共 2 页"));
         EXPECT_EQ(s.Text(52, 0), n == 22 ? QStringLiteral("22") : QString());
     }
+}
+
+// Each grid of the new section's dialog, at the size it opens at, shows
+// its rows below the header: the four grade points and ground points as
+// filled, and room for as many extra stakes.
+TEST_F(RouteTableForms, VerticalSectionGridsShowTheirRowsAtTheOpeningSize)
+{
+    QStringList faults;
+    drive = [&faults](QDialog& d) {
+        auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
+        d.show();
+        QApplication::processEvents();
+        const struct
+        {
+            QWidget* Tab;
+            TGridFrame* Frame;
+        } grids[] = {{fm.TabDesign, fm.GridFrame1}, {fm.TabGround, fm.GridFrame2}, {fm.TabStakes, fm.GridFrame3}};
+        for (const auto& g : grids) {
+            fm.PageControl1->setCurrentWidget(g.Tab);
+            QApplication::processEvents();
+            TJwAdvGrid* grid = g.Frame->Grid();
+            // The fourth row below the header, whole in the viewport.
+            const int bottom = grid->rowViewportPosition(0) + 5 * grid->rowHeight(0);
+            if (bottom > grid->viewport()->height())
+                faults << QStringLiteral("%1: %2 of %3 pixels")
+                              .arg(fm.PageControl1->tabText(fm.PageControl1->indexOf(g.Tab)))
+                              .arg(grid->viewport()->height())
+                              .arg(bottom);
+        }
+        d.hide();
+        return int(QDialog::Rejected);
+    };
+    ExecuteRibbonCommand(93);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(RouteTableForms, RoadProfileTablesFromTheEditor)
