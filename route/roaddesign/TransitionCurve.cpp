@@ -18,7 +18,19 @@ namespace {
 
 using Real = long double;
 
-Real Power(Real base, int n) { return std::pow(base, Real(n)); }
+// base^n for n >= 0 by squaring: a few products in extended precision, far
+// within a double's last digit, where the general power costs hundreds of
+// cycles on every term of the series the curve builders evaluate.
+Real Power(Real base, int n)
+{
+    Real result = 1;
+    for (; n > 0; n >>= 1) {
+        if (n & 1)
+            result *= base;
+        base *= base;
+    }
+    return result;
+}
 
 // Terms of x: l^(4n+1) / (c_n A^(4n)); of y: l^(4n+3) / (d_n A^(4n+2)).
 constexpr Real kXDiv[7] = {1.0L, 40.0L, 3456.0L, 599040.0L, 175472640.0L, 78033715200.0L, 49049763840000.0L};
