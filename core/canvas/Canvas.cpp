@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 
+#include <algorithm>
 #include <cmath>
 
 QColor ColorFromTColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -99,9 +100,13 @@ QFont TCanvas::qfont() const
     QFont f(Font.Name);
     // A positive height is the character cell (ascent + descent), a negative
     // one the character height (the em), as the renderers' font heights mean.
-    int pixels;
+    // A height beyond any device (a stored size turned huge by the view's
+    // scale) is drawn at the largest size, not as a glyph bigger than any
+    // sheet.
+    constexpr double kLargestPixels = 100000;
+    double pixels;
     if (Font.Height < 0) {
-        pixels = -Font.Height;
+        pixels = -double(Font.Height);
     } else {
         // Em per cell of the font, measured once per font name.
         thread_local QString lastName;
@@ -114,9 +119,9 @@ QFont TCanvas::qfont() const
             emPerCell = cell > 0 ? 1000.0 / cell : 1.0;
             lastName = Font.Name;
         }
-        pixels = int(std::lround(Font.Height * emPerCell));
+        pixels = std::round(Font.Height * emPerCell);
     }
-    f.setPixelSize(pixels < 1 ? 1 : pixels);
+    f.setPixelSize(int(std::clamp(pixels, 1.0, kLargestPixels)));
     f.setBold(Font.Style & fsBold);
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);

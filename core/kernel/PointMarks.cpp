@@ -1,4 +1,5 @@
 #include "PointMarks.h"
+#include "canvas/PixelRound.h"
 
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
@@ -144,7 +145,7 @@ QString GetLineInfoLabelText(const TLine& line)
 {
     if (std::fabs(line.r) > 1e-6)
         return QString();
-    const int d = int(std::trunc(Key(line, "ShDir=")));
+    const int d = TruncatedPixel(Key(line, "ShDir="));
     QString dir;
     if (d == 1)
         GetLineAzimuth(line, dir);

@@ -1,4 +1,5 @@
 #include "ScreenDrawHelpers.h"
+#include "canvas/PixelRound.h"
 
 #include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
@@ -54,12 +55,12 @@ QPointF UserPointToViewerFloat(const TDrawContext& view, const TUserDefPoint& p)
 QPoint UserPointToViewerPoint(const TDrawContext& view, const TUserDefPoint& p)
 {
     const QPointF f = UserPointToViewerFloat(view, p);
-    return {int(std::trunc(f.x())), int(std::trunc(f.y()))};
+    return {TruncatedPixel(f.x()), TruncatedPixel(f.y())};
 }
 
 double UserLengthToViewerLen(const TDrawContext& view, double l) { return l / ViewScale(view); }
 
-int UserLengthToViewerInt(const TDrawContext& view, double l) { return int(std::trunc(l / ViewScale(view))); }
+int UserLengthToViewerInt(const TDrawContext& view, double l) { return TruncatedPixel(l / ViewScale(view)); }
 
 double ApplyWindowScale(const TDrawContext& view, double l) { return l * ViewScale(view); }
 
@@ -91,7 +92,7 @@ void DrawSingleLineText(TCanvas& canvas, const TLine& line)
         return;
     TCanvasGuard guard(canvas);
     TLine w = line;
-    const int vAlign = int(std::trunc(Delimited(line, "TextVAlign=", 1)));
+    const int vAlign = TruncatedPixel(Delimited(line, "TextVAlign=", 1));
     if (vAlign == 2)
         w = GetParallelLine(w, -h / 2);
     else if (vAlign == 3)
@@ -106,7 +107,7 @@ void DrawSingleLineText(TCanvas& canvas, const TLine& line)
     canvas.Font.Orientation = int(std::lround(degrees * 10));
     const QString text = line.pageName;
     const double width = ApplyWindowScale(view, canvas.TextWidth(text));
-    const int align = int(std::trunc(Delimited(line, "TextAlign=", 2)));
+    const int align = TruncatedPixel(Delimited(line, "TextAlign=", 2));
     if (align == 1)
         w = SetLineLengthAtEnd(w, width);
     else if (align == 2)
@@ -143,7 +144,7 @@ void DrawMultiLineText(TCanvas& canvas, const TLine& line)
 QList<QList<TUserDefPoint>> GetArrowObjectHeads(const TLine& line)
 {
     QList<QList<TUserDefPoint>> heads;
-    const int type = int(std::trunc(Delimited(line, "ArrowType=", 0)));
+    const int type = TruncatedPixel(Delimited(line, "ArrowType=", 0));
     if (type < 0 || type > 2)
         return heads;
     const double s = Delimited(line, "ArrowSize=", 0);

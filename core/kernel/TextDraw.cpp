@@ -1,4 +1,5 @@
 #include "TextDraw.h"
+#include "canvas/PixelRound.h"
 
 #include "CadMirror.h"
 #include "CanvasDraw.h"
@@ -40,9 +41,9 @@ private:
 // Font of a text of height h (drawing units) at angle (radians).
 void SetTextFont(TCanvas& canvas, double h, double angle)
 {
-    const int px = int(std::trunc(UserLengthToViewer(h)));
+    const int px = TruncatedPixel(UserLengthToViewer(h));
     canvas.Font.Height = px < 1 ? 1 : px;
-    canvas.Font.Orientation = int(std::trunc(angle * 180 / M_PI * 10));
+    canvas.Font.Orientation = TruncatedPixel(angle * 180 / M_PI * 10);
 }
 
 bool IsTextBoxInView(const TLine& b, double h)
@@ -55,7 +56,7 @@ bool IsTextBoxInView(const TLine& b, double h)
 void WriteAt(TCanvas& canvas, const TUserDefPoint& p, const QString& text)
 {
     const QPointF s = UserToViewer(p);
-    canvas.TextOut(int(std::trunc(s.x())), int(std::trunc(s.y())), text);
+    canvas.TextOut(TruncatedPixel(s.x()), TruncatedPixel(s.y()), text);
 }
 
 void Mirror(const TLine& line, const TLine& base, double h, TColor color, const QString& text)
@@ -168,7 +169,7 @@ void DrawTextLine(TCanvas& canvas, const TLine& line)
     {
         FontGuard guard(canvas);
         canvas.Font.Orientation = int(deg * 10);
-        const int px = int(std::trunc(UserLengthToViewer(line.tagD)));
+        const int px = TruncatedPixel(UserLengthToViewer(line.tagD));
         canvas.Font.Height = px == 0 ? 1 : px;
         canvas.Font.Color = line.LineColor;
         canvas.Brush.Style = bsClear;

@@ -57,3 +57,26 @@ TEST(PixelRound, GivesTheLibrarysRounding)
         ASSERT_EQ(RoundedPixel(v), int(std::lround(v))) << v;
     }
 }
+
+// Truncation gives int(std::trunc(v)) wherever that is defined, an int's end
+// beyond its range and 0 for NaN.
+TEST(PixelRound, TruncationIsDefinedForEveryNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double v;
+        int want;
+    } cases[] = {{0.0, 0},
+                 {2.9, 2},
+                 {-2.9, -2},
+                 {2147483647.9, 2147483647},
+                 {-2147483648.9, std::numeric_limits<int>::min()},
+                 {3e9, std::numeric_limits<int>::max()},
+                 {-1e308, std::numeric_limits<int>::min()},
+                 {inf, std::numeric_limits<int>::max()},
+                 {-inf, std::numeric_limits<int>::min()},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncatedPixel(c.v), c.want) << c.v;
+}

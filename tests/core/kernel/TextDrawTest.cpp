@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 const QString kText = QStringLiteral("桥梁");
 
@@ -122,4 +124,31 @@ TEST(TextDraw, MirrorGetsTextAtItsBaseline)
     ASSERT_EQ(cad.calls.size(), 1);
     // Insertion 0.1 h above the line, at 0.75 of the height.
     EXPECT_TRUE(cad.calls[0].contains(",0.2 h1.5 rot0 ")) << cad.calls[0].toStdString();
+}
+
+// A stored height or angle that is no usable number (a typed 1e308, a NaN
+// read from a damaged page) draws at a bounded size, never with an undefined
+// conversion; the font stays within what a sheet can show.
+TEST(TextDraw, HeightsAndAnglesBeyondAnyScreenDrawBounded)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double h : {1e308, -1e308, inf, nan, 3e9}) {
+        TLine l = Horizontal(0, 10);
+        SetLineValue(l, QStringLiteral("textH="), h);
+        DrawnBox([&](TCanvas& c) { DrawTextAlongLine(c, l, kText); });
+    }
+    TLine tilted = TLineHelper::GetLineFromTwoPoint({0, 0}, {nan, 1});
+    SetLineValue(tilted, QStringLiteral("textH="), 2);
+    DrawnBox([&](TCanvas& c) { DrawTextAlongLine(c, tilted, kText); });
+
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter p(&image);
+    TCanvas canvas(&p);
+    for (const int height : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        canvas.Font.Height = height;
+        EXPECT_EQ(canvas.qfont().pixelSize(), 100000) << height;
+    }
+    canvas.Font.Height = 0;
+    EXPECT_EQ(canvas.qfont().pixelSize(), 1);
 }
