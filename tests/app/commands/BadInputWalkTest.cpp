@@ -85,7 +85,6 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("钢板桩计算模式"), QStringLiteral("y=: 1e308 taken")},
     {QStringLiteral("尺寸样式"), QStringLiteral("精度 refused under the caption 比例; 自定义文本 taken")},
     {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
-    {QStringLiteral("箭头"), QStringLiteral("X: 1e308 taken")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
     // Read by the buttons beside them, not by 确定.
