@@ -79,7 +79,6 @@ const QList<TLeft> kNotYetGuarded{
      QStringLiteral("起始桩号, 终止桩号 1e308 and the 桩号 cells' letters taken")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
-    {QStringLiteral("表格处理"), QStringLiteral("数值 cell: 1e308 taken")},
     {QStringLiteral("强制转化"), QStringLiteral("均布荷载, 矩形基础长度: 1e308 taken")},
     {QStringLiteral("钢板桩计算模式"), QStringLiteral("y=: 1e308 taken")},
     {QStringLiteral("尺寸样式"), QStringLiteral("精度 refused under the caption 比例; 自定义文本 taken")},
