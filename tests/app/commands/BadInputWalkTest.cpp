@@ -79,7 +79,6 @@ const QList<TLeft> kNotYetGuarded{
      QStringLiteral("起始桩号, 终止桩号 1e308 and the 桩号 cells' letters taken")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
-    {QStringLiteral("强制转化"), QStringLiteral("均布荷载, 矩形基础长度: 1e308 taken")},
     {QStringLiteral("尺寸样式"), QStringLiteral("精度 refused under the caption 比例; 自定义文本 taken")},
     {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
     // Letters typed over the diagram's height put the last height back, as designed.
