@@ -66,7 +66,6 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
     // Found once the walk went through buttons and editors; each still to
     // read through the guard.
-    {QStringLiteral("梁体模板"), QStringLiteral("grid cells: refusal names no cell, 1e308 taken")},
     {QStringLiteral("截面对象"),
      QStringLiteral("member lengths, end moments, axial force, plasticity factor: refusal names no field; "
                     "纵向长度, 容重, 力显示长度 1e308 taken")},
