@@ -73,8 +73,6 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("桥涵结构物计算"),
      QStringLiteral("基点桩号, 基点偏心, 偏角, 字体大小, 标高, scales: refusal names no field, 1e308 taken and "
                     "drawn as INF")},
-    {QStringLiteral("参数化路基横断面设计"),
-     QStringLiteral("起始桩号, 终止桩号 1e308 and the 桩号 cells' letters taken")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
     {QStringLiteral("尺寸样式"), QStringLiteral("精度 refused under the caption 比例; 自定义文本 taken")},
