@@ -75,7 +75,6 @@ const QList<TLeft> kNotYetGuarded{
                     "drawn as INF")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
-    {QStringLiteral("尺寸样式"), QStringLiteral("精度 refused under the caption 比例; 自定义文本 taken")},
     {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
