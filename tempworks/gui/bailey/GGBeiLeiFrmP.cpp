@@ -880,11 +880,11 @@ void TGGBeiLei_Frm::SaveForm()
 {
     if (FunType == 1 || FunType == 10) {
         // The thicknesses, the cross-beam length and the importance factor
-        // are numbers above 0; the other rows name members or answer 是/否.
+        // are numbers, 0 or above; the other rows name members or answer 是/否.
         const QList<int> numberRows = FunType == 10 ? QList<int>{3, 4, 7} : QList<int>{4, 5, 8, 9};
         for (int r : numberRows)
             if (r < AdvStringGrid1->rowCount())
-                TableCellNumber(AdvStringGrid1, r, 1, kPositiveNumber);
+                TableCellNumber(AdvStringGrid1, r, 1, kNonNegativeNumber);
         TStringGridData data(AdvStringGrid1->columnCount(), AdvStringGrid1->rowCount());
         for (int r = 0; r < AdvStringGrid1->rowCount(); ++r)
             for (int c = 0; c < AdvStringGrid1->columnCount(); ++c)
