@@ -340,10 +340,6 @@ void TCrossSection_Frm::SaveFormData()
                     SetCellText(*g, r, c, QStringLiteral("0"));
         const QString side = g == LeftGrid() ? QStringLiteral("左设计线") : QStringLiteral("右设计线");
         for (int r = 2; r < g->rowCount(); ++r)
-            if (const QString k = CellText(*g, r, 1).trimmed(); !UsableChainage(k))
-                throw TarvolaError(QStringLiteral("%1%2的值“%3”不是可用桩号，请修改")
-                                       .arg(side, CellCaption(r - 1, 2, CellText(*g, 0, 1).trimmed()), k));
-        for (int r = 2; r < g->rowCount(); ++r)
             for (int c = 2; c < g->columnCount(); ++c) {
                 const QString t = CellText(*g, r, c).trimmed();
                 double v = 0;

@@ -73,6 +73,8 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("桥涵结构物计算"),
      QStringLiteral("基点桩号, 基点偏心, 偏角, 字体大小, 标高, scales: refusal names no field, 1e308 taken and "
                     "drawn as INF")},
+    // The 桩号 cells also take kilometre texts (K0+020), read against the route's chain breaks.
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells' letters and 1e308 taken")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
     {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
