@@ -310,6 +310,10 @@ void TArrowFm::Button1Click()
 {
     if (High(OLines) < 1)
         return;
+    // The move's point is checked as well: what the user typed is refused
+    // by name rather than dropped when the window closes.
+    FieldValue(Edit5);
+    FieldValue(Edit6);
     DeleteMylinesOlinesOfLine(copyOlines[1]);
     TLine& l = OLines[1];
     const TUserDefPoint s = l.ExtractPoint(0);

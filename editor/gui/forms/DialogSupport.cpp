@@ -238,9 +238,14 @@ QString TableCellCaption(const QTableWidget* grid, int row, int column)
     else if (!headingRow && row > 0 && grid->item(0, column))
         heading = grid->item(0, column)->text(); // a first row of headings
     int userRow = 0;
-    if (!grid->verticalHeader()->isHidden() && grid->verticalHeaderItem(row) &&
-        !grid->verticalHeaderItem(row)->text().trimmed().isEmpty())
-        return CellCaption(grid->verticalHeaderItem(row)->text().trimmed().toInt(), column + 1, heading);
+    // Row headings that are numbers are the rows' numbers; a named row
+    // (“数值”) is counted as any other.
+    if (!grid->verticalHeader()->isHidden() && grid->verticalHeaderItem(row)) {
+        bool numbered = false;
+        const int shown = grid->verticalHeaderItem(row)->text().trimmed().toInt(&numbered);
+        if (numbered)
+            return CellCaption(shown, column + 1, heading);
+    }
     for (int r = 0; r <= row; ++r)
         if (!grid->isRowHidden(r))
             ++userRow;

@@ -79,7 +79,10 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
         PrecisionBox->addItem(QStringLiteral("0.") + QString(i, QLatin1Char('0')));
     pf->addRow(QStringLiteral("精度:"), PrecisionBox);
     auto* scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(ScaleEdit = SizeEdit());
+    // Named by its guard: its label stands beside a row of buttons, not
+    // beside the edit itself.
+    scaleRow->addWidget(ScaleEdit = new QLineEdit);
+    GuardNumberEdit(ScaleEdit, QStringLiteral("比例"), {0, 1e12, true});
     auto* up = new QToolButton;
     up->setArrowType(Qt::UpArrow);
     auto* down = new QToolButton;
@@ -93,6 +96,9 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
     auto* cl = new QHBoxLayout(custom);
     cl->addWidget(SelfText = new QLineEdit);
     cl->addWidget(SelfDefinition = new QCheckBox(QStringLiteral("自定义")));
+    // The text is written only when 自定义 is ticked.
+    SelfText->setEnabled(false);
+    connect(SelfDefinition, &QCheckBox::toggled, SelfText, &QLineEdit::setEnabled);
     auto* position = new QGroupBox(QStringLiteral("文本位置"));
     auto* pl = new QHBoxLayout(position);
     TextPosition = new QButtonGroup(this);

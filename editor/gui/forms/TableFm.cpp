@@ -2,6 +2,7 @@
 
 #include "forms/ShellDialogsForm.h"
 #include "excel/GridExchange.h"
+#include "forms/DialogSupport.h"
 #include "forms/GridFrm.h"
 #include "forms/JwGridP.h"
 #include "kernel/AngleText.h"
@@ -13,6 +14,7 @@
 #include "plot/PlotLine.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "table/GridAndExcelP.h"
 #include "tables/TableProcess.h"
@@ -126,6 +128,14 @@ void TTableFm::Button4Click()
     if (High(Olines) < 1)
         return;
     const int type = int(std::trunc(GetLineValue(Olines[1], QStringLiteral("TableType="))));
+    // A control table's values are read as numbers: a "数值" cell that held
+    // one must still hold one (the others name members or answer 是/否).
+    if (TTableObjectCells stored; ReadTableObjectCells(Olines, stored) && !stored.Cells.isEmpty())
+        for (int c = 0; c < StringGrid1->columnCount() && c < stored.Cols; ++c)
+            if (StringGrid1->Cell(c, 0).trimmed() == QStringLiteral("数值"))
+                for (int r = 1; r < StringGrid1->rowCount() && r < stored.Rows; ++r)
+                    if (double v = 0; TryStrToFloat(stored.Cells.value(r).value(c).trimmed(), v))
+                        TableCellNumber(StringGrid1, r, c);
     const TUserDefPoint b = TOlinesHelper::GetTopLeftPoint(Olines);
     const int rows = StringGrid1->rowCount();
     const int cols = StringGrid1->columnCount();

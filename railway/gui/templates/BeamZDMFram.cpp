@@ -8,6 +8,7 @@
 
 #include "excel/GridExchange.h"
 #include "formhost/FormEditorWiring.h"
+#include "forms/DialogSupport.h"
 #include "forms/JwGridP.h"
 #include "forms/ShellDialogsForm.h"
 #include "objects/ObjectUtils.h"
@@ -71,7 +72,7 @@ double EditValue(const QLineEdit* e)
         if (text == FormatFixed(v, 3) || text == Shown(v))
             return v;
     }
-    return StrToFloat(text);
+    return EditNumber(e);
 }
 
 } // namespace
@@ -255,7 +256,7 @@ double TBeamZDMFram::CellValue(int col, int row) const
         if (full.isValid() && text == Shown(full.toDouble()))
             return full.toDouble();
     }
-    return StrToFloat(text);
+    return TableCellNumber(StringGrid1, row, col);
 }
 
 void TBeamZDMFram::Renumber()

@@ -102,6 +102,8 @@ void TBridgeZdmFm::FormInitialize()
 
 bool TBridgeZdmFm::FormSave()
 {
+    // The load height is refused by name here too, not dropped on closing.
+    FieldValue(Edit1);
     TOLines o = BeamZDMFram1->SaveForm();
     if (!Olines.isEmpty() && !o.isEmpty())
         o[0] = Olines[0];

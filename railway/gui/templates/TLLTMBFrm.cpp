@@ -6,6 +6,7 @@
 #include "tempsupport/BeamZDM.h"
 
 #include "formhost/FormEditorWiring.h"
+#include "forms/DialogSupport.h"
 #include "frames/OlinesFrames.h"
 #include "objects/ObjectUtils.h"
 #include "pictures/OlinesPictures.h"
@@ -176,7 +177,7 @@ bool TTLLTMBFrm::FormSave()
     k.Type = ComboBox1->currentIndex();
     double* values[4] = {&k.A, &k.B, &k.C, &k.D};
     for (int c = 0; c < 4; ++c)
-        *values[c] = StrToFloat(AdvStringGrid1->item(0, c) ? AdvStringGrid1->item(0, c)->text().trimmed() : QString());
+        *values[c] = TableCellNumber(AdvStringGrid1, 0, c);
     TOLines t = BuildBeamTemplate(profile, SecOlines, k);
     if (!Olines.isEmpty())
         t[0] = Olines[0];

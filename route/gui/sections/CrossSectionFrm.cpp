@@ -315,6 +315,21 @@ void TCrossSection_Frm::GridFrameSizeChanged(QObject* sender, int colCount, int 
     SetGridHeader(left);
 }
 
+namespace {
+
+// A chainage ("K1+200" or metres) of the project's range.
+bool UsableChainage(const QString& text)
+{
+    double k = 0;
+    try {
+        return !text.isEmpty() && (TBrokenLink::SplitKString(text, k), std::fabs(k) <= kNumberLimit);
+    } catch (const TarvolaError&) {
+        return false;
+    }
+}
+
+} // namespace
+
 void TCrossSection_Frm::SaveFormData()
 {
     const bool poDu = PoDuCheck->isChecked();
@@ -323,6 +338,7 @@ void TCrossSection_Frm::SaveFormData()
             for (int c = 1; c < g->columnCount(); ++c)
                 if (CellText(*g, r, c).trimmed().isEmpty())
                     SetCellText(*g, r, c, QStringLiteral("0"));
+        const QString side = g == LeftGrid() ? QStringLiteral("左设计线") : QStringLiteral("右设计线");
         for (int r = 2; r < g->rowCount(); ++r)
             for (int c = 2; c < g->columnCount(); ++c) {
                 const QString t = CellText(*g, r, c).trimmed();
@@ -336,13 +352,12 @@ void TCrossSection_Frm::SaveFormData()
                 // The cell as the user sees it: the side's tab, the data row
                 // under the two heading rows, the plate and what it holds.
                 if (!ok)
-                    throw TarvolaError(
-                        QStringLiteral("%1%2的值“%3”不是有效数值，请修改")
-                            .arg(g == LeftGrid() ? QStringLiteral("左设计线") : QStringLiteral("右设计线"),
-                                 CellCaption(r - 1, c + 1,
-                                             CellText(*g, 0, c - c % 2).trimmed() + QLatin1Char(' ') +
-                                                 CellText(*g, 1, c).trimmed()),
-                                 t));
+                    throw TarvolaError(QStringLiteral("%1%2的值“%3”不是有效数值，请修改")
+                                           .arg(side,
+                                                CellCaption(r - 1, c + 1,
+                                                            CellText(*g, 0, c - c % 2).trimmed() + QLatin1Char(' ') +
+                                                                CellText(*g, 1, c).trimmed()),
+                                                t));
             }
     }
     double midH = 0, kDis = 0;
@@ -358,14 +373,7 @@ void TCrossSection_Frm::SaveFormData()
     // The chainages are named by their fields before the sections read them.
     for (const auto& [edit, caption] :
          {std::pair{StartKEdit, QStringLiteral("起始桩号")}, std::pair{EndKEdit, QStringLiteral("终止桩号")}}) {
-        double k = 0;
-        bool usable = !edit->text().trimmed().isEmpty();
-        try {
-            usable = usable && (TBrokenLink::SplitKString(edit->text().trimmed(), k), std::isfinite(k));
-        } catch (const TarvolaError&) {
-            usable = false;
-        }
-        if (!usable)
+        if (!UsableChainage(edit->text().trimmed()))
             throw TarvolaError(QStringLiteral("“%1”的值“%2”不是可用桩号，请修改").arg(caption, edit->text().trimmed()));
     }
     FArgument.SetStartK(StartKEdit->text().trimmed());

@@ -503,6 +503,11 @@ bool TForceTransformFm::Button46Click()
 bool TForceTransformFm::Button47Click()
 {
     return Run([this] {
+        // The page's shown numbers are checked, so that a value typed and
+        // not yet converted is refused by name rather than dropped.
+        for (const QLineEdit* e : {Edit9, Edit10, Edit14, Edit15, Edit26})
+            if (!e->isHidden())
+                FieldValue(e);
         PlaceCalculationTemplate(kSheetPileTemplatePage, Olines);
         return true;
     });

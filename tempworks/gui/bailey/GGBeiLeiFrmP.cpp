@@ -879,6 +879,12 @@ void TGGBeiLei_Frm::ReplaceElevation(const TOLinesSet& elevation, const TOLines&
 void TGGBeiLei_Frm::SaveForm()
 {
     if (FunType == 1 || FunType == 10) {
+        // The thicknesses, the cross-beam length and the importance factor
+        // are numbers, 0 or above; the other rows name members or answer 是/否.
+        const QList<int> numberRows = FunType == 10 ? QList<int>{3, 4, 7} : QList<int>{4, 5, 8, 9};
+        for (int r : numberRows)
+            if (r < AdvStringGrid1->rowCount())
+                TableCellNumber(AdvStringGrid1, r, 1, kNonNegativeNumber);
         TStringGridData data(AdvStringGrid1->columnCount(), AdvStringGrid1->rowCount());
         for (int r = 0; r < AdvStringGrid1->rowCount(); ++r)
             for (int c = 0; c < AdvStringGrid1->columnCount(); ++c)

@@ -73,6 +73,9 @@ TGangBanZhuangFmm::TGangBanZhuangFmm(QWidget* parent) : QDialog(parent)
     auto* g = new QGridLayout(options);
     CheckBox1 = new QCheckBox(QStringLiteral("按y=αh确定弯矩零点位置"));
     Edit1 = new QLineEdit(QStringLiteral("0.2"));
+    // y= is read only when the zero point is placed by it.
+    Edit1->setEnabled(false);
+    connect(CheckBox1, &QCheckBox::toggled, Edit1, &QLineEdit::setEnabled);
     CheckBox2 = new QCheckBox(QStringLiteral("考虑被动土压力扩大系数"));
     CheckBox2->setChecked(true);
     CheckBox3 = new QCheckBox(QStringLiteral("主动生成计算书"));

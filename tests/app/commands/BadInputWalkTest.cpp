@@ -66,8 +66,6 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
     // Found once the walk went through buttons and editors; each still to
     // read through the guard.
-    {QStringLiteral("梁体模板"), QStringLiteral("grid cells: refusal names no cell, 1e308 taken")},
-    {QStringLiteral("主梁纵断面"), QStringLiteral("grid cells: refusal names no cell, 1e308 taken")},
     {QStringLiteral("截面对象"),
      QStringLiteral("member lengths, end moments, axial force, plasticity factor: refusal names no field; "
                     "纵向长度, 容重, 力显示长度 1e308 taken")},
@@ -75,17 +73,11 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("桥涵结构物计算"),
      QStringLiteral("基点桩号, 基点偏心, 偏角, 字体大小, 标高, scales: refusal names no field, 1e308 taken and "
                     "drawn as INF")},
-    {QStringLiteral("参数化路基横断面设计"),
-     QStringLiteral("起始桩号, 终止桩号 1e308 and the 桩号 cells' letters taken")},
+    // The 桩号 cells also take kilometre texts (K0+020), read against the route's chain breaks.
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells' letters and 1e308 taken")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
-    {QStringLiteral("钢管贝雷支架布置"), QStringLiteral("数值 cell: 1e308 taken")},
-    {QStringLiteral("表格处理"), QStringLiteral("数值 cell: 1e308 taken")},
-    {QStringLiteral("强制转化"), QStringLiteral("均布荷载, 矩形基础长度: 1e308 taken")},
-    {QStringLiteral("钢板桩计算模式"), QStringLiteral("y=: 1e308 taken")},
-    {QStringLiteral("尺寸样式"), QStringLiteral("精度 refused under the caption 比例; 自定义文本 taken")},
     {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
-    {QStringLiteral("箭头"), QStringLiteral("X: 1e308 taken")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
     // Read by the buttons beside them, not by 确定.
