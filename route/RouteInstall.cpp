@@ -92,8 +92,8 @@ void InstallRoute()
             DrawStakeLine(c, l);
             return false;
         });
-    IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
-    IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
+    IndicatorCentreLineHooks().CutStretch = &CutActiveRouteStretch;
+    IndicatorCentreLineHooks().ChainageRange = &ActiveRouteRange;
 }
 
 void UninstallRoute()
@@ -120,6 +120,6 @@ void UninstallRoute()
     UnregisterPlotLineSymbol(30);
     UnregisterPlotLineSymbol(kStakeLineKind);
     UnregisterPlotLineSymbol(kStakeLineExKind);
-    IndicatorRouteHooks() = {};
+    IndicatorCentreLineHooks() = {};
     FinalizeSurveyServices();
 }

@@ -8,10 +8,15 @@
 
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
+#include "segments/BridgePlanConversion.h"
 #include "segments/BrigeSymbolFm.h"
 #include "segments/EleSegFm.h"
 #include "tendons/GjEditFm.h"
 #include "tendons/LeaderLineYylFm.h"
+
+namespace {
+const QString kPartName = QStringLiteral("bridge");
+}
 
 void InstallBridgeGui()
 {
@@ -25,6 +30,7 @@ void InstallBridgeGui()
     InstallLeaderLineYylEditor();
     InstallGjEditor();
     InstallBrigeSymbolEditor();
+    AddUICommands(kPartName, {BridgePlanConversionCommand()});
 }
 
 void UninstallBridgeGui()
@@ -38,5 +44,6 @@ void UninstallBridgeGui()
     UninstallLeaderLineYylEditor();
     UninstallGjEditor();
     UninstallBrigeSymbolEditor();
+    RemoveUICommands(kPartName);
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

@@ -1,4 +1,4 @@
 #include "IndicatorRoute.h"
 #include "session/Session.h"
 
-TIndicatorRouteHooks& IndicatorRouteHooks() { return SessionSlot<TIndicatorRouteHooks>(); }
+TIndicatorCentreLineHooks& IndicatorCentreLineHooks() { return SessionSlot<TIndicatorCentreLineHooks>(); }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-struct TIndicatorRouteHooks
+struct TIndicatorCentreLineHooks
 {
     // The stretch of the project's one centre line between two displayed
     // chainages (metres, chainage equations applied): a new centre line and
@@ -18,6 +18,6 @@ struct TIndicatorRouteHooks
         CutStretch;
     // The displayed chainages of the centre line's start and end, split into
     // kilometres and metres. Returns the warning to show, or an empty text.
-    std::function<QString(double& startKm, double& startM, double& endKm, double& endM)> RouteRange;
+    std::function<QString(double& startKm, double& startM, double& endKm, double& endM)> ChainageRange;
 };
-TIndicatorRouteHooks& IndicatorRouteHooks();
+TIndicatorCentreLineHooks& IndicatorCentreLineHooks();

@@ -8,6 +8,7 @@
 #include "earthwork/EarthworkTools.h"
 #include "profile/DuanLianFrm.h"
 #include "profile/LuXianZongDuanMianFm.h"
+#include "roaddesign/CentreLineConversion.h"
 #include "roaddesign/CurveDesignTools.h"
 #include "roaddesign/JimufaFm.h"
 #include "roaddesign/LeaderLineFm.h"
@@ -72,6 +73,7 @@ QList<TUICommandDescriptor> RouteRibbonCommands()
     namespace G = RouteGroups;
     using P = TUICommandPlace;
     QList<TUICommandDescriptor> commands = SectionRibbonCommands();
+    commands.append(CentreLineConversionCommand());
     commands.append(
         UIRibbonCommand(88, QStringLiteral("创建桩线"), QStringLiteral("stake-line"), G::Plane, 5, P::Small, true));
     commands += StakeLineRibbonCommands();

@@ -17,6 +17,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "services/HostPaths.h"
+#include "session/Session.h"
 #include "streams/LineStreams.h"
 #include "sections/ClosedOutlines.h"
 #include "tables/OlinesTables.h"
@@ -24,14 +25,20 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+struct TExplorerDrawingKinds
+{
+    QSet<int> Kinds;
+};
+
+QSet<int>& ExplorerDrawingKinds() { return SessionSlot<TExplorerDrawingKinds>().Kinds; }
+
 const QString kOneObjectOnly = QStringLiteral("只能针对一个对象!选择了多个对象，操作失败!");
-constexpr TColor kRouteColor = 255;
-constexpr TColor kBridgePlanColor = 12639424;
 
 bool IsTextOrArrow(const TLine& l) { return l.LineGroupUseType == kTextKind || l.LineGroupUseType == kArrowKind; }
 
@@ -61,14 +68,6 @@ int HighestSectionNumber()
             n = std::max(n, m.captured(1).toInt());
     }
     return n;
-}
-
-TPointsSet SortedBottomUp(TPointsSet points)
-{
-    if (points.size() > 1)
-        std::stable_sort(points.begin() + 1, points.end(),
-                         [](const TUserDefPoint& a, const TUserDefPoint& b) { return a.Y < b.Y; });
-    return points;
 }
 } // namespace
 
@@ -120,42 +119,6 @@ TOLines CombineOlinesSet(const TOLinesSet& s)
     if (result.size() > 1)
         SetLineValue(result[1], QStringLiteral("STRUCTURE="), 0);
     return result;
-}
-
-bool BuildBridgePlanLines(const TOLines& o, TOLines& built)
-{
-    built.clear();
-    const TLine middle = GetOlinesCenterHorLine(o);
-    const double midY = GetLineStartPoint(middle).Y;
-    TPointsSet starts{TUserDefPoint{}};
-    TOLines webs;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        if (!o[i].IsArc() && IsHorizontalLine(o[i]))
-            starts.append({GetLineStartPoint(o[i]).X, midY});
-        else
-            AppendLineToOlinesKeepZero(webs, o[i]);
-    }
-    TPointsSet points;
-    GetArrangedNoSamePointsSet(starts, points);
-    constexpr double shift = 0.001, half = 10;
-    auto probe = [&](double x) {
-        const TLine v = GetLineFromTwoPoint({x, midY - half}, {x, midY + half});
-        return SortedBottomUp(GetLineOlinesIntersectionPoints(v, webs));
-    };
-    for (qsizetype k = 1; k + 1 < points.size(); ++k) {
-        const TPointsSet a = probe(points[k].X + shift);
-        const TPointsSet b = probe(points[k + 1].X - shift);
-        if (a.size() != b.size())
-            return false;
-        if (a.size() < 2)
-            continue;
-        auto back = [](TUserDefPoint p, double dx) { return TUserDefPoint{p.X + dx, p.Y}; };
-        for (qsizetype j = 1; j < a.size(); ++j)
-            AppendLineToOlines(built, GetLineFromTwoPoint(back(a[j], -shift), back(b[j], shift)));
-        AppendLineToOlines(built, GetLineFromTwoPoint(back(a[1], -shift), back(a.last(), -shift)));
-        AppendLineToOlines(built, GetLineFromTwoPoint(back(b[1], shift), back(b.last(), shift)));
-    }
-    return true;
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -233,68 +196,11 @@ void TConversionCommands::ConvertOutlineToSection()
     S.Window.Redraw();
 }
 
-void TConversionCommands::ConvertToRouteCentreLine()
-{
-    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
-    if (selected.size() != 2) {
-        ShowMessageBox(QStringLiteral("只能选择一个对象，转换操作失败!"));
-        return;
-    }
-    TOLines chain;
-    GetArrangedConnectedOlines(selected[1], chain);
-    if (chain.size() < 2) {
-        ShowMessageBox(QStringLiteral("所选择对象不能够转化成路线中线，转换操作失败!"));
-        return;
-    }
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        if (IsTextOrArrow(chain[i]))
-            continue;
-        chain[i].LineGroupUseType = kRouteCentreLineKind;
-        chain[i].LineColor = kRouteColor;
-    }
-    if (chain.size() == 2 && chain[1].IsArc()) {
-        SetLineValue(chain[1], QStringLiteral("tcType="), 50);
-        SetLineValue(chain[1], QStringLiteral("segCount="), 1);
-        SetLineValue(chain[1], QStringLiteral("R="), std::fabs(chain[1].r));
-        SetLineValue(chain[1], QStringLiteral("LineEleCount="), 1);
-    }
-    SetLineValue(chain[1], QStringLiteral("jimu="), 2);
-    ReplaceMylinesOlinesOfLine(selected[1][1], chain);
-    S.Window.Redraw();
-}
-
-void TConversionCommands::ConvertToBridgePlan()
-{
-    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
-    if (selected.size() != 2) {
-        ShowMessageBox(QStringLiteral("只能选择一个对象，操作失败！"));
-        return;
-    }
-    TOLines built;
-    // An object with no girder between its horizontal lines (a plain
-    // rectangle) is no bridge plan either.
-    const bool fits = BuildBridgePlanLines(selected[1], built);
-    if (!fits || built.size() < 2) {
-        ShowMessageBox(QStringLiteral("不符合桥梁平面对象条件，转换操作失败！"));
-        if (built.size() > 1)
-            AppendOlinesToMylines(MoveOlinesByOffset(built, 5, 0));
-        S.Window.Redraw();
-        return;
-    }
-    for (qsizetype i = 1; i < built.size(); ++i) {
-        built[i].LineGroupUseType = kGirderPlanKind;
-        built[i].LineColor = kBridgePlanColor;
-    }
-    DeleteMylinesOlinesOfLine(selected[1][1]);
-    AppendOlinesToMylines(built);
-    S.Window.Redraw();
-}
-
 TOLines ConvertToExplorerObject(const TOLines& object, const QString& typeName)
 {
     TOLines o{TLine()};
     const int kind = object.size() > 1 ? object[1].LineGroupUseType : 0;
-    if (kind == kLineTypeObjectKind || kind == kRailwayPierElevationKind) {
+    if (kind == kLineTypeObjectKind || ExplorerDrawingKinds().contains(kind)) {
         for (qsizetype i = 1; i < object.size(); ++i)
             if (int(GetDouble(object[i].lineStr, QStringLiteral("LineType="))) == 1)
                 o.append(object[i]);
@@ -318,6 +224,10 @@ TOLines ConvertToExplorerObject(const TOLines& object, const QString& typeName)
         Parse(o[i].lineStr, QStringLiteral("LineType="), QStringLiteral("1"));
     return o;
 }
+
+void AddExplorerDrawingKind(int kind) { ExplorerDrawingKinds().insert(kind); }
+
+void RemoveExplorerDrawingKind(int kind) { ExplorerDrawingKinds().remove(kind); }
 
 void TConversionCommands::ConvertToInformationObjects(const QString& typeName)
 {
@@ -379,8 +289,6 @@ void TConversionCommands::Register()
     RegisterTableCommand(58, [this](quint32) { CombineSelectedOlines(); });
     RegisterTableCommand(68, [this](quint32) { ConvertOutlineToSection(); });
     RegisterTableCommand(109, [this](quint32) { ConvertOutlineToSection(); });
-    RegisterTableCommand(87, [this](quint32) { ConvertToRouteCentreLine(); });
-    RegisterTableCommand(110, [this](quint32) { ConvertToBridgePlan(); });
     RegisterTableCommand(127, [this](quint32) { ConvertToInformationObjects(QStringLiteral("资源信息")); });
     RegisterTableCommand(128, [this](quint32) { ConvertToInformationObjects(QStringLiteral("工程信息")); });
 }

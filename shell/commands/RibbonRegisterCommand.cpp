@@ -125,12 +125,10 @@ QList<TUICommandDescriptor> ShellTable()
         // The function tables that the areas and the shell fill.
         At(Gallery(C(77, u"功能表格", "", "", "table")), kSafety, 12, P::Split),
         At(C(85, u"交点法", "", "", "lead-line"), kPlane, 2),
-        At(C(87, u"转化法", "", "", "route-convert"), kPlane, 4),
-        // The railway bridge drop-down: the railway templates and the
-        // shell's conversions are its entries.
+        // The railway bridge drop-down: the templates and the conversions
+        // of the installed parts are its entries.
         At(C(103, u"铁路桥梁计算", "", "", "railway-bridge"), kCombined, 1, P::LargeSplit),
         At(C(109, u"梁体截面定义", "", "", "beam-section"), kCombined, 7, P::MenuItem),
-        At(C(110, u"梁体平面定义", "", "", "beam-plan"), kCombined, 8, P::MenuItem),
         At(C(113, u"角度标注", "", "", "angle"), kOther, 2),
         At(C(119, u"绘制指示线", "", "", "indicator"), kOther, 8),
         At(C(120, u"测量外业处理", "", "", "field-survey"), kOther, 9),
@@ -146,7 +144,7 @@ QList<TUICommandDescriptor> ShellTable()
             d.Checkable = true;
         if (d.Id == 76 || d.Id == 120)
             d.PluginForm = true; // forms that only a plug-in offers
-        if (d.Id == 109 || d.Id == 110)
+        if (d.Id == 109)
             d.Menu = QStringLiteral("铁路桥梁计算");
     }
     return t;

@@ -94,8 +94,8 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     t->addWidget(Button28, 1, 0);
     t->addWidget(Button22, 1, 1);
     t->addWidget(Button18, 2, 0);
-    ButtonRailway = NewButton(page2, "ButtonRailway", QStringLiteral("铁路模型数据对象(&U)"));
-    t->addWidget(ButtonRailway, 2, 1);
+    ButtonLineModel = NewButton(page2, "ButtonRailway", QStringLiteral("铁路模型数据对象(&U)"));
+    t->addWidget(ButtonLineModel, 2, 1);
     Button40 = NewButton(page2, "Button40", QStringLiteral("铁路曲线桥墩类型(&Q)"));
     t->addWidget(Button40, 3, 0);
     ButtonSlabRange = NewButton(page2, "ButtonSlabRange", QStringLiteral("线路梁孔(&T)"));
@@ -144,7 +144,7 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
         {Button31, &TMeasuePtFm::Button31Click},
         {Button32, &TMeasuePtFm::Button32Click},
         {Button18, &TMeasuePtFm::Button18Click},
-        {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
+        {ButtonLineModel, &TMeasuePtFm::LineModelClick},
         {Button40, &TMeasuePtFm::Button40Click},
         {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
         {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick},
@@ -201,28 +201,27 @@ void TMeasuePtFm::Button1Click()
     accept();
 }
 
-TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d)
+std::function<TOLines(const TUserDefPoint&, double)>& MeasuePtLineModelHook()
 {
-    TOLines mark = GetCrossMarkOlines(p, d);
-    AppendLineToOlines(mark, CreateCircleLine(p, d));
-    for (qsizetype i = 1; i < mark.size(); ++i) {
-        mark[i].LineColor = 255;
-        mark[i].LineGroupUseType = kRailwayModelKind;
-    }
-    return mark;
+    static std::function<TOLines(const TUserDefPoint&, double)> hook;
+    return hook;
 }
 
-void TMeasuePtFm::RailwayModelClick()
+void TMeasuePtFm::LineModelClick()
 {
     if (High(OLines) < 1)
         return;
-    // A new railway line model object: its tables are filled in its own
-    // editor, opened on the marker.
+    const auto& make = MeasuePtLineModelHook();
+    if (!make)
+        throw TarvolaError(QStringLiteral("铁路模型模块没有安装"));
+    // A new line model object: its tables are filled in its own editor,
+    // opened on the marker.
     const TUserDefPoint p = OLines[1].ExtractPoint(0);
-    DeleteMylinesOlinesOfLine(OLines[1]);
     // 8 pixels at the current zoom, as the other point marks.
     const double d = ViewerLengthToUser(8);
-    AppendOlinesToMylines(CreateRailwayModelMarkOlines(p, d > 0 && std::isfinite(d) ? d : 0.2));
+    const TOLines mark = make(p, d > 0 && std::isfinite(d) ? d : 0.2);
+    DeleteMylinesOlinesOfLine(OLines[1]);
+    AppendOlinesToMylines(mark);
     RedrawMainWindow();
     accept();
 }
@@ -284,7 +283,7 @@ void TMeasuePtFm::Button22Click()
 
 void TMeasuePtFm::Button31Click()
 {
-    const auto& cut = IndicatorRouteHooks().CutStretch;
+    const auto& cut = IndicatorCentreLineHooks().CutStretch;
     if (!cut)
         throw TarvolaError(QStringLiteral("路线模型没有安装"));
     // Both chainages are read before anything is fetched or changed.
@@ -307,7 +306,7 @@ void TMeasuePtFm::Button31Click()
 
 void TMeasuePtFm::Button32Click()
 {
-    const auto& range = IndicatorRouteHooks().RouteRange;
+    const auto& range = IndicatorCentreLineHooks().ChainageRange;
     if (!range)
         throw TarvolaError(QStringLiteral("路线模型没有安装"));
     double k0 = 0, m0 = 0, k1 = 0, m1 = 0;
@@ -348,7 +347,7 @@ void TMeasuePtFm::Button18Click()
     RunEditorForm(*w);
 }
 
-std::function<void(const TUserDefPoint&)>& MeasuePtRailwayPierTypesHook()
+std::function<void(const TUserDefPoint&)>& MeasuePtPierTypesHook()
 {
     static std::function<void(const TUserDefPoint&)> hook;
     return hook;
@@ -358,7 +357,7 @@ void TMeasuePtFm::Button40Click()
 {
     if (High(OLines) < 1)
         return;
-    const auto& make = MeasuePtRailwayPierTypesHook();
+    const auto& make = MeasuePtPierTypesHook();
     if (!make)
         throw TarvolaError(QStringLiteral("铁路桥墩模块没有安装"));
     make(OLines[1].ExtractPoint(0));
@@ -366,7 +365,7 @@ void TMeasuePtFm::Button40Click()
     accept();
 }
 
-std::function<TOLines(const TOLines&, bool)>& MeasuePtRailwaySlabHook()
+std::function<TOLines(const TOLines&, bool)>& MeasuePtSlabHook()
 {
     static std::function<TOLines(const TOLines&, bool)> hook;
     return hook;
@@ -377,7 +376,7 @@ void ReplaceIndicatorBySlabObject(TMeasuePtFm& fm, bool rangeObject)
 {
     if (High(fm.OLines) < 1)
         return;
-    const auto& make = MeasuePtRailwaySlabHook();
+    const auto& make = MeasuePtSlabHook();
     if (!make)
         throw TarvolaError(QStringLiteral("铁路布板模块没有安装"));
     // Built first, so the indicator stays on the page when building fails.

@@ -29,9 +29,9 @@ public:
     void Button31Click();
     void Button32Click();
     void Button18Click();
-    // "铁路模型数据对象(&U)": the indicator becomes a new railway line model
-    // object, a small red marker of kind 1637 at its point.
-    void RailwayModelClick();
+    // "铁路模型数据对象(&U)": the indicator becomes a new line model object,
+    // the marker that its hook makes at the indicator's point.
+    void LineModelClick();
     // "铁路曲线桥墩类型(&Q)": a first railway pier type and a first cap type
     // at the indicator's point, made by the railway dialogs through their hook.
     void Button40Click();
@@ -54,21 +54,24 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit35, *Edit36, *Edit37, *Edit38;
     QCheckBox *CheckBox1, *CheckBox3, *CheckBox5;
     QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32,
-        *ButtonRailway, *Button40, *ButtonSlabRange, *ButtonSlabSpan, *ButtonTypical, *ButtonSettlement,
+        *ButtonLineModel, *Button40, *ButtonSlabRange, *ButtonSlabSpan, *ButtonTypical, *ButtonSettlement,
         *ButtonBlastHole;
 };
 
-// The marker of a new railway line model object: a cross and a circle of
-// radius d about p, red, kind 1637.
-TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d);
+// Installed by the GUI that owns the line models: the marker of a new line
+// model object at p, of size d. Unset: the button says that the model tools
+// are not installed.
+std::function<TOLines(const TUserDefPoint& p, double d)>& MeasuePtLineModelHook();
 
-// Installed by the railway GUI: makes the first railway pier and cap types
-// at a point of the page. Unset: Button40 says the railway tools are missing.
-std::function<void(const TUserDefPoint&)>& MeasuePtRailwayPierTypesHook();
+// Installed by the GUI that owns the pier types: makes the first pier and
+// cap types at a point of the page. Unset: Button40 says that the pier tools
+// are not installed.
+std::function<void(const TUserDefPoint&)>& MeasuePtPierTypesHook();
 
-// Installed by the railway GUI: the new track-slab object in place of the
-// indicator (rangeObject: the range object, else a single-span one).
-std::function<TOLines(const TOLines& indicator, bool rangeObject)>& MeasuePtRailwaySlabHook();
+// Installed by the GUI that owns the track slabs: the new track-slab object
+// in place of the indicator (rangeObject: the range object, else a
+// single-span one).
+std::function<TOLines(const TOLines& indicator, bool rangeObject)>& MeasuePtSlabHook();
 
 // Installed by the survey GUI: a new settlement observation object (one
 // empty campaign) whose symbol stands at the point.

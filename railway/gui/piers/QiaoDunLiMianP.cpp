@@ -9,6 +9,7 @@
 #include "forms/DialogSupport.h"
 #include "forms/GridWidgetAdapter.h"
 
+#include "commands/ConversionCommands.h"
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
 #include "frames/OlinesFrames.h"
@@ -181,10 +182,14 @@ void InstallQiaoDunLiMianEditors()
     // Both dialogs store their own results; the dispatcher writes nothing back.
     RegisterModalFormEditor<TQiaoDunLiMianFm>(QStringLiteral("TQiaoDunLiMianFm"));
     RegisterModalOLinesFormEditor<TQiaoDunLimianShujKuFm>(QStringLiteral("TQiaoDunLimianShujKuFm"));
+    // A pier elevation is drawn by its lines of "LineType=" 1, which it keeps
+    // when it becomes an explorer object.
+    AddExplorerDrawingKind(kRailwayPierElevationKind);
 }
 
 void UninstallQiaoDunLiMianEditors()
 {
+    RemoveExplorerDrawingKind(kRailwayPierElevationKind);
     UnregisterObjectEditor(QStringLiteral("TQiaoDunLimianShujKuFm"));
     UnregisterObjectEditor(QStringLiteral("TQiaoDunLiMianFm"));
 }

@@ -52,12 +52,12 @@ void InstallTieLuPierTypes()
 {
     InstallTieLuPierEditor();
     InstallTieLuQuXianEditor();
-    MeasuePtRailwayPierTypesHook() = MakeFirstRailwayPierTypes;
+    MeasuePtPierTypesHook() = MakeFirstRailwayPierTypes;
 }
 
 void UninstallTieLuPierTypes()
 {
-    MeasuePtRailwayPierTypesHook() = nullptr;
+    MeasuePtPierTypesHook() = nullptr;
     UninstallTieLuQuXianEditor();
     UninstallTieLuPierEditor();
 }

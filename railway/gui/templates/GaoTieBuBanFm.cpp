@@ -869,11 +869,11 @@ TOLines NewSlabObject(const TOLines& indicator, bool range)
 void InstallGaoTieBuBanEditor()
 {
     RegisterModalFormEditor<TGaoTieBuBanFm>(QStringLiteral("TGaoTieBuBanFm"));
-    MeasuePtRailwaySlabHook() = NewSlabObject;
+    MeasuePtSlabHook() = NewSlabObject;
 }
 
 void UninstallGaoTieBuBanEditor()
 {
-    MeasuePtRailwaySlabHook() = nullptr;
+    MeasuePtSlabHook() = nullptr;
     UnregisterObjectEditor(QStringLiteral("TGaoTieBuBanFm"));
 }

@@ -9,7 +9,10 @@
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"
+#include "forms/MeasuePtFm.h"
 #include "kernel/AngleText.h"
+#include "kernel/ArcShapes.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -421,10 +424,26 @@ void TTieLuFm::EXCELL1Click()
         ShowStringGridInExcelFromCol1(TableGrid(StringGridTag));
 }
 
+TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d)
+{
+    TOLines mark = GetCrossMarkOlines(p, d);
+    AppendLineToOlines(mark, CreateCircleLine(p, d));
+    for (qsizetype i = 1; i < mark.size(); ++i) {
+        mark[i].LineColor = 255;
+        mark[i].LineGroupUseType = kRailwayModelKind;
+    }
+    return mark;
+}
+
 void InstallTieLuEditor()
 {
     // The form replaces the object on the page itself; the dispatcher writes nothing back.
     RegisterModalOLinesFormEditor<TTieLuFm>(QStringLiteral("TTieLuFm"));
+    MeasuePtLineModelHook() = CreateRailwayModelMarkOlines;
 }
 
-void UninstallTieLuEditor() { UnregisterObjectEditor(QStringLiteral("TTieLuFm")); }
+void UninstallTieLuEditor()
+{
+    MeasuePtLineModelHook() = nullptr;
+    UnregisterObjectEditor(QStringLiteral("TTieLuFm"));
+}

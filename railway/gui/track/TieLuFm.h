@@ -64,5 +64,9 @@ private:
 };
 
 // The form as the object dispatcher's editor of its kind, and its removal.
+// The marker of a new railway line model object: a cross and a circle of
+// radius d about p, red, kind 1637.
+TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d);
+
 void InstallTieLuEditor();
 void UninstallTieLuEditor();

@@ -201,7 +201,7 @@ TEST_F(FirstObjects, RightLineDataComeWithTheFirstRailwayTypes)
 // (the one 交点法 draws in, whose polylines are road lines).
 TEST_F(FirstObjects, RouteFromTheRailwayIntersectionPointsLeavesTheRoadLineEnvironment)
 {
-    FromIndicator({300, 300}, [](TMeasuePtFm& fm) { fm.ButtonRailway->click(); });
+    FromIndicator({300, 300}, [](TMeasuePtFm& fm) { fm.ButtonLineModel->click(); });
     ASSERT_EQ(CountOfKind(kRailwayModelKind), 1);
     const int pages = run.Manager->PageCount();
     bool built = false;

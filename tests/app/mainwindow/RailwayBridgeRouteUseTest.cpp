@@ -126,7 +126,7 @@ void SetCell(TGridFrame* f, int col, int row, const QString& text) { f->Grid()->
 TEST_F(RailwayBridgeRoute, LayoutDrawingsLeaveTheRouteAndTheVerticalSectionUsable)
 {
     // The route from three intersection points, on a page of its own (page 2).
-    FromIndicator({300, 300}, [](TMeasuePtFm& fm) { fm.ButtonRailway->click(); });
+    FromIndicator({300, 300}, [](TMeasuePtFm& fm) { fm.ButtonLineModel->click(); });
     bool built = false;
     WhenShown<TTieLuFm>([&](TTieLuFm& fm) {
         QApplication::clipboard()->setText(QStringLiteral("JD0\t0\t0\t0\t0\t0\n"

@@ -7,6 +7,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectTypeName.h"
 #include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "records/ObjectKinds.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -196,7 +197,7 @@ TEST_F(Indicator, RouteStretchThroughTheRouteModel)
 {
     AppendOlinesToMylines(Indicator1919({5, 7}, {10, 12}, {20, 12}));
     double seenS = 0, seenE = 0;
-    IndicatorRouteHooks().CutStretch = [&](double s, double e, TOLines& c, TOLines& a, TOLines& b) {
+    IndicatorCentreLineHooks().CutStretch = [&](double s, double e, TOLines& c, TOLines& a, TOLines& b) {
         seenS = s;
         seenE = e;
         c = {TLine(), TLineHelper::GetLineFromTwoPoint({0, 0}, {0, 100})};
@@ -218,33 +219,33 @@ TEST_F(Indicator, RouteStretchThroughTheRouteModel)
     EXPECT_EQ(FirstOfKind(1605).size(), 2);
 
     AppendOlinesToMylines(Indicator1919({5, 7}, {10, 12}, {20, 12}));
-    IndicatorRouteHooks().CutStretch = [](double, double, TOLines&, TOLines&, TOLines&) {
+    IndicatorCentreLineHooks().CutStretch = [](double, double, TOLines&, TOLines&, TOLines&) {
         return QStringLiteral("截取路段起点不在路线中线上，操作失败!");
     };
     Open([](TMeasuePtFm& fm) { fm.Button31Click(); });
     EXPECT_EQ(messages.lastText(), QStringLiteral("截取路段起点不在路线中线上，操作失败!"));
     EXPECT_EQ(FirstOfKind(kPointAnnotationKind).size(), 3);
-    IndicatorRouteHooks() = {};
+    IndicatorCentreLineHooks() = {};
 }
 
-TEST_F(Indicator, MakesANewRailwayModelObjectAtItsPoint)
+TEST_F(Indicator, PutsTheLineModelMarkerOfItsHookAtItsPoint)
 {
     AppendOlinesToMylines(Indicator1919({5, 7}, {10, 12}, {20, 12}));
+    TUserDefPoint at{-1, -1};
+    MeasuePtLineModelHook() = [&](const TUserDefPoint& p, double d) {
+        at = p;
+        EXPECT_GT(d, 0);
+        TOLines mark{TLine{}, GetLineFromTwoPoint(p, {p.X + d, p.Y})};
+        mark[1].LineGroupUseType = kRailwayModelKind;
+        return mark;
+    };
     Open([](TMeasuePtFm& fm) {
-        EXPECT_EQ(fm.ButtonRailway->text(), QStringLiteral("铁路模型数据对象(&U)"));
-        fm.ButtonRailway->click();
+        EXPECT_EQ(fm.ButtonLineModel->text(), QStringLiteral("铁路模型数据对象(&U)"));
+        fm.ButtonLineModel->click();
         EXPECT_EQ(fm.result(), int(QDialog::Accepted));
     });
+    MeasuePtLineModelHook() = nullptr;
+    EXPECT_TRUE(IsSamePoint(at, {5, 7}));
     EXPECT_LE(FirstOfKind(kPointAnnotationKind).size(), 1); // the indicator is replaced
-    const TOLines m = FirstOfKind(kRailwayModelKind);
-    ASSERT_EQ(m.size(), 6); // a cross of four lines and a circle
-    for (qsizetype i = 1; i < m.size(); ++i) {
-        EXPECT_EQ(m[i].LineColor, 255);
-        EXPECT_EQ(m[i].LineGroupUseType, kRailwayModelKind);
-    }
-    EXPECT_TRUE(IsSamePoint(m[5].po, {5, 7}));
-    EXPECT_GT(std::abs(m[5].r), 0);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(IsSamePoint(m[i].ExtractPoint(0), {5, 7})) << i;
-    EXPECT_EQ(GetOlinesTypeName(m), QStringLiteral("铁路模型数据对象"));
+    EXPECT_EQ(FirstOfKind(kRailwayModelKind).size(), 2);
 }

@@ -145,60 +145,6 @@ TEST_F(ConversionCommandsTest, OutlineBecomesTheNextNumberedSection)
     EXPECT_EQ(LastMessage(), QStringLiteral("不符合截面条件，操作失败!"));
     EXPECT_EQ(Page().size(), 2);
 }
-
-TEST_F(ConversionCommandsTest, ArcBecomesARouteCentreLine)
-{
-    AddObject({TLine{}, Arc(10, 0, 0, 10, 0, 0, -10)}, 1);
-    SelectGroup(1);
-    Exec(87);
-    const TOLinesSet page = Page();
-    ASSERT_EQ(page.size(), 2);
-    const TLine& l = page[1][1];
-    EXPECT_EQ(l.LineGroupUseType, kRouteCentreLineKind);
-    EXPECT_EQ(l.LineColor, 255);
-    EXPECT_EQ(GetLineValue(l, QStringLiteral("tcType=")), 50);
-    EXPECT_EQ(GetLineValue(l, QStringLiteral("R=")), 10);
-    EXPECT_EQ(GetLineValue(l, QStringLiteral("jimu=")), 2);
-
-    ClearMylinesStore();
-    AddObject({TLine{}, Seg(0, 0, 10, 0), Seg(5, -5, 5, 5)}); // a cross is no chain
-    SelectGroup(1);
-    Exec(87);
-    EXPECT_EQ(LastMessage(), QStringLiteral("所选择对象不能够转化成路线中线，转换操作失败!"));
-    EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
-}
-
-TEST_F(ConversionCommandsTest, BridgePlanConnectsTheWebsBetweenSpans)
-{
-    // Two spans: deck edges drawn as horizontal lines starting at x = 0 and
-    // 20, the two girder webs as slanted lines across the whole length.
-    AddObject(
-        {TLine{}, Seg(0, 10, 20, 10), Seg(20, 10, 40, 10), Seg(40, 10, 40, 10.5), Seg(0, 4, 40, 6), Seg(0, 0, 40, 2)});
-    SelectGroup(1);
-    Exec(110);
-    const TOLinesSet page = Page();
-    ASSERT_EQ(page.size(), 2);
-    const TOLines& plan = page[1];
-    // The webs joined across the span from x = 0 to 20, and the two end verticals.
-    ASSERT_EQ(plan.size(), 5);
-    for (qsizetype i = 1; i < plan.size(); ++i) {
-        EXPECT_EQ(plan[i].LineGroupUseType, 105);
-        EXPECT_EQ(plan[i].LineColor, 12639424);
-    }
-
-    AddLine(100, 100, 110, 100);
-    SelectAllLines();
-    Exec(110);
-    EXPECT_EQ(LastMessage(), QStringLiteral("只能选择一个对象，操作失败！"));
-
-    // An object without a span between two deck lines makes no plan and stays.
-    ClearMylinesStore();
-    AddLine(0, 10, 20, 10);
-    SelectGroup(1);
-    Exec(110);
-    ASSERT_EQ(Page().size(), 2);
-    EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
-}
 } // namespace
 
 namespace {

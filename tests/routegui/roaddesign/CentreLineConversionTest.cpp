@@ -1,0 +1,58 @@
+// "转化法" (87): a selected object becomes a route centre line.
+#include "EditingFixture.h"
+#include "../../geometry/GeoTestSupport.h"
+
+#include "commands/UIRibbonCommandManger.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
+#include "roaddesign/CentreLineConversion.h"
+
+namespace {
+class CentreLineConversionTest : public EditingFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditingFixture::SetUp();
+        RegisterUIRibbonCommandManger();
+        const TUICommandDescriptor command = CentreLineConversionCommand();
+        RegisterTableCommand(command.Id, command.OnExecute);
+    }
+    void TearDown() override
+    {
+        UnregisterUIRibbonCommandManger();
+        EditingFixture::TearDown();
+    }
+    static void Exec(quint32 id) { ExecuteRibbonCommand(id); }
+    static TOLinesSet Page() { return GetMylinesOlinesSet(); }
+    static QString LastMessage() { return MessageRecorder::current()->lastText(); }
+    static void AddObject(TOLines o, int kind = 0)
+    {
+        for (qsizetype i = 1; i < o.size(); ++i)
+            o[i].LineGroupUseType = kind;
+        AppendOlinesToMylines(o);
+    }
+};
+
+TEST_F(CentreLineConversionTest, ArcBecomesARouteCentreLine)
+{
+    AddObject({TLine{}, Arc(10, 0, 0, 10, 0, 0, -10)}, 1);
+    SelectGroup(1);
+    Exec(87);
+    const TOLinesSet page = Page();
+    ASSERT_EQ(page.size(), 2);
+    const TLine& l = page[1][1];
+    EXPECT_EQ(l.LineGroupUseType, kRouteCentreLineKind);
+    EXPECT_EQ(l.LineColor, 255);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("tcType=")), 50);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("R=")), 10);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("jimu=")), 2);
+
+    ClearMylinesStore();
+    AddObject({TLine{}, Seg(0, 0, 10, 0), Seg(5, -5, 5, 5)}); // a cross is no chain
+    SelectGroup(1);
+    Exec(87);
+    EXPECT_EQ(LastMessage(), QStringLiteral("所选择对象不能够转化成路线中线，转换操作失败!"));
+    EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
+}
+} // namespace
