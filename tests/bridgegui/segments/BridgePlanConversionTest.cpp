@@ -1,5 +1,5 @@
 // "梁体平面定义" (110): a selected outline becomes the girder plan.
-#include "EditingFixture.h"
+#include "RibbonCommandFixture.h"
 #include "../../geometry/GeoTestSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -8,29 +8,13 @@
 #include "segments/BridgePlanConversion.h"
 
 namespace {
-class BridgePlanConversionTest : public EditingFixture
+class BridgePlanConversionTest : public RibbonCommandFixture
 {
 protected:
-    void SetUp() override
+    void RegisterCommands() override
     {
-        EditingFixture::SetUp();
-        RegisterUIRibbonCommandManger();
         const TUICommandDescriptor command = BridgePlanConversionCommand();
         RegisterTableCommand(command.Id, command.OnExecute);
-    }
-    void TearDown() override
-    {
-        UnregisterUIRibbonCommandManger();
-        EditingFixture::TearDown();
-    }
-    static void Exec(quint32 id) { ExecuteRibbonCommand(id); }
-    static TOLinesSet Page() { return GetMylinesOlinesSet(); }
-    static QString LastMessage() { return MessageRecorder::current()->lastText(); }
-    static void AddObject(TOLines o, int kind = 0)
-    {
-        for (qsizetype i = 1; i < o.size(); ++i)
-            o[i].LineGroupUseType = kind;
-        AppendOlinesToMylines(o);
     }
 };
 

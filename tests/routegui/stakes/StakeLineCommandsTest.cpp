@@ -1,5 +1,5 @@
 // The ribbon commands on selected stake lines: "桩线反向" (89) and "桩线对称" (90).
-#include "EditingFixture.h"
+#include "RibbonCommandFixture.h"
 #include "../../geometry/GeoTestSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -8,29 +8,10 @@
 #include "stakes/StakeLineCommands.h"
 
 namespace {
-class StakeLineCommandsTest : public EditingFixture
+class StakeLineCommandsTest : public RibbonCommandFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditingFixture::SetUp();
-        RegisterUIRibbonCommandManger();
-        RegisterStakeLineCommands();
-    }
-    void TearDown() override
-    {
-        UnregisterUIRibbonCommandManger();
-        EditingFixture::TearDown();
-    }
-    static void Exec(quint32 id) { ExecuteRibbonCommand(id); }
-    static TOLinesSet Page() { return GetMylinesOlinesSet(); }
-    static QString LastMessage() { return MessageRecorder::current()->lastText(); }
-    static void AddObject(TOLines o, int kind = 0)
-    {
-        for (qsizetype i = 1; i < o.size(); ++i)
-            o[i].LineGroupUseType = kind;
-        AppendOlinesToMylines(o);
-    }
+    void RegisterCommands() override { RegisterStakeLineCommands(); }
 };
 
 TEST_F(StakeLineCommandsTest, StakeLinesFlipAndMirrorWithoutDuplicates)

@@ -1,4 +1,4 @@
-#include "EditingFixture.h"
+#include "RibbonCommandFixture.h"
 #include "../../geometry/GeoTestSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
@@ -6,30 +6,10 @@
 #include "records/ObjectKinds.h"
 
 namespace {
-class ConversionCommandsTest : public EditingFixture
+class ConversionCommandsTest : public RibbonCommandFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditingFixture::SetUp();
-        RegisterUIRibbonCommandManger();
-        cmds.Register();
-    }
-    void TearDown() override
-    {
-        // The handlers hold this fixture: the next test registers its own.
-        UnregisterUIRibbonCommandManger();
-        EditingFixture::TearDown();
-    }
-    static void Exec(quint32 id) { ExecuteRibbonCommand(id); }
-    static TOLinesSet Page() { return GetMylinesOlinesSet(); }
-    static QString LastMessage() { return MessageRecorder::current()->lastText(); }
-    static void AddObject(TOLines o, int kind = 0)
-    {
-        for (qsizetype i = 1; i < o.size(); ++i)
-            o[i].LineGroupUseType = kind;
-        AppendOlinesToMylines(o);
-    }
+    void RegisterCommands() override { cmds.Register(); }
 };
 
 TEST_F(ConversionCommandsTest, BreakCutsCrossingLinesIntoFourObjects)
