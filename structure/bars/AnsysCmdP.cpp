@@ -113,6 +113,16 @@ TLine OrientationLine(const TLine& ele)
     return MoveLineByOffset(ele, d.X, d.Y);
 }
 
+// TKYB, the fifth real constant of an axis-model beam: "H=" as it stands;
+// a beam heated unevenly without "H=" takes half its height ys + yx, so that
+// its faces at ±TKYB span the section's height.
+double FaceDistance(const TLine& l, bool temperature)
+{
+    if (Key(l, "H=") != 0 || !temperature || Key(l, "t1=") == Key(l, "t2="))
+        return Key(l, "H=");
+    return (Key(l, "ys=") + Key(l, "yx=")) / 2;
+}
+
 QString KLine(qsizetype k, const TUserDefPoint3D& p)
 {
     return QStringLiteral("k,") + F(double(k)) + u',' + F(p.X) + u',' + F(p.Y) + u',' + F(p.Z);
@@ -324,12 +334,8 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         if (!sections) {
             if (beam) {
                 const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-                // A beam heated unevenly needs its height for the gradient.
-                const double H = Key(l, "H=") == 0 && m.temperature && Key(l, "t1=") != Key(l, "t2=")
-                                     ? Key(l, "ys=") + Key(l, "yx=")
-                                     : Key(l, "H=");
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
-                         u',' + F(Key(l, "B=")) + u',' + F(H) + realComment;
+                         u',' + F(Key(l, "B=")) + u',' + F(FaceDistance(l, m.temperature)) + realComment;
             } else
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
             t << lineSel << line
@@ -496,11 +502,20 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                 continue;
             }
             // BEAM44 takes T1..T4 at node I and T5..T8 at node J, at the
-            // corners (−y, −z), (+y, −z), (+y, +z), (−y, +z) of its section,
-            // the faces at ±TKY/2 from the axis (TKY the fifth real constant,
-            // "H=" or, without one, the height h). The line of the solver's
-            // temperature is carried out to these faces.
-            const double face = (Key(l, "H=") > 0 ? Key(l, "H=") : h) / 2;
+            // corners (−y, −z), (+y, −z), (+y, +z), (−y, +z) of its section.
+            // Its fifth real constant TKYB is the distance from the centroid
+            // to the −y face, the 22nd, TKYT, the distance to the +y face;
+            // TKYT is not written and so equals TKYB: the faces lie at ±TKYB
+            // about the centroid. Without an orientation keypoint local y
+            // lies in the X–Y plane, Z × x, on the side of the solver's top
+            // fibre ("ys="). The section's fibres need not be symmetric
+            // ("ys=" ≠ "yx="), so the corners take the solver's temperature
+            // line carried out to ±TKYB: their mean is the solver's axis
+            // temperature and their difference over 2·TKYB its gradient
+            // (t1 − t2)/h, and the element's free axial strain and curvature
+            // are the solver's whether it takes the centroid's temperature
+            // as the mean of the corners or between the faces.
+            const double face = FaceDistance(l, true);
             const double slope = graded ? (t1 - t2) / h : 0;
             const QString lo = graded ? F(RoundToDigits(axis - slope * face, 10)) : F(t1),
                           hi = graded ? F(RoundToDigits(axis + slope * face, 10)) : F(t1);

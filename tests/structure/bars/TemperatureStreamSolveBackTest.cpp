@@ -189,6 +189,38 @@ TEST(TemperatureStreamSolveBack, ApdlGradientIsTheProjectsTemperatureCase)
     EXPECT_NEAR(spaceframe::EndForces(r, thermal, 1)[11], -f[5], 1e-6);
 }
 
+// By hand: a propped cantilever of 6 m (fixed at A, on a roller at B, drawn
+// as two elements) with an overhang of 2 m to C. The span is 40 °C hotter on
+// top, its axis off mid-height (0.2 m below the top fibre, 0.4 m above the
+// bottom one): its axis temperature is 30 − 40·0.2/0.6, its free curvature
+// α·40/0.6, which the prop holds with R = 3·E·I·κ/(2L) and M(A) = 3·E·I·κ/2;
+// the overhang, heated evenly, adds only its own elongation at C.
+TEST(TemperatureStreamSolveBack, ApdlGradientOfAProppedCantileverByHand)
+{
+    const double alpha = 1.2e-5, EI = 3.0e7 * 0.0054, kappa = alpha * 40 / 0.6, axis = 30 - 40 * 0.2 / 0.6;
+    const Case c{"propped cantilever",
+                 Obj({Heated(1, 1, {0, 0}, 2, {2.5, 0}, 0.0054, 0.2, 0.4, 30, -10),
+                      Heated(2, 2, {2.5, 0}, 3, {6, 0}, 0.0054, 0.2, 0.4, 30, -10),
+                      Heated(3, 3, {6, 0}, 4, {8, 0}, 0.0054, 0.3, 0.3, 20, 20)}),
+                 Obj({Support({0, 0}, 3), Support({6, 0}, 1)})};
+    TAnsysPlaneModel a = ApdlModel(c);
+    apdlplane::SpaceModel st = apdlplane::ReadSpaceModel(GetAnsysAPDLText(a));
+    EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'|').toStdString();
+    const std::map<int, spaceframe::EndLoads> thermal = spaceframe::AddThermalLoads(st.model, st.strains);
+    const spaceframe::Result r = spaceframe::Solve(st.model);
+    ASSERT_TRUE(r.ok);
+    const int A = st.model.NodeAt({0, 0, 0}), B = st.model.NodeAt({6, 0, 0}), C = st.model.NodeAt({8, 0, 0});
+    ASSERT_TRUE(A >= 0 && B >= 0 && C >= 0);
+    EXPECT_NEAR(r.u[B][0], alpha * axis * 6, 1e-12);
+    EXPECT_NEAR(r.u[C][0], alpha * (axis * 6 + 20 * 2), 1e-12);
+    EXPECT_NEAR(std::abs(r.reaction[B][1]), 3 * EI * kappa / (2 * 6), 1e-8);
+    EXPECT_NEAR(std::abs(r.reaction[A][5]), 3 * EI * kappa / 2, 1e-8);
+    EXPECT_NEAR(r.reaction[A][0], 0, 1e-8);
+    // The overhang carries nothing.
+    for (const double v : spaceframe::EndForces(r, thermal, st.element.at(3)))
+        EXPECT_NEAR(v, 0, 1e-8);
+}
+
 // The thermal coefficient is "@=" × 1e-5, one number the target reads,
 // whatever text "@=" holds; the stream heated evenly answers as the project.
 TEST(TemperatureStreamSolveBack, ThermalCoefficientIsOneNumberInBothStreams)
