@@ -519,7 +519,11 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             const QString n = I(l.LineGroupTag);
             const double t1 = Key(l, "t1="), t2 = Key(l, "t2=");
             const double ys = Key(l, "ys="), h = ys + Key(l, "yx=");
-            const bool graded = t1 != t2 && h > 0;
+            // A gradient over no height is refused, as the solver refuses it.
+            if (t1 != t2 && h <= 0)
+                throw TarvolaError(QStringLiteral("单元") + n +
+                                   QStringLiteral("的截面高度（ys=与yx=之和）为0，无法计算温度梯度荷载！"));
+            const bool graded = t1 != t2;
             // The solver's temperature: t1 on the top fibre (ys above the
             // axis), t2 on the bottom one, linear over the height h.
             const double axis = graded ? t1 + (t2 - t1) * ys / h : t1;

@@ -10,6 +10,7 @@
 #include "ApdlPlaneStreamReader.h"
 #include "FrameFixture.h"
 #include "MctStreamReader.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,14 @@ TEST(TemperatureStreamSolveBack, ApdlGradientIsTheProjectsTemperatureCase)
     EXPECT_NEAR(std::abs(f[5]), 3.0e7 * 0.0054 * 1.2e-5 * 25 / 0.6, 1e-6);
     EXPECT_NEAR(f[0], 0, 1e-6);
     EXPECT_NEAR(spaceframe::EndForces(r, thermal, 1)[11], -f[5], 1e-6);
+
+    // A gradient over no height is refused by the stream as by the project.
+    const Case flat{"no height", Obj({Heated(1, 1, {0, 0}, 2, {5, 0}, 0.0054, 0, 0, 12.5, -12.5)}),
+                    Obj({Support({0, 0}, 3), Support({5, 0}, 3)})};
+    const QString refused = QStringLiteral("单元1的截面高度（ys=与yx=之和）为0，无法计算温度梯度荷载！");
+    EXPECT_EQ(ThrownMessage([&] { Project{flat}; }), refused);
+    TAnsysPlaneModel f0 = ApdlModel(flat);
+    EXPECT_EQ(ThrownMessage([&] { GetAnsysAPDLText(f0); }), refused);
 }
 
 // By hand: a propped cantilever of 6 m (fixed at A, on a roller at B, drawn
