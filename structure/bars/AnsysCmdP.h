@@ -12,8 +12,11 @@
 // "@=" × 1e-5 as the coefficient: an element heated evenly ("t1=" on the top
 // fibre equal to "t2=" on the bottom one) takes that temperature at every
 // corner; a beam whose temperature varies over its height takes the
-// solver's linear temperature at its ±y faces, at both ends (a truss its
-// axis temperature).
+// solver's linear temperature at its faces, at both ends: in the axis model
+// the ±y faces, ±TKYB about the centroid, in the section model the ±z faces
+// of its meshed section (a truss its axis temperature). The element's free
+// axial strain and curvature are then the solver's, α·(t1 + (t2 − t1)·ys/h)
+// and α·(t1 − t2)/h.
 //
 // Supports follow the solver's restraint table at the solver's joint, so a
 // support keypoint always coincides with its node and NUMMRG ties it. A
