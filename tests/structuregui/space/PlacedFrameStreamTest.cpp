@@ -27,6 +27,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -108,10 +110,12 @@ protected:
             EXPECT_NE(fm, nullptr);
             if (!fm)
                 return int(QDialog::Rejected);
-            // Extract the records, then store them.
-            fm->Button2->click();
+            // The record page as it opens: extract the records, then store them.
+            fm->show();
+            EXPECT_EQ(fm->PageControl1->currentWidget(), fm->Button2->parentWidget());
+            QTest::mouseClick(fm->Button2, Qt::LeftButton);
             records = fm->RichEdit1->toPlainText();
-            fm->Button6->click();
+            QTest::mouseClick(fm->Button6, Qt::LeftButton);
             return fm->result();
         });
     }
@@ -250,6 +254,35 @@ void ExpectPlaneAnswer(const Placement& p, const spaceframe::Model& read)
     }
 }
 
+// Out of its plane the frame stands: a force along the plane's normal and
+// turns about the drawing's two axes at each upper joint are carried. A frame
+// held out of its plane only along the normal turns about the line of its
+// feet, and its stiffness is singular under such loads.
+void ExpectStandsOutOfPlane(const Placement& p, spaceframe::Model read)
+{
+    const Vec3 ex = V(DrawingAxesOfPlane(p.coord).x), ey = V(DrawingAxesOfPlane(p.coord).y);
+    const Vec3 n = V(DrawingNormalOfPlane(p.coord));
+    read.nodalLoads.clear();
+    read.elementLoads.clear();
+    for (int j : {2, 4}) {
+        spaceframe::NodalLoad l{read.NodeAt(PlacedJoint(p, j), 1e-4), {}};
+        ASSERT_GE(l.node, 0);
+        for (int a = 0; a < 3; ++a) {
+            l.f[size_t(a)] = n[size_t(a)];
+            l.f[size_t(3 + a)] = ex[size_t(a)] + ey[size_t(a)];
+        }
+        read.nodalLoads.push_back(l);
+    }
+    const spaceframe::Result r = spaceframe::Solve(read);
+    ASSERT_TRUE(r.ok) << "the stream's structure is a mechanism out of its plane";
+    // What the feet take balances the probe: 2 along the normal.
+    Vec3 f{};
+    for (const spaceframe::Dofs& d : r.reaction)
+        for (int a = 0; a < 3; ++a)
+            f[size_t(a)] += d[size_t(a)];
+    EXPECT_NEAR(spaceframe::Dot(f, n), -2, 1e-6);
+}
+
 } // namespace
 
 // The records stand at the placed joints in the placed directions, hold the
@@ -278,7 +311,9 @@ TEST_F(PlacedFrameStream, EditorRecordsActAtThePlacedJoints)
                 EXPECT_EQ(r.at(key), pinned && key == turn ? 0 : 100) << line.toStdString();
         }
         EXPECT_EQ(restraints, 2);
-        ExpectPlaneAnswer(p, apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(m)));
+        const spaceframe::Model read = apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(m));
+        ExpectPlaneAnswer(p, read);
+        ExpectStandsOutOfPlane(p, read);
     }
 }
 
