@@ -10,6 +10,7 @@
 #include "PageKindCount.h"
 #include "SpaceFrameSolver.h"
 #include "space/ForceShuXinFm.h"
+#include "space/SpaceLinks.h"
 #include "mainwindow/MainUnit.h"
 
 #include "bars/AnsysCmd3D.h"
@@ -126,8 +127,9 @@ protected:
     }
 
     // Draws the placed portal on a fresh page, lets the editor make the
-    // records and returns the 3D model of the page.
-    TAnsys3DModel Draw(const Placement& p)
+    // records and returns the 3D model of the page; a copy not 0 is one row
+    // of the indicator's spacing table, the frame repeated that far off.
+    TAnsys3DModel Draw(const Placement& p, const Vec3& copy = {})
     {
         ClearMylinesStore();
         TOLines frame{TLine()};
@@ -143,9 +145,16 @@ protected:
         for (const TOLines& l : Loads(p))
             if (l.size() > 1)
                 AppendOlinesToMylines(l);
-        AppendOlinesToMylines(
-            {TLine(), Link({-1, -1}, Joint(p, 1),
-                           {{"GT=", 7}, {"coord=", p.coord}, {"X=", kAt[0]}, {"Y=", kAt[1]}, {"Z=", kAt[2]}})});
+        const TLine indicator = Link({-1, -1}, Joint(p, 1),
+                                     {{"GT=", 7}, {"coord=", p.coord}, {"X=", kAt[0]}, {"Y=", kAt[1]}, {"Z=", kAt[2]}});
+        if (copy == Vec3{}) {
+            AppendOlinesToMylines({TLine(), indicator});
+        } else {
+            TStringGridData spacing = NewSpacingGrid(1);
+            for (int c = 0; c < 3; ++c) // columns Z, X, Y
+                spacing.SetCells(c + 1, 1, QString::number(copy[size_t((c + 2) % 3)]));
+            AppendOlinesToMylines(SpaceLinkWithTable(indicator, spacing));
+        }
         AppendOlinesToMylines({TLine(), Link({-8, -8}, {-7, -7}, {{"PAGE=", 2}, {"GT=", 4}})});
         records.clear();
         TOLines recordObject;
@@ -349,5 +358,24 @@ TEST_F(PlacedFrameStream, FrameTurnsWithItsPlaneInBothModels)
         const QStringList sections = GetAnsysAPDL3DStream(m);
         ASSERT_TRUE(sections.contains(QStringLiteral("SECREAD,MYSEC1,,,MESH")));
         ExpectPlaneAnswer(p, apdlbeam::ReadApdl3D(sections, torsion));
+    }
+}
+
+// A spacing table repeats the frame along the plane's normal: every copy gets
+// its own restraints and loads, and each answers as the plane model.
+TEST_F(PlacedFrameStream, EveryCopyHasItsRecords)
+{
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.name);
+        const Vec3 copy = spaceframe::Scaled(V(DrawingNormalOfPlane(p.coord)), -5);
+        const TAnsys3DModel m = Draw(p, copy);
+        EXPECT_EQ(records.split(u'\n').size(), 10) << records.toStdString();
+        const spaceframe::Model read = apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(m));
+        ExpectPlaneAnswer(p, read);
+        // The copy, moved back onto the frame's place.
+        spaceframe::Model back = read;
+        for (spaceframe::Node& n : back.nodes)
+            n.at = spaceframe::Sub(n.at, copy);
+        ExpectPlaneAnswer(p, back);
     }
 }
