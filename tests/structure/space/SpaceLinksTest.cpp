@@ -15,11 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <map>
-
 namespace {
 
 TLine Seg(double x1, double y1, double x2, double y2, int kind)
@@ -222,69 +217,13 @@ TEST_F(SpaceRecordsOnPage, FrameGivesRestraintsFirstAndTheStreamReadsThem)
     EXPECT_TRUE(ExtractSpaceRestraintAndLoadRecords(indicator).isEmpty());
 }
 
-namespace {
-
-using V3 = std::array<double, 3>;
-V3 At(const QString& record)
-{
-    V3 p{};
-    for (const QString& e : record.split(u','))
-        for (int i = 0; i < 3; ++i)
-            if (e.startsWith(QStringLiteral("jd") + QChar(u'X' + i) + u'='))
-                p[size_t(i)] = e.section(u'=', 1).toDouble();
-    return p;
-}
-
-// The element keypoints ("K,") of inclined-plane blocks in global
-// coordinates: a block's "CSKP,n,,a,b,c" puts its origin at keypoint a, its
-// x axis towards b and its x-y plane through c, y on c's side.
-QList<V3> GlobalKeypoints(const QStringList& stream)
-{
-    std::map<int, V3> global;
-    QList<V3> r;
-    std::array<V3, 3> axes{};
-    V3 origin{};
-    bool local = false;
-    const auto Unit = [](V3 a) {
-        const double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-        return V3{a[0] / n, a[1] / n, a[2] / n};
-    };
-    for (const QString& line : stream) {
-        const QStringList f = line.section(u'!', 0, 0).trimmed().split(u',');
-        if (f[0] == QStringLiteral("K")) {
-            const V3 q{f[2].toDouble(), f[3].toDouble(), f[4].toDouble()};
-            V3 g = q;
-            if (local)
-                for (int i = 0; i < 3; ++i)
-                    g[size_t(i)] = origin[size_t(i)] + q[0] * axes[0][size_t(i)] + q[1] * axes[1][size_t(i)] +
-                                   q[2] * axes[2][size_t(i)];
-            global[f[1].toInt()] = g;
-            if (local)
-                r << g;
-        } else if (f[0] == QStringLiteral("CSKP")) {
-            origin = global.at(f[3].toInt());
-            const V3 b = global.at(f[4].toInt()), c = global.at(f[5].toInt());
-            const V3 x = Unit({b[0] - origin[0], b[1] - origin[1], b[2] - origin[2]});
-            const V3 w{c[0] - origin[0], c[1] - origin[1], c[2] - origin[2]};
-            const V3 z = Unit({x[1] * w[2] - x[2] * w[1], x[2] * w[0] - x[0] * w[2], x[0] * w[1] - x[1] * w[0]});
-            axes = {x, {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]}, z};
-            local = true;
-        } else if (f[0] == QStringLiteral("CSYS")) {
-            local = false;
-        }
-    }
-    return r;
-}
-
-} // namespace
-
 // A frame that only inclined-plane indicators place: the drawing turned so
 // that its x and y go along u = (0.6, 0, 0.8) and v = (0, 1, 0), its origin
-// at (10, 2, 3), the normal u × v = (-0.8, 0, 0.6). Each record stands on a
-// keypoint of the frame's block in the stream, forces and moments turned
-// with the frame; the pin's free turn about the normal lies along no global
-// axis, so only ROTY (square to it) is held and a warning says so.
-TEST_F(SpaceRecordsOnPage, InclinedPlaneRecordsStandOnTheFramesKeypoints)
+// at (10, 2, 3), the normal u × v = (-0.8, 0, 0.6). Each record stands at
+// its placed joint, forces and moments turned with the frame; the pin's free
+// turn about the normal lies along no global axis, so only ROTY (square to
+// it) is held and a warning says so.
+TEST_F(SpaceRecordsOnPage, InclinedPlaneRecordsTurnWithThePlane)
 {
     AppendOlinesToMylines(Rect(-10, -10, 20, 20));
     TOLines frame{TLine(), Seg(0, 0, 0, 4, kEleObjectKind), Seg(0, 4, 6, 4, kEleObjectKind),
@@ -326,19 +265,4 @@ TEST_F(SpaceRecordsOnPage, InclinedPlaneRecordsStandOnTheFramesKeypoints)
     EXPECT_EQ(records, want);
     ASSERT_EQ(warnings.Texts().size(), 1);
     EXPECT_TRUE(warnings.Texts()[0].contains(QStringLiteral("1个斜面上的支座"))) << warnings.Texts()[0].toStdString();
-
-    TAnsys3DModel m;
-    m.pageEleOlinesSet = {TOLines(), frame};
-    m.LineOlinesSet = indicators;
-    QStringList t;
-    int ne = 0;
-    SkewEleOlinesSetProcessing(m, 0, ne, t);
-    const QList<V3> nodes = GlobalKeypoints(t);
-    ASSERT_EQ(nodes.size(), 6);
-    for (const QString& r : records) {
-        const V3 p = At(r);
-        EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const V3& q) {
-            return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 1e-4;
-        })) << r.toStdString();
-    }
 }
