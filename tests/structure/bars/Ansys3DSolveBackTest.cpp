@@ -6,8 +6,11 @@
 // under self weight, in the axis model and in the section model.
 //
 // The reader (ApdlBeamStreamReader.h) takes the element axes as the
-// element documents them.
+// element documents them, the torsion constant as the section has it. The
+// stream in XY must also hold the plane stream's beams of the drawn frame,
+// and in ZX and ZY that stream turned with the frame.
 #include "bars/AnsysCmd3D.h"
+#include "bars/AnsysCmdP.h"
 #include "bars/Ele3DModel.h"
 
 #include "ApdlBeamStreamReader.h"
@@ -162,7 +165,7 @@ const Placement kPlacements[] = {
 Vec3 Part(const spaceframe::Dofs& d, int from) { return {d[from], d[from + 1], d[from + 2]}; }
 
 // The stream's structure answers in its plane as the plane solution, and
-// not at all out of it.
+// not at all out of it: joints, reactions and the end moments of the members.
 void ExpectPlaneAnswer(const Placement& p, PlaneSolution& ref, const spaceframe::Model& read)
 {
     using spaceframe::Dot;
@@ -203,7 +206,26 @@ void ExpectPlaneAnswer(const Placement& p, PlaneSolution& ref, const spaceframe:
         EXPECT_NEAR(Dot(mm, n), h.M, 1e-6 * sm);
         EXPECT_NEAR(Dot(f, n), 0, 1e-6 * sf);
     }
+    ASSERT_EQ(read.elements.size(), 3u);
+    for (int e = 1; e <= 3; ++e) {
+        SCOPED_TRACE(testing::Message() << "member " << e);
+        const std::array<Vec3, 3> ax = spaceframe::LocalAxes(read, read.elements[size_t(e - 1)]);
+        for (int end = 0; end < 2; ++end) {
+            const auto& f = r.end[size_t(e - 1)];
+            Vec3 m{};
+            for (int a = 0; a < 3; ++a)
+                for (int c = 0; c < 3; ++c)
+                    m[size_t(c)] += ax[size_t(a)][size_t(c)] * f[size_t(6 * end + 3 + a)];
+            EXPECT_NEAR(Dot(m, n), ref.pm.f(e, 3 * end + 3), 1e-6 * sm);
+            EXPECT_NEAR(Dot(m, p.eu), 0, 1e-6 * sm);
+            EXPECT_NEAR(Dot(m, p.ev), 0, 1e-6 * sm);
+        }
+    }
 }
+
+// The torsion constant of the portal's 0.3 × 0.6 section (St Venant's for a
+// 2:1 rectangle, 0.229 b t³): it only shows when the frame twists.
+const apdlbeam::Options kTorsion{0.229 * 0.6 * 0.3 * 0.3 * 0.3};
 
 } // namespace
 
@@ -215,10 +237,11 @@ TEST(Ansys3DSolveBack, PlacedPortalAnswersAsThePlaneModelInEveryPlane)
             SCOPED_TRACE(std::string(p.name) + (sections ? " section model" : " axis model"));
             const QStringList withLoads = GetAnsysAPDL3DStream(PlacedPortal(p, sections, false));
             EXPECT_EQ(withLoads.contains(QStringLiteral("SECREAD,MYSEC1,,,MESH")), sections);
-            ExpectPlaneAnswer(p, loads, apdlbeam::ReadApdl3D(withLoads));
+            ExpectPlaneAnswer(p, loads, apdlbeam::ReadApdl3D(withLoads, kTorsion));
             // Self weight acts down: in a vertical plane as the plane model's
             // own; a frame lying in XY carries it out of its plane.
-            const spaceframe::Model w = apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(PlacedPortal(p, sections, true)));
+            const spaceframe::Model w =
+                apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(PlacedPortal(p, sections, true)), kTorsion);
             if (p.coord != 0) {
                 ExpectPlaneAnswer(p, weight, w);
                 continue;
