@@ -4,7 +4,8 @@
 // lines at its placed joints; the project's plane solution of the portal as
 // drawn upright; and the check that a stream read back
 // (ApdlBeamStreamReader.h) and solved (SpaceFrameSolver.h) answers as that
-// plane solution, in its plane and not at all out of it.
+// plane solution, in its plane and not at all out of it. A stream's elements
+// as the target builds them, to compare streams element by element.
 #include "bars/AnsysCmd3D.h"
 #include "bars/Ele3DModel.h"
 
@@ -15,6 +16,9 @@
 #include "sections/SteelSections.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
 
 namespace placedportal {
 
@@ -229,5 +233,102 @@ inline void ExpectPlaneAnswer(const Placement& p, PlaneSolution& ref, const spac
 // The torsion constant of the portal's 0.3 × 0.6 section (St Venant's for a
 // 2:1 rectangle, 0.229 b t³): it only shows when the frame twists.
 inline const apdlbeam::Options kTorsion{0.229 * 0.6 * 0.3 * 0.3 * 0.3};
+
+// One element of a stream as the target program builds it: the real
+// constants and section lines before its line, its attributes (keypoint
+// numbers left out), its end points and the moves of its orientation
+// keypoints from them (none: the element's default axes).
+struct StreamMember
+{
+    QStringList defs;
+    QString latt;
+    Vec3 a{}, b{};
+    std::optional<std::pair<Vec3, Vec3>> orientation;
+};
+
+struct StreamStructure
+{
+    QStringList meshBlocks; // up to the last SECWRITE, comments and blank lines left out
+    std::vector<StreamMember> members;
+    QStringList faces;                         // the SFBEAM lines
+    std::vector<std::pair<Vec3, Vec3>> forces; // point, force of every FK line
+};
+
+inline QString Bare(const QString& line) { return line.section(u'!', 0, 0).trimmed(); }
+
+inline StreamStructure Structure(const QStringList& text)
+{
+    using streamtext::D;
+    StreamStructure s;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (Bare(text[i]).startsWith(QStringLiteral("SECWRITE"), Qt::CaseInsensitive))
+            start = i + 1;
+    for (qsizetype i = 0; i < start; ++i)
+        if (!Bare(text[i]).isEmpty())
+            s.meshBlocks << Bare(text[i]);
+    std::map<int, Vec3> kp;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QStringList f = apdlbeam::Fields(text[i]);
+        if (f[0].compare(QStringLiteral("K"), Qt::CaseInsensitive) == 0)
+            kp[f[1].toInt()] = {D(f, 2), D(f, 3), D(f, 4)};
+    }
+    QStringList defs;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QStringList f = apdlbeam::Fields(text[i]);
+        const QString cmd = f[0].toUpper();
+        if (cmd == QStringLiteral("R") || cmd.startsWith(QStringLiteral("SEC")))
+            defs << Bare(text[i]);
+        else if (cmd == QStringLiteral("L")) {
+            s.members.push_back({defs, {}, kp.at(f[1].toInt()), kp.at(f[2].toInt()), {}});
+            defs.clear();
+        } else if (cmd == QStringLiteral("LATT")) {
+            StreamMember& m = s.members.back();
+            m.latt = QStringList(f.mid(0, 4)).join(u',') + u'|' + f.value(7);
+            if (D(f, 5) > 0)
+                m.orientation = {spaceframe::Sub(kp.at(f[5].toInt()), m.a), spaceframe::Sub(kp.at(f[6].toInt()), m.b)};
+        } else if (cmd == QStringLiteral("SFBEAM"))
+            s.faces << Bare(text[i]);
+        else if (cmd == QStringLiteral("FK")) {
+            static const QStringList kLabels{"FX", "FY", "FZ"};
+            Vec3 v{};
+            if (const qsizetype d = kLabels.indexOf(f[2].toUpper()); d >= 0)
+                v[size_t(d)] = D(f, 3);
+            s.forces.push_back({kp.at(f[1].toInt()), v});
+        }
+    }
+    return s;
+}
+
+inline void ExpectNear(const Vec3& a, const Vec3& b)
+{
+    for (size_t c = 0; c < 3; ++c)
+        EXPECT_NEAR(a[c], b[c], 1e-9) << c;
+}
+
+// The elements of the portal's stream placed in XY are those of the plane
+// stream of the portal as drawn: the same section blocks, constants,
+// sections, attributes and orientation keypoints (none in the axis model),
+// their points moved by the placement.
+inline void ExpectPlaneStreamBeams(const StreamStructure& xy, const StreamStructure& drawn, bool sections)
+{
+    EXPECT_EQ(xy.meshBlocks, drawn.meshBlocks);
+    ASSERT_EQ(xy.members.size(), 3u);
+    ASSERT_EQ(drawn.members.size(), 3u);
+    for (size_t e = 0; e < 3; ++e) {
+        SCOPED_TRACE(e + 1);
+        const StreamMember &d = drawn.members[e], &x = xy.members[e];
+        EXPECT_EQ(x.defs, d.defs);
+        EXPECT_EQ(x.latt, d.latt);
+        ExpectNear(spaceframe::Sub(x.a, kOrigin), d.a);
+        ExpectNear(spaceframe::Sub(x.b, kOrigin), d.b);
+        ASSERT_EQ(x.orientation.has_value(), sections);
+        ASSERT_EQ(d.orientation.has_value(), sections);
+        if (sections) {
+            ExpectNear(x.orientation->first, d.orientation->first);
+            ExpectNear(x.orientation->second, d.orientation->second);
+        }
+    }
+}
 
 } // namespace placedportal
