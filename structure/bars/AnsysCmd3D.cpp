@@ -156,16 +156,16 @@ TBeamAxes BeamAxes(const TUserDefPoint3D& x, const TUserDefPoint3D* k)
 // element's default, z along +Z, bending in the plane about z with IZ, its
 // hinges turning about z, face 2 pressing along -y in the plane): that
 // default turned with the frame into its plane, z on the plane's normal. A
-// beam along the normal keeps the default's y along Y.
+// beam along the normal (a drawn height) has the default's y along the
+// drawing's y, turned likewise: z = x × y.
 TUserDefPoint3D AxisOrientationOf(const TLine& l)
 {
-    const TUserDefPoint3D n = DrawingNormalOfPlane(PlaneOf(l));
+    const int c = PlaneOf(l);
+    const TUserDefPoint3D n = DrawingNormalOfPlane(c);
     const TUserDefPoint3D e = Minus(EleEnd3D(l), EleStart3D(l));
     if (!IsAlong(e, n))
         return n;
-    // Along the normal: y along Y, so z = x × Y.
-    const double len = std::sqrt(Dot(e, e));
-    return {-e.Z / len, 0, e.X / len};
+    return Cross(Unit(e), DrawingAxesOfPlane(c).y);
 }
 
 // Whether a beam of the axis model needs orientation keypoints: not in XY,

@@ -26,9 +26,12 @@
 //   normal, bending in the plane with IZ); in ZY and ZX keypoints on the
 //   plane's normal. Hinges are types 3 and 5.
 // - Section model: the plane stream's orientation keypoints (the "SV=" move
-//   of the beam as drawn) and its meshed sections, so the section's height
-//   and z lie in the frame's plane and the beam bends in it about y; hinges
-//   are types 2 and 4, releasing the rotation about y.
+//   of the beam as drawn; a move along the beam, or none, takes the rule of
+//   "SV=" 0) and its meshed sections, so the section's height and z lie in
+//   the frame's plane and the beam bends in it about y; hinges are types 2
+//   and 4 (KEYOPT 10), releasing the rotation about y. The elements of an
+//   inclined plane take the same move, turned with their object into the
+//   plane's own system.
 // A data line's load face means the same in both models: face 2 across the
 // beam in its plane, face 1 out of it, as on the axis model's beam; on a
 // section-model beam the load goes on the face that has that direction.

@@ -496,3 +496,43 @@ TEST(Ansys3DTest, OrientationKeypointsLieOnThePlacedPlanesNormal)
     const QStringList t = GetAnsysAPDL3DText(m);
     EXPECT_EQ(t[t.indexOf(QStringLiteral("L,1,2")) + 1], QStringLiteral("LATT,1,1,1"));
 }
+
+TEST(Ansys3DTest, SectionModelOrientsAsThePlaneStreamTurnedIntoThePlacedPlane)
+{
+    // One beam drawn from (0, 0) to (dx, dy), placed at the origin: its
+    // orientation keypoints are its ends moved by the plane stream's "SV="
+    // move of the beam as drawn, the drawing's x and y turned into the placed
+    // plane; a move along the beam takes the rule of "SV=" 0. A hinge at its
+    // end frees the turn about y, the in-plane one for these beams.
+    struct Case
+    {
+        int coord;
+        TUserDefPoint to;
+        int sv;
+        TUserDefPoint3D move;
+    };
+    const Case cases[] = {
+        {0, {3, 4}, 1, {0, 1, 0}}, {0, {0, 3}, 0, {1, 0, 0}}, {2, {3, 0}, 0, {0, 0, 1}}, {2, {0, 3}, 0, {1, 0, 0}},
+        {2, {3, 4}, 2, {1, 0, 0}}, {2, {3, 0}, 2, {0, 0, 1}}, {1, {3, 0}, 0, {0, 1, 0}}, {1, {0, 3}, 1, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.coord << ' ' << c.to.X << ',' << c.to.Y << " SV " << c.sv);
+        const TOLines ele{TLine(), With(Seg(0, 0, c.to.X, c.to.Y), {{"!=", 6}, {"SecID=", 1}, {"SV=", double(c.sv)}})};
+        TAnsys3DModel m;
+        m.sectionModel = true;
+        m.AllSecOlinesSet = {TOLines(), Rect()};
+        m.eleOlines3D = GetElementOlines3D(
+            {TOLines(), ele}, {TOLines(), Link(0, 0, {{"GT=", 7}, {"coord=", double(c.coord)}})}, m.PtsSet3D);
+        QStringList t;
+        ASSERT_TRUE(GetAnsysAPDL3DWithSectionText(m, t));
+        const TUserDefPoint3D a = EleStart3D(m.eleOlines3D[1]), b = EleEnd3D(m.eleOlines3D[1]);
+        const auto K = [](qsizetype n, const TUserDefPoint3D& p, const TUserDefPoint3D& d) {
+            return QStringLiteral("k,%1,%2,%3,%4").arg(n).arg(p.X + d.X).arg(p.Y + d.Y).arg(p.Z + d.Z);
+        };
+        const qsizetype at = t.indexOf(QStringLiteral("L,1,2          !连接两关键点为直线"));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(t.mid(at + 1, 2), (QStringList{K(3, a, c.move), K(4, b, c.move)}));
+        EXPECT_TRUE(t.contains(QStringLiteral("KEYOPT,4,8,10")));
+        EXPECT_TRUE(t.contains(QStringLiteral("EMODIF,1,TYPE,4")));
+    }
+}
