@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "NumberTextAppend.h"
 
 #include "DigitRounder.h"
 #include "PropertyNumberScan.h"
@@ -124,19 +125,15 @@ struct ShortText
 
 } // namespace
 
-QString FloatToStr(double value)
+namespace {
+
+// FloatToStr's text of a finite value other than 0.
+void FloatText(double value, ShortText& out)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
-        return QStringLiteral("0");
     const Decimal d = ToDecimal(value, 15);
     int count = d.count;
     while (count > 1 && d.digits[count - 1] == '0')
         --count;
-    ShortText out;
     if (d.negative)
         out.Add('-');
     if (d.exponent >= -4 && d.exponent <= 14) {
@@ -155,7 +152,7 @@ QString FloatToStr(double value)
                 out.Add(d.digits + intCount, count - intCount);
             }
         }
-        return out.ToString();
+        return;
     }
     out.Add(d.digits[0]);
     if (count > 1) {
@@ -166,7 +163,32 @@ QString FloatToStr(double value)
     char e[8];
     const auto r = std::to_chars(e, e + sizeof e, d.exponent);
     out.Add(e, int(r.ptr - e));
+}
+
+} // namespace
+
+QString FloatToStr(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    ShortText out;
+    FloatText(value, out);
     return out.ToString();
+}
+
+void AppendFloatToStr(QString& text, double value)
+{
+    if (std::isnan(value) || std::isinf(value) || value == 0) {
+        text += FloatToStr(value);
+        return;
+    }
+    ShortText out;
+    FloatText(value, out);
+    text.append(QLatin1StringView(out.c, out.n));
 }
 
 namespace {

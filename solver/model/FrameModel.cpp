@@ -25,6 +25,12 @@ TUserDefPoint MiddlePoint(const TLine& line) { return GetMidPoint(StartPoint(lin
 bool IsPointOnSegment(const TUserDefPoint& p, const TLine& line, double tol)
 {
     const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+    // The nearest point of the segment lies within its box (to rounding): a
+    // point well outside the box, widened by tol, is farther than tol.
+    const double pad = 2 * tol + 1e-12 * (std::fabs(a.X) + std::fabs(b.X) + std::fabs(a.Y) + std::fabs(b.Y));
+    if (p.X < std::min(a.X, b.X) - pad || p.X > std::max(a.X, b.X) + pad || p.Y < std::min(a.Y, b.Y) - pad ||
+        p.Y > std::max(a.Y, b.Y) + pad)
+        return false;
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double len2 = dx * dx + dy * dy;
     if (len2 == 0)
@@ -56,8 +62,9 @@ TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
 bool IsLineCoveredByOlines(const TLine& line, const TOLines& o)
 {
     int n = 0;
+    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (IsPointOnSegment(StartPoint(line), o[i]) && IsPointOnSegment(EndPoint(line), o[i]))
+        if (IsPointOnSegment(a, o[i]) && IsPointOnSegment(b, o[i]))
             ++n;
     return n == 1;
 }
@@ -312,14 +319,60 @@ void ReadEleStiffness(const QString& t, TEleData& d)
 
 } // namespace
 
+namespace {
+
+// The last line's data read, by the texts it comes from: the elements of one
+// member share their section text, and the solver reads each element's data
+// at every stage.
+struct TLastEleData
+{
+    bool valid = false, text = false;
+    QString lineStr, pageName;
+    TEleData data;
+
+    const TEleData* Find(const TLine& line) const
+    {
+        return valid && text == (line.LineGroupUseType == kTextKind) && lineStr == line.lineStr &&
+                       pageName == line.pageName
+                   ? &data
+                   : nullptr;
+    }
+    const TEleData& Keep(const TLine& line, TEleData d)
+    {
+        valid = true;
+        text = line.LineGroupUseType == kTextKind;
+        lineStr = line.lineStr;
+        pageName = line.pageName;
+        data = std::move(d);
+        return data;
+    }
+};
+
+TEleData ReadEleData(const TLine& line);
+
+} // namespace
+
 TEleData GetEleStiffnessOfLine(const TLine& line)
 {
+    thread_local TLastEleData last;
+    if (const TEleData* d = last.Find(line))
+        return *d;
     TEleData d;
     ReadEleStiffness(NumericText(line), d);
-    return d;
+    return last.Keep(line, std::move(d));
 }
 
 TEleData GetEleDataOfLine(const TLine& line)
+{
+    thread_local TLastEleData last;
+    if (const TEleData* d = last.Find(line))
+        return *d;
+    return last.Keep(line, ReadEleData(line));
+}
+
+namespace {
+
+TEleData ReadEleData(const TLine& line)
 {
     const QString t = NumericText(line);
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
@@ -343,6 +396,8 @@ TEleData GetEleDataOfLine(const TLine& line)
     d.secName2 = BracketText(text, QLatin1Char('{'), QLatin1Char('}'));
     return d;
 }
+
+} // namespace
 
 int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines)
 {

@@ -7,6 +7,7 @@
 #include "records/GEOUnit.h"
 #include "kernel/LineBasics.h"
 #include "records/NumberText.h"
+#include "records/NumberTextAppend.h"
 #include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -466,6 +467,16 @@ bool HoldsWrittenKey(QStringView t)
     for (qsizetype e = 1; e < t.size(); ++e) {
         if (t[e] != u'=')
             continue;
+        // Only a '=' after a character some key ends in can end a key.
+        static const std::array<bool, 128> lastChars = [] {
+            std::array<bool, 128> a{};
+            for (const QLatin1StringView k : kWrittenKeys)
+                a[size_t(uchar(k[k.size() - 2].toLatin1()))] = true;
+            return a;
+        }();
+        const char16_t c = t[e - 1].unicode();
+        if (c >= 128 || !lastChars[c])
+            continue;
         for (const QLatin1StringView k : kWrittenKeys) {
             const qsizetype n = k.size();
             if (n > 0 && e + 1 >= n && t[e - 1] == QLatin1Char(k[n - 2]) && t.mid(e + 1 - n, n) == k)
@@ -486,7 +497,7 @@ bool ContinuesNumber(QChar c)
 void AddEntry(QString& t, QLatin1StringView key, double v)
 {
     t += key;
-    t += FloatToStr(RoundForStorage(v));
+    AppendFloatToStr(t, RoundForStorage(v));
 }
 
 // CalculateFrameModel's elements, results, marks and stresses written, for
