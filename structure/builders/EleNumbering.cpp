@@ -72,8 +72,8 @@ public:
     template <typename F>
     void Near(const P& p, F f) const
     {
-        auto it = std::lower_bound(m_ends.begin(), m_ends.end(), p.X - 2e-4,
-                                   [](const TEnd& e, double x) { return e.x < x; });
+        auto it =
+            std::lower_bound(m_ends.begin(), m_ends.end(), p.X - 2e-4, [](const TEnd& e, double x) { return e.x < x; });
         for (; it != m_ends.end() && it->x <= p.X + 2e-4; ++it)
             f(it->line, it->start);
     }
@@ -321,12 +321,12 @@ TOLines SortAndNumberEleOlines(const TOLines& eleOlines, bool withDefaults)
         WriteEachPropertyText(o, [](TLine& l) { l = SetDefaultEleProperty(l); });
         // The default section and its shear coefficient are the same every
         // time: worked out once.
-        static const TOLines sec = [] {
+        static const TSectionValues sec([] {
             TOLines s = CreateSteelShapeSecOlines(1, 25, 1, {0, 0}, 0);
             SetOlinesQieYingLiK(s);
             return s;
-        }();
-        SetSecPropertyToEleOlines(sec, o);
+        }());
+        sec.WriteTo(o);
     }
     Colour(o);
     return o;
