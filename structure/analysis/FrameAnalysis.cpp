@@ -527,6 +527,10 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
         if (l.LineGroupUseType == kTextKind || l.lineStr.size() > kNumericTextLimit)
             return false;
         texts[k] = l.lineStr + l.pageName;
+        // The elements of one member mostly share their text: it is looked
+        // through once.
+        if (k > 1 && texts[k] == texts[k - 1])
+            continue;
         if (texts[k].isEmpty() || HoldsWrittenKey(texts[k]))
             return false;
     }
