@@ -203,19 +203,36 @@ namespace {
 const QString kStressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
                                QStringLiteral("cjS=")};
 
-// The stresses "ciX=", "ciS=", "cjX=", "cjS=" (MPa, to the tenths) of an
-// element of numeric text t (its section) with end forces f1, f3, f4, f6.
-std::array<double, 4> EndStresses(const QString& t, double f1, double f3, double f4, double f6, int tag)
+// The section values of the end stresses, of an element's numeric text t.
+struct TEndSection
+{
+    double a = 0, a1 = 0, iy = 0, iy1 = 0, ys = 0, ys1 = 0, yx = 0, yx1 = 0;
+};
+
+TEndSection EndSectionOf(const QString& t)
 {
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     auto orI = [&](const char* key, double iv) {
         const double j = v(key);
         return j == 0 ? iv : j;
     };
-    const double a = v("a="), a1 = orI("a1=", a);
-    const double iy = v("iy="), iy1 = orI("iy1=", iy);
-    const double ys = v("ys="), ys1 = orI("ys1=", ys);
-    const double yx = v("yx="), yx1 = orI("yx1=", yx);
+    TEndSection s;
+    s.a = v("a=");
+    s.a1 = orI("a1=", s.a);
+    s.iy = v("iy=");
+    s.iy1 = orI("iy1=", s.iy);
+    s.ys = v("ys=");
+    s.ys1 = orI("ys1=", s.ys);
+    s.yx = v("yx=");
+    s.yx1 = orI("yx1=", s.yx);
+    return s;
+}
+
+// The stresses "ciX=", "ciS=", "cjX=", "cjS=" (MPa, to the tenths) of an
+// element of section s with end forces f1, f3, f4, f6.
+std::array<double, 4> EndStresses(const TEndSection& s, double f1, double f3, double f4, double f6, int tag)
+{
+    const double a = s.a, a1 = s.a1, iy = s.iy, iy1 = s.iy1, ys = s.ys, ys1 = s.ys1, yx = s.yx, yx1 = s.yx1;
     const bool bending = f3 != 0 || f6 != 0;
     if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
         throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(tag));
@@ -242,7 +259,8 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
         // Every key is read before the first is written.
         const QString t = NumericText(l);
         auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
-        const std::array<double, 4> stresses = EndStresses(t, v("f1="), v("f3="), v("f4="), v("f6="), l.LineGroupTag);
+        const std::array<double, 4> stresses =
+            EndStresses(EndSectionOf(t), v("f1="), v("f3="), v("f4="), v("f6="), l.LineGroupTag);
         SetLineValues(l, kStressKeys, stresses.data(), 4);
     }
     return r;
@@ -567,11 +585,17 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
     const TStoredValue stored;
     const TDigitRounder hundredths(2);
     ele = parts.ele;
+    // What the texts give, read once for each run of equal texts.
+    int code = 0;
+    TEndSection section;
     for (qsizetype k = 1; k < count; ++k) {
         const QString& t = texts[k];
+        if (k == 1 || t != texts[k - 1]) {
+            code = int(std::trunc(NumericTextValue(t, QLatin1StringView("!="))));
+            section = EndSectionOf(t);
+        }
         // The stages' end forces and displacements as the solver writes
         // them (a bar pinned at both ends keeps its axial forces only).
-        const int code = int(std::trunc(NumericTextValue(t, QLatin1StringView("!="))));
         const bool truss = code == 0 || code == 1;
         double f[6], d[6];
         for (int i = 0; i < 6; ++i) {
@@ -587,7 +611,7 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
                 return false;
         }
         const std::array<double, 4> stresses =
-            EndStresses(t, stored(f[0]), stored(f[2]), stored(f[3]), stored(f[5]), ele[k].LineGroupTag);
+            EndStresses(section, stored(f[0]), stored(f[2]), stored(f[3]), stored(f[5]), ele[k].LineGroupTag);
         QString u;
         u.reserve(t.size() + 12 * 16 + 96);
         for (int i = 5; i >= 0; --i)
