@@ -151,6 +151,15 @@ double FaceDistance(const TLine& l, bool temperature)
     return (Key(l, "ys=") + Key(l, "yx=")) / 2;
 }
 
+// In the section model: +1 when the beam's local z (towards its
+// orientation keypoint) is the axis model's local y (Z × x, the left of
+// I → J), else −1.
+double SectionSide(const TLine& ele)
+{
+    const TUserDefPoint k = OrientationOffset(ele), a = StartPoint(ele), b = EndPoint(ele);
+    return k.X * (a.Y - b.Y) + k.Y * (b.X - a.X) < 0 ? -1 : 1;
+}
+
 QString KLine(qsizetype k, const TUserDefPoint3D& p)
 {
     return QStringLiteral("k,") + F(double(k)) + u',' + F(p.X) + u',' + F(p.Y) + u',' + F(p.Z);
@@ -317,6 +326,10 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
       << QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8")
       << QStringLiteral("KEYOPT,3,7,1    !定义单元左端绕Z轴角位移自由度释放类型号为3")
       << QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5");
+    // The section model's beams bend in the plane about their y axis.
+    if (sections)
+        t << QStringLiteral("KEYOPT,2,7,10    !定义单元左端绕Y轴角位移自由度释放类型号为2")
+          << QStringLiteral("KEYOPT,4,8,10   !定义单元右端绕Y轴角位移自由度释放类型号为4");
     // One material per distinct modulus, Poisson's ratio and unit weight, in
     // order of first use; every element line is given its own.
     QList<std::array<double, 4>> materials;
@@ -502,9 +515,20 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                 const QString offsets = a > 1e-6 || L - a - c > 1e-6 ? QStringLiteral(",,,") + F(RoundToDigits(a, 7)) +
                                                                            u',' + F(RoundToDigits(L - a - c, 7))
                                                                      : QString();
+                // Transverse: along the axis model's local y; a section-model
+                // beam has that direction on its z axis (face 1), with the
+                // sign of SectionSide.
+                qsizetype at = 1;
+                while (at + 1 < ele.size() && ele[at].LineGroupTag != e)
+                    ++at;
+                const bool across = sections && Key(ele[at], "!=") > 1;
+                const double sign = across ? -SectionSide(ele[at]) : -1;
                 if (code == 2)
-                    t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",2,PRES,") + F(-d[1]) + u',' + F(-d[2]) +
-                             offsets + QStringLiteral("     !施加单元Y向线荷载");
+                    t << QStringLiteral("SFBEAM,") + I(e) +
+                             (across ? QStringLiteral(",1,PRES,") : QStringLiteral(",2,PRES,")) + F(sign * d[1]) +
+                             u',' + F(sign * d[2]) + offsets +
+                             (across ? QStringLiteral("     !施加单元Z向线荷载")
+                                     : QStringLiteral("     !施加单元Y向线荷载"));
                 else if (code == 4)
                     t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",3,PRES,") + F(d[1]) + u',' + F(d[2]) +
                              offsets + QStringLiteral("     !施加单元X向线荷载");
@@ -566,8 +590,7 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                 // side of local +y of the plane element (the left of I → J),
                 // which is local +z where the orientation keypoint lies on
                 // that side, else −z.
-                const TUserDefPoint k = OrientationOffset(l), a = StartPoint(l), b = EndPoint(l);
-                const double side = k.X * (a.Y - b.Y) + k.Y * (b.X - a.X) < 0 ? -1 : 1;
+                const double side = SectionSide(l);
                 const auto [top, bottom] = MeshFibres(m.AllSecOlinesSet[qsizetype(Key(l, "SecID="))]);
                 const QString lo = At(-side * bottom), hi = At(side * top);
                 corners = QStringList{lo, lo, hi, hi}.join(u',');
@@ -624,7 +647,9 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         const int g = int(std::trunc(Key(ele[k], "!=")));
         if (g < 3 || g > 6)
             continue;
-        const int type = g == 4 || g == 6 ? g - 1 : g;
+        // The axis model's hinges turn about z (types 3, 5), the section
+        // model's about y (types 2, 4).
+        const int type = (g == 4 || g == 6 ? g - 1 : g) - (sections ? 1 : 0);
         t << QStringLiteral("EMODIF,") + F(n) + QStringLiteral(",TYPE,") + F(type) +
                  QStringLiteral("       !对给定单元号") + F(n) + QStringLiteral("按第") + F(g) +
                  QStringLiteral("类型进行自由度释放");

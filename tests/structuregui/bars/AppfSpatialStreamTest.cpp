@@ -4,7 +4,8 @@
 // (ApdlBeamStreamReader.h, the element's documented axes, the section's
 // torsion constant) and solved by the tests' space-frame solver, answers as
 // the project's plane solution of the portal as drawn, in the axis model and
-// in the section model.
+// in the section model. Without link objects the plane stream the same
+// button writes solves likewise.
 #include "PlacedPortalFixture.h"
 #include "bars/AppfForm.h"
 #include "mainwindow/MainUnit.h"
@@ -126,4 +127,30 @@ TEST_F(AppfSpatialStreamTest, ButtonStreamOfAPlacedPortalSolvesAsThePlaneModel)
             ASSERT_TRUE(plane.contains(QStringLiteral("       !平面杆件结构静力分析")));
             ExpectPlaneStreamBeams(Structure(placed), Structure(plane), sections);
         }
+}
+
+// Without link objects the button writes the plane stream of the drawn
+// portal with its drawn loads: read in the element's documented axes, the
+// section model's hinges free the turn in the plane and its line load
+// presses across the beam in the plane, so it solves as the plane model, as
+// the axis model does.
+TEST_F(AppfSpatialStreamTest, ButtonPlaneStreamOfTheHingedPortalSolvesAsThePlaneModel)
+{
+    PlaneSolution loads(false);
+    for (bool sections : {false, true}) {
+        SCOPED_TRACE(sections ? "section model" : "axis model");
+        const TOLines ele = Draw(kPlacements[0], false);
+        AppendOlinesToMylines(Force({0, 4}, 10, 0));
+        AppendOlinesToMylines(Uniform({0, 4}, {6, 4}, 12));
+        const QStringList plane = Stream(ele, sections);
+        ASSERT_TRUE(plane.contains(QStringLiteral("       !平面杆件结构静力分析")))
+            << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_EQ(plane.contains(QStringLiteral("SECREAD,MYSEC1,,,MESH")), sections);
+        spaceframe::Model read = apdlbeam::ReadPlaneApdl3D(plane, kTorsion);
+        // Drawn at the origin: moved to where the placed portal stands.
+        for (spaceframe::Node& n : read.nodes)
+            for (size_t c = 0; c < 3; ++c)
+                n.at[c] += kOrigin[c];
+        ExpectPlaneAnswer(kPlacements[0], loads, read);
+    }
 }
