@@ -158,14 +158,29 @@ TBeamAxes BeamAxes(const TUserDefPoint3D& x, const TUserDefPoint3D* k)
 // default turned with the frame into its plane, z on the plane's normal. A
 // beam along the normal (a drawn height) has the default's y along the
 // drawing's y, turned likewise: z = x × y.
+// e is the beam's direction, n the image of the drawing's normal and y that
+// of the drawing's y.
+TUserDefPoint3D AxisOrientation(const TUserDefPoint3D& e, const TUserDefPoint3D& n, const TUserDefPoint3D& y)
+{
+    return IsAlong(e, n) ? Cross(Unit(e), y) : n;
+}
 TUserDefPoint3D AxisOrientationOf(const TLine& l)
 {
     const int c = PlaneOf(l);
-    const TUserDefPoint3D n = DrawingNormalOfPlane(c);
-    const TUserDefPoint3D e = Minus(EleEnd3D(l), EleStart3D(l));
-    if (!IsAlong(e, n))
-        return n;
-    return Cross(Unit(e), DrawingAxesOfPlane(c).y);
+    return AxisOrientation(Minus(EleEnd3D(l), EleStart3D(l)), DrawingNormalOfPlane(c), DrawingAxesOfPlane(c).y);
+}
+
+// The real constants of an element of the axis model numbered n. A beam's
+// IZ, about the plane's normal, is the plane model's "iy="; its IY, out of
+// the plane, is "ix=", or "iy=" for a beam without one, so it never lacks
+// stiffness out of its plane.
+QString AxisRealConstants(const TLine& l, double n)
+{
+    if (!IsBeam(l))
+        return QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
+    const double iy = Key(l, "iy="), ix = Key(l, "ix=");
+    return QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) + u',' +
+           F(Key(l, "B=")) + u',' + F(Key(l, "H="));
 }
 
 // Whether a beam of the axis model needs orientation keypoints: not in XY,
@@ -388,17 +403,8 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
     for (qsizetype k = 1; k < m.eleOlines3D.size(); ++k) {
         const TLine& l = m.eleOlines3D[k];
         const double n = l.LineGroupTag;
-        if (IsBeam(l)) {
-            // IZ, about the plane's normal, is the plane model's "iy=";
-            // IY, out of the plane, is "ix=", or "iy=" for a beam without
-            // one, so it never lacks stiffness out of its plane.
-            const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
-                     u',' + F(Key(l, "B=")) + u',' + F(Key(l, "H="));
-        } else {
-            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
-        }
-        t << QStringLiteral("LSEL,none") << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2);
+        t << AxisRealConstants(l, n) << QStringLiteral("LSEL,none")
+          << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2);
         if (!IsBeam(l)) {
             t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6");
             continue;
@@ -411,7 +417,10 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
           << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1,,") + I(T + 1) + u',' + I(T + 2);
         T += 2;
     }
-    Tail(m, T, ReleasesOf(m.eleOlines3D), false, t);
+    int ne = int(m.eleOlines3D.size() - 1);
+    TEleReleases releases = ReleasesOf(m.eleOlines3D);
+    T = SkewEleOlinesSetProcessing(m, int(T), ne, t, &releases, false);
+    Tail(m, T, releases, false, t);
     return t;
 }
 
@@ -462,7 +471,8 @@ QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m)
     return GetAnsysAPDL3DText(m);
 }
 
-int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t, TEleReleases* releases)
+int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t, TEleReleases* releases,
+                               bool withSections)
 {
     TOLinesSet indicators{TOLines()}, others{TOLines()};
     for (qsizetype i = 1; i < m.LineOlinesSet.size(); ++i) {
@@ -489,7 +499,7 @@ int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QSt
         t << QStringLiteral("KWPLAN,,") + I(k[0]) + u',' + I(k[1]) + u',' + I(k[2]);
         t << QStringLiteral("CSKP,") + F(double(pos + 10)) + QStringLiteral(",,") + I(k[0]) + u',' + I(k[1]) + u',' +
                  I(k[2]);
-        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases);
+        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases, withSections);
         t << QStringLiteral("CSYS,0");
     }
     return n;
@@ -497,7 +507,7 @@ int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QSt
 
 void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
                             const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
-                            TEleReleases* releases)
+                            TEleReleases* releases, bool withSections)
 {
     TOLines o = EleOlines;
     MoveOlinesInPlace(o, -orgPt.X, -orgPt.Y);
@@ -511,13 +521,31 @@ void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, 
         const TLine& l = o[k];
         const int n = ++beginNe;
         t << KPoint("K,", d + 1, RoundPoint3D(EleStart3D(l), 5)) << KPoint("K,", d + 2, RoundPoint3D(EleEnd3D(l), 5));
+        if (releases)
+            releases->append({n, int(std::trunc(Key(l, "!=")))});
+        if (!withSections) {
+            // The axis model's element: its real constants, and for a beam
+            // the axis model's orientation of the drawing (z on the drawing's
+            // normal, the plane's own z) turned into the plane's system.
+            t << AxisRealConstants(l, n) << QStringLiteral("LSEL,none")
+              << QStringLiteral("L,") + I(d + 1) + u',' + I(d + 2);
+            if (!IsBeam(l)) {
+                t << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",6");
+                d += 2;
+                continue;
+            }
+            const TUserDefPoint3D v = AxisOrientation(Minus(EleEnd3D(l), EleStart3D(l)), {0, 0, 1}, ax.y);
+            t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), v), 5))
+              << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), v), 5))
+              << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",1,,") + I(d + 3) + u',' + I(d + 4);
+            d += 4;
+            continue;
+        }
         if (IsBeam(l))
             t << SectionLines(m, l, false);
         else
             t << QStringLiteral("R,") + I(n) + u',' + F(Key(l, "a=")) + kRealComment;
         t << kLineSel << QStringLiteral("L,") + I(d + 1) + u',' + I(d + 2) + kLineComment;
-        if (releases)
-            releases->append({n, int(std::trunc(Key(l, "!=")))});
         if (!IsBeam(l)) {
             t << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",6") + kLinkAttr;
             d += 2;

@@ -23,8 +23,9 @@
 // the frame into the placed plane: every keypoint, orientation keypoint and
 // load turned, sections and real constants unchanged.
 // - Axis model: no orientation keypoints in XY (z along +Z, the plane's
-//   normal, bending in the plane with IZ); in ZY and ZX keypoints on the
-//   plane's normal. Hinges are types 3 and 5.
+//   normal, bending in the plane with IZ); in ZY and ZX, and for the
+//   elements of an inclined plane, keypoints on the plane's normal. Hinges
+//   are types 3 and 5.
 // - Section model: the plane stream's orientation keypoints (the "SV=" move
 //   of the beam as drawn; a move along the beam, or none, takes the rule of
 //   "SV=" 0) and its meshed sections, so the section's height and z lie in
@@ -69,7 +70,8 @@ struct TAnsys3DModel
 TAnsys3DModel BuildAnsys3DModel(const TOLinesSet& eleSet, const TOLinesSet& links, const TOLinesSet& pageEleOlinesSet,
                                 const TLine& materialLine);
 
-// The stream without sections (axis model, or no numbered section).
+// The stream without sections (axis model, or no numbered section): every
+// element, those of the inclined planes too, with its real constants.
 QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m);
 // The stream with sections; false (out untouched) for the axis model or
 // without numbered sections.
@@ -80,12 +82,14 @@ QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m);
 // The blocks of the inclined-plane element objects, from keypoint counter
 // njCount; ne is the number of elements written so far (it advances).
 // Returns the new keypoint counter. releases receives (element number,
-// "!=" code) of every element written.
+// "!=" code) of every element written. withSections: the section model's
+// elements (sections, the plane stream's orientation); else the axis
+// model's (real constants, z on the plane's normal).
 using TEleReleases = QList<std::pair<int, int>>;
 int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t,
-                               TEleReleases* releases = nullptr);
+                               TEleReleases* releases = nullptr, bool withSections = true);
 // One inclined-plane element object with its origin and X-axis point; its
 // elements are numbered from beginNe + 1, beginNe returns the last.
 void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
                             const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
-                            TEleReleases* releases = nullptr);
+                            TEleReleases* releases = nullptr, bool withSections = true);

@@ -374,6 +374,46 @@ TEST(Ansys3DTest, InclinedPlaneBlocksNumberTheirKeypointsAndElements)
                         QStringLiteral("LATT,1,9,6") + kLinkAttr}));
 }
 
+TEST(Ansys3DTest, InclinedPlaneBlocksOfTheAxisModelHaveRealConstantsAndTheNormalAsOrientation)
+{
+    // A beam along the drawing's x, a drawn height and a truss; the numbered
+    // section must not be used.
+    TAnsys3DModel m;
+    m.AllSecOlinesSet = {TOLines(), Rect()};
+    const TOLines bare{TLine(), Seg(30, 30, 31, 30)};
+    const TOLines skew{
+        TLine(),
+        With(Seg(5, 5, 7, 5),
+             {{"!=", 2}, {"SecID=", 1}, {"a=", 0.1}, {"iy=", 0.002}, {"ix=", 0.003}, {"B=", 0.2}, {"H=", 0.3}}),
+        With(Seg(7, 5, 7, 5), {{"!=", 5}, {"SecID=", 1}, {"a=", 0.1}, {"iy=", 0.002}, {"Z2=", 2}}),
+        With(Seg(7, 5, 9, 5), {{"!=", 1}, {"a=", 0.004}})};
+    m.pageEleOlinesSet = {TOLines(), bare, skew};
+    m.LineOlinesSet = {TOLines(), Link(5, 5, {{"GT=", 8}, {"KWP=", 0}, {"ZBOK=", 1}, {"X=", 100}}),
+                       Link(6, 5, {{"GT=", 8}, {"KWP=", 1}, {"ZBOK=", 1}, {"X=", 101}}),
+                       Link(8, 5, {{"GT=", 8}, {"KWP=", 2}, {"ZBOK=", 1}, {"X=", 100}, {"Y=", 1}})};
+    QStringList t;
+    int ne = 6;
+    TEleReleases releases;
+    EXPECT_EQ(SkewEleOlinesSetProcessing(m, 40, ne, t, &releases, false), 53);
+    EXPECT_EQ(ne, 9);
+    EXPECT_EQ(releases, (TEleReleases{{7, 2}, {8, 5}, {9, 1}}));
+    const QStringList want{
+        QStringLiteral("K,41,100,0,0"), QStringLiteral("K,42,101,0,0"), QStringLiteral("K,43,100,1,0"),
+        QStringLiteral("KWPLAN,,41,42,43"), QStringLiteral("CSKP,12,,41,42,43"),
+        // IZ in the plane, IY out of it; z on the plane's normal, its z.
+        QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"), QStringLiteral("R,7,0.1,0.002,0.003,0.2,0.3"),
+        QStringLiteral("LSEL,none"), QStringLiteral("L,44,45"), QStringLiteral("k,46,0,0,1"),
+        QStringLiteral("k,47,2,0,1"), QStringLiteral("LATT,1,7,1,,46,47"),
+        // A drawn height: the element's default for a beam along Z (y along
+        // the drawing's y, so z = Z × Y = -X) written out.
+        QStringLiteral("K,48,2,0,0"), QStringLiteral("K,49,2,0,2"), QStringLiteral("R,8,0.1,0.002,0.002,0,0"),
+        QStringLiteral("LSEL,none"), QStringLiteral("L,48,49"), QStringLiteral("k,50,1,0,0"),
+        QStringLiteral("k,51,1,0,2"), QStringLiteral("LATT,1,8,1,,50,51"), QStringLiteral("K,52,2,0,0"),
+        QStringLiteral("K,53,4,0,0"), QStringLiteral("R,9,0.004"), QStringLiteral("LSEL,none"),
+        QStringLiteral("L,52,53"), QStringLiteral("LATT,1,9,6"), QStringLiteral("CSYS,0")};
+    EXPECT_EQ(t.join(u'\n'), want.join(u'\n'));
+}
+
 TEST(Ansys3DTest, StreamWithSections)
 {
     TAnsys3DModel m = SmallModel();

@@ -1,9 +1,9 @@
 // A portal frame that only inclined-plane indicators place, its restraints
 // and loads extracted as records from the drawing in the indicator's frame.
-// The 3D ANSYS stream of the section model is read back (its local systems
-// written out in global coordinates, ApdlLocalSystems.h) and solved by the
-// tests' space-frame solver: the frame must answer in its inclined plane as
-// the project's plane solver answers for the frame as drawn.
+// The 3D ANSYS streams of the section and of the axis model are read back
+// (their local systems written out in global coordinates, ApdlLocalSystems.h)
+// and solved by the tests' space-frame solver: the frame must answer in its
+// inclined plane as the project's plane solver answers for the frame as drawn.
 #include "bars/AnsysCmd3D.h"
 #include "bars/Ele3DModel.h"
 #include "space/SpaceLinks.h"
@@ -136,14 +136,6 @@ TEST_F(InclinedFrameStream, AnswersInItsPlaneAsThePlaneModel)
     EXPECT_EQ(warnings.Texts().size(), 1);
     links.append(SpaceLinkWithRecords(indicator[1], records));
 
-    TAnsys3DModel m = BuildAnsys3DModel({TOLines(), post, portal}, links, {TOLines(), post, portal}, portal[1]);
-    m.sectionModel = true;
-    const apdllocal::GlobalStream global = apdllocal::ToGlobal(GetAnsysAPDL3DStream(m));
-    ASSERT_FALSE(global.local.empty()) << "the frame is not in an inclined-plane block";
-    const spaceframe::Model read = apdlbeam::ReadApdl3D(global.text);
-    const spaceframe::Result r = spaceframe::Solve(read);
-    ASSERT_TRUE(r.ok) << "the stream's structure is a mechanism";
-
     frametest::Model pm;
     pm.ele = portal;
     pm.sup = Supports();
@@ -156,33 +148,50 @@ TEST_F(InclinedFrameStream, AnswersInItsPlaneAsThePlaneModel)
         sr = std::max(sr, std::abs(pm.dis(3 * j)));
     }
     ASSERT_GT(su * sr, 0);
-    for (int j = 1; j <= 4; ++j) {
-        SCOPED_TRACE(j);
-        const int node = read.NodeAt(Placed(kJoints[j]), 1e-4);
-        ASSERT_GE(node, 0) << "joint " << j << " is not where the indicators put it";
-        const Vec3 u = Part(r.u[node], 0), t = Part(r.u[node], 3);
-        EXPECT_NEAR(Dot(u, kU), pm.dis(3 * j - 2), kTol * su);
-        EXPECT_NEAR(Dot(u, kV), pm.dis(3 * j - 1), kTol * su);
-        EXPECT_NEAR(Dot(t, kN), pm.dis(3 * j), kTol * sr);
-        EXPECT_NEAR(Dot(u, kN), 0, kTol * su);
-        EXPECT_NEAR(Dot(t, kU), 0, kTol * sr);
-        EXPECT_NEAR(Dot(t, kV), 0, kTol * sr);
-    }
-    ASSERT_EQ(pm.s.appfResult.hvm.size(), 3);
-    double sf = 0, sm = 0;
-    for (qsizetype s = 1; s <= 2; ++s) {
-        sf = std::max({sf, std::abs(pm.s.appfResult.hvm[s].H), std::abs(pm.s.appfResult.hvm[s].V)});
-        sm = std::max(sm, std::abs(pm.s.appfResult.hvm[s].M));
-    }
-    for (qsizetype s = 1; s <= 2; ++s) {
-        const TReactorForce& h = pm.s.appfResult.hvm[s];
-        SCOPED_TRACE(h.jdh);
-        const int node = read.NodeAt(Placed(kJoints[h.jdh]), 1e-4);
-        ASSERT_GE(node, 0);
-        const Vec3 f = Part(r.reaction[node], 0), mm = Part(r.reaction[node], 3);
-        EXPECT_NEAR(Dot(f, kU), h.H, kTol * sf);
-        EXPECT_NEAR(Dot(f, kV), h.V, kTol * sf);
-        EXPECT_NEAR(Dot(mm, kN), h.M, kTol * sm);
-        EXPECT_NEAR(Dot(f, kN), 0, kTol * sf);
+    TAnsys3DModel m = BuildAnsys3DModel({TOLines(), post, portal}, links, {TOLines(), post, portal}, portal[1]);
+    for (bool sectionModel : {true, false}) {
+        SCOPED_TRACE(sectionModel ? "section model" : "axis model");
+        m.sectionModel = sectionModel;
+        const QStringList stream = GetAnsysAPDL3DStream(m);
+        // The axis model's beams have real constants only, in its inclined
+        // planes too.
+        if (!sectionModel) {
+            for (const QString& line : stream)
+                EXPECT_FALSE(line.startsWith(QStringLiteral("SEC"), Qt::CaseInsensitive)) << line.toStdString();
+        }
+        const apdllocal::GlobalStream global = apdllocal::ToGlobal(stream);
+        ASSERT_FALSE(global.local.empty()) << "the frame is not in an inclined-plane block";
+        const spaceframe::Model read = apdlbeam::ReadApdl3D(global.text);
+        const spaceframe::Result r = spaceframe::Solve(read);
+        ASSERT_TRUE(r.ok) << "the stream's structure is a mechanism";
+        for (int j = 1; j <= 4; ++j) {
+            SCOPED_TRACE(j);
+            const int node = read.NodeAt(Placed(kJoints[j]), 1e-4);
+            ASSERT_GE(node, 0) << "joint " << j << " is not where the indicators put it";
+            const Vec3 u = Part(r.u[node], 0), t = Part(r.u[node], 3);
+            EXPECT_NEAR(Dot(u, kU), pm.dis(3 * j - 2), kTol * su);
+            EXPECT_NEAR(Dot(u, kV), pm.dis(3 * j - 1), kTol * su);
+            EXPECT_NEAR(Dot(t, kN), pm.dis(3 * j), kTol * sr);
+            EXPECT_NEAR(Dot(u, kN), 0, kTol * su);
+            EXPECT_NEAR(Dot(t, kU), 0, kTol * sr);
+            EXPECT_NEAR(Dot(t, kV), 0, kTol * sr);
+        }
+        ASSERT_EQ(pm.s.appfResult.hvm.size(), 3);
+        double sf = 0, sm = 0;
+        for (qsizetype s = 1; s <= 2; ++s) {
+            sf = std::max({sf, std::abs(pm.s.appfResult.hvm[s].H), std::abs(pm.s.appfResult.hvm[s].V)});
+            sm = std::max(sm, std::abs(pm.s.appfResult.hvm[s].M));
+        }
+        for (qsizetype s = 1; s <= 2; ++s) {
+            const TReactorForce& h = pm.s.appfResult.hvm[s];
+            SCOPED_TRACE(h.jdh);
+            const int node = read.NodeAt(Placed(kJoints[h.jdh]), 1e-4);
+            ASSERT_GE(node, 0);
+            const Vec3 f = Part(r.reaction[node], 0), mm = Part(r.reaction[node], 3);
+            EXPECT_NEAR(Dot(f, kU), h.H, kTol * sf);
+            EXPECT_NEAR(Dot(f, kV), h.V, kTol * sf);
+            EXPECT_NEAR(Dot(mm, kN), h.M, kTol * sm);
+            EXPECT_NEAR(Dot(f, kN), 0, kTol * sf);
+        }
     }
 }
