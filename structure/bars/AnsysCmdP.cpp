@@ -74,35 +74,42 @@ QString SupportEnding(const std::array<bool, 3>& r)
     return {};
 }
 
-// The unit move of a beam's orientation line according to "SV=".
+// The unit move of "SV=" 0: sideways of the beam's direction in the drawing.
+TUserDefPoint RuleOffset(const TUserDefPoint3D& a, const TUserDefPoint3D& b)
+{
+    double dx = 0, dy = 0;
+    bool any = false;
+    if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
+        dy += 1;
+        any = true;
+    }
+    if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Z - b.Z) < 0.001) {
+        dx += 1;
+        any = true;
+    }
+    if (std::abs(a.Z - b.Z) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
+        dy += 1;
+        any = true;
+    }
+    if (!any)
+        dy = 1;
+    return {dx, dy};
+}
+
+// The unit move of a beam's orientation line according to "SV=" (1: +Y,
+// 2: +X). A move along the beam, or none (another "SV="), would put the
+// orientation keypoint on the beam's line, which the element cannot take:
+// it takes the rule of "SV=" 0.
 TUserDefPoint OrientationOffset(const TLine& ele)
 {
     const TUserDefPoint3D a = RoundPoint3D(Start3D(ele), 5), b = RoundPoint3D(End3D(ele), 5);
-    double dx = 0, dy = 0;
-    switch (int(std::trunc(Key(ele, "SV=")))) {
-    case 1: dy = 1; break;
-    case 2: dx = 1; break;
-    case 0: {
-        bool any = false;
-        if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
-            dy += 1;
-            any = true;
-        }
-        if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Z - b.Z) < 0.001) {
-            dx += 1;
-            any = true;
-        }
-        if (std::abs(a.Z - b.Z) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
-            dy += 1;
-            any = true;
-        }
-        if (!any)
-            dy = 1;
-        break;
-    }
-    default: break;
-    }
-    return {dx, dy};
+    const int sv = int(std::trunc(Key(ele, "SV=")));
+    const TUserDefPoint d = sv == 1 ? TUserDefPoint{0, 1} : sv == 2 ? TUserDefPoint{1, 0} : TUserDefPoint{0, 0};
+    const double ex = b.X - a.X, ey = b.Y - a.Y, ez = b.Z - a.Z;
+    const double along = std::hypot(ez * d.Y, ez * d.X, ex * d.Y - ey * d.X);
+    if (sv != 0 && along > 1e-9 * std::hypot(ex, ey, ez))
+        return d;
+    return RuleOffset(a, b);
 }
 
 // The orientation line of a beam in the section model: the element moved by

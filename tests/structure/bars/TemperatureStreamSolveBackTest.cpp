@@ -275,15 +275,10 @@ TEST(TemperatureStreamSolveBack, ApdlSectionModelGradientIsTheProjectsTemperatur
             EXPECT_EQ(f.value(2).toUpper(), QStringLiteral("TEMP"));
             for (qsizetype i = 4; i < f.size(); ++i)
                 corners[f[1].toInt()][f[3].toInt() + int(i) - 4] = streamtext::D(f, i);
-        } else if (cmd == QStringLiteral("DK")) {
-            // The 3D reader takes one label a line: DK's Lab2..Lab6 apart.
-            structure << f.mid(0, 3).join(u',');
-            for (const QString& label : f.mid(6))
-                structure << f.mid(0, 2).join(u',') + u',' + label;
         } else
             structure << raw;
     }
-    spaceframe::Model m = apdlbeam::ReadApdl3D(structure);
+    spaceframe::Model m = apdlbeam::ReadPlaneApdl3D(structure);
     for (spaceframe::Node& n : m.nodes)
         n.held[2] = n.held[3] = n.held[4] = true;
     std::map<int, spaceframe::ThermalStrain> strains;
