@@ -3,12 +3,14 @@
 // button of the mode's page), read back and solved as written: each stands
 // in every direction, its supports carry every load of the stream, and the
 // steel-pipe columns drawn pin-ended turn freely at their heads in the plane
-// they are drawn in.
+// they are drawn in; the brackets' main structure bends as the plane model
+// of the same template does.
 #include "DispatchedFormFixture.h"
 #include "MctStreamReader.h"
 #include "modes/JiSuanMoShiFrm.h"
 #include "supports/BridgeTemStrctureFm.h"
 
+#include "analysis/FrameAnalysis.h"
 #include "bars/StreamText.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -65,6 +68,35 @@ protected:
         if (mode.size() > 1)
             ActiveOlinesForm(mode);
         return streamed;
+    }
+
+    // The template of `button` on a new page, then button `tag` of the mode
+    // form's page `page`: the models it put on the page (the mode object left out).
+    TOLinesSet PlaneModels(QPushButton* TJiSuanMoShi_Frm::*button, int page, int tag)
+    {
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TJiSuanMoShi_Frm&>(dlg);
+            (fm.*button)->click();
+            return fm.result();
+        };
+        ExecuteRibbonCommand(75);
+        // The mode object is put back after the models.
+        const qsizetype kept = GetMylinesOlinesSet().size() - 1;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TBridgeTemStrctureFm&>(dlg);
+            fm.PageControl1->setCurrentIndex(page);
+            fm.CalcButton(page, tag)->click();
+            return fm.result();
+        };
+        TOLines mode = PageObjectOfKind(kBridgeTemStructureCalcKind);
+        if (mode.size() > 1)
+            ActiveOlinesForm(mode);
+        TOLinesSet models{TOLines()};
+        const TOLinesSet all = GetMylinesOlinesSet();
+        for (qsizetype k = kept; k < all.size(); ++k)
+            if (all[k].size() > 1 && all[k][1].LineGroupUseType != kBridgeTemStructureCalcKind)
+                models.append(all[k]);
+        return models;
     }
 
     QStringList streamed;
@@ -223,5 +255,72 @@ TEST_F(SupportTemplateStreams, EveryModeStandsOnItsSupportsAndCarriesItsLoads)
         EXPECT_EQ(columns, held.size());
         // The feet keep their moment.
         EXPECT_GT(footMoment, 1e-3);
+    }
+}
+
+// The brackets' main structure, a beam on two rests carrying the small cross
+// beams, bends in the stream as the plane main-structure model of the same
+// template (承重结构模型, solved by the program) does. The copies side by
+// side are alike and simply supported, so their deflections add up to that
+// of one copy under all their loads; per load carried and times the modulus
+// that is the plane model's deflection per load carried times its modulus.
+// The deflections are metres because the template's I36a spans 23 m
+// between the rests: the plane model shows them too.
+TEST_F(SupportTemplateStreams, BracketCopiesDeflectAsThePlaneMainStructureModel)
+{
+    const struct
+    {
+        QPushButton* TJiSuanMoShi_Frm::*button;
+        const char* name;
+    } cases[] = {{&TJiSuanMoShi_Frm::Button5, "三角托架满堂"}, {&TJiSuanMoShi_Frm::Button12, "三角托架无满堂"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The plane model: its largest deflection (mm), its supports' load, its modulus.
+        const TOLinesSet solved = CalculateFrameModel(PlaneModels(c.button, 1, 2));
+        double planeDeflection = 0, planeModulus = 0;
+        for (const TOLines& o : solved)
+            if (o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind)
+                for (qsizetype k = 1; k < o.size(); ++k) {
+                    planeModulus = GetLineValue(o[k], QStringLiteral("em="));
+                    for (const char* d : {"d2=", "d5="})
+                        planeDeflection =
+                            std::max(planeDeflection, std::abs(GetLineValue(o[k], QString::fromLatin1(d))) / 1000);
+                }
+        double planeLoad = 0;
+        const TOLines reactions = GetVerticalReactionOlines(solved, 0.1);
+        for (qsizetype k = 1; k < reactions.size(); ++k)
+            planeLoad += GetLineValue(reactions[k], QStringLiteral("p="));
+        ASSERT_GT(planeLoad, 1000);
+        ASSERT_GT(planeModulus, 0);
+
+        // The stream: every copy's largest deflection along its own line
+        // (the nodes at the height and y of its rests), the load its rests carry.
+        const mctread::Stream st = mctread::ReadMctStream(Stream(c.button, 1, 8));
+        const spaceframe::Model& m = st.model;
+        const spaceframe::Result r = spaceframe::Solve(m);
+        ASSERT_TRUE(r.ok);
+        std::map<std::pair<double, double>, double> copies; // (y, z) of the rests → largest |uz|
+        double load = 0;
+        for (size_t n = 0; n < m.nodes.size(); ++n)
+            if (m.nodes[n].held[2]) {
+                copies[{m.nodes[n].at[1], m.nodes[n].at[2]}] = 0;
+                load += r.reaction[n][2];
+            }
+        for (auto& [yz, most] : copies)
+            for (size_t n = 0; n < m.nodes.size(); ++n)
+                if (std::abs(m.nodes[n].at[1] - yz.first) < 1e-9 && std::abs(m.nodes[n].at[2] - yz.second) < 1e-9)
+                    most = std::max(most, std::abs(r.u[n][2]));
+        double together = 0;
+        for (const auto& [yz, most] : copies)
+            together += most;
+        const double modulus = m.elements.front().E;
+        EXPECT_EQ(int(copies.size()), FeatureLines(2));
+        // The same steel within the 3 % between 2.06e8 and 2.0e8 kN/m².
+        EXPECT_NEAR(modulus / planeModulus, 1, 0.035);
+        // The load's layout along the copies differs a little (self weight,
+        // the small cross beams' own share): well within 1 %.
+        EXPECT_NEAR(together * modulus / load, planeDeflection * planeModulus / planeLoad,
+                    0.01 * planeDeflection * planeModulus / planeLoad);
+        EXPECT_GT(planeDeflection, 1);
     }
 }
