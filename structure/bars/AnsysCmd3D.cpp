@@ -240,30 +240,41 @@ QStringList OrientationKeypoints(const TLine& l, qsizetype k, const TUserDefPoin
 // frame's plane; face 1 along -z, out of it); on a beam of the section model,
 // whose axes are turned about x against those, the same load goes on the
 // faces that have its direction. Other faces act along the beam's own axis.
-QStringList LineLoadLines(const TLine& ele, double face, double qi, double qj, bool sectionAxes)
+// axis: the beam's axes on the axis model's reading; written: those it is
+// written with (none: the same).
+QStringList FaceLoadLines(qsizetype number, bool beam, const TBeamAxes& axis, const TBeamAxes* written, double face,
+                          double qi, double qj)
 {
     const auto Line = [&](double f, double c) {
-        return QStringLiteral("SFBEAM,") + I(ele.LineGroupTag) + u',' + F(f) + QStringLiteral(",PRES,") +
+        return QStringLiteral("SFBEAM,") + I(number) + u',' + F(f) + QStringLiteral(",PRES,") +
                F(RoundToDigits(qi * c, 8)) + u',' + F(RoundToDigits(qj * c, 8)) +
                QStringLiteral("     !施加单元Y向线荷载");
     };
-    if (!sectionAxes || !IsBeam(ele) || (face != 1 && face != 2))
+    if (!written || !beam || (face != 1 && face != 2))
         return {Line(face, 1)};
-    const TUserDefPoint3D x = Unit(Minus(EleEnd3D(ele), EleStart3D(ele)));
-    const TUserDefPoint3D ka = AxisOrientationOf(ele), ks = SectionOrientationOf(ele);
-    const TBeamAxes axis = BeamAxes(x, NeedsOrientation(ele) ? &ka : nullptr), sec = BeamAxes(x, &ks);
     const TUserDefPoint3D d = face == 2 ? axis.y : axis.z;
     QStringList t;
-    for (const auto& [f, c] : {std::pair{1.0, Dot(d, sec.z)}, std::pair{2.0, Dot(d, sec.y)}})
+    for (const auto& [f, c] : {std::pair{1.0, Dot(d, written->z)}, std::pair{2.0, Dot(d, written->y)}})
         if (std::abs(c) > 1e-9)
             t << Line(f, c);
     return t;
+}
+QStringList LineLoadLines(const TLine& ele, double face, double qi, double qj, bool sectionAxes)
+{
+    if (!sectionAxes || !IsBeam(ele))
+        return FaceLoadLines(ele.LineGroupTag, IsBeam(ele), {}, nullptr, face, qi, qj);
+    const TUserDefPoint3D x = Unit(Minus(EleEnd3D(ele), EleStart3D(ele)));
+    const TUserDefPoint3D ka = AxisOrientationOf(ele), ks = SectionOrientationOf(ele);
+    const TBeamAxes axis = BeamAxes(x, NeedsOrientation(ele) ? &ka : nullptr), sec = BeamAxes(x, &ks);
+    return FaceLoadLines(ele.LineGroupTag, true, axis, &sec, face, qi, qj);
 }
 
 // Steps 5 to 10 of the streams: mesh, restraints, loads, releases, solution
 // and post-processing, with T the last keypoint of the model.
 // sectionAxes: the beams are the section model's (z in the frame's plane).
-void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, bool sectionAxes, QStringList& t)
+// skew: the elements of the inclined planes, in global coordinates.
+void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, bool sectionAxes,
+          const TSkewElements& skew, QStringList& t)
 {
     t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL")
       << QStringLiteral("LESIZE,ALL,,,1") << QStringLiteral("LMESH,all");
@@ -306,14 +317,24 @@ void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, boo
             const TUserDefPoint3D a{Key(*l, "jdX="), Key(*l, "jdY="), Key(*l, "jdZ=")};
             const TUserDefPoint3D b{Key(*l, "jdX1="), Key(*l, "jdY1="), Key(*l, "jdZ1=")};
             const double q1 = Key(*l, "q1="), q2 = Key(*l, "q2=");
+            // The intensities at an element's ends a, b; false when it is
+            // not on the load line.
+            const auto OnLoad = [&](const TUserDefPoint3D& ea, const TUserDefPoint3D& eb, double& qi, double& qj) {
+                const double s1 = ParameterOnSegment(a, b, ea), s2 = ParameterOnSegment(a, b, eb);
+                qi = RoundToDigits(q1 + s1 * (q2 - q1), 8);
+                qj = RoundToDigits(q1 + s2 * (q2 - q1), 8);
+                return s1 >= 0 && s2 >= 0;
+            };
+            double qi = 0, qj = 0;
             for (qsizetype e = 1; e < m.eleOlines3D.size(); ++e) {
                 const TLine& ele = m.eleOlines3D[e];
-                const double s1 = ParameterOnSegment(a, b, EleStart3D(ele));
-                const double s2 = ParameterOnSegment(a, b, EleEnd3D(ele));
-                if (s1 < 0 || s2 < 0)
-                    continue;
-                const double qi = RoundToDigits(q1 + s1 * (q2 - q1), 8), qj = RoundToDigits(q1 + s2 * (q2 - q1), 8);
-                t << LineLoadLines(ele, Key(*l, "FACE="), qi, qj, sectionAxes);
+                if (OnLoad(EleStart3D(ele), EleEnd3D(ele), qi, qj))
+                    t << LineLoadLines(ele, Key(*l, "FACE="), qi, qj, sectionAxes);
+            }
+            for (const TSkewElement& e : skew) {
+                const TBeamAxes written{e.writtenY, e.writtenZ};
+                if (OnLoad(e.a, e.b, qi, qj))
+                    t << FaceLoadLines(e.number, e.beam, {e.axisY, e.axisZ}, &written, Key(*l, "FACE="), qi, qj);
             }
         }
     }
@@ -419,8 +440,9 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
     }
     int ne = int(m.eleOlines3D.size() - 1);
     TEleReleases releases = ReleasesOf(m.eleOlines3D);
-    T = SkewEleOlinesSetProcessing(m, int(T), ne, t, &releases, false);
-    Tail(m, T, releases, false, t);
+    TSkewElements skew;
+    T = SkewEleOlinesSetProcessing(m, int(T), ne, t, &releases, false, &skew);
+    Tail(m, T, releases, false, skew, t);
     return t;
 }
 
@@ -455,8 +477,9 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
     }
     int ne = int(m.eleOlines3D.size() - 1);
     TEleReleases releases = ReleasesOf(m.eleOlines3D);
-    const int T = SkewEleOlinesSetProcessing(m, tk, ne, t, &releases);
-    Tail(m, T, releases, true, t);
+    TSkewElements skew;
+    const int T = SkewEleOlinesSetProcessing(m, tk, ne, t, &releases, true, &skew);
+    Tail(m, T, releases, true, skew, t);
     t << QStringLiteral("/COLOR,OUTL,4") << QStringLiteral("/COLOR,WBAK,15") << QStringLiteral(" /ESHAPE, 1, 1")
       << QStringLiteral("  /PBC, U, 1") << QStringLiteral("  /PBC, ROT, 1") << QStringLiteral("  /PSF, PRES, NORM");
     out = t;
@@ -472,7 +495,7 @@ QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m)
 }
 
 int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t, TEleReleases* releases,
-                               bool withSections)
+                               bool withSections, TSkewElements* placed)
 {
     TOLinesSet indicators{TOLines()}, others{TOLines()};
     for (qsizetype i = 1; i < m.LineOlinesSet.size(); ++i) {
@@ -499,15 +522,32 @@ int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QSt
         t << QStringLiteral("KWPLAN,,") + I(k[0]) + u',' + I(k[1]) + u',' + I(k[2]);
         t << QStringLiteral("CSKP,") + F(double(pos + 10)) + QStringLiteral(",,") + I(k[0]) + u',' + I(k[1]) + u',' +
                  I(k[2]);
-        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases, withSections);
+        const qsizetype first = placed ? placed->size() : 0;
+        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases, withSections, placed);
         t << QStringLiteral("CSYS,0");
+        if (!placed)
+            continue;
+        // The plane's system as CSKP makes it: x towards the second point,
+        // the x-y plane through the third, z = x × y.
+        const TUserDefPoint3D o = pts[1], ex = Unit(Minus(pts[2], o));
+        const TUserDefPoint3D w = Minus(pts[3], o), ey = Unit(Minus(w, Times(ex, Dot(w, ex)))), ez = Cross(ex, ey);
+        const auto Turned = [&](const TUserDefPoint3D& v) {
+            return Plus(Plus(Times(ex, v.X), Times(ey, v.Y)), Times(ez, v.Z));
+        };
+        for (qsizetype e = first; e < placed->size(); ++e) {
+            TSkewElement& s = (*placed)[e];
+            s.a = Plus(o, Turned(s.a));
+            s.b = Plus(o, Turned(s.b));
+            for (TUserDefPoint3D* v : {&s.axisY, &s.axisZ, &s.writtenY, &s.writtenZ})
+                *v = Turned(*v);
+        }
     }
     return n;
 }
 
 void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
                             const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
-                            TEleReleases* releases, bool withSections)
+                            TEleReleases* releases, bool withSections, TSkewElements* placed)
 {
     TOLines o = EleOlines;
     MoveOlinesInPlace(o, -orgPt.X, -orgPt.Y);
@@ -523,10 +563,20 @@ void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, 
         t << KPoint("K,", d + 1, RoundPoint3D(EleStart3D(l), 5)) << KPoint("K,", d + 2, RoundPoint3D(EleEnd3D(l), 5));
         if (releases)
             releases->append({n, int(std::trunc(Key(l, "!=")))});
+        const TUserDefPoint3D x = Minus(EleEnd3D(l), EleStart3D(l));
+        // The axis model's orientation of the drawing (z on the drawing's
+        // normal, the plane's own z) turned into the plane's system.
+        const TUserDefPoint3D axisK = AxisOrientation(x, {0, 0, 1}, ax.y);
+        if (placed && Dot(x, x) > 0) {
+            const TBeamAxes axis = BeamAxes(Unit(x), &axisK);
+            // The section model's beam: the plane stream's orientation.
+            const TUserDefPoint3D secK = TurnedSvMove(EleOlines[k], ax);
+            const TBeamAxes written = withSections ? BeamAxes(Unit(x), &secK) : axis;
+            placed->append({n, EleStart3D(l), EleEnd3D(l), IsBeam(l), axis.y, axis.z, written.y, written.z});
+        }
         if (!withSections) {
             // The axis model's element: its real constants, and for a beam
-            // the axis model's orientation of the drawing (z on the drawing's
-            // normal, the plane's own z) turned into the plane's system.
+            // the axis model's orientation.
             t << AxisRealConstants(l, n) << QStringLiteral("LSEL,none")
               << QStringLiteral("L,") + I(d + 1) + u',' + I(d + 2);
             if (!IsBeam(l)) {
@@ -534,9 +584,8 @@ void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, 
                 d += 2;
                 continue;
             }
-            const TUserDefPoint3D v = AxisOrientation(Minus(EleEnd3D(l), EleStart3D(l)), {0, 0, 1}, ax.y);
-            t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), v), 5))
-              << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), v), 5))
+            t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), axisK), 5))
+              << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), axisK), 5))
               << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",1,,") + I(d + 3) + u',' + I(d + 4);
             d += 4;
             continue;

@@ -35,7 +35,9 @@
 //   plane's own system.
 // A data line's load face means the same in both models: face 2 across the
 // beam in its plane, face 1 out of it, as on the axis model's beam; on a
-// section-model beam the load goes on the face that has that direction.
+// section-model beam the load goes on the face that has that direction. A
+// line load acts on every element on its line, those of inclined planes
+// too (their faces read in the plane, turned with it).
 // Self weight acts along -Z, the model's height.
 //
 // Element numbers are the line numbers of the stream: 1..m for the 3D
@@ -79,17 +81,34 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out);
 // The one the bar form hands over: with sections when it can, else without.
 QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m);
 
+using TEleReleases = QList<std::pair<int, int>>;
+// An element of an inclined plane as written: its number, ends, whether it
+// is a beam, the axes y and z it has on the axis model's reading (z on the
+// plane's normal, the reading of a data line's load face) and the axes it is
+// written with.
+struct TSkewElement
+{
+    int number = 0;
+    TUserDefPoint3D a, b;
+    bool beam = false;
+    TUserDefPoint3D axisY, axisZ, writtenY, writtenZ;
+};
+using TSkewElements = QList<TSkewElement>;
+
 // The blocks of the inclined-plane element objects, from keypoint counter
 // njCount; ne is the number of elements written so far (it advances).
 // Returns the new keypoint counter. releases receives (element number,
 // "!=" code) of every element written. withSections: the section model's
 // elements (sections, the plane stream's orientation); else the axis
-// model's (real constants, z on the plane's normal).
-using TEleReleases = QList<std::pair<int, int>>;
+// model's (real constants, z on the plane's normal). placed receives every
+// element written, in global coordinates.
 int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t,
-                               TEleReleases* releases = nullptr, bool withSections = true);
+                               TEleReleases* releases = nullptr, bool withSections = true,
+                               TSkewElements* placed = nullptr);
 // One inclined-plane element object with its origin and X-axis point; its
-// elements are numbered from beginNe + 1, beginNe returns the last.
+// elements are numbered from beginNe + 1, beginNe returns the last. placed
+// receives them in the plane's own system.
 void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
                             const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
-                            TEleReleases* releases = nullptr, bool withSections = true);
+                            TEleReleases* releases = nullptr, bool withSections = true,
+                            TSkewElements* placed = nullptr);

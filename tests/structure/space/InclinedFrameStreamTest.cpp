@@ -28,7 +28,7 @@ namespace {
 
 // The portal as drawn: joints 1 (0, 0), 2 (0, 4), 3 (6, 0), 4 (6, 4); the
 // beam 2-4 hinged at 4; joint 1 fixed, joint 3 pinned; 10 kN along x at 2,
-// 20 kN down at 4, 5 kN·m at 2.
+// 20 kN down at 4, 5 kN·m at 2; 12 kN/m down the beam, a line-load record.
 const P kJoints[] = {{0, 0}, {0, 0}, {0, 4}, {6, 0}, {6, 4}};
 const std::array<int, 3> kMembers[] = {{1, 2, 2}, {2, 4, 5}, {3, 4, 2}}; // i, j, "!="
 
@@ -75,6 +75,27 @@ TOLines Link(P from, P to, std::initializer_list<std::pair<const char*, double>>
     for (const auto& [k, v] : keys)
         SetLineValue(l, QString::fromLatin1(k), v);
     return {TLine(), l};
+}
+
+// A line-load record of kLineLoad on the beam 2-4 (drawn along x) on the
+// given face: face 2 presses down the drawing, face 1 against its normal.
+constexpr double kLineLoad = 12;
+TLine BeamLineLoad(double face)
+{
+    const Vec3 a = Placed(kJoints[2]), b = Placed(kJoints[4]);
+    TLine l;
+    for (const auto& [k, v] : {std::pair<const char*, double>{"LDRS=", 3},
+                               {"jdX=", a[0]},
+                               {"jdY=", a[1]},
+                               {"jdZ=", a[2]},
+                               {"jdX1=", b[0]},
+                               {"jdY1=", b[1]},
+                               {"jdZ1=", b[2]},
+                               {"q1=", kLineLoad},
+                               {"q2=", kLineLoad},
+                               {"FACE=", face}})
+        SetLineValue(l, QString::fromLatin1(k), v);
+    return l;
 }
 
 // The stream writes the keypoints of an inclined plane to 5 decimals in the
@@ -135,11 +156,15 @@ TEST_F(InclinedFrameStream, AnswersInItsPlaneAsThePlaneModel)
     // The pin's free turn about the normal lies along no global axis.
     EXPECT_EQ(warnings.Texts().size(), 1);
     links.append(SpaceLinkWithRecords(indicator[1], records));
+    TOLinesSet outOfPlane = links;
+    links.last().append(BeamLineLoad(2));
+    outOfPlane.last().append(BeamLineLoad(1));
 
     frametest::Model pm;
     pm.ele = portal;
     pm.sup = Supports();
     pm.loads = Loads();
+    pm.loads.append(frametest::Uniform(kJoints[2], kJoints[4], kLineLoad));
     pm.solveLoads();
     using spaceframe::Dot;
     double su = 0, sr = 0;
@@ -193,5 +218,17 @@ TEST_F(InclinedFrameStream, AnswersInItsPlaneAsThePlaneModel)
             EXPECT_NEAR(Dot(mm, kN), h.M, kTol * sm);
             EXPECT_NEAR(Dot(f, kN), 0, kTol * sf);
         }
+        // The same load on face 1 presses the beam against the plane's
+        // normal: the supports take it all along the normal.
+        TAnsys3DModel mo =
+            BuildAnsys3DModel({TOLines(), post, portal}, outOfPlane, {TOLines(), post, portal}, portal[1]);
+        mo.sectionModel = sectionModel;
+        const spaceframe::Model ro = apdlbeam::ReadApdl3D(apdllocal::ToGlobal(GetAnsysAPDL3DStream(mo)).text);
+        const spaceframe::Result so = spaceframe::Solve(ro);
+        ASSERT_TRUE(so.ok);
+        double normal = 0;
+        for (const spaceframe::Dofs& f : so.reaction)
+            normal += Dot(Part(f, 0), kN);
+        EXPECT_NEAR(normal, kLineLoad * 6, 1e-6 * kLineLoad * 6);
     }
 }
