@@ -3,6 +3,7 @@
 // loaded by 标注 of the influence-line object: the stored extremes and the
 // vehicle train's total and place are those of the exact line, between the
 // load positions as well, by the three-moment equation.
+#include "SelectorBox.h"
 #include "bars/InflObjectFm.h"
 #include "bars/PropertySelFm.h"
 #include "mainwindow/MainUnit.h"
@@ -37,16 +38,6 @@ TLine Seg(TUserDefPoint a, TUserDefPoint b, int kind)
     TLine l = GetLineFromTwoPoint(a, b);
     l.LineGroupUseType = kind;
     return l;
-}
-
-TOLines Selector(double x0, double y0, double x1, double y1)
-{
-    TOLines o{TLine()};
-    const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
-    SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);
-    return o;
 }
 
 TOLinesSet ObjectsOfKind(int kind)
@@ -116,7 +107,7 @@ protected:
     void Select(double x0, double x1, std::function<void(TpropertySelFm&)> d)
     {
         selector = std::move(d);
-        AppendOlinesToMylines(Selector(x0, -1, x1, 1));
+        AppendOlinesToMylines(SelectorBox(x0, -1, x1, 1));
         TOLines copy = ObjectsOfKind(kObjectSelectorKind).last();
         ActiveOlinesForm(copy);
     }

@@ -1,6 +1,7 @@
 // The element selector's command pages started from their buttons on a
 // selector object of the page: parameters, loads, split and merge, sections,
 // universal members, Bailey members, superposition and the influence line.
+#include "SelectorBox.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -66,16 +67,6 @@ TOLines Model(std::initializer_list<TLine> lines)
     return SortAndNumberEleOlinesII(o);
 }
 
-TOLines Selector(double x0, double y0, double x1, double y1)
-{
-    TOLines o{TLine()};
-    const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
-    SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);
-    return o;
-}
-
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 TOLinesSet ObjectsOfKind(int kind)
@@ -115,7 +106,7 @@ protected:
     void Open(double x0, double y0, double x1, double y1, std::function<void(TpropertySelFm&)> d)
     {
         drive = std::move(d);
-        AppendOlinesToMylines(Selector(x0, y0, x1, y1));
+        AppendOlinesToMylines(SelectorBox(x0, y0, x1, y1));
         TOLines copy = ObjectsOfKind(kObjectSelectorKind).last();
         ActiveOlinesForm(copy);
     }

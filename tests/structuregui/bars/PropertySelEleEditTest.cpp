@@ -1,5 +1,6 @@
 // The element selector's merge, batch split and military-beam definition,
 // started from their buttons on a selector object of the page.
+#include "SelectorBox.h"
 #include "PageKindCount.h"
 #include "mainwindow/MainUnit.h"
 #include "bars/PropertySelFm.h"
@@ -40,16 +41,6 @@ TLine Ele(TUserDefPoint a, TUserDefPoint b, int code)
     SetLineValue(l, QStringLiteral("!="), code);
     SetLineValue(l, QStringLiteral("a="), 0.01);
     return l;
-}
-
-TOLines Selector(double x0, double y0, double x1, double y1)
-{
-    TOLines o{TLine()};
-    const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
-    SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);
-    return o;
 }
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
@@ -95,7 +86,7 @@ TEST_F(PropertySelEleEditTest, MergeAndBatchSplitRebuildTheElementObject)
 {
     AppendOlinesToMylines({TLine(), Ele({0, 0}, {2, 0}, 3), Ele({2, 0}, {4, 0}, 2), Ele({4, 0}, {4, 2}, 2)});
     drive = [](TpropertySelFm& fm) { fm.Button54->click(); };
-    Open(Selector(-0.5, -0.5, 4.2, 0.5));
+    Open(SelectorBox(-0.5, -0.5, 4.2, 0.5));
     TOLines ele = PageObjectOfKind(kEleObjectKind);
     ASSERT_EQ(ele.size(), 3);
     int merged = 0;
@@ -114,7 +105,7 @@ TEST_F(PropertySelEleEditTest, MergeAndBatchSplitRebuildTheElementObject)
         fm.RichEdit1->setPlainText(QStringLiteral("1.5\n2.5"));
         fm.Button69->click();
     };
-    Open(Selector(-0.5, -0.5, 4.2, 0.5));
+    Open(SelectorBox(-0.5, -0.5, 4.2, 0.5));
     ele = PageObjectOfKind(kEleObjectKind);
     ASSERT_EQ(ele.size(), 4);
     QList<std::pair<double, int>> pieces;
@@ -136,7 +127,7 @@ TEST_F(PropertySelEleEditTest, RefusalsLeaveThePageAsItWas)
         EXPECT_FALSE(fm.GroupBoxSplit->isEnabled());
         fm.Button1->click();
     };
-    Open(Selector(-0.5, -0.5, 4.2, 0.5));
+    Open(SelectorBox(-0.5, -0.5, 4.2, 0.5));
     const auto& e = MessageRecorder::current()->entries();
     ASSERT_EQ(e.size(), 1);
     EXPECT_EQ(e[0].text, kMergeApartMessage);
@@ -159,7 +150,7 @@ TEST_F(PropertySelEleEditTest, MilitaryBeamDefinitionFromItsPage)
         fm.CheckBox11->setChecked(true);
         fm.Button65->click();
     };
-    Open(Selector(-0.5, -2, 4.5, 0.5));
+    Open(SelectorBox(-0.5, -2, 4.5, 0.5));
     const TOLines out = PageObjectOfKind(kEleObjectKind);
     ASSERT_EQ(out.size(), tpl.size());
     for (qsizetype i = 1; i < out.size(); ++i) {

@@ -1,6 +1,7 @@
 // The element selector opened by the dispatcher on a selector object:
 // selection rules, the element tables written to the output workbook and
 // read back, the extreme-value queries and the selector commands.
+#include "SelectorBox.h"
 #include "PageKindCount.h"
 #include "mainwindow/MainUnit.h"
 #include "bars/PropertySelFm.h"
@@ -51,16 +52,6 @@ TLine Ele(int k, TUserDefPoint a, TUserDefPoint b, double f4, double d5)
     SetLineValue(l, QStringLiteral("d5="), d5);
     SetLineValue(l, QStringLiteral("a="), 0.00255);
     return l;
-}
-
-TOLines Selector(double x0, double y0, double x1, double y1, int type)
-{
-    TOLines o{TLine()};
-    const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
-    SetLineValue(o[1], QStringLiteral("selectObjectType="), type);
-    return o;
 }
 
 TOLines LastOfKind(int kind)
@@ -130,10 +121,10 @@ TEST_F(PropertySelFmTest, SelectionRulesAndNoElementWarning)
     // The rectangle covers element 1 wholly and crosses element 2 and the post.
     int picked = 0;
     drive = [&](TpropertySelFm& fm) { picked = int(fm.selectedOlines.size()) - 1; };
-    AppendOlinesToMylines(Selector(-0.5, -0.5, 2.5, 0.5, 0));
+    AppendOlinesToMylines(SelectorBox(-0.5, -0.5, 2.5, 0.5, 0));
     Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(picked, 2);
-    AppendOlinesToMylines(Selector(-0.5, -0.5, 2.5, 0.6, 1));
+    AppendOlinesToMylines(SelectorBox(-0.5, -0.5, 2.5, 0.6, 1));
     drive = [&](TpropertySelFm& fm) {
         picked = int(fm.selectedOlines.size()) - 1;
         EXPECT_TRUE(fm.GroupBoxSplit->isEnabled());
@@ -145,14 +136,14 @@ TEST_F(PropertySelFmTest, SelectionRulesAndNoElementWarning)
     Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(picked, 1);
 
-    AppendOlinesToMylines(Selector(10, 10, 12, 12, 0));
+    AppendOlinesToMylines(SelectorBox(10, 10, 12, 12, 0));
     Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：没有选择单元对象"));
 
     // Every selector goes, and nothing else.
     drive = [](TpropertySelFm& fm) { fm.Button33->click(); };
-    AppendOlinesToMylines(Selector(-1, -1, 5, 3, 0));
+    AppendOlinesToMylines(SelectorBox(-1, -1, 5, 3, 0));
     Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(CountOfKind(kObjectSelectorKind), 0);
     EXPECT_EQ(CountOfKind(kEleObjectKind), 1);
@@ -160,7 +151,7 @@ TEST_F(PropertySelFmTest, SelectionRulesAndNoElementWarning)
 
 TEST_F(PropertySelFmTest, TablesAreWrittenToTheWorkbookAndReadBack)
 {
-    AppendOlinesToMylines(Selector(-1, -1, 5, 3, 1));
+    AppendOlinesToMylines(SelectorBox(-1, -1, 5, 3, 1));
     drive = [](TpropertySelFm& fm) {
         fm.Button4->click();
         fm.Button5->click();
@@ -189,7 +180,7 @@ TEST_F(PropertySelFmTest, TablesAreWrittenToTheWorkbookAndReadBack)
 
 TEST_F(PropertySelFmTest, ExtremesMarkTheElementOrNothing)
 {
-    AppendOlinesToMylines(Selector(-1, -1, 5, 3, 1));
+    AppendOlinesToMylines(SelectorBox(-1, -1, 5, 3, 1));
     const int before = int(GetMylinesOlinesSet().size());
     drive = [](TpropertySelFm& fm) { fm.Button42->click(); };
     Open(LastOfKind(kObjectSelectorKind));
@@ -212,7 +203,7 @@ TEST_F(PropertySelFmTest, ExtremesMarkTheElementOrNothing)
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), before + 2 - 1); // the selector is gone, nothing added
     EXPECT_EQ(CountOfKind(kObjectSelectorKind), 0);
 
-    AppendOlinesToMylines(Selector(-1, -1, 5, 3, 1));
+    AppendOlinesToMylines(SelectorBox(-1, -1, 5, 3, 1));
     drive = [](TpropertySelFm& fm) { fm.Button43->click(); };
     Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(GetWordForm()->Lines().value(1), QStringLiteral("最大竖向位移Vmax：-1.234(mm)"));
