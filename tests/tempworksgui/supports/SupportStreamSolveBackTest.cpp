@@ -47,8 +47,9 @@ protected:
         DispatchedFormTest::TearDown();
     }
     // The template of `button` on a new page, then button `tag` of the mode
-    // form's page `page`; the stream it wrote.
-    QStringList Stream(QPushButton* TJiSuanMoShi_Frm::*button, int page, int tag)
+    // form's page `page`; `before` receives the count of the page's objects
+    // between the two (the mode object is put back after the models).
+    void Press(QPushButton* TJiSuanMoShi_Frm::*button, int page, int tag, qsizetype* before = nullptr)
     {
         drive = [&](QDialog& dlg) {
             auto& fm = dynamic_cast<TJiSuanMoShi_Frm&>(dlg);
@@ -56,6 +57,8 @@ protected:
             return fm.result();
         };
         ExecuteRibbonCommand(75);
+        if (before)
+            *before = GetMylinesOlinesSet().size() - 1;
         streamed.clear();
         drive = [&](QDialog& dlg) {
             auto& fm = dynamic_cast<TBridgeTemStrctureFm&>(dlg);
@@ -67,30 +70,18 @@ protected:
         EXPECT_GT(mode.size(), 1);
         if (mode.size() > 1)
             ActiveOlinesForm(mode);
+    }
+    // The stream that Press wrote.
+    QStringList Stream(QPushButton* TJiSuanMoShi_Frm::*button, int page, int tag)
+    {
+        Press(button, page, tag);
         return streamed;
     }
-
-    // The template of `button` on a new page, then button `tag` of the mode
-    // form's page `page`: the models it put on the page (the mode object left out).
+    // The models that Press put on the page (the mode object left out).
     TOLinesSet PlaneModels(QPushButton* TJiSuanMoShi_Frm::*button, int page, int tag)
     {
-        drive = [&](QDialog& dlg) {
-            auto& fm = dynamic_cast<TJiSuanMoShi_Frm&>(dlg);
-            (fm.*button)->click();
-            return fm.result();
-        };
-        ExecuteRibbonCommand(75);
-        // The mode object is put back after the models.
-        const qsizetype kept = GetMylinesOlinesSet().size() - 1;
-        drive = [&](QDialog& dlg) {
-            auto& fm = dynamic_cast<TBridgeTemStrctureFm&>(dlg);
-            fm.PageControl1->setCurrentIndex(page);
-            fm.CalcButton(page, tag)->click();
-            return fm.result();
-        };
-        TOLines mode = PageObjectOfKind(kBridgeTemStructureCalcKind);
-        if (mode.size() > 1)
-            ActiveOlinesForm(mode);
+        qsizetype kept = 0;
+        Press(button, page, tag, &kept);
         TOLinesSet models{TOLines()};
         const TOLinesSet all = GetMylinesOlinesSet();
         for (qsizetype k = kept; k < all.size(); ++k)
