@@ -283,8 +283,9 @@ TEST(TemperatureStreamSolveBack, ApdlSectionModelGradientIsTheProjectsTemperatur
         n.held[2] = n.held[3] = n.held[4] = true;
     std::map<int, spaceframe::ThermalStrain> strains;
     std::map<int, int> element;
-    for (const auto& [e, t] : corners) {
-        ASSERT_EQ(t.size(), 8u) << e;
+    for (const auto& [e, temps] : corners) {
+        ASSERT_EQ(temps.size(), 8u) << e;
+        const std::map<int, double>& t = temps; // clang cannot capture a structured binding
         const auto T = [&](int k) { return t.at(k); };
         double sum = 0;
         for (int k = 1; k <= 8; ++k)
