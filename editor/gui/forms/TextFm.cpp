@@ -1,6 +1,7 @@
 #include "TextFm.h"
 
 #include "forms/AnnotationKinds.h"
+#include "forms/DialogSupport.h"
 #include "forms/GridFrm.h"
 #include "frames/BoundFrames.h"
 #include "kernel/CanvasDraw.h"
@@ -17,7 +18,6 @@
 #include "records/PropertyText.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,35 +134,13 @@ TTextFm::TTextFm(QWidget* parent) : TEditorDialog(parent)
     help->setShortcut(Qt::Key_F1);
     connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
     addAction(help);
-    for (QLineEdit* e : {FontSize, Edit2, Edit1}) {
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, e] { Edit2Change(e); });
-    }
+    // What is typed stays as typed; a value out of range is refused by the
+    // field's caption when a button reads it.
+    GuardNumberEdit(FontSize, QStringLiteral("字体大小"), {0, 100000000, false});
+    GuardNumberEdit(Edit2, QStringLiteral("行距"), {0, 100000000, true});
+    GuardNumberEdit(Edit1, QStringLiteral("角度"), {-360, 360, true});
+    GuardNumberEdit(Edit3, QStringLiteral("大小"), {0, 100000000, false});
     PageControl1->setCurrentIndex(0);
-}
-
-bool TTextFm::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn))
-        if (auto* e = qobject_cast<QLineEdit*>(watched))
-            oldV = e->text();
-    return TEditorDialog::eventFilter(watched, event);
-}
-
-void TTextFm::Edit2Change(QLineEdit* field)
-{
-    const QString text = field->text();
-    if (text.isEmpty() || text == QStringLiteral("+"))
-        return;
-    double v = 0;
-    const int tag = field->property("Tag").toInt();
-    bool ok = TryStrToFloat(text, v);
-    if (ok)
-        ok = tag == 3 ? (v >= -360 && v <= 360) : (v >= 0 && v <= 100000000);
-    if (!ok) {
-        const QSignalBlocker block(field);
-        field->setText(oldV);
-    }
 }
 
 void TTextFm::FormIntiallize()

@@ -77,7 +77,6 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("桥涵结构物计算"),
      QStringLiteral("基点桩号, 基点偏心, 偏角, 字体大小, 标高, scales: refusal names no field, 1e308 taken and "
                     "drawn as INF")},
-    {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
     // Read by the buttons beside them, not by 确定.
