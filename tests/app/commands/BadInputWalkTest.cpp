@@ -73,10 +73,6 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells' letters and 1e308 taken")},
     {QStringLiteral("页面N"),
      QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
-    // The texts are handed to the structure's builder, which reads them without a name.
-    {QStringLiteral("桥涵结构物计算"),
-     QStringLiteral("基点桩号, 基点偏心, 偏角, 字体大小, 标高, scales: refusal names no field, 1e308 taken and "
-                    "drawn as INF")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
     // Read by the buttons beside them, not by 确定.
@@ -529,8 +525,7 @@ protected:
                                        (f.Edit && f.Edit->property("numberMin").isValid() &&
                                         !NumberRefusalText(bad, QString(), RangeOf(f.Edit)).isEmpty());
                 const QString what = QStringLiteral("%1 “%2” %3").arg(name, bad, b.Name);
-                if (kNonFinite.match(after).hasMatch() && !kNonFinite.match(untyped).hasMatch() &&
-                    title != QStringLiteral("桥涵结构物计算"))
+                if (kNonFinite.match(after).hasMatch() && !kNonFinite.match(untyped).hasMatch())
                     faults << what + QStringLiteral(": INF or NAN written to the page");
                 if (!closed && GridsShowNonFinite(w, f))
                     faults << what + QStringLiteral(": INF or NAN shown in the window");
