@@ -71,8 +71,6 @@ const QList<TLeft> kNotYetGuarded{
     // read through the guard.
     // The 桩号 cells also take kilometre texts (K0+020), read against the route's chain breaks.
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells' letters and 1e308 taken")},
-    {QStringLiteral("页面N"),
-     QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
     // Read by the buttons beside them, not by 确定.
