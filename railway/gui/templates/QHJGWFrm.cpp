@@ -459,15 +459,7 @@ void CheckChainage(const QLineEdit* edit, const QString& caption)
 
 void TQHJGWFrm::CheckFields() const
 {
-    const QString angle = Edit4->text().trimmed();
-    double a = NAN;
-    try {
-        a = angle.isEmpty() ? NAN : DmsStrToRadian(angle);
-    } catch (const TarvolaError&) {
-        a = NAN;
-    }
-    if (!std::isfinite(a))
-        throw EConvertError(QStringLiteral("“偏角”的值“%1”不是可用的角度，请重新输入！").arg(angle));
+    EditAngle(Edit4);
     FieldValue(Edit9);
     CheckChainage(Edit1, CaptionOf(Label5));
     FieldValue(Edit2);

@@ -58,8 +58,6 @@ struct TLeft
 const QList<TLeft> kNotYetGuarded{
     // The angle cells are parsed as degrees, minutes and seconds; the parse names no cell.
     {QStringLiteral("参数法隧道断面"), QStringLiteral("angle cell a: refusal names no cell")},
-    // The calculator's fields are read by the route builder, which names no field.
-    {QStringLiteral("平曲线转折线"), QStringLiteral("coordinates, chainage, R, Ls, AB: refusal names no field")},
     // The known points and observations are read by the adjustment's text reader.
     {QStringLiteral("附合导线严密平差"),
      QStringLiteral("known points, precision, observed lengths: refusal names no field")},
