@@ -19,6 +19,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,11 +105,14 @@ TTextFm::TTextFm(QWidget* parent) : TEditorDialog(parent)
     auto* g2 = new QGridLayout(page2);
     Button5 = NewButton(page2, "Button5", QStringLiteral(" 删除所有文本(&D)"));
     g2->addWidget(Button5, 0, 0, 1, 3);
-    g2->addWidget(new QLabel(QStringLiteral("修改所有文本大小  大小："), page2), 1, 0);
-    Edit3 = Field(page2, "Edit3", QStringLiteral("10"), 0);
-    g2->addWidget(Edit3, 1, 1);
-    Button6 = NewButton(page2, "Button6", QStringLiteral("修改(&X)"));
-    g2->addWidget(Button6, 1, 2);
+    auto* resize = new QGroupBox(QStringLiteral("修改所有文本大小"), page2);
+    auto* rl = new QHBoxLayout(resize);
+    rl->addWidget(new QLabel(QStringLiteral("大小："), resize));
+    Edit3 = Field(resize, "Edit3", QStringLiteral("10"), 0);
+    rl->addWidget(Edit3);
+    Button6 = NewButton(resize, "Button6", QStringLiteral("修改(&X)"));
+    rl->addWidget(Button6);
+    g2->addWidget(resize, 1, 0, 1, 3);
     g2->setRowStretch(2, 1);
     PageControl1->addTab(page2, QStringLiteral("其它功能"));
 

@@ -469,7 +469,8 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     // refused by its caption before anything is placed or reported.
     GuardNumberEdit(Edit1, QStringLiteral("杆件长度(m)"), kPositiveNumber);
     GuardNumberEdit(Edit2, QStringLiteral("容重"), kPositiveNumber);
-    GuardNumberEdit(Edit3, QStringLiteral("力显示长度"), kPositiveNumber);
+    // A display length at or below 0 has the self weight's own refusal.
+    GuardNumberEdit(Edit3, QStringLiteral("力显示长度"));
     GuardNumberEdit(Edit45, QStringLiteral("纵向长度(m)"), kPositiveNumber);
     GuardNumberEdit(Edit8, QStringLiteral("左端弯矩(kNm)"));
     GuardNumberEdit(Edit9, QStringLiteral("右端弯矩(kNm)"));
