@@ -62,8 +62,9 @@ const QList<TLeft> kNotYetGuarded{
     {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
     // Found once the walk went through buttons and editors; each still to
     // read through the guard.
-    // The 桩号 cells also take kilometre texts (K0+020), read against the route's chain breaks.
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells' letters and 1e308 taken")},
+    // The 桩号 cells are read (by the route, refused by cell) when the sections
+    // are made by the table; typed with 按表 not ticked they are kept unread.
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells: read only with 按表 ticked")},
     // Letters typed over the diagram's height put the last height back, as designed.
     {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
     // Read by the buttons beside them, not by 确定.
