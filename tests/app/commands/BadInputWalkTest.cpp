@@ -65,9 +65,6 @@ const QList<TLeft> kNotYetGuarded{
     // The 桩号 cells are read (by the route, refused by cell) when the sections
     // are made by the table; typed with 按表 not ticked they are kept unread.
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells: read only with 按表 ticked")},
-    // Read by the buttons beside them, not by 确定.
-    {QStringLiteral("荷载"), QStringLiteral("比例系数: read by its own button")},
-    {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("桥墩自动生成 间距: read by its own button")},
 };
 bool Left(QString window)
 {
