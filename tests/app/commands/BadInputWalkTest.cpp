@@ -56,8 +56,6 @@ struct TLeft
     QString Reason;
 };
 const QList<TLeft> kNotYetGuarded{
-    // 确定 does not read the stake options and the height shift: they belong to the buttons beside them.
-    {QStringLiteral("线路纵断面"), QStringLiteral("桩间距, 起始桩号, 终点桩号, 高程增量: not read by 确定")},
     // An empty wind speed stands for none: the base pressure w0 is typed instead.
     {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
     // Found once the walk went through buttons and editors; each still to
