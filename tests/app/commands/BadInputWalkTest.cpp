@@ -56,10 +56,6 @@ struct TLeft
     QString Reason;
 };
 const QList<TLeft> kNotYetGuarded{
-    // An empty wind speed stands for none: the base pressure w0 is typed instead.
-    {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
-    // Found once the walk went through buttons and editors; each still to
-    // read through the guard.
     // The 桩号 cells are read (by the route, refused by cell) when the sections
     // are made by the table; typed with 按表 not ticked they are kept unread.
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells: read only with 按表 ticked")},
