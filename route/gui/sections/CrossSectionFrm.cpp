@@ -339,24 +339,32 @@ void TCrossSection_Frm::SaveFormData()
                 if (CellText(*g, r, c).trimmed().isEmpty())
                     SetCellText(*g, r, c, QStringLiteral("0"));
         const QString side = g == LeftGrid() ? QStringLiteral("左设计线") : QStringLiteral("右设计线");
-        // The 桩号 cells, which the sections read when they are made by the
-        // table, are read as the sections read them, by the route against
-        // its chain breaks; what it cannot place is refused by cell.
-        if (ByTableCheck->isChecked()) {
-            TCenterLineCalculate route;
+        // The 桩号 cells place each row along the route: the definition
+        // sorts and interpolates its rows by them in either way of making
+        // the sections, and makes the sections at them when 按表格内桩号计算
+        // is ticked. They are read as the definition reads them, by the
+        // page's route against its chain breaks (by the chainage reader
+        // alone while the page holds no route), and what cannot be placed is
+        // refused by cell.
+        TCenterLineCalculate route;
+        bool routed = true;
+        try {
             route.GetFromActiveCs1605Olines();
-            for (int r = 2; r < g->rowCount(); ++r) {
-                const QString k = CellText(*g, r, 1).trimmed();
-                double x = NAN;
-                try {
-                    x = route.RoutePosOf(TChainage(k)).Metres();
-                } catch (const TarvolaError&) {
-                    x = NAN;
-                }
-                if (!(std::fabs(x) <= kNumberLimit))
-                    throw TarvolaError(QStringLiteral("%1%2的值“%3”不是可用桩号，请修改")
-                                           .arg(side, CellCaption(r - 1, 2, CellText(*g, 0, 1).trimmed()), k));
+        } catch (const TarvolaError&) {
+            routed = false;
+        }
+        for (int r = 2; r < g->rowCount(); ++r) {
+            const QString k = CellText(*g, r, 1).trimmed();
+            bool placed = false;
+            try {
+                placed =
+                    routed ? std::fabs(route.RoutePosOf(TChainage(k)).Metres()) <= kNumberLimit : UsableChainage(k);
+            } catch (const TarvolaError&) {
+                placed = false;
             }
+            if (!placed)
+                throw TarvolaError(QStringLiteral("%1%2的值“%3”不是可用桩号，请修改")
+                                       .arg(side, CellCaption(r - 1, 2, CellText(*g, 0, 1).trimmed()), k));
         }
         for (int r = 2; r < g->rowCount(); ++r)
             for (int c = 2; c < g->columnCount(); ++c) {

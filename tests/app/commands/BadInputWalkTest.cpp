@@ -55,11 +55,7 @@ struct TLeft
     QString Window;
     QString Reason;
 };
-const QList<TLeft> kNotYetGuarded{
-    // The 桩号 cells are read (by the route, refused by cell) when the sections
-    // are made by the table; typed with 按表 not ticked they are kept unread.
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells: read only with 按表 ticked")},
-};
+const QList<TLeft> kNotYetGuarded{};
 bool Left(QString window)
 {
     // A table's window is named after its page.
