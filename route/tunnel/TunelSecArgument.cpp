@@ -5,6 +5,7 @@
 #include "kernel/LineConstruct.h"
 #include "records/TarvolaError.h"
 #include "records/GEOUnit.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -83,6 +84,19 @@ TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows, const 
         const TTunelArgumentRow& row = rows[i];
         TLine l = CreateDefaultLine();
         double d = 0, h = 0, r = 0;
+        // A cell is a number of the project's range or empty: a text that
+        // is neither would silently turn the section into another kind.
+        const std::pair<const QString*, const char16_t*> cells[] = {{&row.d, u"d"}, {&row.h, u"h"}, {&row.r, u"半径R"}};
+        for (const auto& [text, name] : cells) {
+            double v = 0;
+            if (!text->trimmed().isEmpty() && !(IsNumber(*text, v) && std::fabs(v) <= kNumberLimit)) {
+                res.Error = QStringLiteral("%1第%2行的%3“%4”不是可用数值，请重新输入！")
+                                .arg(side)
+                                .arg(i + 1)
+                                .arg(QString::fromUtf16(name), text->trimmed());
+                return res;
+            }
+        }
         const bool hasD = IsNumber(row.d, d), hasH = IsNumber(row.h, h), hasR = IsNumber(row.r, r);
         // The radius of an arc is a length: a negative one would turn an arc
         // by chord away and leave the outline open, and drawn by its size it
@@ -104,11 +118,18 @@ TTunelArgumentReadResult ReadArgumentRows(const TTunelArgumentRows& rows, const 
             if (hasR)
                 Parse(l.lineStr, QStringLiteral("r="), Fixed(r));
         } else if (hasR) {
-            double a = 0;
+            // The central angle, refused by its side and row as the radius is.
+            double a = NAN;
             try {
                 a = ParseAngleText(row.a.trimmed(), QStringLiteral(":"));
-            } catch (const TarvolaError& e) {
-                res.Error = e.message();
+            } catch (const TarvolaError&) {
+                a = NAN;
+            }
+            if (!std::isfinite(a)) {
+                res.Error = QStringLiteral("%1第%2行的圆心角a“%3”不是可用的角度，请重新输入！")
+                                .arg(side)
+                                .arg(i + 1)
+                                .arg(row.a.trimmed());
                 return res;
             }
             l.tag1 = 3;

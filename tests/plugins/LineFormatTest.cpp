@@ -323,6 +323,30 @@ TEST_F(KestrinTest, PagesReadBackFieldByFieldInBothForms)
     }
 }
 
+// A text beginning with U+FEFF keeps it in either form, written and read
+// back, or written raw into the XML form by another program: there it is a
+// character of the text, not a byte-order mark.
+TEST_F(KestrinTest, ATextBeginningWithUFeffKeepsIt)
+{
+    const QString mark(QChar(0xFEFF));
+    TLine l = PlainLine(1);
+    l.pageName = mark + QStringLiteral("Pier 3");
+    l.lineStr = mark + QStringLiteral("X=1");
+    const TOLines object{TLine(), l};
+    for (const auto& format : {Json(), Xml()}) {
+        TOLines read;
+        format->LoadFromStr(read, format->Formater(object));
+        ASSERT_EQ(read.size(), 2);
+        ExpectSameLine(read[1], l);
+    }
+    TOLines raw;
+    Xml()->LoadFromStr(raw,
+                       QStringLiteral("<OlinesSet><line PageName=\"%1p\" lineStr=\"%1X=1\"/></OlinesSet>").arg(mark));
+    ASSERT_EQ(raw.size(), 2);
+    EXPECT_EQ(raw[1].pageName, mark + QStringLiteral("p"));
+    EXPECT_EQ(raw[1].lineStr, mark + QStringLiteral("X=1"));
+}
+
 TEST_F(KestrinTest, FilesCarryTheirMarksAndRootNames)
 {
     const QString file = m_user.filePath(QStringLiteral("o.txt"));

@@ -734,11 +734,18 @@ TEST_F(MorvathTest, FormKeepsItsEditsOnABadNumberAndSaysWhenNothingIsFramed)
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
     EXPECT_EQ(MessageRecorder::current()->entries()[0].text, "未找到需要输出的对象，请用矩形框将需要输出的对象框选！");
 
+    // A base point that is no number, or none a drawing can hold, is refused
+    // by its field with the text kept.
     form.show();
-    form.edPos[0]->setText("1x");
-    form.btnOk->click();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.edPos[0]->text(), "1x");
+    for (const char* typed : {"1x", "1e308"}) {
+        form.edPos[0]->setText(typed);
+        MessageRecorder::current()->clear();
+        form.btnOk->click();
+        EXPECT_TRUE(form.isVisible()) << typed;
+        EXPECT_EQ(form.edPos[0]->text(), typed);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("“X:”的值“%1”").arg(typed)))
+            << MessageRecorder::current()->lastText().toStdString();
+    }
     form.edPos[0]->setText("7.5");
     form.btnOk->click();
     EXPECT_FALSE(form.isVisible());

@@ -3,6 +3,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kernel/AngleText.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <cmath>
 
 void ShowDialogHelp(const QString& fileName, const QString& section)
 {
@@ -226,6 +228,23 @@ double EditNumber(const QLineEdit* edit) { return EditNumber(edit, RangeOf(edit)
 double EditNumber(const QLineEdit* edit, const TNumberRange& range)
 {
     return ReadNumberField(edit->text(), NumberEditCaption(edit), range);
+}
+
+double EditAngle(const QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    double a = NAN;
+    try {
+        a = text.isEmpty() ? NAN : DmsStrToRadian(text);
+    } catch (const TarvolaError&) {
+        a = NAN;
+    }
+    if (!std::isfinite(a)) {
+        QString caption = NumberEditCaption(edit);
+        caption.remove(QRegularExpression(QStringLiteral("[:：\\s]+$")));
+        throw EConvertError(QStringLiteral("“%1”的值“%2”不是可用的角度，请重新输入！").arg(caption, text));
+    }
+    return a;
 }
 
 QString TableCellCaption(const QTableWidget* grid, int row, int column)

@@ -54,6 +54,10 @@ QString NumberEditCaption(const QLineEdit* edit);
 // guarded); throws EConvertError naming the edit's caption and the text.
 double EditNumber(const QLineEdit* edit);
 double EditNumber(const QLineEdit* edit, const TNumberRange& range);
+// The edit's angle in radians, typed as degrees or degrees, minutes and
+// seconds; throws EConvertError naming the edit's caption and the text when
+// it is empty or no finite angle.
+double EditAngle(const QLineEdit* edit);
 // The edit's number; false for a text that is not a complete number, or not
 // one of a guarded edit's range.
 bool NumberEditValue(const QLineEdit* edit, double& value);

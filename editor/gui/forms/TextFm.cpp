@@ -1,6 +1,7 @@
 #include "TextFm.h"
 
 #include "forms/AnnotationKinds.h"
+#include "forms/DialogSupport.h"
 #include "forms/GridFrm.h"
 #include "frames/BoundFrames.h"
 #include "kernel/CanvasDraw.h"
@@ -17,8 +18,9 @@
 #include "records/PropertyText.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,11 +105,14 @@ TTextFm::TTextFm(QWidget* parent) : TEditorDialog(parent)
     auto* g2 = new QGridLayout(page2);
     Button5 = NewButton(page2, "Button5", QStringLiteral(" 删除所有文本(&D)"));
     g2->addWidget(Button5, 0, 0, 1, 3);
-    g2->addWidget(new QLabel(QStringLiteral("修改所有文本大小  大小："), page2), 1, 0);
-    Edit3 = Field(page2, "Edit3", QStringLiteral("10"), 0);
-    g2->addWidget(Edit3, 1, 1);
-    Button6 = NewButton(page2, "Button6", QStringLiteral("修改(&X)"));
-    g2->addWidget(Button6, 1, 2);
+    auto* resize = new QGroupBox(QStringLiteral("修改所有文本大小"), page2);
+    auto* rl = new QHBoxLayout(resize);
+    rl->addWidget(new QLabel(QStringLiteral("大小："), resize));
+    Edit3 = Field(resize, "Edit3", QStringLiteral("10"), 0);
+    rl->addWidget(Edit3);
+    Button6 = NewButton(resize, "Button6", QStringLiteral("修改(&X)"));
+    rl->addWidget(Button6);
+    g2->addWidget(resize, 1, 0, 1, 3);
     g2->setRowStretch(2, 1);
     PageControl1->addTab(page2, QStringLiteral("其它功能"));
 
@@ -134,35 +139,13 @@ TTextFm::TTextFm(QWidget* parent) : TEditorDialog(parent)
     help->setShortcut(Qt::Key_F1);
     connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
     addAction(help);
-    for (QLineEdit* e : {FontSize, Edit2, Edit1}) {
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, e] { Edit2Change(e); });
-    }
+    // What is typed stays as typed; a value out of range is refused by the
+    // field's caption when a button reads it.
+    GuardNumberEdit(FontSize, QStringLiteral("字体大小"), {0, 100000000, false});
+    GuardNumberEdit(Edit2, QStringLiteral("行距"), {0, 100000000, true});
+    GuardNumberEdit(Edit1, QStringLiteral("角度"), {-360, 360, true});
+    GuardNumberEdit(Edit3, QStringLiteral("大小"), {0, 100000000, false});
     PageControl1->setCurrentIndex(0);
-}
-
-bool TTextFm::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn))
-        if (auto* e = qobject_cast<QLineEdit*>(watched))
-            oldV = e->text();
-    return TEditorDialog::eventFilter(watched, event);
-}
-
-void TTextFm::Edit2Change(QLineEdit* field)
-{
-    const QString text = field->text();
-    if (text.isEmpty() || text == QStringLiteral("+"))
-        return;
-    double v = 0;
-    const int tag = field->property("Tag").toInt();
-    bool ok = TryStrToFloat(text, v);
-    if (ok)
-        ok = tag == 3 ? (v >= -360 && v <= 360) : (v >= 0 && v <= 100000000);
-    if (!ok) {
-        const QSignalBlocker block(field);
-        field->setText(oldV);
-    }
 }
 
 void TTextFm::FormIntiallize()

@@ -21,24 +21,18 @@ public:
     TLine DirectionLine;
     TLine line0;
     TOLines olines;
-    QString oldV;
 
     void FormIntiallize();
     void Button1Click();
     void Button4Click();
     void Button5Click();
     void Button6Click();
-    // Entry check of a numeric field (its property "Tag": 1 height, 2 spacing, 3 angle).
-    void Edit2Change(QLineEdit* field);
 
     QTabWidget* PageControl1;
     QPlainTextEdit* RichEdit1;
     QLineEdit *FontSize, *Edit2, *Edit1, *Edit3;
     QComboBox* ColorBox1;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QStringList Rows(bool trimBoth) const;

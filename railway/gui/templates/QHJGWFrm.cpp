@@ -9,6 +9,7 @@
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "piers/QHJGWClass.h"
 #include "services/JwExportFuncP.h"
+#include "alignment/BrokenLinkP.h"
 #include "templates/PointNameGrid.h"
 #include "templates/TieLuQiaoLiangJCPMmoban.h"
 
@@ -26,6 +27,8 @@
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "records/CalcWarnings.h"
+#include "records/NumberGuard.h"
+#include "records/TarvolaError.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -40,6 +43,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +115,7 @@ void TQHJGWFrm::SetupUi()
     Edit4 = new QLineEdit;
     Edit9 = new QLineEdit;
     Button17 = new QPushButton(U(u"缺省"));
+    GuardNumberEdit(Edit9, U(u"字体大小"), kPositiveNumber);
     pl->addWidget(new QLabel(U(u"名称:")), 0, 0);
     pl->addWidget(Edit5, 0, 1);
     pl->addWidget(new QLabel(U(u"偏角:")), 1, 0);
@@ -425,8 +430,49 @@ TQHJGWFormData TQHJGWFrm::FormData() const
     return d;
 }
 
+namespace {
+
+// A label's text as a refusal names its field: without the colon.
+QString CaptionOf(const QLabel* label)
+{
+    QString c = label->text().trimmed();
+    c.remove(QRegularExpression(QStringLiteral("[:：]+$")));
+    return c;
+}
+
+// A chainage ("#" before the number marks the stretch after a long chain
+// break) of the project's range; else refused by its caption.
+void CheckChainage(const QLineEdit* edit, const QString& caption)
+{
+    const QString text = edit->text().trimmed();
+    double v = NAN;
+    try {
+        TBrokenLink::SplitKString(text, v);
+    } catch (const TarvolaError&) {
+        v = NAN;
+    }
+    if (!(std::fabs(v) <= kNumberLimit))
+        throw EConvertError(QStringLiteral("“%1”的值“%2”不是可用桩号，请修改！").arg(caption, text));
+}
+
+} // namespace
+
+void TQHJGWFrm::CheckFields() const
+{
+    EditAngle(Edit4);
+    FieldValue(Edit9);
+    CheckChainage(Edit1, CaptionOf(Label5));
+    FieldValue(Edit2);
+    if (CheckBox3->isChecked()) {
+        CheckChainage(Edit3, CaptionOf(LabelDK2));
+        FieldValue(Edit8);
+    }
+}
+
 TOLines TQHJGWFrm::SaveFormToOlines()
 {
+    // Every field is refused by its caption before anything is built.
+    CheckFields();
     const TOLines r = QHJGWSaveFormToOlines(OrgOlines, ZOlines, PtOlines, FormData());
     GridOlines.clear();
     for (qsizetype i = 1; i < r.size(); ++i)

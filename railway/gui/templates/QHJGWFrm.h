@@ -59,6 +59,8 @@ public:
     // The edited structure object; raises the conversion error for a field
     // that is not a number.
     TOLines SaveFormToOlines();
+    // Throws EConvertError naming the first field that holds no usable value.
+    void CheckFields() const;
     // "确定(&O)" and the end of every changing action: false (nothing
     // written, the form open) after a message.
     bool WriteBack();

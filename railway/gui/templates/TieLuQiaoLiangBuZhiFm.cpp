@@ -34,6 +34,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -167,11 +168,16 @@ void TTLQLBuZhiFm::SetupUi()
     head->addWidget(Edit2, 0, 5);
     head->addWidget(new QLabel(QStringLiteral("小数位数：")), 0, 6);
     head->addWidget(SpinEdit2, 0, 7);
-    head->addWidget(new QLabel(QStringLiteral("桥墩自动生成  间距：")), 1, 0);
-    head->addWidget(Edit3, 1, 1);
-    head->addWidget(new QLabel(QStringLiteral("个数：")), 1, 2);
-    head->addWidget(SpinEdit3, 1, 3);
-    head->addWidget(BtnAppend, 1, 4);
+    // The group's fields are read by its button.
+    auto* piers = new QGroupBox(QStringLiteral("桥墩自动生成"));
+    auto* pl = new QHBoxLayout(piers);
+    pl->addWidget(new QLabel(QStringLiteral("间距：")));
+    pl->addWidget(Edit3);
+    pl->addWidget(new QLabel(QStringLiteral("个数：")));
+    pl->addWidget(SpinEdit3);
+    pl->addWidget(BtnAppend);
+    head->addWidget(piers, 1, 0, 1, 5);
+    GuardNumberEdit(Edit3, QStringLiteral("间距"), kPositiveNumber);
     top->addLayout(head);
 
     PageControl1 = new QTabWidget;

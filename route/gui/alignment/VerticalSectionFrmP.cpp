@@ -7,6 +7,7 @@
 #include "formhost/WindowHost.h"
 #include "formhost/FormRunner.h"
 
+#include "alignment/BrokenLinkP.h"
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
 #include "alignment/TextTable.h"
@@ -162,18 +163,23 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     TabStakes = new QWidget;
     PageControl1->addTab(TabStakes, QStringLiteral("中桩高程计算"));
     auto* stakes = new QVBoxLayout(TabStakes);
+    // The page's options, extra stakes and button in one group: only the
+    // button reads them.
+    auto* opts = new QGroupBox(QStringLiteral("表创建桩号选项"));
+    auto* optsPage = new QVBoxLayout(opts);
     auto* extraRow = new QHBoxLayout;
     extraRow->addWidget(new QLabel(QStringLiteral("加桩数：")));
     SpinEdit3 = new QSpinBox;
     SpinEdit3->setRange(0, 10000);
     extraRow->addWidget(SpinEdit3);
     extraRow->addStretch();
-    stakes->addLayout(extraRow);
-    GridFrame3 = MakeGrid(TabStakes, {QStringLiteral("序号"), QStringLiteral("里程")});
-    stakes->addWidget(GridFrame3);
-    auto* opts = new QGroupBox(QStringLiteral("表创建桩号选项"));
-    auto* optForm = new QFormLayout(opts);
+    optsPage->addLayout(extraRow);
+    GridFrame3 = MakeGrid(opts, {QStringLiteral("序号"), QStringLiteral("里程")});
+    optsPage->addWidget(GridFrame3);
+    auto* optForm = new QFormLayout;
+    optsPage->addLayout(optForm);
     Edit6 = AddEdit(optForm, QStringLiteral("桩间距："), QStringLiteral("25"), QStringLiteral("Edit6"));
+    GuardNumberEdit(Edit6, QStringLiteral("桩间距"), kPositiveNumber);
     Edit7 = AddEdit(optForm, QStringLiteral("起始桩号:"), QStringLiteral("0"), QStringLiteral("Edit7"));
     Edit8 = AddEdit(optForm, QStringLiteral("终点桩号:"), QStringLiteral("0"), QStringLiteral("Edit8"));
     CheckBox3 = new QCheckBox(QStringLiteral("逐桩点"));
@@ -181,9 +187,9 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     CheckBox4 = new QCheckBox(QStringLiteral("竖曲线主点"));
     optForm->addRow(CheckBox3);
     optForm->addRow(CheckBox4);
-    stakes->addWidget(opts);
     Button9 = new QPushButton(QStringLiteral("中桩高程计算(&Z)"));
-    stakes->addWidget(Button9);
+    optsPage->addWidget(Button9);
+    stakes->addWidget(opts);
 
     CheckBox1 = new QCheckBox(QStringLiteral("地面线"));
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
@@ -364,9 +370,13 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的高程值"), {r, h}));
         if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || std::fabs(rv) > kNumberLimit))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的半径值"), {r, g->Cell(3, r)}));
+        // A chainage the section places beyond the project's range is no stake either.
+        const double x = sec.ProfilePosOf(TChainage(k)).Metres();
+        if (!(std::fabs(x) <= kNumberLimit))
+            throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个可用桩号"), {r, k}));
         TLine l = GetLineFromTwoPoint({0, 0}, {10, 0});
         Parse(l.lineStr, QStringLiteral("K="), k);
-        Parse(l.lineStr, QStringLiteral("LenDis="), FormatFixed(sec.ProfilePosOf(TChainage(k)).Metres(), 15));
+        Parse(l.lineStr, QStringLiteral("LenDis="), FormatFixed(x, 15));
         Parse(l.lineStr, QStringLiteral("H="), FormatFixed(hv, 15));
         if (withRadius)
             Parse(l.lineStr, QStringLiteral("R="), FormatFixed(rv, 15));
@@ -558,6 +568,20 @@ void TfrmVerticalSection::Button9Click()
         return;
     if (CheckBox1->isChecked())
         SetDMLineDataToSection();
+    // The range's chainages as the stakes read them ("#" marks the stretch
+    // after a long chain break), refused by their captions.
+    for (const auto& [edit, caption] :
+         {std::pair{Edit7, QStringLiteral("起始桩号")}, std::pair{Edit8, QStringLiteral("终点桩号")}}) {
+        double k = NAN;
+        try {
+            TBrokenLink::SplitKString(edit->text().trimmed(), k);
+        } catch (const TarvolaError&) {
+            k = NAN;
+        }
+        if (!(std::fabs(k) <= kNumberLimit))
+            throw EConvertError(
+                QStringLiteral("“%1”的值“%2”不是可用桩号，请修改！").arg(caption, edit->text().trimmed()));
+    }
     TVerticalStakeOptions o;
     o.StartK = Edit7->text().trimmed();
     o.EndK = Edit8->text().trimmed();

@@ -195,6 +195,9 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     LabelSize = new QLineEdit(QStringLiteral("2"), first);
     g->addWidget(LabelSize, 2, 1);
     LabelButton = new QPushButton(QStringLiteral("交点符号(&F)"), first);
+    // The first number and the labels' size, refused by caption.
+    GuardNumberEdit(JdNumber, QStringLiteral("交点编号"), {-1e9, 1e9, true});
+    GuardNumberEdit(LabelSize, QStringLiteral("大小"), kPositiveNumber);
     g->addWidget(LabelButton, 2, 2);
     root->addWidget(first);
     auto* chain = new QGroupBox(QStringLiteral("断链"), this);
@@ -744,9 +747,15 @@ void TLeaderLineForm::ReverseClick()
 void TLeaderLineForm::LabelClick()
 {
     double first = 0, size = 0;
+    try {
+        first = FieldValue(JdNumber);
+        size = FieldValue(LabelSize);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     const QString prefix = JdPrefix->text().trimmed();
-    if (!TryStrToFloat(JdNumber->text().trimmed(), first) || !TryStrToFloat(LabelSize->text().trimmed(), size) ||
-        prefix.isEmpty())
+    if (prefix.isEmpty())
         return;
     // Only this command's own labels (prefix and a number) are replaced.
     for (const TOLines& o : GetMylinesOlinesSet())

@@ -485,9 +485,14 @@ TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
 {
     QMap<QString, QString> texts;
     for (auto it = m_fields.value(code).cbegin(); it != m_fields.value(code).cend(); ++it) {
-        // A length or a coordinate beyond the project's range is refused by
-        // its field before the construction meets it.
-        if (!IsPlaneCurveAngleKey(it.key()))
+        // A length, a coordinate or an angle the construction cannot use is
+        // refused by its field before the construction meets it; in
+        // start-point mode the azimuth's field holds the start Y.
+        const bool startY = code == 5 && it.key() == QStringLiteral("DirAng=") &&
+                            RadioGroup(5, QStringLiteral("QDXY="))->checkedId() == 1;
+        if (IsPlaneCurveAngleKey(it.key()) && !startY)
+            EditAngle(it.value());
+        else
             EditNumber(it.value());
         texts.insert(it.key(), it.value()->text());
     }

@@ -339,15 +339,50 @@ void TCrossSection_Frm::SaveFormData()
                 if (CellText(*g, r, c).trimmed().isEmpty())
                     SetCellText(*g, r, c, QStringLiteral("0"));
         const QString side = g == LeftGrid() ? QStringLiteral("左设计线") : QStringLiteral("右设计线");
+        // The 桩号 cells place each row along the route: the definition
+        // sorts and interpolates its rows by them in either way of making
+        // the sections, and makes the sections at them when 按表格内桩号计算
+        // is ticked. They are read as the definition reads them, by the
+        // page's route against its chain breaks (by the chainage reader
+        // alone while the page holds no route), and what cannot be placed is
+        // refused by cell.
+        TCenterLineCalculate route;
+        bool routed = true;
+        try {
+            route.GetFromActiveCs1605Olines();
+        } catch (const TarvolaError&) {
+            routed = false;
+        }
+        for (int r = 2; r < g->rowCount(); ++r) {
+            const QString k = CellText(*g, r, 1).trimmed();
+            bool placed = false;
+            try {
+                placed =
+                    routed ? std::fabs(route.RoutePosOf(TChainage(k)).Metres()) <= kNumberLimit : UsableChainage(k);
+            } catch (const TarvolaError&) {
+                placed = false;
+            }
+            if (!placed)
+                throw TarvolaError(QStringLiteral("%1%2的值“%3”不是可用桩号，请修改")
+                                       .arg(side, CellCaption(r - 1, 2, CellText(*g, 0, 1).trimmed()), k));
+        }
         for (int r = 2; r < g->rowCount(); ++r)
             for (int c = 2; c < g->columnCount(); ++c) {
                 const QString t = CellText(*g, r, c).trimmed();
                 double v = 0;
-                const bool number = TryStrToFloat(t, v) && std::fabs(v) <= kNumberLimit;
+                const bool isNumber = TryStrToFloat(t, v);
+                const bool number = isNumber && std::fabs(v) <= kNumberLimit;
                 bool ok = number;
-                if (c % 2 == 1 && poDu && !number) {
+                // A slope cell may hold a slope text ("-2%"), read as the
+                // sections read it over the plate's width.
+                if (c % 2 == 1 && poDu && !isNumber) {
                     double w = 0;
                     ok = TryStrToFloat(CellText(*g, r, c - 1).trimmed(), w) && w != 0;
+                    try {
+                        ok = ok && std::fabs(TArgumentCrossSections::GetHeightOfPoDu(t, w)) <= kNumberLimit;
+                    } catch (const TarvolaError&) {
+                        ok = false;
+                    }
                 }
                 // The cell as the user sees it: the side's tab, the data row
                 // under the two heading rows, the plate and what it holds.

@@ -1,6 +1,7 @@
 #include "StakeDistanceFm.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
+#include "ChainageFields.h"
 
 #include "forms/DialogSupport.h"
 #include "formhost/WindowHost.h"
@@ -189,6 +190,7 @@ void TStakeDistanceFm::BuildStakePages()
     g->addWidget(Edit1, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("+")), 0, 2);
     g->addWidget(Edit5, 0, 3);
+    GuardNumberEdit(Edit5, QStringLiteral("桩号K的米数"));
     g->addWidget(new QLabel(QStringLiteral("(m)：")), 1, 0);
     g->addWidget(Edit2, 1, 1);
     g->addWidget(CheckBox1, 2, 0, 1, 2);
@@ -225,6 +227,7 @@ void TStakeDistanceFm::BuildStakePages()
     dg->addWidget(Edit23);
     dg->addWidget(new QLabel(QStringLiteral("+")));
     dg->addWidget(Edit24);
+    GuardNumberEdit(Edit24, QStringLiteral("设计桩号为的米数"));
     dg->addWidget(Button14);
     p1->addWidget(design);
 
@@ -700,7 +703,10 @@ void TStakeDistanceFm::HelpClick() { ShowFormHelp(kRouteHelp); }
 
 bool TStakeDistanceFm::Button17Click()
 {
-    if (!Run([this] { ModifyStakeToChainage(cs1605Olines, stakeLine, Input()); }))
+    if (!Run([this] {
+            CheckChainageFields(Edit1, Edit5, QStringLiteral("桩号K"));
+            ModifyStakeToChainage(cs1605Olines, stakeLine, Input());
+        }))
         return false;
     Finish(true);
     return true;
@@ -708,7 +714,10 @@ bool TStakeDistanceFm::Button17Click()
 
 bool TStakeDistanceFm::Button19Click()
 {
-    if (!Run([this] { AddStakeAtChainage(cs1605Olines, stakeLine, Input()); }))
+    if (!Run([this] {
+            CheckChainageFields(Edit1, Edit5, QStringLiteral("桩号K"));
+            AddStakeAtChainage(cs1605Olines, stakeLine, Input());
+        }))
         return false;
     Finish(false);
     return true;
@@ -724,6 +733,8 @@ bool TStakeDistanceFm::name3Click()
 
 bool TStakeDistanceFm::Button14Click()
 {
+    if (!Run([this] { CheckChainageFields(Edit23, Edit24, QStringLiteral("设计桩号为")); }))
+        return false;
     Edit1->setText(Edit23->text());
     Edit5->setText(Edit24->text());
     if (!Run([this] { cs1605Olines = ModifyToDesignChainage(cs1605Olines, stakeLine, Input()); }))

@@ -1,6 +1,7 @@
 #include "TcParameterFm.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
+#include "ChainageFields.h"
 #include "forms/DialogSupport.h"
 #include "roaddesign/JimufaFm.h"
 
@@ -103,6 +104,8 @@ TtcParameterFm::TtcParameterFm(QWidget* parent) : QDialog(parent)
     g->addWidget(EndKm, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("+")), 1, 2);
     g->addWidget(EndM, 1, 3);
+    GuardNumberEdit(StartM, QStringLiteral("起始桩号的米数"));
+    GuardNumberEdit(EndM, QStringLiteral("终止桩号的米数"));
     LeftW1 = Edit(QStringLiteral("10"), coords);
     RightW1 = Edit(QStringLiteral("10"), coords);
     LeftW2 = Edit(QStringLiteral("10"), coords);
@@ -408,6 +411,8 @@ void TtcParameterFm::LinkClick()
 void TtcParameterFm::Button10Click(int tag)
 {
     try {
+        CheckChainageFields(StartKm, StartM, QStringLiteral("起始桩号"));
+        CheckChainageFields(EndKm, EndM, QStringLiteral("终止桩号"));
         TStakeTableInput in;
         in.StartKm = StartKm->text().trimmed();
         in.StartM = StartM->text().trimmed();

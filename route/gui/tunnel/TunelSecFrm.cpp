@@ -1211,8 +1211,12 @@ void TTunelSecFrm::FormInitialize()
 void TTunelSecFrm::SetRowCount(TJwAdvGrid* grid, int rows)
 {
     grid->setRowCount(rows + 1);
-    for (int r = 1; r <= rows; ++r)
+    // The sections' numbers are the grid's own, not the user's to type.
+    for (int r = 1; r <= rows; ++r) {
         grid->SetCell(0, r, QString::number(r));
+        if (QTableWidgetItem* it = grid->item(r, 0))
+            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    }
     QSpinBox* spin = grid == JwAdvGridLeft ? LeftCount : RightCount;
     if (spin->value() != rows) {
         const QSignalBlocker block(spin);

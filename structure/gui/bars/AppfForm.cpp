@@ -241,16 +241,11 @@ void TAppfForm::Edit2Change()
     const QString t = Edit2->text();
     if (t.isEmpty() || t == QStringLiteral("+"))
         return;
+    // A text that is no height of the range stays as typed, its tip saying
+    // why (结构计算 names it), and is not drawn.
     double v = 0;
-    if (!TryStrToFloat(t, v)) {
-        Edit2->setText(QString::number(oldV, 'g', 5));
-        return;
-    }
-    // A height beyond the range stays as typed, its tip saying why (结构计算
-    // names it), and is not drawn.
     if (!NumberEditValue(Edit2, v))
         return;
-    oldV = v;
     if (isNeedChange)
         RunGuarded([this] { SetElementOlinesShowProperty(); });
 }

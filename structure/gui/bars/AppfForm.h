@@ -28,7 +28,6 @@ public:
     TOLines supportOlines;
     TOLines SDBOlines;
     bool isNeedChange = false;
-    double oldV = 0;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;                                       // "结构计算"

@@ -465,7 +465,28 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
                          QStringLiteral("d类截面")});
             c->setCurrentIndex(1);
         }
+    // The numbers of the self weight, the split and the member check, each
+    // refused by its caption before anything is placed or reported.
+    GuardNumberEdit(Edit1, QStringLiteral("杆件长度(m)"), kPositiveNumber);
+    GuardNumberEdit(Edit2, QStringLiteral("容重"), kPositiveNumber);
+    // A display length at or below 0 has the self weight's own refusal.
+    GuardNumberEdit(Edit3, QStringLiteral("力显示长度"));
+    GuardNumberEdit(Edit45, QStringLiteral("纵向长度(m)"), kPositiveNumber);
+    GuardNumberEdit(Edit8, QStringLiteral("左端弯矩(kNm)"));
+    GuardNumberEdit(Edit9, QStringLiteral("右端弯矩(kNm)"));
+    GuardNumberEdit(Edit30, QStringLiteral("杆件轴力(kNm)"));
+    GuardNumberEdit(Edit31, QStringLiteral("杆件长度Lx(m)"), kPositiveNumber);
+    GuardNumberEdit(Edit33, QStringLiteral("杆件长度Ly(m)"), kPositiveNumber);
+    GuardNumberEdit(Edit32, QStringLiteral("缩性发展系数"), kPositiveNumber);
     connect(Button22, &QPushButton::clicked, this, [this] {
+        bool read = false;
+        RunGuarded([&] {
+            for (const QLineEdit* e : {Edit8, Edit9, Edit30, Edit31, Edit33, Edit32})
+                FieldValue(e);
+            read = true;
+        });
+        if (!read)
+            return;
         TBeamColumnInputs in;
         in.M1 = Edit8->text();
         in.M2 = Edit9->text();

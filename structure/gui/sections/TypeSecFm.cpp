@@ -421,6 +421,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2")});
         g->addWidget(ComboBox1, 2, 1);
         Edit50 = LabelledEdit(g, shapes, 3, QStringLiteral("截面水平间距(mm)："), QStringLiteral("4"));
+        GuardNumberEdit(Edit50, QStringLiteral("截面水平间距(mm)"), kNonNegativeNumber);
         Button46 = NewButton(shapes, "Button46", QStringLiteral("型钢截面特性表(&B)"));
         Button47 = NewButton(shapes, "Button47", QStringLiteral("所有型钢截面特性表(&A)"));
         Button47->setProperty("tag", 100);
@@ -438,6 +439,9 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         t->addWidget(Button13, 2, 0);
         CircleD = LabelledEdit(t, tubes, 3, QStringLiteral("圆截面直径(mm)："), QStringLiteral("48"));
         Button10 = NewButton(tubes, "Button10", QStringLiteral("创建圆截面(&Y)"));
+        GuardNumberEdit(TubeD, QStringLiteral("钢管外直径(mm)"), kPositiveNumber);
+        GuardNumberEdit(TubeT, QStringLiteral("壁厚(mm)"), kPositiveNumber);
+        GuardNumberEdit(CircleD, QStringLiteral("圆截面直径(mm)"), kPositiveNumber);
         t->addWidget(Button10, 4, 0);
         v->addWidget(tubes);
 
@@ -446,6 +450,8 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         RectW = LabelledEdit(rg, rect, 0, QStringLiteral("宽度(mm)："), QStringLiteral("48"));
         RectH = LabelledEdit(rg, rect, 1, QStringLiteral("高度(mm)："), QStringLiteral("3.5"));
         Button39 = NewButton(rect, "Button39", QStringLiteral("创建矩形截面(&J)"));
+        GuardNumberEdit(RectW, QStringLiteral("宽度(mm)"), kPositiveNumber);
+        GuardNumberEdit(RectH, QStringLiteral("高度(mm)"), kPositiveNumber);
         rg->addWidget(Button39, 2, 0);
         v->addWidget(rect);
 
@@ -889,6 +895,8 @@ namespace {
 
 void MarkSteelOutline(TOLines& s, const QString& name, bool tube)
 {
+    if (High(s) < 1)
+        throw TarvolaError(QStringLiteral("截面尺寸无法生成截面，操作失败！"));
     SetSectionName(s, name);
     SetLineValue(s[1], QStringLiteral("SH="), 1);
     if (tube)
@@ -904,6 +912,10 @@ void MarkSteelOutline(TOLines& s, const QString& name, bool tube)
 void TTypeSecFm::Button13Click()
 {
     const double d = Value(TubeD), t = Value(TubeT);
+    // A wall as thick as the radius leaves no tube.
+    if (!(t < d / 2))
+        throw TarvolaError(
+            QStringLiteral("“壁厚(mm)”的值“%1”必须小于钢管外直径的一半，请重新输入！").arg(TubeT->text().trimmed()));
     const TUserDefPoint c = origin();
     TOLines outline{TLine(), CreateCircleLine(c, d / 2000), CreateCircleLine(c, d / 2000 - t / 1000)};
     TOLines s = CreateSectionOlinesFromOutline(outline, true);

@@ -9,6 +9,10 @@
 #include "persist/AnsiTextFile.h"
 #include "traverse/CosaIn2File.h"
 #include "traverse/PinChaFm.h"
+#include "traverse/RigorousTraverse.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -146,6 +151,10 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     grid->addWidget(
         pointBox(QStringLiteral("附合点C坐标(m)"), QStringLiteral("CX:  "), Edit7, QStringLiteral("CY:  "), Edit8), 4,
         3, 1, 3);
+    // The precisions, refused by their captions.
+    GuardNumberEdit(Edit9, QStringLiteral("测角精度(秒)"), kPositiveNumber);
+    GuardNumberEdit(Edit10, QStringLiteral("测边精度a"), kNonNegativeNumber);
+    GuardNumberEdit(Edit11, QStringLiteral("测边精度b"), kNonNegativeNumber);
     auto* angleRow = new QHBoxLayout;
     angleRow->addWidget(new QLabel(QStringLiteral("测角精度(秒)：  "), sheet));
     angleRow->addWidget(Edit9);
@@ -267,6 +276,43 @@ void TPinChaYanMiFm1::SideFormClick()
                                                 : QStringLiteral("测边精度(mm)  (Si单位为km)"));
 }
 
+void TPinChaYanMiFm1::CheckFields() const
+{
+    // What is missing the adjustment tells by its group; what is typed is
+    // checked here by its field.
+    const auto typed = [](const QLineEdit* e) { return !e->text().trimmed().isEmpty(); };
+    if (RadioButton1->isChecked()) {
+        for (const QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
+            if (typed(e))
+                EditNumber(e);
+    } else {
+        // The known azimuths, typed as degrees, minutes and seconds.
+        for (const QLineEdit* e : {Edit1, Edit3}) {
+            if (!typed(e))
+                continue;
+            double a = NAN;
+            try {
+                a = GetRealAngleOfDuFenMiao(e->text());
+            } catch (const TarvolaError&) {
+                a = NAN;
+            }
+            if (!std::isfinite(a)) {
+                QString caption = NumberEditCaption(e);
+                caption.remove(QRegularExpression(QStringLiteral("[:：\\s]+$")));
+                throw EConvertError(
+                    QStringLiteral("“%1”的值“%2”不是可用的方位角，请重新输入！").arg(caption, e->text().trimmed()));
+            }
+        }
+    }
+    for (const QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+        if (typed(e))
+            EditNumber(e);
+    // The observed lengths, where given.
+    for (int i = 1; i <= SpinEdit1->value() && i < StringGrid1->rowCount(); ++i)
+        if (!GridCell(StringGrid1, i, 3).trimmed().isEmpty())
+            TableCellNumber(StringGrid1, i, 3, kPositiveNumber);
+}
+
 TRigorousTraverseInput TPinChaYanMiFm1::Input() const
 {
     TRigorousTraverseInput in;
@@ -320,6 +366,7 @@ void TPinChaYanMiFm1::ComboBox1Change(int index)
 void TPinChaYanMiFm1::Button2Click()
 {
     RunFormCommand([this] {
+        CheckFields();
         const TRigorousTraverseInput in = Input();
         const TRigorousTraverseResult r = AdjustRigorousTraverse(in);
         reportLines = RigorousTraverseReport(in, r);
@@ -356,6 +403,7 @@ void TPinChaYanMiFm1::Button9Click()
     RunFormCommand([&] {
         // The lines are formed first: a traverse that cannot be written asks
         // for no file and leaves every file as it was.
+        CheckFields();
         const QStringList lines = In2FileLines(Input());
         QString file = SaveFileName()(this, kIn2Filter);
         if (file.isEmpty())

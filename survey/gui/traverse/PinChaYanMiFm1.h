@@ -59,6 +59,9 @@ public:
 
     // What the controls hold.
     TRigorousTraverseInput Input() const;
+    // Throws EConvertError naming the first field or cell that holds no
+    // usable value.
+    void CheckFields() const;
     // Puts a traverse into the controls (the station count re-forms the grid).
     void SetInput(const TRigorousTraverseInput& in);
 };

@@ -596,6 +596,14 @@ void TManTangGrid_Frm::SaveForm()
 {
     if (FunType == 1 || FunType == 2) {
         QTableWidget* g = FunType == 1 ? AdvStringGrid1 : AdvStringGrid2;
+        // A row whose value is a number (its default is one) must still
+        // hold a number of the range, refused by its cell; the component
+        // and layout rows take their texts.
+        for (int r = 1; r <= 11; ++r) {
+            double v = 0;
+            if (TryStrToFloat(U(FunType == 1 ? kLayoutDefaults[r - 1] : kLoadDefaults[r - 1]), v))
+                TableCellNumber(g, r, 1, kNonNegativeNumber);
+        }
         TStringGridData data(2, 12);
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 2; ++c)

@@ -17,6 +17,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -56,6 +57,8 @@ TFengHeZaiFrm::TFengHeZaiFrm(QWidget* parent) : QDialog(parent)
     };
     Edit6 = row(1, QStringLiteral("v ="), QStringLiteral("风速(m/s)"), QStringLiteral("0"));
     Edit5 = row(2, QStringLiteral("w₀ ="), QStringLiteral("基本风压值(kN/㎡)"), QStringLiteral("0.5"));
+    // The speed is named 风速 in refusals; 0 stands for none.
+    GuardNumberEdit(Edit6, QStringLiteral("风速"), kNonNegativeNumber);
     grid->addWidget(new QLabel(QStringLiteral("风荷载标准值：wk = k₁·k₂·k₃·k₄·w₀")), 3, 0, 1, 3);
     Edit1 = row(4, QStringLiteral("k₁ ="), QStringLiteral("设计风速重现期换算系数"), QStringLiteral("0.7"));
     Edit2 = row(5, QStringLiteral("k₂ ="), QStringLiteral("风载阻力系数"), QStringLiteral("0.8"));
@@ -101,11 +104,14 @@ void TFengHeZaiFrm::FormInitialize()
 }
 
 namespace {
-// The wind speed typed: a number not below zero whose pressure v²/1600 is a
-// finite number; otherwise the refusal names the text typed.
+// The wind speed typed (0 for none): a number not below zero whose pressure
+// v²/1600 is a finite number; otherwise the refusal names the field and the
+// text typed.
 double TypedWindSpeed(const QString& text)
 {
-    const double v = StrToFloat(text);
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        ReadNumberField(text, QStringLiteral("风速"));
     if (v < 0)
         throw TarvolaError(QStringLiteral("风速“%1”不能为负数。").arg(text.trimmed()));
     if (!std::isfinite(v * v / 1600))
@@ -131,7 +137,7 @@ void TFengHeZaiFrm::Edit6Change()
 
 void TFengHeZaiFrm::FormSave()
 {
-    const double v = Edit6->text().trimmed().isEmpty() ? 0 : TypedWindSpeed(Edit6->text());
+    const double v = TypedWindSpeed(Edit6->text());
     const double k1 = FieldValue(Edit1);
     const double k2 = FieldValue(Edit2);
     const double k3 = FieldValue(Edit3);

@@ -20,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,6 +33,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <limits>
 
 namespace {
 
@@ -52,38 +55,7 @@ struct TLeft
     QString Window;
     QString Reason;
 };
-const QList<TLeft> kNotYetGuarded{
-    // The angle cells are parsed as degrees, minutes and seconds; the parse names no cell.
-    {QStringLiteral("参数法隧道断面"), QStringLiteral("angle cell a: refusal names no cell")},
-    // The calculator's fields are read by the route builder, which names no field.
-    {QStringLiteral("平曲线转折线"), QStringLiteral("coordinates, chainage, R, Ls, AB: refusal names no field")},
-    // The known points and observations are read by the adjustment's text reader.
-    {QStringLiteral("附合导线严密平差"),
-     QStringLiteral("known points, precision, observed lengths: refusal names no field")},
-    // 确定 does not read the stake options and the height shift: they belong to the buttons beside them.
-    {QStringLiteral("线路纵断面"), QStringLiteral("桩间距, 起始桩号, 终点桩号, 高程增量: not read by 确定")},
-    // An empty wind speed stands for none: the base pressure w0 is typed instead.
-    {QStringLiteral("风荷载计算"), QStringLiteral("v = empty taken as no speed, by design")},
-    // Found once the walk went through buttons and editors; each still to
-    // read through the guard.
-    {QStringLiteral("截面对象"),
-     QStringLiteral("member lengths, end moments, axial force, plasticity factor: refusal names no field; "
-                    "纵向长度, 容重, 力显示长度 1e308 taken")},
-    // The texts are handed to the structure's builder, which reads them without a name.
-    {QStringLiteral("桥涵结构物计算"),
-     QStringLiteral("基点桩号, 基点偏心, 偏角, 字体大小, 标高, scales: refusal names no field, 1e308 taken and "
-                    "drawn as INF")},
-    // The 桩号 cells also take kilometre texts (K0+020), read against the route's chain breaks.
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("the 桩号 cells' letters and 1e308 taken")},
-    {QStringLiteral("页面N"),
-     QStringLiteral("the tables' 数值 cells: 1e308 taken; a field read under another's caption")},
-    {QStringLiteral("文本对象"), QStringLiteral("字体大小, 行距, 角度: the typed text is put back; 大小 taken")},
-    // Letters typed over the diagram's height put the last height back, as designed.
-    {QStringLiteral("杆件有限元对象"), QStringLiteral("最大值显示高: letters replaced by the last value")},
-    // Read by the buttons beside them, not by 确定.
-    {QStringLiteral("荷载"), QStringLiteral("比例系数: read by its own button")},
-    {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("桥墩自动生成 间距: read by its own button")},
-};
+const QList<TLeft> kNotYetGuarded{};
 bool Left(QString window)
 {
     // A table's window is named after its page.
@@ -264,11 +236,70 @@ QList<TButton> ButtonsOf(QWidget* w)
     return buttons;
 }
 
+const QRegularExpression kClosing(QStringLiteral("^(取消|关闭|退出|返回|放弃|Cancel|Close)|帮助"));
+
+// The buttons that read a field framed with them: a field in a group box
+// (or a form docked into the window) that holds push buttons is read by the buttons of its own row, else by
+// the row of buttons next below it, not by the buttons of the window's
+// other groups; a row of buttons beside another field reads that field's
+// row only. Empty for a field no group's button reads. The field's page is
+// to be in front, so that the group is laid out.
+QList<TButton> GroupButtonsOf(const TField& f, QWidget* w)
+{
+    QWidget* field = f.Edit ? static_cast<QWidget*>(f.Edit.data()) : static_cast<QWidget*>(f.Grid.data());
+    // A group box, or a form docked into the window (a page of its own).
+    QWidget* group = nullptr;
+    for (QWidget* x = field ? field->parentWidget() : nullptr; x && x != w && !group; x = x->parentWidget())
+        if (qobject_cast<QGroupBox*>(x) || qobject_cast<QDialog*>(x))
+            group = x;
+    QList<TButton> buttons;
+    if (!group)
+        return buttons;
+    for (QPushButton* b : group->findChildren<QPushButton*>()) {
+        if (!b->isEnabled() || kClosing.match(Plain(b->text())).hasMatch())
+            continue;
+        TButton t;
+        if (!Reachable(b, w, t.Pages))
+            continue;
+        t.Button = b;
+        t.Name = Plain(b->text());
+        buttons << t;
+    }
+    const auto rowOf = [group](const QWidget* x) {
+        const QPoint top = x->mapTo(group, QPoint(0, 0));
+        return std::pair{top.y(), top.y() + x->height()};
+    };
+    const auto besides = [&](const QWidget* a, const QWidget* b) {
+        const auto [a0, a1] = rowOf(a);
+        const auto [b0, b1] = rowOf(b);
+        return a0 < b1 && b0 < a1;
+    };
+    QList<TButton> own;
+    for (const TButton& b : buttons)
+        if (besides(b.Button, field))
+            own << b;
+    if (!own.isEmpty())
+        return own;
+    const int fieldTop = rowOf(field).first;
+    int nextRow = std::numeric_limits<int>::max();
+    for (const TButton& b : buttons)
+        if (const int y = rowOf(b.Button).first; y > fieldTop)
+            nextRow = std::min(nextRow, y);
+    QList<TButton> below;
+    for (const TButton& b : buttons)
+        if (rowOf(b.Button).first == nextRow)
+            below << b;
+    for (const QLineEdit* e : group->findChildren<QLineEdit*>())
+        if (e != field && e->isVisible() && !below.isEmpty() && besides(e, below.first().Button))
+            return {};
+    return below;
+}
+
 // The buttons of a window that may open another: every enabled push or
 // tool button on its tabs, but those that close it or show help.
 QList<TButton> OpenersOf(QWidget* w)
 {
-    static const QRegularExpression closing(QStringLiteral("^(取消|关闭|退出|返回|放弃|Cancel|Close)|帮助"));
+    const QRegularExpression& closing = kClosing;
     QList<TButton> buttons;
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) ||
@@ -425,18 +456,34 @@ protected:
             m_openers = int(OpenersOf(w).size());
         m_resume = -1;
         const int texts = int(kBadTexts.size());
+        QString original;
         for (int at = m_from; at < fields.size() * texts && w && w->isVisible(); ++at) {
             const TField& f = fields[at / texts];
             const QString& bad = kBadTexts[at % texts];
             if (!f.Alive())
                 continue;
             const QString name = where + QStringLiteral(" › ") + f.Name;
-            const QString original = f.Text();
+            // What the field showed before the walk typed into it: a
+            // window opened again shows it as well.
+            if (at % texts == 0 || at == m_from)
+                original = f.Text();
             bool stop = false;
-            for (const TButton& b : buttons) {
+            // A field framed with buttons is tried with those; any other
+            // with 确定 and the calculation buttons.
+            Front(f.Pages);
+            Settle();
+            const QList<TButton> own = GroupButtonsOf(f, w);
+            const QList<TButton>& pressed = own.isEmpty() ? buttons : own;
+            // Which of a group's buttons reads the field is not known: one
+            // of them must refuse what it cannot use.
+            const QString key = QStringLiteral("%1 “%2”").arg(name, bad);
+            for (int bi = 0; bi < pressed.size(); ++bi) {
+                const TButton& b = pressed[bi];
+                if (at == m_from && bi < m_fromButton)
+                    continue;
                 if (!w || !w->isVisible() || !b.Button || !f.Alive())
                     break;
-                if (buttons.size() > kAnyPageButtons && !OnPageOf(b, f))
+                if (own.isEmpty() && buttons.size() > kAnyPageButtons && !OnPageOf(b, f))
                     continue;
                 Front(f.Pages);
                 // What typing itself draws counts as much as what the click does.
@@ -455,16 +502,20 @@ protected:
                                        (f.Edit && f.Edit->property("numberMin").isValid() &&
                                         !NumberRefusalText(bad, QString(), RangeOf(f.Edit)).isEmpty());
                 const QString what = QStringLiteral("%1 “%2” %3").arg(name, bad, b.Name);
-                if (kNonFinite.match(after).hasMatch() && !kNonFinite.match(untyped).hasMatch() &&
-                    title != QStringLiteral("桥涵结构物计算"))
+                if (kNonFinite.match(after).hasMatch() && !kNonFinite.match(untyped).hasMatch())
                     faults << what + QStringLiteral(": INF or NAN written to the page");
                 if (!closed && GridsShowNonFinite(w, f))
                     faults << what + QStringLiteral(": INF or NAN shown in the window");
                 if (forbidden && (closed || after != page) && told.isEmpty()) {
-                    if (!Left(title))
-                        faults << what + (closed ? QStringLiteral(": taken, the window closed")
-                                                 : QStringLiteral(": taken, the page changed"));
+                    const QString taken = what + (closed ? QStringLiteral(": taken, the window closed")
+                                                         : QStringLiteral(": taken, the page changed"));
+                    if (!Left(title) && own.isEmpty())
+                        faults << taken;
+                    else if (!Left(title))
+                        groupTaken.insert(key, taken);
                 } else if (forbidden && !told.isEmpty() && !closed) {
+                    if (!own.isEmpty())
+                        groupRefused.insert(key);
                     // A refusal about the value must say which field.
                     for (const QString& t : told)
                         if (AboutTheValue(t, bad) && !Names(t, f.Named) && !Left(title))
@@ -473,7 +524,11 @@ protected:
                         faults << what + QStringLiteral(": the text typed is gone");
                 }
                 if (closed) {
-                    m_resume = at + 1;
+                    // The rest of a group's buttons get the same text in
+                    // the window opened again.
+                    const bool more = !own.isEmpty() && bi + 1 < pressed.size();
+                    m_resume = more ? at : at + 1;
+                    m_resumeButton = more ? bi + 1 : 0;
                     stop = true;
                     break;
                 }
@@ -557,7 +612,7 @@ protected:
 
     // One run of a step from a new page, its walk from the typed text
     // `from` on; what a Make step leaves on the page is left there.
-    void Run(const TStep& step, int from)
+    void Run(const TStep& step, int from, int fromButton = 0)
     {
         QAction* item = presses[step.Press];
         m_path = step.Path;
@@ -568,7 +623,9 @@ protected:
         m_editor = false;
         m_target = step.Make || !step.Kind.isEmpty() ? -1 : int(step.Path.size());
         m_from = from;
+        m_fromButton = fromButton;
         m_resume = -1;
+        m_resumeButton = 0;
         m_where = QStringList{item->text().trimmed()};
         ClearMylinesStore();
         item->trigger();
@@ -602,11 +659,13 @@ protected:
     void WalkStep(const TStep& step)
     {
         int from = 0;
+        int fromButton = 0;
         for (int pass = 0; pass < 400 && presses[step.Press] && presses[step.Press]->isEnabled(); ++pass) {
-            Run(step, from);
+            Run(step, from, fromButton);
             if (m_resume < 0)
                 break;
             from = m_resume;
+            fromButton = m_resumeButton;
         }
     }
 
@@ -652,6 +711,10 @@ protected:
     QList<QPointer<QAction>> presses;
     QStringList said;
     QStringList faults;
+    // A group's buttons that took a text, by field and text, and the
+    // fields and texts one of their group's buttons refused.
+    QMap<QString, QString> groupTaken;
+    QSet<QString> groupRefused;
 
 private:
     QSet<QWidget*> m_handled;  // windows being walked or clicked through by this run
@@ -666,7 +729,9 @@ private:
     int m_target = 0;
     int m_openers = -1; // the buttons of the first window the press opens
     int m_from = 0;
+    int m_fromButton = 0; // of the group's buttons, the first the text at m_from is tried with
     int m_resume = -1;
+    int m_resumeButton = 0;
 };
 
 } // namespace
@@ -688,6 +753,9 @@ TEST_P(BadInputWalkShard, EveryNumberFieldRefusesWhatItCannotUseByName)
             continue;
         WalkPress(i);
     }
+    for (auto t = groupTaken.cbegin(); t != groupTaken.cend(); ++t)
+        if (!groupRefused.contains(t.key()))
+            faults << t.value();
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

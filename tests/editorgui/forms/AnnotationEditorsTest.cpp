@@ -171,24 +171,29 @@ TEST_F(Editors, NewTextHeightFromTheRememberedRow)
         Then<TTextFm>([&](TTextFm& fm) { EXPECT_DOUBLE_EQ(fm.FontSize->text().toDouble(), c.expected); });
         OpenTextFormForDirection(TLineHelper::GetLineFromTwoPoint({0, 0}, {0, 10}));
     }
-    // The entry check returns a field to the value it had when it was clicked.
-    TTextFm fm;
-    fm.Edit2->setText(QStringLiteral("3"));
-    fm.oldV = QStringLiteral("3");
-    fm.Edit2->setText(QStringLiteral("-"));
-    EXPECT_EQ(fm.Edit2->text(), QStringLiteral("3"));
-    fm.Edit1->setText(QStringLiteral("30"));
-    fm.oldV = QStringLiteral("30");
-    fm.Edit1->setText(QStringLiteral("400"));
-    EXPECT_EQ(fm.Edit1->text(), QStringLiteral("30"));
-    fm.Edit1->setText(QStringLiteral("+"));
-    EXPECT_EQ(fm.Edit1->text(), QStringLiteral("+"));
-    // A field that is not a number stops the write before the page changes.
-    fm.FontSize->setText(QString());
-    fm.RichEdit1->setPlainText(QStringLiteral("x"));
-    fm.Button1->click();
-    EXPECT_LE(Page().size(), 1);
-    EXPECT_FALSE(messages.lastText().isEmpty());
+    // What is typed stays as typed; a value the field cannot take is
+    // refused by the field's caption when written, and the page is left.
+    struct Bad
+    {
+        QLineEdit* TTextFm::*field;
+        QString text;
+        QString caption;
+    };
+    for (const Bad& b : {Bad{&TTextFm::Edit2, QStringLiteral("-"), QStringLiteral("行距")},
+                         Bad{&TTextFm::Edit1, QStringLiteral("400"), QStringLiteral("角度")},
+                         Bad{&TTextFm::FontSize, QStringLiteral("0"), QStringLiteral("字体大小")},
+                         Bad{&TTextFm::FontSize, QString(), QStringLiteral("字体大小")}}) {
+        TTextFm fm;
+        fm.RichEdit1->setPlainText(QStringLiteral("x"));
+        (fm.*b.field)->setText(b.text);
+        EXPECT_EQ((fm.*b.field)->text(), b.text);
+        const qsizetype before = messages.entries().size();
+        fm.Button1->click();
+        EXPECT_EQ((fm.*b.field)->text(), b.text);
+        EXPECT_LE(Page().size(), 1) << b.text.toStdString();
+        ASSERT_GT(messages.entries().size(), before) << b.text.toStdString();
+        EXPECT_TRUE(messages.lastText().contains(b.caption)) << messages.lastText().toStdString();
+    }
 }
 
 TEST_F(Editors, BoxDiagramConnectsItsRowsAndSkipsEmptyOnes)

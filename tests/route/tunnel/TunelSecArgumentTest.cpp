@@ -117,7 +117,7 @@ TEST(TunelSecArgument, TemplatesBuildClosedContoursWithTheirClosedFormAreas)
 TEST(TunelSecArgument, RowTypesAndABadAngleTruncateTheSide)
 {
     const TTunelArgumentRows rows = {{"1", "-2", "", ""},      {"1", "-2", "5", ""}, {"", "", "5", "30:30"},
-                                     {"1", "", "", ""},        {"x", "", "5", "90"}, {"", "", "5", "abc"},
+                                     {"1", "", "", ""},        {"", "", "5", "90"},  {"", "", "5", "abc"},
                                      {"3", "4", "", "ignored"}};
     const TTunelArgumentReadResult r = ReadArgumentRows(rows);
     EXPECT_FALSE(r.Error.isEmpty());
@@ -142,6 +142,10 @@ TEST(TunelSecArgument, RowTypesAndABadAngleTruncateTheSide)
         {{"1", "-2", " -5 ", ""}, u"右侧第2行的半径R“-5”不能为负数，请重新输入！"},
         {{"", "", "-5", "30"}, u"右侧第2行的半径R“-5”不能为负数，请重新输入！"},
         {{"", "", "0", "30"}, u"右侧第2行的半径R“0”必须大于0，请重新输入！"},
+        // A text that is no number is not taken for an empty cell.
+        {{"x", "", "5", "90"}, u"右侧第2行的d“x”不是可用数值，请重新输入！"},
+        {{"1", "1e308", "", ""}, u"右侧第2行的h“1e308”不是可用数值，请重新输入！"},
+        {{"", "", "5", "abc"}, u"右侧第2行的圆心角a“abc”不是可用的角度，请重新输入！"},
     };
     for (const auto& c : refused) {
         const TTunelArgumentReadResult n =

@@ -446,6 +446,44 @@ TEST_F(LeaderLineForm, PastedRowsFollowTheLastPointAndTheTableBecomesText)
     EXPECT_EQ(CountOfKind(31), 1);
 }
 
+// Pasted rows whose value cannot go into a number cell, or a clipboard that
+// holds no table, are refused by a message naming the cell and the value, or
+// saying so; the table stays as it was.
+TEST_F(LeaderLineForm, PastedRowsThatCannotBeTakenAreRefusedByCell)
+{
+    AppendOlinesToMylines(JDPolyline());
+    QStringList said;
+    QStringList before, after;
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.Pages->setCurrentIndex(1);
+        const QTableWidget* g = fm.leaderLineParaGrid;
+        const auto cells = [g] {
+            QStringList t;
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    t << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            return t;
+        };
+        before = cells();
+        for (const char* clip : {"600\t650\t400\r\n700\tabc\t400\r\n", "1e308\t650", ""}) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+            MessageRecorder::current()->clear();
+            Trigger(fm, QStringLiteral("插入EXELL表格数据(&B) "));
+            said << MessageRecorder::current()->lastText();
+        }
+        after = cells();
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    ASSERT_EQ(said.size(), 3);
+    EXPECT_EQ(said[0], QStringLiteral("“第2行“b”列”的值“abc”不是有效数值，请重新输入！（剪贴板数据未插入）"));
+    EXPECT_EQ(said[1],
+              QStringLiteral("“第1行“a”列”的值“1e308”超出范围（-1E15至1E15），请重新输入！（剪贴板数据未插入）"));
+    EXPECT_EQ(said[2], QStringLiteral("剪贴板中没有表格数据（每行一组数据，各列以制表符分隔），未插入。"));
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(LeaderLineForm, HiddenRailwayUseLeavesTheResultsInTheFormAndThePageAsItWas)
 {
     AppendOlinesToMylines(JDPolyline());

@@ -199,8 +199,10 @@ TEST_F(AppfFormTest, DisplayChoicesGoIntoThePageAndTheMidasStreamIsShown)
     drive = [&](TAppfForm& fm) {
         fm.Edit2->setText(QStringLiteral("0"));
         fm.RadioGroup1->button(5)->click();
-        fm.Edit2->setText(QStringLiteral("abc")); // not a number: the last value comes back
-        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("0"));
+        // Not a number: kept as typed (结构计算 refuses it by name), not replaced.
+        fm.Edit2->setText(QStringLiteral("abc"));
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("abc"));
+        fm.Edit2->setText(QStringLiteral("0"));
         fm.Button10->click();
         EXPECT_TRUE(fm.Button6->isEnabled());
     };

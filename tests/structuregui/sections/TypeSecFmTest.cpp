@@ -235,8 +235,9 @@ TEST_F(TypeSecFmTest, TypeIIWithoutBottomWidthSaysSoAndChangesNothing)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral(" 顶、底板板宽度为0，操作失败！"));
 }
 
-// A girder height typed at or below 0 draws a self-crossing box: creating
-// refuses it naming the field and the value, and the section stays.
+// A girder height typed at or below 0 draws a self-crossing box, and one of
+// 1e308 a box no view can show: creating refuses it naming the field and the
+// value, and the section stays.
 TEST_F(TypeSecFmTest, GirderHeightNotAboveZeroIsRefusedByName)
 {
     TOLines s;
@@ -245,7 +246,7 @@ TEST_F(TypeSecFmTest, GirderHeightNotAboveZeroIsRefusedByName)
     const TOLines before = PageObjectOfKind(kBoxSectionOutlineKind);
     QStringList said;
     OpenKind(kBoxSectionOutlineKind, [&](TTypeSecFm& fm) {
-        for (const char* typed : {"-2", "0"}) {
+        for (const char* typed : {"-2", "0", "1e308"}) {
             fm.EditsI[0]->setFocus();
             fm.EditsI[0]->selectAll();
             QTest::keyClicks(fm.EditsI[0], QString::fromLatin1(typed));
@@ -256,7 +257,8 @@ TEST_F(TypeSecFmTest, GirderHeightNotAboveZeroIsRefusedByName)
         }
     });
     EXPECT_EQ(said, (QStringList{QStringLiteral("“梁高:”的值“-2”必须大于0，请重新输入！"),
-                                 QStringLiteral("“梁高:”的值“0”必须大于0，请重新输入！")}));
+                                 QStringLiteral("“梁高:”的值“0”必须大于0，请重新输入！"),
+                                 QStringLiteral("“梁高:”的值“1e308”超出范围（-1E15至1E15），请重新输入！")}));
     ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
     EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
 }

@@ -173,7 +173,8 @@ TEST_F(WindForm, BadWindSpeedIsRefusedNamingWhatWasTyped)
     } cases[] = {
         {u"1e200", u"风速“1e200”m/s过大，算出的基本风压值超出数值范围，请输入实际风速。"},
         {u"-5", u"风速“-5”不能为负数。"},
-        {u"abc", u"“abc”不是一个有效的数值."},
+        {u"abc", u"“风速”的值“abc”不是有效数值，请重新输入！"},
+        {u"", u"“风速”请输入数值！"},
     };
     QStringList w0Shown, okSaid, reportSaid;
     bool accepted = false;
@@ -195,10 +196,10 @@ TEST_F(WindForm, BadWindSpeedIsRefusedNamingWhatWasTyped)
     EXPECT_FALSE(accepted);
     EXPECT_TRUE(placed.isEmpty());
     EXPECT_TRUE(m_opened.isEmpty());
-    ASSERT_EQ(okSaid.size(), 3);
+    ASSERT_EQ(okSaid.size(), 4);
     EXPECT_EQ(w0Shown[0], QString());
     EXPECT_EQ(w0Shown[1], QString());
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(okSaid[i], QString::fromUtf16(cases[i].message));
         EXPECT_EQ(reportSaid[i], QString::fromUtf16(cases[i].message));
     }
