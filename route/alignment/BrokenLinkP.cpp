@@ -11,6 +11,8 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,17 +35,27 @@ Equation EquationOf(const TLine& line)
             GetDouble(line.lineStr, kSumdK, 0)};
 }
 
-// A number text, else "#" or any first character followed by a number.
-double ReadKText(const QString& text, bool& marked)
+// A number text, else "#" or any first character followed by a number;
+// with kForm also the displayed form the chainage texts are shown in: "#"
+// or letters, kilometres, "+", metres ("K1+200.5", "DK0+-500", "#K2+10").
+double ReadKText(const QString& text, bool& marked, bool kForm = false)
 {
     double v = 0;
     marked = false;
     if (TryStrToFloat(text, v))
         return v;
     marked = text.startsWith(QLatin1Char('#'));
-    if (!TryStrToFloat(text.mid(1), v))
-        throw TarvolaError(QStringLiteral("“%1”不是可用桩号").arg(text.trimmed()));
-    return v;
+    if (TryStrToFloat(text.mid(1), v))
+        return v;
+    if (kForm) {
+        static const QRegularExpression form(QStringLiteral("^#?[A-Za-z]*(\\d+)\\+(.+)$"));
+        const QRegularExpressionMatch f = form.match(text);
+        double km = 0, m = 0;
+        if (f.hasMatch() && TryStrToFloat(f.captured(1), km) && TryStrToFloat(f.captured(2), m) &&
+            std::isfinite(km * 1000 + m))
+            return km * 1000 + m;
+    }
+    throw TarvolaError(QStringLiteral("“%1”不是可用桩号").arg(text.trimmed()));
 }
 
 TOLines EquationLines(const TOLines& table)
@@ -115,7 +127,7 @@ void TBrokenLink::GetDataFromDuanLianObject(const TOLines& duanLianObject) { Fda
 double TBrokenLink::GetNotBrokenLinkK(const QString& k, double startK) const
 {
     bool marked;
-    const double v = ReadKText(k.trimmed(), marked);
+    const double v = ReadKText(k.trimmed(), marked, true);
     if (Fdata.isEmpty())
         return v - startK;
     double d = 0;

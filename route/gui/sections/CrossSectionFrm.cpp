@@ -317,12 +317,12 @@ void TCrossSection_Frm::GridFrameSizeChanged(QObject* sender, int colCount, int 
 
 namespace {
 
-// A chainage ("K1+200" or metres) of the project's range.
+// A chainage ("K1+200" or metres) of the project's range, read as a route
+// without chain breaks reads it.
 bool UsableChainage(const QString& text)
 {
-    double k = 0;
     try {
-        return !text.isEmpty() && (TBrokenLink::SplitKString(text, k), std::fabs(k) <= kNumberLimit);
+        return std::fabs(TBrokenLink().GetNotBrokenLinkK(text, 0)) <= kNumberLimit;
     } catch (const TarvolaError&) {
         return false;
     }

@@ -30,9 +30,23 @@ TEST(BrokenLink, TextToPositionAcrossChains)
         const char* text;
         double startK, position;
     } cases[] = {
-        {&none, "1500", 300, 1200},     {&none, "K1500", 0, 1500},      {&longChain, "1180", 0, 1180},
-        {&longChain, "#1180", 0, 1230}, {&longChain, "#1100", 0, 1100}, {&longChain, "1200", 0, 1200},
-        {&longChain, "1300", 0, 1350},  {&shortChain, "1250", 0, 1200}, {&shortChain, " 1300 ", 100, 1150},
+        {&none, "1500", 300, 1200},
+        {&none, "K1500", 0, 1500},
+        {&longChain, "1180", 0, 1180},
+        {&longChain, "#1180", 0, 1230},
+        {&longChain, "#1100", 0, 1100},
+        {&longChain, "1200", 0, 1200},
+        {&longChain, "1300", 0, 1350},
+        {&shortChain, "1250", 0, 1200},
+        {&shortChain, " 1300 ", 100, 1150},
+        // The form the chainages are shown in reads back: kilometres, "+",
+        // metres, behind "K", "DK" or "#".
+        {&none, "K0+020", 0, 20},
+        {&none, "DK1+200.5", 0, 1200.5},
+        {&none, "K0+-500", 0, -500},
+        {&longChain, "K1+180", 0, 1180},
+        {&longChain, "#K1+180", 0, 1230},
+        {&shortChain, "K1+300", 100, 1150},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(c.table->GetNotBrokenLinkK(QString::fromUtf8(c.text), c.startK), c.position) << c.text;
@@ -46,7 +60,7 @@ TEST(BrokenLink, TextErrors)
     EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("1220"), 0); }),
               QStringLiteral("桩号\"1220\"位于短链区间内，无意义"));
     // The refusal names the text refused.
-    for (const char* bad : {"#", "Kx12", "NAN", "inf", ""})
+    for (const char* bad : {"#", "Kx12", "NAN", "inf", "", "K1+", "K1+abc", "K1+2+3", "K0+1e308x"})
         EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QString::fromUtf8(bad), 0); }),
                   QStringLiteral("“%1”不是可用桩号").arg(QString::fromUtf8(bad)));
     EXPECT_THROW(shortChain.GetNotBrokenLinkK(QStringLiteral("1"), QStringLiteral("abc"), 0), TarvolaError);

@@ -287,17 +287,19 @@ TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
         }
     // The chainages place the rows along the route in either way of making
     // the sections: before 按表格内桩号计算 is ticked, what the route cannot
-    // read is refused by its cell and the dialog stays; a leading letter is
-    // read past, as the route reads it.
-    for (const char* k : {"abc", "K0+020", "1e308"}) {
+    // read is refused by its cell and the dialog stays; the K form and a
+    // leading letter are read, as the route reads them.
+    for (const char* k : {"abc", "K0+", "1e308"}) {
         fm.LeftGrid()->item(3, 1)->setText(QString::fromLatin1(k));
         EXPECT_FALSE(fm.OkClick()) << k;
         EXPECT_EQ(MessageRecorder::current()->lastText(),
                   QStringLiteral("左设计线第2行“桩号”列的值“%1”不是可用桩号，请修改").arg(QString::fromLatin1(k)));
         EXPECT_EQ(Cell(fm.LeftGrid(), 3, 1), QString::fromLatin1(k));
     }
-    fm.LeftGrid()->item(3, 1)->setText(QStringLiteral("K20"));
-    EXPECT_NO_THROW(fm.SaveFormData());
+    for (const char* k : {"K20", "K0+020"}) {
+        fm.LeftGrid()->item(3, 1)->setText(QString::fromLatin1(k));
+        EXPECT_NO_THROW(fm.SaveFormData()) << k;
+    }
     fm.LeftGrid()->item(3, 1)->setText(QStringLiteral("20"));
     fm.ByTableCheck->click();
     EXPECT_FALSE(fm.StartKEdit->isEnabled());
