@@ -298,6 +298,12 @@ public:
     // series of load positions on one model assembles and factorises once.
     // Without a kept factorisation it runs the whole case.
     void BridgeConstructionStageCalculationByLoadAgain();
+    // Whether another load on the frame of the last solution would be
+    // solved with the very factorisation and prescribed freedoms that
+    // solution used: it held only the supports' freedoms, left none free
+    // without stiffness (which a load there would hold or not) and links no
+    // same-displacement freedoms. The frame's elements must be unchanged.
+    bool FactorHoldsForAnyLoad() const;
     void BridgeConstructionStageCalculationByDisplacement(int stage);
     void BridgeConstructionStageCalculationByTemperature(int stage);
     void BridgeConstructionStageCalculationByPsb(int stage);

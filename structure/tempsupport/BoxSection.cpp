@@ -1070,12 +1070,37 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         arrowText.writtenStr = arrow.lineStr;
         arrowText.writtenPage = arrow.pageName;
     };
+    // The numbered elements by the least X of their ends: elements of the
+    // same ends (within 2·kJoin on each axis) lie within 2·kJoin of each
+    // other there. Every element is tried where an end is not finite.
+    const auto leastX = [](const TLine& l) { return std::min(P0(l).X, P1(l).X); };
+    std::vector<std::pair<double, qsizetype>> byX;
+    bool finite = true;
+    for (qsizetype i = 1; i < newEleOlines.size() && finite; ++i) {
+        const TLine& e = newEleOlines[i];
+        finite = std::isfinite(P0(e).X) && std::isfinite(P1(e).X) && std::isfinite(P0(e).Y) && std::isfinite(P1(e).Y);
+        byX.emplace_back(leastX(e), i);
+    }
+    std::sort(byX.begin(), byX.end());
+    // The first numbered element of l's ends, -1 if none.
+    const auto numbered = [&](const TLine& l) {
+        qsizetype idx = -1;
+        const double x = leastX(l);
+        if (!finite || !std::isfinite(x)) {
+            for (qsizetype i = 1; i < newEleOlines.size() && idx < 0; ++i)
+                if (SameEnds(newEleOlines[i], l))
+                    idx = i;
+            return idx;
+        }
+        auto it = std::lower_bound(byX.begin(), byX.end(), std::make_pair(x - 3 * kJoin, qsizetype(-1)));
+        for (; it != byX.end() && it->first <= x + 3 * kJoin; ++it)
+            if ((idx < 0 || it->second < idx) && SameEnds(newEleOlines[it->second], l))
+                idx = it->second;
+        return idx;
+    };
     QList<double> qs;
     for (const TLine& l : outer) {
-        qsizetype idx = -1;
-        for (qsizetype i = 1; i < newEleOlines.size() && idx < 0; ++i)
-            if (SameEnds(newEleOlines[i], l))
-                idx = i;
+        const qsizetype idx = numbered(l);
         if (idx < 0)
             continue;
         const TLine& e = newEleOlines[idx];
