@@ -458,6 +458,10 @@ void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int
             continue;
         if (u != 0)
             CheckEleProperty(line.LineGroupTag, "单元容重", Value(line, "r="), true);
+        // Without weight at either end (no density, no area) the loads
+        // would be ±0 or NaN, none of which is kept.
+        if (const TEleData d = GetEleDataOfLine(line); u * d.r * d.Areai == 0 && u * d.r * d.Areaj == 0)
+            continue;
         const TSelfWeightLoad w = SelfWeightLoadOf(line, u, stage);
         const double L = Length(line);
         if (std::abs(w.mi) > 0.001 || std::abs(w.mj) > 0.001)
