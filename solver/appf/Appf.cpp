@@ -134,6 +134,8 @@ void Tappf::InitiallizeAppfData()
     ang.assign(ne + 1, 0);
     elementType.assign(ne + 1, 0);
     modifiedEleOlines = eleOlines;
+    m_eleNumbers.assign(size_t(ne) + 1, {});
+    m_workNumbers.assign(size_t(ne) + 1, {});
     std::vector<bool> used(nj + 1, false);
     for (int k = 1; k <= ne; ++k) {
         const TLine& line = modifiedEleOlines[k];
@@ -456,6 +458,10 @@ void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int
             continue;
         if (u != 0)
             CheckEleProperty(line.LineGroupTag, "单元容重", Value(line, "r="), true);
+        // Without weight at either end (no density, no area) the loads
+        // would be ±0 or NaN, none of which is kept.
+        if (const TEleData d = GetEleDataOfLine(line); u * d.r * d.Areai == 0 && u * d.r * d.Areaj == 0)
+            continue;
         const TSelfWeightLoad w = SelfWeightLoadOf(line, u, stage);
         const double L = Length(line);
         if (std::abs(w.mi) > 0.001 || std::abs(w.mj) > 0.001)
@@ -518,11 +524,74 @@ void Tappf::StructureInflunceLineCalculation()
     CalculateAllEleEndForceUnderLoacalCoord();
 }
 
+namespace {
+
+// A text whose buffer a copy keeps as it is: empty, or of its own buffer
+// (not raw or static data, which a copy does not hold).
+bool Kept(const QString& s) { return s.isEmpty() || s.capacity() > 0; }
+
+} // namespace
+
+template <typename F>
+const Tappf::TLineNumbers& Tappf::numbersOf(std::vector<TLineNumbers>& table, int k, const TLine& line, F fill,
+                                            TLineNumbers& scratch) const
+{
+    const bool keep = k >= 0 && size_t(k) < table.size() && Kept(line.lineStr) && Kept(line.pageName);
+    TLineNumbers& e = keep ? table[size_t(k)] : scratch;
+    if (keep && e.read && e.kind == line.LineGroupUseType && e.lineStr.constData() == line.lineStr.constData() &&
+        e.lineStr.size() == line.lineStr.size() && e.pageName.constData() == line.pageName.constData() &&
+        e.pageName.size() == line.pageName.size())
+        return e;
+    fill(line, e.a, e.b);
+    if (keep) {
+        e.lineStr = line.lineStr;
+        e.pageName = line.pageName;
+        e.kind = line.LineGroupUseType;
+        e.read = true;
+    }
+    return e;
+}
+
+bool Tappf::activeAt(int k) const
+{
+    TLineNumbers scratch;
+    return numbersOf(
+               m_eleNumbers, k, eleOlines[k],
+               [](const TLine& l, double& active, double& code) {
+                   active = IsEleActive(l) ? 1 : 0;
+                   code = Value(l, "!=");
+               },
+               scratch)
+               .a != 0;
+}
+
+std::pair<double, double> Tappf::armsAt(int k) const
+{
+    TLineNumbers scratch;
+    const TLineNumbers& e = numbersOf(
+        m_workNumbers, k, workLine(k),
+        [](const TLine& l, double& gb1, double& gb2) {
+            gb1 = Value(l, "GB1=");
+            gb2 = Value(l, "GB2=");
+        },
+        scratch);
+    return {e.a, e.b};
+}
+
 bool Tappf::pinEnded(int k) const
 {
     if (k < 1 || k >= eleOlines.size())
         return false;
-    return IsTrussEleCode(int(std::trunc(Value(eleOlines[k], "!="))));
+    TLineNumbers scratch;
+    const double code = numbersOf(
+                            m_eleNumbers, k, eleOlines[k],
+                            [](const TLine& l, double& active, double& c) {
+                                active = IsEleActive(l) ? 1 : 0;
+                                c = Value(l, "!=");
+                            },
+                            scratch)
+                            .b;
+    return IsTrussEleCode(int(std::trunc(code)));
 }
 
 TMat6 Tappf::CalEleLocalStiffMatrix(int k) const
@@ -562,8 +631,8 @@ TMat6 Tappf::retran(int k) const { return Transpose(trans(k)); }
 
 bool Tappf::hasArms(int k) const
 {
-    const TLine& l = workLine(k);
-    return Value(l, "GB1=") + Value(l, "GB2=") > 0;
+    const auto [gb1, gb2] = armsAt(k);
+    return gb1 + gb2 > 0;
 }
 
 TMat6 Tappf::GetGangBiTransformatinMatrix(const TLine& line) const
@@ -621,7 +690,7 @@ void Tappf::AssemTotalStiffMatrix()
 {
     ak.Reset(nj3);
     for (int k = 1; k <= ne; ++k) {
-        if (!IsEleActive(eleOlines[k]))
+        if (!activeAt(k))
             continue;
         TMat6 K = CalEleGlobalStiffMatrix(k);
         if (released(k, 3))
@@ -702,7 +771,7 @@ void Tappf::formpe()
     if (npf <= 0 && !hasTemperature)
         return;
     for (int k = 1; k <= ne; ++k) {
-        if (!IsEleActive(eleOlines[k]))
+        if (!activeAt(k))
             continue;
         if (hasTemperature)
             CheckEleTemperature(k, eleOlines[k]);
@@ -815,7 +884,7 @@ void Tappf::bound()
     // mechanism: the solution refuses it.
     std::vector<char> held(nj + 1, 0);
     for (int k = 1; k <= ne; ++k)
-        if (IsEleActive(eleOlines[k]))
+        if (activeAt(k))
             held[je[k][1]] = held[je[k][2]] = 1;
     for (int f = 1; f <= nj3; ++f)
         if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25 && (f % 3 == 0 || !held[(f + 2) / 3] || p[f] == 0)) {
@@ -1041,11 +1110,12 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
 Tappf::TEndForceParts Tappf::EndForcePartsOf(int k, const TLine& line) const
 {
     TEndForceParts e;
-    e.active = IsEleActive(line);
+    e.active = &line == &eleOlines[k] ? activeAt(k) : IsEleActive(line);
     if (!e.active)
         return e;
     const TLine& l = workLine(k);
-    e.arms = Value(l, "GB1=") == 1 || Value(l, "GB2=") == 1;
+    const auto [gb1, gb2] = armsAt(k);
+    e.arms = gb1 == 1 || gb2 == 1;
     if (e.arms)
         e.G = GetGangBiTransformatinMatrix(l);
     e.K = CalEleLocalStiffMatrix(k);

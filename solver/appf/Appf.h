@@ -298,6 +298,12 @@ public:
     // series of load positions on one model assembles and factorises once.
     // Without a kept factorisation it runs the whole case.
     void BridgeConstructionStageCalculationByLoadAgain();
+    // Whether another load on the frame of the last solution would be
+    // solved with the very factorisation and prescribed freedoms that
+    // solution used: it held only the supports' freedoms, left none free
+    // without stiffness (which a load there would hold or not) and links no
+    // same-displacement freedoms. The frame's elements must be unchanged.
+    bool FactorHoldsForAnyLoad() const;
     void BridgeConstructionStageCalculationByDisplacement(int stage);
     void BridgeConstructionStageCalculationByTemperature(int stage);
     void BridgeConstructionStageCalculationByPsb(int stage);
@@ -334,6 +340,29 @@ private:
     bool hasArms(int k) const;
     // Element k has end-release code 0 or 1: a bar pinned at both ends.
     bool pinEnded(int k) const;
+    // Whether element k is active (IsEleActive of its line).
+    bool activeAt(int k) const;
+    // "GB1=" and "GB2=" of element k's work line.
+    std::pair<double, double> armsAt(int k) const;
+    // Numbers of a line's text, read once for the text they were read from.
+    // The entry keeps that text (lineStr and pageName shared, not copied):
+    // a line written since no longer shares it and is read again. An entry
+    // is read and written only for its own element, so the elements' tasks
+    // on several threads touch none but their own.
+    struct TLineNumbers
+    {
+        QString lineStr, pageName;
+        int32_t kind = 0;
+        bool read = false;
+        double a = 0, b = 0;
+    };
+    // The entry of `line` in slot k, read by `fill` (a, b) when it is not
+    // that of the line's text; `fill` straight where slot k is missing or
+    // the text is not one a copy keeps unchanged.
+    template <typename F>
+    const TLineNumbers& numbersOf(std::vector<TLineNumbers>& table, int k, const TLine& line, F fill,
+                                  TLineNumbers& scratch) const;
+    mutable std::vector<TLineNumbers> m_eleNumbers, m_workNumbers;
     const TLine& workLine(int k) const { return modifiedEleOlines[k]; }
     bool released(int k, int r) const { return eleFreedom[k][r == 3 ? 1 : 2] == 1; }
     double& band(int r, int c) { return ak.At(r, c); }

@@ -76,6 +76,25 @@ void Tappf::BridgeConstructionStageCalculationByLoadAgain()
     CalculateAllEleEndForceUnderLoacalCoord();
 }
 
+bool Tappf::FactorHoldsForAnyLoad() const
+{
+    const int n = 3 * nj;
+    if (SDBNum > 0 || uDeflection != 0 || ak.Size() != n || int(fixedFreedom.size()) != n + 1)
+        return false;
+    // The freedoms bound() holds whatever the load: the supports' rigid ones.
+    std::vector<char> held(size_t(n) + 1, 0);
+    for (int i = 1; i <= nz; ++i)
+        if (const int f = jz[i]; f >= 1 && f <= n && restrainEModulus[i] == 0)
+            held[size_t(f)] = 1;
+    for (int f = 1; f <= n; ++f) {
+        if (fixedFreedom[size_t(f)] != held[size_t(f)])
+            return false;
+        if (!held[size_t(f)] && !(ak.Get(f, f) >= 1e-25))
+            return false;
+    }
+    return true;
+}
+
 void Tappf::BridgeConstructionStageCalculationByDisplacement(int)
 {
     SetCaseFactors(*this, 0, 1, 0, false, false);

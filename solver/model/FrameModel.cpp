@@ -7,9 +7,15 @@
 #include "records/TarvolaError.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 const QString kTwoElementUniformLoadText = QStringLiteral("警告：一均布荷载同时作用在两个单元上，计算失败!");
 const QString kFaultyDistributedLoadText = QStringLiteral("分布荷载存在问题，操作失败");
@@ -19,7 +25,37 @@ namespace FrameGeo {
 TUserDefPoint StartPoint(const TLine& line) { return line.ExtractPoint(0); }
 TUserDefPoint EndPoint(const TLine& line) { return line.ExtractPoint(1); }
 double Length(const TLine& line) { return GetLineLength(line); }
-double Angle(const TLine& line) { return GetAngleOfTwoPoint(StartPoint(line), EndPoint(line)); }
+// An element's angle is asked for by its stiffness, its loads and its self
+// weight in turn: the recent ones are kept by their ends' bits and the
+// rounding mode they were worked out under.
+double Angle(const TLine& line)
+{
+    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+    struct TEntry
+    {
+        std::array<std::uint64_t, 4> ends{};
+        unsigned mode = ~0u;
+        double angle = 0;
+    };
+    thread_local std::array<TEntry, 64> recent;
+    const std::array<std::uint64_t, 4> ends{std::bit_cast<std::uint64_t>(a.X), std::bit_cast<std::uint64_t>(a.Y),
+                                            std::bit_cast<std::uint64_t>(b.X), std::bit_cast<std::uint64_t>(b.Y)};
+#if defined(__SSE2__)
+    const unsigned mode = _mm_getcsr() & 0x6000u;
+#else
+    const unsigned mode = unsigned(std::fegetround());
+#endif
+    std::uint64_t h = 0;
+    for (const std::uint64_t e : ends)
+        h = (h ^ e) * 0x9E3779B97F4A7C15ull;
+    TEntry& e = recent[size_t(h >> 58)];
+    if (e.mode != mode || e.ends != ends) {
+        e.ends = ends;
+        e.mode = mode;
+        e.angle = GetAngleOfTwoPoint(a, b);
+    }
+    return e.angle;
+}
 TUserDefPoint MiddlePoint(const TLine& line) { return GetMidPoint(StartPoint(line), EndPoint(line)); }
 
 namespace {

@@ -110,9 +110,18 @@ void TContinuousBeam::Moments(const std::vector<TPointLoad>& loads, const std::v
         m_support[i] -= m_upper[i] * m_support[i + 1];
 
     out.resize(xs.size());
+    // Through xs in ascending runs, the support after x is sought onwards
+    // from the one after the x before: every support before that one lies
+    // at or left of the x before, so at or left of x.
+    size_t after = 0;
     for (size_t p = 0; p < xs.size(); ++p) {
         const double x = xs[p];
-        const auto it = std::upper_bound(m_x.begin(), m_x.end(), x);
+        if (p > 0 && x >= xs[p - 1])
+            while (after < m_x.size() && !(x < m_x[after]))
+                ++after;
+        else
+            after = size_t(std::upper_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
+        const auto it = m_x.begin() + std::ptrdiff_t(after);
         if (it == m_x.begin() || (it == m_x.end() && x > m_x.back())) {
             out[p] = 0;
             continue;

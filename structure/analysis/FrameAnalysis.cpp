@@ -576,7 +576,13 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
     solver.uLoad = 1;
     solver.intialAppfEleOlines();
     solver.LoadOlinesSet = parts.loads;
-    solver.BridgeConstructionStageCalculationByLoad(1);
+    // The solver writes no keys into its lines: the load stage's frame is
+    // the self weight's, whose factorisation serves it where no freedom's
+    // holding depends on the load.
+    if (solver.FactorHoldsForAnyLoad())
+        solver.BridgeConstructionStageCalculationByLoadAgain();
+    else
+        solver.BridgeConstructionStageCalculationByLoad(1);
     const TFloatRows& loadF = solver.allFef;
     const TFloatRows& loadD = solver.fmDis;
     if (int(loadF.size()) != count || int(selfF.size()) != count)
@@ -597,19 +603,20 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
         // The stages' end forces and displacements as the solver writes
         // them (a bar pinned at both ends keeps its axial forces only).
         const bool truss = code == 0 || code == 1;
-        double f[6], d[6];
+        double sumF[6], f[6], d[6];
         for (int i = 0; i < 6; ++i) {
             const bool zero = truss && i != 0 && i != 3;
             // The self weight's value as read back, written and read back
             // again, and the load stage's as read back; their sum.
             const double wasF = stored(0.0 + stored(zero ? 0.0 : selfF[size_t(k)][size_t(i + 1)]));
             const double wasD = stored(0.0 + stored(selfD[size_t(k)][size_t(i + 1)]));
-            const double sumF = wasF + stored(zero ? 0.0 : loadF[size_t(k)][size_t(i + 1)]);
+            sumF[i] = stored(wasF + stored(zero ? 0.0 : loadF[size_t(k)][size_t(i + 1)]));
             d[i] = wasD + stored(loadD[size_t(k)][size_t(i + 1)]);
-            f[i] = hundredths(stored(sumF));
+        }
+        hundredths.RoundMany(sumF, f, 6);
+        for (int i = 0; i < 6; ++i)
             if (!std::isfinite(f[i]) || !std::isfinite(d[i]))
                 return false;
-        }
         const std::array<double, 4> stresses =
             EndStresses(section, stored(f[0]), stored(f[2]), stored(f[3]), stored(f[5]), ele[k].LineGroupTag);
         QString u;

@@ -219,13 +219,33 @@ void SortGroupsByDistance(QList<QList<TLine>>& groups, const TLine& ref)
 TOLines Number(const QList<TLine>& ordered)
 {
     TOLines o = Object(ordered);
-    QList<P> joints;
+    // The joints so far, sorted by X (number and point): a joint within 1e-4
+    // of p lies within 2e-4 of it in X, so the first joint met within 1e-4
+    // is the lowest number among those. A point that is not finite is
+    // within 1e-4 of none.
+    struct TJoint
+    {
+        double x;
+        int number;
+        P p;
+    };
+    std::vector<TJoint> byX;
+    int count = 0;
     const auto joint = [&](const P& p) {
-        for (qsizetype j = 0; j < joints.size(); ++j)
-            if (GetDistanceOfTwoPoint(joints[j], p) < 1e-4)
-                return int(j + 1);
-        joints.append(p);
-        return int(joints.size());
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return ++count;
+        const auto from =
+            std::lower_bound(byX.begin(), byX.end(), p.X - 2e-4, [](const TJoint& j, double x) { return j.x < x; });
+        int found = 0;
+        for (auto it = from; it != byX.end() && it->x <= p.X + 2e-4; ++it)
+            if ((found == 0 || it->number < found) && GetDistanceOfTwoPoint(it->p, p) < 1e-4)
+                found = it->number;
+        if (found > 0)
+            return found;
+        const auto at =
+            std::upper_bound(byX.begin(), byX.end(), p.X, [](double x, const TJoint& j) { return x < j.x; });
+        byX.insert(at, {p.X, ++count, p});
+        return count;
     };
     for (qsizetype k = 1; k < o.size(); ++k) {
         const int a = joint(Start(o[k])), b = joint(End(o[k]));

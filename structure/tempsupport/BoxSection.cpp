@@ -23,7 +23,9 @@
 #include "table/DrawGridP.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -944,14 +946,28 @@ bool SameEnds(const TLine& a, const TLine& b)
 // A point within 2·kJoin of an end is that end: the diagram's ends lie a
 // hair inside the elements, and an inclined element cut there would leave a
 // piece the joint numbering cannot join nor the solver stiffen.
+// The box a point must lie in to pass inside the segment: a point of the
+// segment lies within its box (to rounding), so a point well outside it is
+// near none.
+struct TPassBox
+{
+    double x0, x1, y0, y1;
+
+    explicit TPassBox(const TLine& l)
+    {
+        const double pad =
+            2 * kJoin + 1e-12 * (std::abs(P0(l).X) + std::abs(P1(l).X) + std::abs(P0(l).Y) + std::abs(P1(l).Y));
+        x0 = std::min(P0(l).X, P1(l).X) - pad;
+        x1 = std::max(P0(l).X, P1(l).X) + pad;
+        y0 = std::min(P0(l).Y, P1(l).Y) - pad;
+        y1 = std::max(P0(l).Y, P1(l).Y) + pad;
+    }
+    bool Misses(const TUserDefPoint& p) const { return p.X < x0 || p.X > x1 || p.Y < y0 || p.Y > y1; }
+};
+
 bool PassesInside(const TLine& l, const TUserDefPoint& p)
 {
-    // A point of the segment lies within its box (to rounding): p well
-    // outside it is near none.
-    const double pad =
-        2 * kJoin + 1e-12 * (std::abs(P0(l).X) + std::abs(P1(l).X) + std::abs(P0(l).Y) + std::abs(P1(l).Y));
-    if (p.X < std::min(P0(l).X, P1(l).X) - pad || p.X > std::max(P0(l).X, P1(l).X) + pad ||
-        p.Y < std::min(P0(l).Y, P1(l).Y) - pad || p.Y > std::max(P0(l).Y, P1(l).Y) + pad)
+    if (TPassBox(l).Misses(p))
         return false;
     const auto close = [&p](const TUserDefPoint& e) {
         const double dx = e.X - p.X, dy = e.Y - p.Y;
@@ -1017,17 +1033,26 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
                 kept.append(e);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const TUserDefPoint& a, const TUserDefPoint& b) { return a.X < b.X; });
+    // The outer elements' boxes beside them, so that most points are told
+    // apart from an element by four comparisons.
+    std::vector<TPassBox> outerBoxes;
+    outerBoxes.reserve(size_t(outer.size()) + size_t(kept.size()));
+    for (const TLine& l : outer)
+        outerBoxes.emplace_back(l);
     for (const TUserDefPoint& p : kept) {
         QList<qsizetype> through;
         for (qsizetype i = 0; i < outer.size(); ++i)
-            if (PassesInside(outer[i], p))
+            if (!outerBoxes[size_t(i)].Misses(p) && PassesInside(outer[i], p))
                 through.append(i);
         if (through.size() != 1)
             continue;
         const QList<TLine> halves = SplitEleLineAtPoint(outer[through[0]], p);
         outer.removeAt(through[0]);
-        for (qsizetype k = 0; k < halves.size(); ++k)
+        outerBoxes.erase(outerBoxes.begin() + std::ptrdiff_t(through[0]));
+        for (qsizetype k = 0; k < halves.size(); ++k) {
             outer.insert(through[0] + k, halves[k]);
+            outerBoxes.insert(outerBoxes.begin() + std::ptrdiff_t(through[0] + k), TPassBox(halves[k]));
+        }
     }
     TOLines all{TLine()};
     all.append(inner);
@@ -1041,12 +1066,21 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
     // An element end lying a hair beyond the diagram (the bound lines sit
     // 0.0001 inside the elements, closer than two points count apart) reads
     // the diagram's end ordinate, so the end element keeps its load.
+    bool probed = false;
+    double probedX = 0;
+    QList<double> probedYs;
     const auto ordinate = [&](double x, double inward) {
         if (x < d.x0 && x >= d.x0 - 2 * kJoin)
             x = d.x0;
         else if (x > d.x1 && x <= d.x1 + 2 * kJoin)
             x = d.x1;
-        QList<double> ys = ProbeYs(lineLoadOlines, loadBoxes, x, d.y1);
+        // Elements next to each other probe their shared joint in turn.
+        if (!probed || std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(probedX)) {
+            probedYs = ProbeYs(lineLoadOlines, loadBoxes, x, d.y1);
+            probedX = x;
+            probed = true;
+        }
+        QList<double> ys = probedYs;
         if (ys.size() == 3)
             ys = ProbeYs(lineLoadOlines, loadBoxes, x + inward, d.y1);
         return ys.size() >= 2 ? o * (ys[1] - ys[0]) : -1.0;
@@ -1070,12 +1104,37 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         arrowText.writtenStr = arrow.lineStr;
         arrowText.writtenPage = arrow.pageName;
     };
+    // The numbered elements by the least X of their ends: elements of the
+    // same ends (within 2·kJoin on each axis) lie within 2·kJoin of each
+    // other there. Every element is tried where an end is not finite.
+    const auto leastX = [](const TLine& l) { return std::min(P0(l).X, P1(l).X); };
+    std::vector<std::pair<double, qsizetype>> byX;
+    bool finite = true;
+    for (qsizetype i = 1; i < newEleOlines.size() && finite; ++i) {
+        const TLine& e = newEleOlines[i];
+        finite = std::isfinite(P0(e).X) && std::isfinite(P1(e).X) && std::isfinite(P0(e).Y) && std::isfinite(P1(e).Y);
+        byX.emplace_back(leastX(e), i);
+    }
+    std::sort(byX.begin(), byX.end());
+    // The first numbered element of l's ends, -1 if none.
+    const auto numbered = [&](const TLine& l) {
+        qsizetype idx = -1;
+        const double x = leastX(l);
+        if (!finite || !std::isfinite(x)) {
+            for (qsizetype i = 1; i < newEleOlines.size() && idx < 0; ++i)
+                if (SameEnds(newEleOlines[i], l))
+                    idx = i;
+            return idx;
+        }
+        auto it = std::lower_bound(byX.begin(), byX.end(), std::make_pair(x - 3 * kJoin, qsizetype(-1)));
+        for (; it != byX.end() && it->first <= x + 3 * kJoin; ++it)
+            if ((idx < 0 || it->second < idx) && SameEnds(newEleOlines[it->second], l))
+                idx = it->second;
+        return idx;
+    };
     QList<double> qs;
     for (const TLine& l : outer) {
-        qsizetype idx = -1;
-        for (qsizetype i = 1; i < newEleOlines.size() && idx < 0; ++i)
-            if (SameEnds(newEleOlines[i], l))
-                idx = i;
+        const qsizetype idx = numbered(l);
         if (idx < 0)
             continue;
         const TLine& e = newEleOlines[idx];

@@ -311,10 +311,7 @@ public:
         }
         const std::vector<double> joints = Joints(breaks);
         m_beam->Moments(m_loads, m_q, joints, m_moments);
-        double m = 0;
-        for (double v : m_moments)
-            m = std::max(m, std::abs(v));
-        return m;
+        return LargestMagnitude(m_moments);
     }
 
     // The largest |M| at the joints of a model of the beam meshed at
@@ -354,14 +351,34 @@ public:
                 m_strips.push_back({from, to, q});
         }
         m_beam->Moments({}, m_strips, m_q, m_joints, m_moments);
-        double m = 0;
-        for (double v : m_moments)
-            m = std::max(m, std::abs(v));
-        return m;
+        return LargestMagnitude(m_moments);
     }
 
 private:
     bool Within(double x) const { return x >= m_left - 1e-9 && x <= m_right + 1e-9; }
+
+    // The largest |v| (0 for none), as std::max takes it in turn: a NaN
+    // is passed over. Four running maxima of every fourth value, so that
+    // each comparison does not wait for the one before: the largest of a
+    // set is that of its parts, whatever their order.
+    static double LargestMagnitude(const std::vector<double>& vs)
+    {
+        double m[4] = {0, 0, 0, 0};
+        const size_t n = vs.size();
+        size_t i = 0;
+        const auto take = [](double& to, double v) {
+            if (const double a = std::abs(v); to < a)
+                to = a;
+        };
+        for (; i + 4 <= n; i += 4)
+            for (size_t k = 0; k < 4; ++k)
+                take(m[k], vs[i + k]);
+        for (; i < n; ++i)
+            take(m[0], vs[i]);
+        for (size_t k = 1; k < 4; ++k)
+            take(m[0], m[k]);
+        return m[0];
+    }
 
     // The joints of breakpoints (from the left): merged where closer than
     // the joint tolerance, each gap divided into equal elements no longer

@@ -661,3 +661,61 @@ TEST(AppfSolver, LoadSortingConflictAndEmptyCases)
     c.s.BridgeConstructionStageCalculationByDisplacement(1);
     EXPECT_EQ(c.key(1, "f2="), 0);
 }
+
+// After the self weight, the load stage solved with the kept factorisation
+// equals the whole solution to the last bit where the factor holds for any
+// load; it does not hold where a freedom is held for want of stiffness (the
+// joint of an element taken out) or freedoms are linked.
+TEST(AppfSolver, LoadStageOnTheSelfWeightFactorEqualsItsWholeSolution)
+{
+    const auto weighed = [](TLine l) {
+        SetLineValue(l, QStringLiteral("r="), 25);
+        return l;
+    };
+    const auto stages = [](Model& m, bool again) {
+        m.setUp();
+        m.s.BridgeConstructionStageCalculationBySelfWeight(1);
+        const bool holds = m.s.FactorHoldsForAnyLoad();
+        m.s.LoadOlinesSet = m.loads;
+        if (again)
+            m.s.BridgeConstructionStageCalculationByLoadAgain();
+        else
+            m.s.BridgeConstructionStageCalculationByLoad(1);
+        return holds;
+    };
+    const auto beam = [&](Model& m) {
+        m.ele = Obj({weighed(Ele(1, 1, {0, 0}, 2, {2.5, 0})), weighed(Ele(2, 2, {2.5, 0}, 3, {6, 0})),
+                     weighed(Ele(3, 3, {6, 0}, 4, {7.3, 0}))});
+        m.sup = Obj({Support({0, 0}, 2), Support({6, 0}, 1), Support({7.3, 0}, 1)});
+        m.loads << Uniform({0.7, 0}, {2.5, 0}, 13.7) << Force({4.1, 0}, 9.3, -kPi / 2);
+    };
+    Model again, whole;
+    beam(again);
+    beam(whole);
+    EXPECT_TRUE(stages(again, true));
+    stages(whole, false);
+    ASSERT_EQ(again.s.allFef.size(), whole.s.allFef.size());
+    for (size_t k = 1; k < whole.s.allFef.size(); ++k)
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(again.f(int(k), i), whole.f(int(k), i)) << k << " " << i;
+    ASSERT_EQ(again.s.dis().size(), whole.s.dis().size());
+    for (size_t f = 1; f < whole.s.dis().size(); ++f)
+        EXPECT_EQ(again.dis(int(f)), whole.dis(int(f))) << f;
+
+    // An element taken out leaves its far joint without stiffness.
+    Model removed;
+    TLine out = weighed(Ele(2, 2, {2, 0}, 3, {5, 0}));
+    SetLineValue(out, QStringLiteral("delNum="), 1);
+    removed.ele = Obj({weighed(Ele(1, 1, {0, 0}, 2, {2, 0})), out});
+    removed.sup = Obj({Support({0, 0}, 3)});
+    removed.loads << Force({2, 0}, 10, -kPi / 2);
+    EXPECT_FALSE(stages(removed, false));
+
+    Model linked;
+    linked.ele = Obj({weighed(Ele(1, 1, {0, 0}, 2, {3, 0})), weighed(Ele(2, 3, {0, 2}, 4, {3, 2}))});
+    linked.sup = Obj({Support({0, 0}, 3), Support({0, 2}, 3)});
+    TOLinesSet page{TOLines(), linked.ele, Obj({Line({3, 0}, {3, 2}, kSameDisplacementLinkKind)})};
+    linked.links = SetSameDisplacementDofNumbers(linked.ele, page);
+    linked.loads << Force({3, 2}, 6, -kPi / 2);
+    EXPECT_FALSE(stages(linked, false));
+}
