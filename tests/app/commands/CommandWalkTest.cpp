@@ -164,12 +164,10 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
     // The walk's text objects hold no text.
     {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
-    // The lines are stored again with the type they hold, the type shown.
-    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")},
-    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")},
-    // Both sides hold the same values; the segment is rewritten with the values it holds, the first of
-    // which the walk can change is no value they store.
+    // Both sides hold the same values.
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
+    // The segment is rewritten with the values it holds; the first number the walk can raise is none
+    // they store.
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // A new tunnel section's base point sits where the outline buttons put it, shifted by the 0 shown;
@@ -186,11 +184,11 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("荷载"), QStringLiteral("一般分布荷载 › 分解(&D)")},
     // The observed curve of a new object has no points to mark.
     {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
-    // Both cambers are equal on a new object.
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
     // No page is ticked.
     {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")},
-    // The curves are symmetric already.
+    // Both cambers are equal on a new object; the first number the walk can raise is no camber.
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
+    // The curves are symmetric already; the first number the walk can raise is none they take.
     {QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
     // No rope type was chosen, the table keeps the object's ropes.
     {QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")},
@@ -229,6 +227,9 @@ const QList<TActsOnOthers> kActsOnOthers{
     {QStringLiteral("工程信息"), QStringLiteral("框选对象进度规划 › ")},
     // The notice marks of the frame.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › ")},
+    // The other boundary lines of the frame, given a type other than theirs.
+    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)"),
+     QStringLiteral("^多指示线$|边界线$"), 1},
     // The ribs and walings of the frame.
     {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › 围囹位置微调(&T)")},
     // The cross-beam members of the frame.
@@ -382,6 +383,9 @@ const QList<TUserInput> kUserInput{
      -1,
      QStringLiteral("Edit6")},
     {{QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
+    // A boundary type other than the one the lines hold.
+    {{QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")}, {}, 1},
+    {{QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")}, {}, 1},
     {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
 };
 
@@ -420,7 +424,7 @@ const QList<TTyped>& Typed()
         {{QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 粘贴")}, {}, {}, QStringLiteral("CD"), text},
         {{QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")}, {}, {}, {}, text},
         {{QStringLiteral("层编辑"), QStringLiteral("删除")}, {}, {QStringLiteral("1\tA\t1.5")}, {}, {}, true},
-        // A value changed on the button's page that it stores.
+        // A value raised on the button's page that it stores.
         {{QStringLiteral("铁路右线资料"), QStringLiteral("左、右线转折线间距模式 › 数据保存(&S)")},
          {},
          {},
