@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "NumberTextAppend.h"
 
 #include "DigitRounder.h"
 #include "PropertyNumberScan.h"
@@ -124,19 +125,52 @@ struct ShortText
 
 } // namespace
 
-QString FloatToStr(double value)
+namespace {
+
+// FloatToStr's text of a value that is the double nearest to (or next to) a
+// decimal of `decimals` decimals (at most 8) and at most 13 digits, not below
+// 1e-4 in size, as values rounded for storage are: false for any other. The
+// decimal q lies on the grid of 15 significant digits, whose steps are at
+// least 1e-15 of q, and the value within 2.3e-16 of q: rounded to 15 digits
+// the value is q, written in fixed notation without its trailing zeros.
+bool FewDecimalsText(double value, int decimals, ShortText& out)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
-        return QStringLiteral("0");
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    static constexpr uint64_t kPow[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const double scale = kScale[decimals];
+    const double r = std::nearbyint(std::fabs(value) * scale);
+    if (!(r < 1e13) || r < 1e-4 * scale || r / scale != std::fabs(value))
+        return false;
+    const uint64_t n = uint64_t(r), whole = n / kPow[decimals];
+    uint64_t fraction = n % kPow[decimals];
+    if (value < 0)
+        out.Add('-');
+    char digits[24];
+    const auto w = std::to_chars(digits, digits + sizeof digits, whole);
+    out.Add(digits, int(w.ptr - digits));
+    if (fraction == 0)
+        return true;
+    int count = decimals;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --count;
+    }
+    out.Add('.');
+    const auto f = std::to_chars(digits, digits + sizeof digits, fraction);
+    out.Zeros(count - int(f.ptr - digits));
+    out.Add(digits, int(f.ptr - digits));
+    return true;
+}
+
+// FloatToStr's text of a finite value other than 0.
+void FloatText(double value, ShortText& out)
+{
+    if (FewDecimalsText(value, 8, out) || FewDecimalsText(value, 2, out))
+        return;
     const Decimal d = ToDecimal(value, 15);
     int count = d.count;
     while (count > 1 && d.digits[count - 1] == '0')
         --count;
-    ShortText out;
     if (d.negative)
         out.Add('-');
     if (d.exponent >= -4 && d.exponent <= 14) {
@@ -155,7 +189,7 @@ QString FloatToStr(double value)
                 out.Add(d.digits + intCount, count - intCount);
             }
         }
-        return out.ToString();
+        return;
     }
     out.Add(d.digits[0]);
     if (count > 1) {
@@ -166,7 +200,32 @@ QString FloatToStr(double value)
     char e[8];
     const auto r = std::to_chars(e, e + sizeof e, d.exponent);
     out.Add(e, int(r.ptr - e));
+}
+
+} // namespace
+
+QString FloatToStr(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    ShortText out;
+    FloatText(value, out);
     return out.ToString();
+}
+
+void AppendFloatToStr(QString& text, double value)
+{
+    if (std::isnan(value) || std::isinf(value) || value == 0) {
+        text += FloatToStr(value);
+        return;
+    }
+    ShortText out;
+    FloatText(value, out);
+    text.append(QLatin1StringView(out.c, out.n));
 }
 
 namespace {

@@ -28,6 +28,9 @@
 
 #include "commands/RibbonRegisterCommand.h"
 #include "kinds/ObjectDispatcher.h"
+#include "mainwindow/SelectionDisplay.h"
+#include "records/ObjectKinds.h"
+#include "services/JwExportFuncP.h"
 #include "mainwindow/DrawingModes.h"
 
 namespace {
@@ -96,6 +99,10 @@ QList<TUICommandDescriptor> RouteRibbonCommands()
     }
     return commands;
 }
+// Objects the route's calculations place: the move preview neither draws nor
+// moves them (they move with their route).
+const int kPlacedByRoute[] = {kStakeLineKind,  kControlStakeKind, kAbutmentKind,
+                              kPileObjectKind, kSkewCulvertKind,  kRouteCentreLineKind};
 } // namespace
 
 void InstallRouteGui()
@@ -119,6 +126,9 @@ void InstallRouteGui()
     AddUICommands(kPartName, RouteRibbonCommands());
     AddUICommandRegistrar(kPartName, [] { RegisterSectionCommands(); });
     AddDrawingModesPart(kPartName, RouteDrawingModes());
+    SetActiveCentreLineKind(kRouteCentreLineKind);
+    for (const int kind : kPlacedByRoute)
+        AddKindLeftByMovePreview(kind);
 }
 
 void UninstallRouteGui()
@@ -127,6 +137,9 @@ void UninstallRouteGui()
     RemoveUIRibbonGroups(QStringLiteral("route_gui"));
     NoteLibraryUninstalled(QStringLiteral("route_gui"));
     RemoveDrawingModesPart(kPartName);
+    SetActiveCentreLineKind(0);
+    for (const int kind : kPlacedByRoute)
+        RemoveKindLeftByMovePreview(kind);
     RemoveUICommandRegistrar(kPartName);
     RemoveUICommands(kPartName);
     UninstallControlStakeEditor();

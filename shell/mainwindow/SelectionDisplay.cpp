@@ -13,6 +13,9 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "session/Session.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -25,19 +28,15 @@ void grip(QPainter& painter, const QPointF& p)
     painter.drawRect(QRect(c.x() - 2, c.y() - 2, 5, 5));
 }
 
-bool notDrawnKind(int kind)
+// The kinds the move preview leaves out, added by the areas that own them.
+struct TKindsLeftByMovePreview
 {
-    switch (kind) {
-    case kStakeLineKind:
-    case kControlStakeKind:
-    case kPinChaObjectKind:
-    case 411:
-    case 412:
-    case 413:
-    case kRouteCentreLineKind: return true;
-    default: return false;
-    }
-}
+    QSet<int> Kinds;
+};
+
+QSet<int>& KindsLeftByMovePreview() { return SessionSlot<TKindsLeftByMovePreview>().Kinds; }
+
+bool notDrawnKind(int kind) { return KindsLeftByMovePreview().contains(kind); }
 
 TOLines reversedOlines(const TOLines& o)
 {
@@ -114,6 +113,10 @@ void showMouseDownPoints(QPainter& painter, IDrawingWindow& window, const TPoint
     for (int i = 1; i < count && i + 1 < points.size(); ++i)
         painter.drawLine(window.UserToScreen(points[i]), window.UserToScreen(points[i + 1]));
 }
+
+void AddKindLeftByMovePreview(int kind) { KindsLeftByMovePreview().insert(kind); }
+
+void RemoveKindLeftByMovePreview(int kind) { KindsLeftByMovePreview().remove(kind); }
 
 void ShowAllSelectedObjects(QPainter* painter, IDrawingWindow& window, bool add, double dy, double dx)
 {

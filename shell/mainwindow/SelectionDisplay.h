@@ -20,8 +20,11 @@ void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDr
 void showMouseDownPoints(QPainter& painter, IDrawingWindow& window, const TPointsSet& points, int count);
 
 // The selected objects drawn displaced by (dx, dy); with add the displaced
-// lines also replace the stored ones. Stake lines, control stakes, traverses,
-// abutments, piles, skew culverts and route lines are not drawn.
+// lines also replace the stored ones. Objects of the kinds added below are
+// left out: objects placed by a calculation (stakes, traverses, centre lines
+// and what hangs on them), added by their area when its GUI is installed.
+void AddKindLeftByMovePreview(int kind);
+void RemoveKindLeftByMovePreview(int kind);
 void ShowAllSelectedObjects(QPainter* painter, IDrawingWindow& window, bool add, double dy, double dx);
 // Copy of the line array with the selected lines rotated about po (their
 // attributes kept).

@@ -303,9 +303,21 @@ TOLinesSet TPageDataManagerService::ExtractOlinesSetOfNearestContainerRectangleO
     return GetOlinesSetOfUseTypeInFrame(orgOlines, funType);
 }
 
+namespace {
+// The kind of the centre lines the plug-ins ask for; 0 (none) until the area
+// that draws them is installed.
+struct TCentreLineKind
+{
+    int Kind = 0;
+};
+} // namespace
+
+void SetActiveCentreLineKind(int kind) { SessionSlot<TCentreLineKind>().Kind = kind; }
+
 TOLines TPageDataManagerService::ExtractActiveCenterLine()
 {
-    return ExtractActiveOlinesFromAllPage(kRouteCentreLineKind);
+    const int kind = SessionSlot<TCentreLineKind>().Kind;
+    return kind == 0 ? TOLines{} : ExtractActiveOlinesFromAllPage(kind);
 }
 
 TOLines TPageDataManagerService::ExtractActiveVerticalSection()

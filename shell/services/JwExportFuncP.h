@@ -91,6 +91,10 @@ public:
 using TPagePlacementHandler = std::function<void(const TOLines& olines, const TUserDefPoint& basePt)>;
 TPagePlacementHandler SetPagePlacementHandler(TPagePlacementHandler handler);
 
+// The kind of object ExtractActiveCenterLine hands the plug-ins, set by the
+// area that draws centre lines when its GUI is installed (0: none).
+void SetActiveCentreLineKind(int kind);
+
 // Registers the four services under "/Services", and takes them out again.
 void RegisterHostExportServices();
 void UnregisterHostExportServices();

@@ -382,13 +382,14 @@ void Tappf::AccessConcentratedAndNodeLoadOlines()
 void Tappf::AcessDistributedLoadOlinesSet()
 {
     TOLinesSet kept{TOLines()};
+    const TSegmentBoxes boxes(eleOlines);
     for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n) {
         const TOLines& o = LoadOlinesSet[n];
         if (o.size() < 2 || o[1].LineGroupUseType != kDistributedLoadKind)
             continue;
         const int form = int(std::trunc(Value(o[1], "isDistributedLoad=")));
         if (form == 1) {
-            if (IsLineCoveredByOlines(GetDistributedLoadBaseLine(o), eleOlines))
+            if (IsLineCoveredByOlines(GetDistributedLoadBaseLine(o), eleOlines, boxes))
                 kept.append(o);
         } else if (form == 2) {
             const TUserDefPoint s = StartPoint(o.last());
@@ -396,8 +397,8 @@ void Tappf::AcessDistributedLoadOlinesSet()
             if (through.size() == 2 && IsSamePoint(MiddlePoint(through[1]), s))
                 kept.append(o);
         } else if (form == 0 && o.size() > 2) {
-            const bool b1 = IsLineCoveredByOlines(MakeLine(StartPoint(o[2]), StartPoint(o.last())), eleOlines);
-            const bool b2 = IsLineCoveredByOlines(MakeLine(EndPoint(o[2]), EndPoint(o.last())), eleOlines);
+            const bool b1 = IsLineCoveredByOlines(MakeLine(StartPoint(o[2]), StartPoint(o.last())), eleOlines, boxes);
+            const bool b2 = IsLineCoveredByOlines(MakeLine(EndPoint(o[2]), EndPoint(o.last())), eleOlines, boxes);
             // A load that cannot be placed stops the stage: solving on without
             // the distributed loads would return an unbalanced result.
             if (b1 && b2)

@@ -22,9 +22,30 @@ double Length(const TLine& line) { return GetLineLength(line); }
 double Angle(const TLine& line) { return GetAngleOfTwoPoint(StartPoint(line), EndPoint(line)); }
 TUserDefPoint MiddlePoint(const TLine& line) { return GetMidPoint(StartPoint(line), EndPoint(line)); }
 
+namespace {
+
+// The box of the segment ab widened for a tolerance tol: the nearest point of
+// the segment lies within its box (to rounding), so a point outside the
+// widened box is farther than tol from it.
+void WidenedBox(const TUserDefPoint& a, const TUserDefPoint& b, double tol, double& x0, double& x1, double& y0,
+                double& y1)
+{
+    const double pad = 2 * tol + 1e-12 * (std::fabs(a.X) + std::fabs(b.X) + std::fabs(a.Y) + std::fabs(b.Y));
+    x0 = std::min(a.X, b.X) - pad;
+    x1 = std::max(a.X, b.X) + pad;
+    y0 = std::min(a.Y, b.Y) - pad;
+    y1 = std::max(a.Y, b.Y) + pad;
+}
+
+} // namespace
+
 bool IsPointOnSegment(const TUserDefPoint& p, const TLine& line, double tol)
 {
     const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+    double x0, x1, y0, y1;
+    WidenedBox(a, b, tol, x0, x1, y0, y1);
+    if (p.X < x0 || p.X > x1 || p.Y < y0 || p.Y > y1)
+        return false;
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double len2 = dx * dx + dy * dy;
     if (len2 == 0)
@@ -53,11 +74,30 @@ TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
     return r;
 }
 
+TSegmentBoxes::TSegmentBoxes(const TOLines& o) : m_boxes(size_t(std::max<qsizetype>(o.size(), 1)))
+{
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        Box& b = m_boxes[size_t(i)];
+        WidenedBox(StartPoint(o[i]), EndPoint(o[i]), kJointTolerance, b.x0, b.x1, b.y0, b.y1);
+    }
+}
+
+bool IsLineCoveredByOlines(const TLine& line, const TOLines& o, const TSegmentBoxes& boxes)
+{
+    int n = 0;
+    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (boxes.On(a, o, i) && boxes.On(b, o, i))
+            ++n;
+    return n == 1;
+}
+
 bool IsLineCoveredByOlines(const TLine& line, const TOLines& o)
 {
     int n = 0;
+    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (IsPointOnSegment(StartPoint(line), o[i]) && IsPointOnSegment(EndPoint(line), o[i]))
+        if (IsPointOnSegment(a, o[i]) && IsPointOnSegment(b, o[i]))
             ++n;
     return n == 1;
 }
@@ -312,14 +352,60 @@ void ReadEleStiffness(const QString& t, TEleData& d)
 
 } // namespace
 
+namespace {
+
+// The last line's data read, by the texts it comes from: the elements of one
+// member share their section text, and the solver reads each element's data
+// at every stage.
+struct TLastEleData
+{
+    bool valid = false, text = false;
+    QString lineStr, pageName;
+    TEleData data;
+
+    const TEleData* Find(const TLine& line) const
+    {
+        return valid && text == (line.LineGroupUseType == kTextKind) && lineStr == line.lineStr &&
+                       pageName == line.pageName
+                   ? &data
+                   : nullptr;
+    }
+    const TEleData& Keep(const TLine& line, TEleData d)
+    {
+        valid = true;
+        text = line.LineGroupUseType == kTextKind;
+        lineStr = line.lineStr;
+        pageName = line.pageName;
+        data = std::move(d);
+        return data;
+    }
+};
+
+TEleData ReadEleData(const TLine& line);
+
+} // namespace
+
 TEleData GetEleStiffnessOfLine(const TLine& line)
 {
+    thread_local TLastEleData last;
+    if (const TEleData* d = last.Find(line))
+        return *d;
     TEleData d;
     ReadEleStiffness(NumericText(line), d);
-    return d;
+    return last.Keep(line, std::move(d));
 }
 
 TEleData GetEleDataOfLine(const TLine& line)
+{
+    thread_local TLastEleData last;
+    if (const TEleData* d = last.Find(line))
+        return *d;
+    return last.Keep(line, ReadEleData(line));
+}
+
+namespace {
+
+TEleData ReadEleData(const TLine& line)
 {
     const QString t = NumericText(line);
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
@@ -343,6 +429,8 @@ TEleData GetEleDataOfLine(const TLine& line)
     d.secName2 = BracketText(text, QLatin1Char('{'), QLatin1Char('}'));
     return d;
 }
+
+} // namespace
 
 int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines)
 {
@@ -550,7 +638,9 @@ TLine GetDistributedLoadBaseLine(const TOLines& load)
     return base;
 }
 
-TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
+namespace {
+
+TLine EleDistributedLoadData(const TOLines& load, const TOLines& eleLines, const TSegmentBoxes& boxes)
 {
     TLine none;
     none.lsDeleted = true;
@@ -559,7 +649,7 @@ TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
     const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
     if (form == 1) {
         const TLine base = GetDistributedLoadBaseLine(load);
-        return IsLineCoveredByOlines(base, eleLines) ? base : none;
+        return IsLineCoveredByOlines(base, eleLines, boxes) ? base : none;
     }
     if (form == 2) {
         const TUserDefPoint s = StartPoint(load.last());
@@ -572,8 +662,8 @@ TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
         return none;
     const TLine c1 = MakeLine(StartPoint(load[2]), StartPoint(load.last()));
     const TLine c2 = MakeLine(EndPoint(load[2]), EndPoint(load.last()));
-    const bool b1 = IsLineCoveredByOlines(c1, eleLines);
-    const bool b2 = IsLineCoveredByOlines(c2, eleLines);
+    const bool b1 = IsLineCoveredByOlines(c1, eleLines, boxes);
+    const bool b2 = IsLineCoveredByOlines(c2, eleLines, boxes);
     if (b1 && b2) {
         CalcWarning(kTwoElementUniformLoadText);
         return none;
@@ -585,11 +675,11 @@ TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
     return none;
 }
 
-TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, double& distance)
+TLine LoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, const TSegmentBoxes& boxes, double& distance)
 {
     for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)})
         for (qsizetype k = 1; k < eleLines.size(); ++k)
-            if (IsPointOnSegment(p, eleLines[k])) {
+            if (boxes.On(p, eleLines, k)) {
                 const TUserDefPoint s = StartPoint(eleLines[k]);
                 distance = std::hypot(p.X - s.X, p.Y - s.Y);
                 return eleLines[k];
@@ -600,12 +690,12 @@ TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, doubl
     return none;
 }
 
-TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines& eleLines)
+TDistributedLoadOnEle DistributedLoadOnEle(const TOLines& load, const TOLines& eleLines, const TSegmentBoxes& boxes)
 {
     TDistributedLoadOnEle on;
     if (load.size() < 2)
         return on;
-    const TLine acting = GetEleDistributedLoadData(load, eleLines);
+    const TLine acting = EleDistributedLoadData(load, eleLines, boxes);
     if (acting.lsDeleted)
         return on;
     const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
@@ -619,7 +709,7 @@ TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines
     }
     int found = 0;
     for (qsizetype k = 1; k < eleLines.size(); ++k)
-        if (IsPointOnSegment(StartPoint(acting), eleLines[k]) && IsPointOnSegment(EndPoint(acting), eleLines[k])) {
+        if (boxes.On(StartPoint(acting), eleLines, k) && boxes.On(EndPoint(acting), eleLines, k)) {
             ++found;
             on.element = eleLines[k];
         }
@@ -639,14 +729,32 @@ TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines
     return on;
 }
 
+} // namespace
+
+TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
+{
+    return EleDistributedLoadData(load, eleLines, TSegmentBoxes(eleLines));
+}
+
+TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, double& distance)
+{
+    return LoadActingEleLine(loadLine, eleLines, TSegmentBoxes(eleLines), distance);
+}
+
+TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines& eleLines)
+{
+    return DistributedLoadOnEle(load, eleLines, TSegmentBoxes(eleLines));
+}
+
 TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSet& distributedLoads,
                                         const TOLines& concentratedLoads)
 {
     TEleLoadTable t;
+    const TSegmentBoxes boxes(eleLines);
     for (qsizetype k = 1; k < concentratedLoads.size(); ++k) {
         const TLine& l = concentratedLoads[k];
         double a = 0;
-        const TLine e = GetLoadActingEleLine(l, eleLines, a);
+        const TLine e = LoadActingEleLine(l, eleLines, boxes, a);
         if (e.lsDeleted)
             continue;
         const double L = Length(e);
@@ -661,7 +769,7 @@ TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSe
             t.append(e.LineGroupTag, 3, p * std::cos(g), 0, a, 0, L);
     }
     for (qsizetype n = 1; n < distributedLoads.size(); ++n) {
-        const TDistributedLoadOnEle on = GetDistributedLoadOnEle(distributedLoads[n], eleLines);
+        const TDistributedLoadOnEle on = DistributedLoadOnEle(distributedLoads[n], eleLines, boxes);
         if (!on.found)
             continue;
         const TLine& e = on.element;

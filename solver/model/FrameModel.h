@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <vector>
 
 // Object kinds of a plane-frame model (kind of line 1 of the object).
 
@@ -166,6 +167,34 @@ TLine MakeLine(const TUserDefPoint& a, const TUserDefPoint& b);
 TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o);
 // True when exactly one line of the object holds both ends of the line.
 bool IsLineCoveredByOlines(const TLine& line, const TOLines& o);
+// The boxes of an object's lines (slot 0 unused), widened as
+// IsPointOnSegment widens a line's box at the default tolerance before it
+// measures: a point MayHold rejects lies on no part of the line. Many
+// points tested against one object are told apart at a glance.
+class TSegmentBoxes
+{
+public:
+    explicit TSegmentBoxes(const TOLines& o);
+    bool MayHold(qsizetype i, const TUserDefPoint& p) const
+    {
+        const Box& b = m_boxes[size_t(i)];
+        return !(p.X < b.x0 || p.X > b.x1 || p.Y < b.y0 || p.Y > b.y1);
+    }
+    // IsPointOnSegment(p, o[i]) of the object the boxes are of.
+    bool On(const TUserDefPoint& p, const TOLines& o, qsizetype i) const
+    {
+        return MayHold(i, p) && IsPointOnSegment(p, o[i]);
+    }
+
+private:
+    struct Box
+    {
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    std::vector<Box> m_boxes;
+};
+// IsLineCoveredByOlines with the boxes of o.
+bool IsLineCoveredByOlines(const TLine& line, const TOLines& o, const TSegmentBoxes& boxes);
 // Difference of two directions brought into (-π, π].
 double AngleDifference(double a, double b);
 } // namespace FrameGeo

@@ -7,6 +7,7 @@
 #include "records/GEOUnit.h"
 #include "kernel/LineBasics.h"
 #include "records/NumberText.h"
+#include "records/NumberTextAppend.h"
 #include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -202,19 +203,36 @@ namespace {
 const QString kStressKeys[] = {QStringLiteral("ciX="), QStringLiteral("ciS="), QStringLiteral("cjX="),
                                QStringLiteral("cjS=")};
 
-// The stresses "ciX=", "ciS=", "cjX=", "cjS=" (MPa, to the tenths) of an
-// element of numeric text t (its section) with end forces f1, f3, f4, f6.
-std::array<double, 4> EndStresses(const QString& t, double f1, double f3, double f4, double f6, int tag)
+// The section values of the end stresses, of an element's numeric text t.
+struct TEndSection
+{
+    double a = 0, a1 = 0, iy = 0, iy1 = 0, ys = 0, ys1 = 0, yx = 0, yx1 = 0;
+};
+
+TEndSection EndSectionOf(const QString& t)
 {
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     auto orI = [&](const char* key, double iv) {
         const double j = v(key);
         return j == 0 ? iv : j;
     };
-    const double a = v("a="), a1 = orI("a1=", a);
-    const double iy = v("iy="), iy1 = orI("iy1=", iy);
-    const double ys = v("ys="), ys1 = orI("ys1=", ys);
-    const double yx = v("yx="), yx1 = orI("yx1=", yx);
+    TEndSection s;
+    s.a = v("a=");
+    s.a1 = orI("a1=", s.a);
+    s.iy = v("iy=");
+    s.iy1 = orI("iy1=", s.iy);
+    s.ys = v("ys=");
+    s.ys1 = orI("ys1=", s.ys);
+    s.yx = v("yx=");
+    s.yx1 = orI("yx1=", s.yx);
+    return s;
+}
+
+// The stresses "ciX=", "ciS=", "cjX=", "cjS=" (MPa, to the tenths) of an
+// element of section s with end forces f1, f3, f4, f6.
+std::array<double, 4> EndStresses(const TEndSection& s, double f1, double f3, double f4, double f6, int tag)
+{
+    const double a = s.a, a1 = s.a1, iy = s.iy, iy1 = s.iy1, ys = s.ys, ys1 = s.ys1, yx = s.yx, yx1 = s.yx1;
     const bool bending = f3 != 0 || f6 != 0;
     if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
         throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(tag));
@@ -241,7 +259,8 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
         // Every key is read before the first is written.
         const QString t = NumericText(l);
         auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
-        const std::array<double, 4> stresses = EndStresses(t, v("f1="), v("f3="), v("f4="), v("f6="), l.LineGroupTag);
+        const std::array<double, 4> stresses =
+            EndStresses(EndSectionOf(t), v("f1="), v("f3="), v("f4="), v("f6="), l.LineGroupTag);
         SetLineValues(l, kStressKeys, stresses.data(), 4);
     }
     return r;
@@ -466,6 +485,16 @@ bool HoldsWrittenKey(QStringView t)
     for (qsizetype e = 1; e < t.size(); ++e) {
         if (t[e] != u'=')
             continue;
+        // Only a '=' after a character some key ends in can end a key.
+        static const std::array<bool, 128> lastChars = [] {
+            std::array<bool, 128> a{};
+            for (const QLatin1StringView k : kWrittenKeys)
+                a[size_t(uchar(k[k.size() - 2].toLatin1()))] = true;
+            return a;
+        }();
+        const char16_t c = t[e - 1].unicode();
+        if (c >= 128 || !lastChars[c])
+            continue;
         for (const QLatin1StringView k : kWrittenKeys) {
             const qsizetype n = k.size();
             if (n > 0 && e + 1 >= n && t[e - 1] == QLatin1Char(k[n - 2]) && t.mid(e + 1 - n, n) == k)
@@ -486,7 +515,7 @@ bool ContinuesNumber(QChar c)
 void AddEntry(QString& t, QLatin1StringView key, double v)
 {
     t += key;
-    t += FloatToStr(RoundForStorage(v));
+    AppendFloatToStr(t, RoundForStorage(v));
 }
 
 // CalculateFrameModel's elements, results, marks and stresses written, for
@@ -516,6 +545,10 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
         if (l.LineGroupUseType == kTextKind || l.lineStr.size() > kNumericTextLimit)
             return false;
         texts[k] = l.lineStr + l.pageName;
+        // The elements of one member mostly share their text: it is looked
+        // through once.
+        if (k > 1 && texts[k] == texts[k - 1])
+            continue;
         if (texts[k].isEmpty() || HoldsWrittenKey(texts[k]))
             return false;
     }
@@ -552,11 +585,17 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
     const TStoredValue stored;
     const TDigitRounder hundredths(2);
     ele = parts.ele;
+    // What the texts give, read once for each run of equal texts.
+    int code = 0;
+    TEndSection section;
     for (qsizetype k = 1; k < count; ++k) {
         const QString& t = texts[k];
+        if (k == 1 || t != texts[k - 1]) {
+            code = int(std::trunc(NumericTextValue(t, QLatin1StringView("!="))));
+            section = EndSectionOf(t);
+        }
         // The stages' end forces and displacements as the solver writes
         // them (a bar pinned at both ends keeps its axial forces only).
-        const int code = int(std::trunc(NumericTextValue(t, QLatin1StringView("!="))));
         const bool truss = code == 0 || code == 1;
         double f[6], d[6];
         for (int i = 0; i < 6; ++i) {
@@ -572,7 +611,7 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
                 return false;
         }
         const std::array<double, 4> stresses =
-            EndStresses(t, stored(f[0]), stored(f[2]), stored(f[3]), stored(f[5]), ele[k].LineGroupTag);
+            EndStresses(section, stored(f[0]), stored(f[2]), stored(f[3]), stored(f[5]), ele[k].LineGroupTag);
         QString u;
         u.reserve(t.size() + 12 * 16 + 96);
         for (int i = 5; i >= 0; --i)

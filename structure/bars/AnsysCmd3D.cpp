@@ -10,7 +10,6 @@
 #include "records/TarvolaError.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -30,24 +29,29 @@ QString KPoint(const char* head, qsizetype k, const TUserDefPoint3D& p)
     return QString::fromLatin1(head) + I(k) + u',' + F(p.X) + u',' + F(p.Y) + u',' + F(p.Z);
 }
 
-QStringList Header(const TAnsys3DModel& m)
+QStringList Header(const TAnsys3DModel& m, bool sectionAxes = false)
 {
-    return {QStringLiteral("!Tarvola之ANSYS命令流生成器"),
-            QString(16, u' '),
-            QStringLiteral("!1.前处理"),
-            QStringLiteral("FINISH"),
-            QStringLiteral("/CLEAR"),
-            QStringLiteral("/Prep7"),
-            QStringLiteral("!创建线，赋予线属性"),
-            QStringLiteral("*DO,I,1,5,1"),
-            QStringLiteral("ET,I,BEAM44"),
-            QStringLiteral("*ENDDO"),
-            QStringLiteral("ET,6,link8"),
-            QStringLiteral("KEYOPT,3,7,1  "),
-            QStringLiteral("KEYOPT,5,8,1 "),
-            QStringLiteral("MP,EX,1,") + F(Key(m.materialLine, "em=")),
-            QStringLiteral("MP,prxy,1,") + F(Key(m.materialLine, "u=")),
-            QStringLiteral("MP,DENS,1,") + F(Key(m.materialLine, "r="))};
+    QStringList t{QStringLiteral("!Tarvola之ANSYS命令流生成器"),
+                  QString(16, u' '),
+                  QStringLiteral("!1.前处理"),
+                  QStringLiteral("FINISH"),
+                  QStringLiteral("/CLEAR"),
+                  QStringLiteral("/Prep7"),
+                  QStringLiteral("!创建线，赋予线属性"),
+                  QStringLiteral("*DO,I,1,5,1"),
+                  QStringLiteral("ET,I,BEAM44"),
+                  QStringLiteral("*ENDDO"),
+                  QStringLiteral("ET,6,link8"),
+                  QStringLiteral("KEYOPT,3,7,1  "),
+                  QStringLiteral("KEYOPT,5,8,1 ")};
+    // The section model's beams turn in their plane about their y axis
+    // (their z lies in the plane): their hinges are types 2 and 4.
+    if (sectionAxes)
+        t << QStringLiteral("KEYOPT,2,7,10") << QStringLiteral("KEYOPT,4,8,10");
+    t << QStringLiteral("MP,EX,1,") + F(Key(m.materialLine, "em="))
+      << QStringLiteral("MP,prxy,1,") + F(Key(m.materialLine, "u="))
+      << QStringLiteral("MP,DENS,1,") + F(Key(m.materialLine, "r="));
+    return t;
 }
 
 // The section of a beam: a tube for a section of two circles (inner radius
@@ -67,10 +71,9 @@ QStringList SectionLines(const TAnsys3DModel& m, const TLine& l, bool withOffset
           << QStringLiteral("SECREAD,MYSEC") + F(secId) + QStringLiteral(",,,MESH");
     }
     if (withOffset && sec && sec->size() > 1) {
-        // The offset as drawn (across, up), turned with the section.
         const double oy = Key((*sec)[1], "OY="), oz = Key((*sec)[1], "OZ=");
         if (oy != 0 || oz != 0)
-            t << QStringLiteral("SECOFFSET,USER,") + F(oz) + u',' + F(-oy);
+            t << QStringLiteral("SECOFFSET,USER,") + F(oy) + u',' + F(oz);
     }
     return t;
 }
@@ -108,62 +111,159 @@ double ParameterOnSegment(const TUserDefPoint3D& a, const TUserDefPoint3D& b, co
 }
 
 TUserDefPoint3D Plus(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+TUserDefPoint3D Minus(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+TUserDefPoint3D Times(const TUserDefPoint3D& a, double s) { return {a.X * s, a.Y * s, a.Z * s}; }
+double Dot(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+TUserDefPoint3D Cross(const TUserDefPoint3D& a, const TUserDefPoint3D& b)
+{
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+TUserDefPoint3D Unit(const TUserDefPoint3D& a) { return Times(a, 1 / std::sqrt(Dot(a, a))); }
+bool IsAlong(const TUserDefPoint3D& e, const TUserDefPoint3D& v)
+{
+    const TUserDefPoint3D c = Cross(e, v);
+    return Dot(c, c) <= 1e-12 * Dot(e, e) * std::max(Dot(v, v), 1e-300);
+}
 
-// The orientation keypoints of a placed beam. The stream follows the
-// element's documented convention: the orientation keypoint K, with the
-// line's I and J, fixes the plane of the element's x and z axes (z towards
-// K); without one, y lies parallel to the global XY plane (z up, or y along
-// Y for an element along Z). Every beam has its z axis on the normal of the
-// plane its element object was placed in ("coord="), so that the plane
-// model's bending (real constant IZ, "iy="), hinges (the rotation about z),
-// section height (y) and load faces (face 2 along -y) keep their meaning:
-// the plane stream's default in XY, turned with the frame into ZY and ZX.
-// A beam along the normal (drawn heights in XY) keeps the default.
-TUserDefPoint3D OrientationOf(const TLine& l)
+int PlaneOf(const TLine& l)
 {
     const int c = int(std::trunc(Key(l, "coord=")));
-    const TUserDefPoint3D n = DrawingNormalOfPlane(c == 1 || c == 2 ? c : 0);
-    const TUserDefPoint3D a = EleStart3D(l), b = EleEnd3D(l);
-    const double ex = b.X - a.X, ey = b.Y - a.Y, ez = b.Z - a.Z;
-    const double cx = ey * n.Z - ez * n.Y, cy = ez * n.X - ex * n.Z, cz = ex * n.Y - ey * n.X;
-    if (cx * cx + cy * cy + cz * cz > 1e-12 * (ex * ex + ey * ey + ez * ez))
-        return n;
-    // Along Z: y along Y, so z = x × Y.
-    const double len = std::sqrt(ex * ex + ey * ey + ez * ez);
-    return {-ez / len, 0, ex / len};
+    return c == 1 || c == 2 ? c : 0;
+}
+
+// The local y and z axes of a BEAM44 along the unit vector x, as the element
+// documents them: with an orientation keypoint K (k = K - I), z lies in the
+// plane of x and k, on k's side, and y = z × x; without one, y is parallel to
+// the global XY plane (Z × x), or along Y for an element parallel to Z
+// (within a slope of 0.01 %).
+struct TBeamAxes
+{
+    TUserDefPoint3D y, z;
+};
+TBeamAxes BeamAxes(const TUserDefPoint3D& x, const TUserDefPoint3D* k)
+{
+    TUserDefPoint3D y;
+    if (k)
+        y = Unit(Cross(*k, x));
+    else if (std::hypot(x.X, x.Y) <= 1e-4)
+        y = {0, 1, 0};
+    else
+        y = Unit(Cross({0, 0, 1}, x));
+    return {y, Cross(x, y)};
+}
+
+// The orientation of a beam of the axis model, whose XY stream has none (the
+// element's default, z along +Z, bending in the plane about z with IZ, its
+// hinges turning about z, face 2 pressing along -y in the plane): that
+// default turned with the frame into its plane, z on the plane's normal. A
+// beam along the normal (a drawn height) has the default's y along the
+// drawing's y, turned likewise: z = x × y.
+// e is the beam's direction, n the image of the drawing's normal and y that
+// of the drawing's y.
+TUserDefPoint3D AxisOrientation(const TUserDefPoint3D& e, const TUserDefPoint3D& n, const TUserDefPoint3D& y)
+{
+    return IsAlong(e, n) ? Cross(Unit(e), y) : n;
+}
+TUserDefPoint3D AxisOrientationOf(const TLine& l)
+{
+    const int c = PlaneOf(l);
+    return AxisOrientation(Minus(EleEnd3D(l), EleStart3D(l)), DrawingNormalOfPlane(c), DrawingAxesOfPlane(c).y);
+}
+
+// The real constants of an element of the axis model numbered n. A beam's
+// IZ, about the plane's normal, is the plane model's "iy="; its IY, out of
+// the plane, is "ix=", or "iy=" for a beam without one, so it never lacks
+// stiffness out of its plane.
+QString AxisRealConstants(const TLine& l, double n)
+{
+    if (!IsBeam(l))
+        return QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
+    const double iy = Key(l, "iy="), ix = Key(l, "ix=");
+    return QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) + u',' +
+           F(Key(l, "B=")) + u',' + F(Key(l, "H="));
 }
 
 // Whether a beam of the axis model needs orientation keypoints: not in XY,
 // where the element's default is the plane stream's own (and the same as
 // keypoints along +Z, for drawn heights too).
-bool NeedsOrientation(const TLine& l)
+bool NeedsOrientation(const TLine& l) { return PlaneOf(l) != 0; }
+
+// The plane stream's "SV=" move of a beam as drawn (drawn: its coordinates
+// in the drawing, heights on the drawing's normal), turned by the images
+// ax of the drawing's x and y axes. A move along the element, or none, takes
+// the rule of "SV=" 0, so that the orientation keypoint never lies on the
+// element's line.
+TUserDefPoint3D TurnedSvMove(TLine drawn, const TDrawingAxes3D& ax)
 {
-    const int c = int(std::trunc(Key(l, "coord=")));
-    return c == 1 || c == 2;
+    const TUserDefPoint3D e = Minus(EleEnd3D(drawn), EleStart3D(drawn));
+    TUserDefPoint3D v;
+    for (bool byRule : {false, true}) {
+        if (byRule)
+            SetLineValue(drawn, QStringLiteral("SV="), 0);
+        const TUserDefPoint d = AnsysOrientationOffset(drawn);
+        if (!IsAlong(e, {d.X, d.Y, 0})) {
+            v = Plus(Times(ax.x, d.X), Times(ax.y, d.Y));
+            break;
+        }
+    }
+    return v;
 }
 
-// The two orientation keypoints of a beam from keypoint number k + 1.
-QStringList OrientationKeypoints(const TLine& l, qsizetype k)
+// The orientation of a beam of the section model: the plane stream's
+// orientation keypoints of the beam as drawn (its "SV=" move), turned with
+// the frame into the plane it was placed in. Its z axis, and the height of
+// its section, lie in that plane; it bends in the plane about y.
+TUserDefPoint3D SectionOrientationOf(const TLine& l)
 {
-    const TUserDefPoint3D v = OrientationOf(l);
+    const int c = PlaneOf(l);
+    const TDrawingAxes3D ax = DrawingAxesOfPlane(c);
+    const TUserDefPoint3D n = DrawingNormalOfPlane(c);
+    const TUserDefPoint3D a = EleStart3D(l), b = EleEnd3D(l);
+    TLine drawn = l;
+    drawn.SetPoint(0, {Dot(a, ax.x), Dot(a, ax.y)});
+    drawn.SetPoint(1, {Dot(b, ax.x), Dot(b, ax.y)});
+    SetLineValue(drawn, QStringLiteral("Z1="), Dot(a, n));
+    SetLineValue(drawn, QStringLiteral("Z2="), Dot(b, n));
+    return TurnedSvMove(drawn, ax);
+}
+
+// The two orientation keypoints of a beam from keypoint number k + 1: its
+// ends moved by v.
+QStringList OrientationKeypoints(const TLine& l, qsizetype k, const TUserDefPoint3D& v)
+{
     return {KPoint("k,", k + 1, RoundPoint3D(Plus(EleStart3D(l), v), 5)),
             KPoint("k,", k + 2, RoundPoint3D(Plus(EleEnd3D(l), v), 5))};
 }
 
-// A section as the beams of the section model see it: its y axis (the mesh's
-// x) along the drawn height, in the frame's plane, its z axis (the mesh's y)
-// across the drawn width, out of the plane; the outline is turned a quarter
-// turn clockwise, (u, v) -> (v, -u).
-TOLines TurnedSection(const TOLines& section)
+// The SFBEAM lines of a line load on a beam. A data line's face means what
+// it means on the axis model's beam (face 2 along -y, across the beam in the
+// frame's plane; face 1 along -z, out of it); on a beam of the section model,
+// whose axes are turned about x against those, the same load goes on the
+// faces that have its direction. Other faces act along the beam's own axis.
+QStringList LineLoadLines(const TLine& ele, double face, double qi, double qj, bool sectionAxes)
 {
-    TOLines o = section;
-    RotateOlinesAboutPoint({0, 0}, o, -std::numbers::pi / 2);
-    return o;
+    const auto Line = [&](double f, double c) {
+        return QStringLiteral("SFBEAM,") + I(ele.LineGroupTag) + u',' + F(f) + QStringLiteral(",PRES,") +
+               F(RoundToDigits(qi * c, 8)) + u',' + F(RoundToDigits(qj * c, 8)) +
+               QStringLiteral("     !施加单元Y向线荷载");
+    };
+    if (!sectionAxes || !IsBeam(ele) || (face != 1 && face != 2))
+        return {Line(face, 1)};
+    const TUserDefPoint3D x = Unit(Minus(EleEnd3D(ele), EleStart3D(ele)));
+    const TUserDefPoint3D ka = AxisOrientationOf(ele), ks = SectionOrientationOf(ele);
+    const TBeamAxes axis = BeamAxes(x, NeedsOrientation(ele) ? &ka : nullptr), sec = BeamAxes(x, &ks);
+    const TUserDefPoint3D d = face == 2 ? axis.y : axis.z;
+    QStringList t;
+    for (const auto& [f, c] : {std::pair{1.0, Dot(d, sec.z)}, std::pair{2.0, Dot(d, sec.y)}})
+        if (std::abs(c) > 1e-9)
+            t << Line(f, c);
+    return t;
 }
 
 // Steps 5 to 10 of the streams: mesh, restraints, loads, releases, solution
 // and post-processing, with T the last keypoint of the model.
-void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QStringList& t)
+// sectionAxes: the beams are the section model's (z in the frame's plane).
+void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, bool sectionAxes, QStringList& t)
 {
     t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL")
       << QStringLiteral("LESIZE,ALL,,,1") << QStringLiteral("LMESH,all");
@@ -213,17 +313,18 @@ void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QSt
                 if (s1 < 0 || s2 < 0)
                     continue;
                 const double qi = RoundToDigits(q1 + s1 * (q2 - q1), 8), qj = RoundToDigits(q1 + s2 * (q2 - q1), 8);
-                t << QStringLiteral("SFBEAM,") + I(ele.LineGroupTag) + u',' + F(Key(*l, "FACE=")) +
-                         QStringLiteral(",PRES,") + F(qi) + u',' + F(qj) + QStringLiteral("     !施加单元Y向线荷载");
+                t << LineLoadLines(ele, Key(*l, "FACE="), qi, qj, sectionAxes);
             }
         }
     }
     t << QStringLiteral("NUMMRG,KP,0.005") << QStringLiteral("!释放自由度");
+    // A hinge at the start ("!=" 3, 4) or the end (5, 6) frees the turn in
+    // the frame's plane: about z on the axis model's beams (types 3, 5),
+    // about y on the section model's (types 2, 4).
     for (const auto& [n, g] : releases) {
-        if (g == 3 || g == 5)
-            t << QStringLiteral("EMODIF,") + I(n) + QStringLiteral(",TYPE,") + I(g);
-        else if (g == 4 || g == 6)
-            t << QStringLiteral("EMODIF,") + I(n) + QStringLiteral(",TYPE,") + I(g - 1);
+        const int type = g == 3 || g == 4 ? 3 : g == 5 || g == 6 ? 5 : 0;
+        if (type != 0)
+            t << QStringLiteral("EMODIF,") + I(n) + QStringLiteral(",TYPE,") + I(sectionAxes ? type - 1 : type);
     }
     t << QStringLiteral("allsel,all") << QStringLiteral("/SOLU");
     // The model's height is Z: gravity along -Z.
@@ -302,17 +403,8 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
     for (qsizetype k = 1; k < m.eleOlines3D.size(); ++k) {
         const TLine& l = m.eleOlines3D[k];
         const double n = l.LineGroupTag;
-        if (IsBeam(l)) {
-            // IZ, about the plane's normal, is the plane model's "iy=";
-            // IY, out of the plane, is "ix=", or "iy=" for a beam without
-            // one, so it never lacks stiffness out of its plane.
-            const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
-                     u',' + F(Key(l, "B=")) + u',' + F(Key(l, "H="));
-        } else {
-            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
-        }
-        t << QStringLiteral("LSEL,none") << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2);
+        t << AxisRealConstants(l, n) << QStringLiteral("LSEL,none")
+          << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2);
         if (!IsBeam(l)) {
             t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6");
             continue;
@@ -321,11 +413,14 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
             t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1");
             continue;
         }
-        t << OrientationKeypoints(l, T)
+        t << OrientationKeypoints(l, T, AxisOrientationOf(l))
           << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1,,") + I(T + 1) + u',' + I(T + 2);
         T += 2;
     }
-    Tail(m, T, ReleasesOf(m.eleOlines3D), t);
+    int ne = int(m.eleOlines3D.size() - 1);
+    TEleReleases releases = ReleasesOf(m.eleOlines3D);
+    T = SkewEleOlinesSetProcessing(m, int(T), ne, t, &releases, false);
+    Tail(m, T, releases, false, t);
     return t;
 }
 
@@ -336,8 +431,8 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
         return false;
     QStringList t;
     for (qsizetype s = 1; s <= count; ++s)
-        t << GetAnsysSectionMeshBlock(int(s), TurnedSection(m.AllSecOlinesSet[s]), false);
-    t << Header(m);
+        t << GetAnsysSectionMeshBlock(int(s), m.AllSecOlinesSet[s], false);
+    t << Header(m, true);
     const qsizetype N = m.PtsSet3D.size() - 1;
     for (qsizetype i = 1; i <= N; ++i)
         t << KPoint("K,", i, RoundPoint3D(m.PtsSet3D[i], 5));
@@ -354,14 +449,14 @@ bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
             t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + kLinkAttr;
             continue;
         }
-        t << OrientationKeypoints(l, tk)
+        t << OrientationKeypoints(l, tk, SectionOrientationOf(l))
           << QStringLiteral("LATT,1,,1,,") + I(tk + 1) + u',' + I(tk + 2) + u',' + F(Key(l, "SecID=")) + kBeamAttr;
         tk += 2;
     }
     int ne = int(m.eleOlines3D.size() - 1);
     TEleReleases releases = ReleasesOf(m.eleOlines3D);
     const int T = SkewEleOlinesSetProcessing(m, tk, ne, t, &releases);
-    Tail(m, T, releases, t);
+    Tail(m, T, releases, true, t);
     t << QStringLiteral("/COLOR,OUTL,4") << QStringLiteral("/COLOR,WBAK,15") << QStringLiteral(" /ESHAPE, 1, 1")
       << QStringLiteral("  /PBC, U, 1") << QStringLiteral("  /PBC, ROT, 1") << QStringLiteral("  /PSF, PRES, NORM");
     out = t;
@@ -376,7 +471,8 @@ QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m)
     return GetAnsysAPDL3DText(m);
 }
 
-int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t, TEleReleases* releases)
+int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t, TEleReleases* releases,
+                               bool withSections)
 {
     TOLinesSet indicators{TOLines()}, others{TOLines()};
     for (qsizetype i = 1; i < m.LineOlinesSet.size(); ++i) {
@@ -403,7 +499,7 @@ int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QSt
         t << QStringLiteral("KWPLAN,,") + I(k[0]) + u',' + I(k[1]) + u',' + I(k[2]);
         t << QStringLiteral("CSKP,") + F(double(pos + 10)) + QStringLiteral(",,") + I(k[0]) + u',' + I(k[1]) + u',' +
                  I(k[2]);
-        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases);
+        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases, withSections);
         t << QStringLiteral("CSYS,0");
     }
     return n;
@@ -411,33 +507,55 @@ int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QSt
 
 void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
                             const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
-                            TEleReleases* releases)
+                            TEleReleases* releases, bool withSections)
 {
     TOLines o = EleOlines;
     MoveOlinesInPlace(o, -orgPt.X, -orgPt.Y);
     const TUserDefPoint x{RoundToDigits(orgXPt.X - orgPt.X, 5), RoundToDigits(orgXPt.Y - orgPt.Y, 5)};
-    RotateOlinesAboutPoint({0, 0}, o, -std::atan2(x.Y, x.X));
+    const double turn = -std::atan2(x.Y, x.X);
+    RotateOlinesAboutPoint({0, 0}, o, turn);
+    // The drawing's x and y in the plane's own system.
+    const TDrawingAxes3D ax{{std::cos(turn), std::sin(turn), 0}, {-std::sin(turn), std::cos(turn), 0}};
     int d = njCount;
     for (qsizetype k = 1; k < o.size(); ++k) {
         const TLine& l = o[k];
         const int n = ++beginNe;
         t << KPoint("K,", d + 1, RoundPoint3D(EleStart3D(l), 5)) << KPoint("K,", d + 2, RoundPoint3D(EleEnd3D(l), 5));
+        if (releases)
+            releases->append({n, int(std::trunc(Key(l, "!=")))});
+        if (!withSections) {
+            // The axis model's element: its real constants, and for a beam
+            // the axis model's orientation of the drawing (z on the drawing's
+            // normal, the plane's own z) turned into the plane's system.
+            t << AxisRealConstants(l, n) << QStringLiteral("LSEL,none")
+              << QStringLiteral("L,") + I(d + 1) + u',' + I(d + 2);
+            if (!IsBeam(l)) {
+                t << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",6");
+                d += 2;
+                continue;
+            }
+            const TUserDefPoint3D v = AxisOrientation(Minus(EleEnd3D(l), EleStart3D(l)), {0, 0, 1}, ax.y);
+            t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), v), 5))
+              << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), v), 5))
+              << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",1,,") + I(d + 3) + u',' + I(d + 4);
+            d += 4;
+            continue;
+        }
         if (IsBeam(l))
             t << SectionLines(m, l, false);
         else
             t << QStringLiteral("R,") + I(n) + u',' + F(Key(l, "a=")) + kRealComment;
         t << kLineSel << QStringLiteral("L,") + I(d + 1) + u',' + I(d + 2) + kLineComment;
-        if (releases)
-            releases->append({n, int(std::trunc(Key(l, "!=")))});
         if (!IsBeam(l)) {
             t << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",6") + kLinkAttr;
             d += 2;
             continue;
         }
-        // In the inclined plane's own system z is its normal, as for the
-        // placed beams.
-        t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), {0, 0, 1}), 5))
-          << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), {0, 0, 1}), 5))
+        // The plane stream's orientation of the beam as drawn, turned with
+        // the object into the plane's own system.
+        const TUserDefPoint3D v = TurnedSvMove(EleOlines[k], ax);
+        t << KPoint("k,", d + 3, RoundPoint3D(Plus(EleStart3D(l), v), 5))
+          << KPoint("k,", d + 4, RoundPoint3D(Plus(EleEnd3D(l), v), 5))
           << QStringLiteral("LATT,1,,1,,") + I(d + 3) + u',' + I(d + 4) + u',' + F(Key(l, "SecID=")) + kBeamAttr;
         d += 4;
     }

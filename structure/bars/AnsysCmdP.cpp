@@ -74,35 +74,42 @@ QString SupportEnding(const std::array<bool, 3>& r)
     return {};
 }
 
-// The unit move of a beam's orientation line according to "SV=".
+// The unit move of "SV=" 0: sideways of the beam's direction in the drawing.
+TUserDefPoint RuleOffset(const TUserDefPoint3D& a, const TUserDefPoint3D& b)
+{
+    double dx = 0, dy = 0;
+    bool any = false;
+    if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
+        dy += 1;
+        any = true;
+    }
+    if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Z - b.Z) < 0.001) {
+        dx += 1;
+        any = true;
+    }
+    if (std::abs(a.Z - b.Z) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
+        dy += 1;
+        any = true;
+    }
+    if (!any)
+        dy = 1;
+    return {dx, dy};
+}
+
+// The unit move of a beam's orientation line according to "SV=" (1: +Y,
+// 2: +X). A move along the beam, or none (another "SV="), would put the
+// orientation keypoint on the beam's line, which the element cannot take:
+// it takes the rule of "SV=" 0.
 TUserDefPoint OrientationOffset(const TLine& ele)
 {
     const TUserDefPoint3D a = RoundPoint3D(Start3D(ele), 5), b = RoundPoint3D(End3D(ele), 5);
-    double dx = 0, dy = 0;
-    switch (int(std::trunc(Key(ele, "SV=")))) {
-    case 1: dy = 1; break;
-    case 2: dx = 1; break;
-    case 0: {
-        bool any = false;
-        if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
-            dy += 1;
-            any = true;
-        }
-        if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Z - b.Z) < 0.001) {
-            dx += 1;
-            any = true;
-        }
-        if (std::abs(a.Z - b.Z) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
-            dy += 1;
-            any = true;
-        }
-        if (!any)
-            dy = 1;
-        break;
-    }
-    default: break;
-    }
-    return {dx, dy};
+    const int sv = int(std::trunc(Key(ele, "SV=")));
+    const TUserDefPoint d = sv == 1 ? TUserDefPoint{0, 1} : sv == 2 ? TUserDefPoint{1, 0} : TUserDefPoint{0, 0};
+    const double ex = b.X - a.X, ey = b.Y - a.Y, ez = b.Z - a.Z;
+    const double along = std::hypot(ez * d.Y, ez * d.X, ex * d.Y - ey * d.X);
+    if (sv != 0 && along > 1e-9 * std::hypot(ex, ey, ez))
+        return d;
+    return RuleOffset(a, b);
 }
 
 // The orientation line of a beam in the section model: the element moved by
@@ -111,6 +118,53 @@ TLine OrientationLine(const TLine& ele)
 {
     const TUserDefPoint d = OrientationOffset(ele);
     return MoveLineByOffset(ele, d.X, d.Y);
+}
+
+// The distances from the centroid of a section as it is meshed (the regions
+// of GetAnsysSectionRegions, each a polygon through the start points of its
+// lines, the holes taken out) up to its top and down to its bottom.
+std::pair<double, double> MeshFibres(const TOLines& section)
+{
+    const TOLinesSet regions = GetAnsysSectionRegions(section);
+    double area = 0, moment = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (qsizetype r = 1; r < regions.size(); ++r) {
+        const TOLines& poly = regions[r];
+        double a = 0, s = 0;
+        for (qsizetype i = 1; i < poly.size(); ++i) {
+            const TUserDefPoint p = StartPoint(poly[i]), q = StartPoint(poly[i + 1 < poly.size() ? i + 1 : 1]);
+            const double c = p.X * q.Y - q.X * p.Y;
+            a += c / 2;
+            s += (p.Y + q.Y) * c / 6;
+            top = first ? p.Y : std::max(top, p.Y);
+            bottom = first ? p.Y : std::min(bottom, p.Y);
+            first = false;
+        }
+        const double sign = (r == 1 ? 1 : -1) * (a < 0 ? -1 : 1);
+        area += sign * a;
+        moment += sign * s;
+    }
+    const double centroid = area != 0 ? moment / area : 0;
+    return {top - centroid, centroid - bottom};
+}
+
+// TKYB, the fifth real constant of an axis-model beam: "H=" as it stands;
+// a beam heated unevenly without "H=" takes half its height ys + yx, so that
+// its faces at ±TKYB span the section's height.
+double FaceDistance(const TLine& l, bool temperature)
+{
+    if (Key(l, "H=") != 0 || !temperature || Key(l, "t1=") == Key(l, "t2="))
+        return Key(l, "H=");
+    return (Key(l, "ys=") + Key(l, "yx=")) / 2;
+}
+
+// In the section model: +1 when the beam's local z (towards its
+// orientation keypoint) is the axis model's local y (Z × x, the left of
+// I → J), else −1.
+double SectionSide(const TLine& ele)
+{
+    const TUserDefPoint k = OrientationOffset(ele), a = StartPoint(ele), b = EndPoint(ele);
+    return k.X * (a.Y - b.Y) + k.Y * (b.X - a.X) < 0 ? -1 : 1;
 }
 
 QString KLine(qsizetype k, const TUserDefPoint3D& p)
@@ -279,6 +333,10 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
       << QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8")
       << QStringLiteral("KEYOPT,3,7,1    !定义单元左端绕Z轴角位移自由度释放类型号为3")
       << QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5");
+    // The section model's beams bend in the plane about their y axis.
+    if (sections)
+        t << QStringLiteral("KEYOPT,2,7,10    !定义单元左端绕Y轴角位移自由度释放类型号为2")
+          << QStringLiteral("KEYOPT,4,8,10   !定义单元右端绕Y轴角位移自由度释放类型号为4");
     // One material per distinct modulus, Poisson's ratio and unit weight, in
     // order of first use; every element line is given its own.
     QList<std::array<double, 4>> materials;
@@ -324,12 +382,8 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         if (!sections) {
             if (beam) {
                 const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-                // A beam heated unevenly needs its height for the gradient.
-                const double H = Key(l, "H=") == 0 && m.temperature && Key(l, "t1=") != Key(l, "t2=")
-                                     ? Key(l, "ys=") + Key(l, "yx=")
-                                     : Key(l, "H=");
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
-                         u',' + F(Key(l, "B=")) + u',' + F(H) + realComment;
+                         u',' + F(Key(l, "B=")) + u',' + F(FaceDistance(l, m.temperature)) + realComment;
             } else
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
             t << lineSel << line
@@ -468,9 +522,20 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                 const QString offsets = a > 1e-6 || L - a - c > 1e-6 ? QStringLiteral(",,,") + F(RoundToDigits(a, 7)) +
                                                                            u',' + F(RoundToDigits(L - a - c, 7))
                                                                      : QString();
+                // Transverse: along the axis model's local y; a section-model
+                // beam has that direction on its z axis (face 1), with the
+                // sign of SectionSide.
+                qsizetype at = 1;
+                while (at + 1 < ele.size() && ele[at].LineGroupTag != e)
+                    ++at;
+                const bool across = sections && Key(ele[at], "!=") > 1;
+                const double sign = across ? -SectionSide(ele[at]) : -1;
                 if (code == 2)
-                    t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",2,PRES,") + F(-d[1]) + u',' + F(-d[2]) +
-                             offsets + QStringLiteral("     !施加单元Y向线荷载");
+                    t << QStringLiteral("SFBEAM,") + I(e) +
+                             (across ? QStringLiteral(",1,PRES,") : QStringLiteral(",2,PRES,")) + F(sign * d[1]) +
+                             u',' + F(sign * d[2]) + offsets +
+                             (across ? QStringLiteral("     !施加单元Z向线荷载")
+                                     : QStringLiteral("     !施加单元Y向线荷载"));
                 else if (code == 4)
                     t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",3,PRES,") + F(d[1]) + u',' + F(d[2]) +
                              offsets + QStringLiteral("     !施加单元X向线荷载");
@@ -485,7 +550,11 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             const QString n = I(l.LineGroupTag);
             const double t1 = Key(l, "t1="), t2 = Key(l, "t2=");
             const double ys = Key(l, "ys="), h = ys + Key(l, "yx=");
-            const bool graded = t1 != t2 && h > 0;
+            // A gradient over no height is refused, as the solver refuses it.
+            if (t1 != t2 && h <= 0)
+                throw TarvolaError(QStringLiteral("单元") + n +
+                                   QStringLiteral("的截面高度（ys=与yx=之和）为0，无法计算温度梯度荷载！"));
+            const bool graded = t1 != t2;
             // The solver's temperature: t1 on the top fibre (ys above the
             // axis), t2 on the bottom one, linear over the height h.
             const double axis = graded ? t1 + (t2 - t1) * ys / h : t1;
@@ -497,14 +566,42 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             }
             // BEAM44 takes T1..T4 at node I and T5..T8 at node J, at the
             // corners (−y, −z), (+y, −z), (+y, +z), (−y, +z) of its section,
-            // the faces at ±TKY/2 from the axis (TKY the fifth real constant,
-            // "H=" or, without one, the height h). The line of the solver's
-            // temperature is carried out to these faces.
-            const double face = (Key(l, "H=") > 0 ? Key(l, "H=") : h) / 2;
+            // the temperature linear between its faces. The solver's
+            // temperature at a distance y from the axis towards its top
+            // fibre is axis + slope·y.
             const double slope = graded ? (t1 - t2) / h : 0;
-            const QString lo = graded ? F(RoundToDigits(axis - slope * face, 10)) : F(t1),
-                          hi = graded ? F(RoundToDigits(axis + slope * face, 10)) : F(t1);
-            const QString corners = QStringList{lo, hi, hi, lo}.join(u',');
+            const auto At = [&](double y) { return graded ? F(RoundToDigits(axis + slope * y, 10)) : F(t1); };
+            QString corners;
+            if (!sections) {
+                // Axis model: the fifth real constant TKYB is the distance
+                // from the centroid to the −y face, the 22nd, TKYT, to the +y
+                // face; TKYT is not written and so equals TKYB: the faces lie
+                // at ±TKYB about the centroid. Without an orientation
+                // keypoint local y lies in the X–Y plane, Z × x, on the side
+                // of the solver's top fibre. Where the section's fibres are
+                // not symmetric ("ys=" ≠ "yx=") the corners take the solver's
+                // line carried out to ±TKYB: their mean is the solver's axis
+                // temperature and their difference over 2·TKYB its gradient,
+                // so the element's free axial strain and curvature are the
+                // solver's whether it takes the centroid's temperature as
+                // the mean of the corners or between the faces.
+                const double face = FaceDistance(l, true);
+                const QString lo = At(-face), hi = At(face);
+                corners = QStringList{lo, hi, hi, lo}.join(u',');
+            } else {
+                // Section model: the mesh's X is local y, its Y local z,
+                // towards the orientation keypoint; the faces are the meshed
+                // section's top (+z) and bottom (−z), at its own distances
+                // from the centroid, so the solver's line holds at every
+                // fibre of the section. The solver's top fibre lies on the
+                // side of local +y of the plane element (the left of I → J),
+                // which is local +z where the orientation keypoint lies on
+                // that side, else −z.
+                const double side = SectionSide(l);
+                const auto [top, bottom] = MeshFibres(m.AllSecOlinesSet[qsizetype(Key(l, "SecID="))]);
+                const QString lo = At(-side * bottom), hi = At(side * top);
+                corners = QStringList{lo, lo, hi, hi}.join(u',');
+            }
             t << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,1,") + corners + QStringLiteral("     !单元I端温度")
               << QStringLiteral("BFE,") + n + QStringLiteral(",TEMP,5,") + corners +
                      QStringLiteral("     !单元J端温度");
@@ -557,7 +654,9 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         const int g = int(std::trunc(Key(ele[k], "!=")));
         if (g < 3 || g > 6)
             continue;
-        const int type = g == 4 || g == 6 ? g - 1 : g;
+        // The axis model's hinges turn about z (types 3, 5), the section
+        // model's about y (types 2, 4).
+        const int type = (g == 4 || g == 6 ? g - 1 : g) - (sections ? 1 : 0);
         t << QStringLiteral("EMODIF,") + F(n) + QStringLiteral(",TYPE,") + F(type) +
                  QStringLiteral("       !对给定单元号") + F(n) + QStringLiteral("按第") + F(g) +
                  QStringLiteral("类型进行自由度释放");

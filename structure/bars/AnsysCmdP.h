@@ -12,8 +12,11 @@
 // "@=" × 1e-5 as the coefficient: an element heated evenly ("t1=" on the top
 // fibre equal to "t2=" on the bottom one) takes that temperature at every
 // corner; a beam whose temperature varies over its height takes the
-// solver's linear temperature at its ±y faces, at both ends (a truss its
-// axis temperature).
+// solver's linear temperature at its faces, at both ends: in the axis model
+// the ±y faces, ±TKYB about the centroid, in the section model the ±z faces
+// of its meshed section (a truss its axis temperature). The element's free
+// axial strain and curvature are then the solver's, α·(t1 + (t2 − t1)·ys/h)
+// and α·(t1 − t2)/h.
 //
 // Supports follow the solver's restraint table at the solver's joint, so a
 // support keypoint always coincides with its node and NUMMRG ties it. A
@@ -21,6 +24,19 @@
 // COMBIN14 spring of that freedom to a held base keypoint instead. Loads are
 // read as the solver reads them: every arrow of a load object, at the joint
 // one of its ends lies on.
+//
+// Every beam is a BEAM44, and the stream relies on that element's documented
+// conventions: x from I to J; an orientation keypoint K defines, with I and
+// J, the plane of the element's x and z axes, z on K's side (y = z × x);
+// without K, y lies in the X–Y plane (Z × x). KEYOPT(7) and (8) release at I
+// and at J the rotation about z (1) or about y (10); pressure face 1 acts
+// along −z, face 2 along −y, face 3 along the axis. The axis model's beams
+// bend in the plane about z: hinges are types 3 and 5 (about z), a
+// transverse load is pressure on face 2. The section model's orientation
+// keypoints lie in the plane (the "SV=" move), so its z, and the meshed
+// section's height, lie in the plane and the beam bends in it about y:
+// hinges are types 2 and 4 (KEYOPT 10, about y), and a transverse load goes
+// on face 1, with the sign that gives it the axis model's direction.
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 

@@ -299,6 +299,14 @@ void TakeExtremesBetweenTenths(const TOLines& model, TOLines& out, std::array<TE
             }
             if (off > 0.01 + 1e-6 * largest)
                 continue;
+            // The slope of the line (per unit of deck abscissa) at both ends
+            // of each tenth: with the end ordinates they give the loader the
+            // cubic between the load positions.
+            for (int i = 0; i < kDeckLoadPieces; ++i) {
+                const auto slope = [&](double t) { return (p[1] + (2 * p[2] + 3 * p[3] * t) * t) / span; };
+                SetLineValue(out[first + i], QStringLiteral("ds%1=").arg(c), slope(double(i) / kDeckLoadPieces));
+                SetLineValue(out[first + i], QStringLiteral("de%1=").arg(c), slope(double(i + 1) / kDeckLoadPieces));
+            }
             // p'(t) = p1 + 2 p2 t + 3 p3 t² = 0 inside (0, 1).
             const double a = 3 * p[3], b = 2 * p[2], cc = p[1];
             std::array<double, 2> roots{-1, -1};

@@ -45,5 +45,7 @@ TOLines SuperposeModels(const TOLinesSet& models);
 // "maxN=", "maxQ=", "maxM=" hold the extremes and "maxNx=".."maxMx=" the deck
 // X of the load that makes them; a segment holding a peak of component c
 // between its ends carries "tp<c>=" (its fraction along the segment) and
-// "vp<c>=" (its ordinate).
+// "vp<c>=" (its ordinate); a segment over a straight element whose line of
+// component c is one cubic carries that cubic's slopes per unit of deck X at
+// its start and end, "ds<c>=" and "de<c>=".
 TOLines ElementInfluenceLine(const TOLines& model, int element, const TOLines& supports, TOLinesSet& page);

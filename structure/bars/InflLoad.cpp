@@ -55,11 +55,32 @@ void TinflLoad::influnceLineLoadInitia(const QList<double>& inflX0, const QList<
     const int b = int(std::floor(inflL / kInflGridStep + kTol));
     ndCount = (std::abs(b * kInflGridStep - inflL) <= kTol ? b : b + 1) + 2 * kGridLead;
     lightCarNumberMax = int(RoundHalfEven((inflL + 4) / 19)) + 101;
+    for (int c = 0; c < 7; ++c) {
+        slopeStart[c].clear();
+        slopeEnd[c].clear();
+    }
     ldDatas = {};
     ldData1 = {};
     ldData2 = {};
     for (TUxS* u : {&ldDatas.paData.u1, &ldDatas.naData.u1, &ldData1.u1, &ldData2.u1})
         u->resize(ndCount + 2);
+}
+
+void TinflLoad::SetIntervalSlopes(int ilxh, const QList<double>& start, const QList<double>& end)
+{
+    if (ilxh < 1 || ilxh > 6)
+        return;
+    slopeStart[ilxh] = start;
+    slopeEnd[ilxh] = end;
+}
+
+bool TinflLoad::hasCubics(int ilxh) const
+{
+    const QList<double>&a = slopeStart[ilxh], &b = slopeEnd[ilxh];
+    for (int k = 1; k <= jtCount && k < a.size() && k < b.size(); ++k)
+        if (std::isfinite(a[k]) && std::isfinite(b[k]))
+            return true;
+    return false;
 }
 
 double TinflLoad::GetInterpoplate(double x, double x1, double x2, double v1, double v2)
@@ -79,19 +100,30 @@ double TinflLoad::GetInflValueAt(double x, int ilxh) const
         return ilxh < row.size() ? sign * row[ilxh] : 0.0;
     };
     // At a point of the line its value; at a jump the larger of the two.
+    // The points are in ascending order: the first one not before x - kTol.
+    const auto first = std::lower_bound(inflX.begin() + 1, inflX.begin() + jtCount + 2, x - kTol);
+    int k = int(first - inflX.begin());
     bool atPoint = false;
     double best = 0;
-    for (int k = 1; k <= jtCount + 1; ++k)
-        if (std::abs(inflX[k] - x) <= kTol) {
-            best = atPoint ? std::max(best, value(k)) : value(k);
-            atPoint = true;
-        }
+    for (int i = k; i <= jtCount + 1 && inflX[i] <= x + kTol; ++i) {
+        best = atPoint ? std::max(best, value(i)) : value(i);
+        atPoint = true;
+    }
     if (atPoint)
         return best;
-    for (int k = 1; k <= jtCount; ++k)
-        if (inflX[k] < x && x < inflX[k + 1])
-            return GetInterpoplate(x, inflX[k], inflX[k + 1], value(k), value(k + 1));
-    return 0;
+    --k; // inflX[k] < x < inflX[k + 1]
+    if (k < 1 || k > jtCount)
+        return 0;
+    const double x1 = inflX[k], x2 = inflX[k + 1];
+    const QList<double>&ms = slopeStart[ilxh < 7 ? ilxh : 0], &me = slopeEnd[ilxh < 7 ? ilxh : 0];
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const double m1 = k < ms.size() ? ms[k] : none, m2 = k < me.size() ? me[k] : none;
+    if (!std::isfinite(m1) || !std::isfinite(m2))
+        return GetInterpoplate(x, x1, x2, value(k), value(k + 1));
+    // The cubic Hermite interpolant of the ends' ordinates and slopes.
+    const double h = x2 - x1, t = (x - x1) / h, t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * value(k) + (t3 - 2 * t2 + t) * h * sign * m1 + (3 * t2 - 2 * t3) * value(k + 1) +
+           (t3 - t2) * h * sign * m2;
 }
 
 double TinflLoad::GetNodeInflValue(int node, int ilxh) const { return GetInflValueAt(NodeX(node), ilxh); }
@@ -216,6 +248,46 @@ TldData TinflLoad::PositiveAreaLoad(int ilxh)
                     xs.append(a - off[i]);
         }
         std::sort(xs.begin(), xs.end());
+        if (hasCubics(ilxh)) {
+            // Between two neighbouring positions no axle passes a point of
+            // the line or a grid node, so the light vehicles stay and the
+            // axles' total is one cubic: its level points there are tried
+            // too. The cubic is fixed by four values inside the interval.
+            QList<double> level;
+            for (qsizetype i = 0; i + 1 < xs.size(); ++i) {
+                const double a = xs[i], h = xs[i + 1] - a;
+                if (h <= 1e-6)
+                    continue;
+                double y[4];
+                for (int j = 0; j < 4; ++j)
+                    y[j] = GetHeavyCarLoadValue(a + h * (2 * j + 1) / 8, ilxh);
+                // Over s = (8 (x - a) / h - 1) / 2, at s = 0..3: the Newton form
+                // y0 + d1 s + d2 s(s-1)/2 + d3 s(s-1)(s-2)/6 of the forward
+                // differences, its derivative A s^2 + B s + C.
+                const double d1 = y[1] - y[0], d2 = y[2] - 2 * y[1] + y[0], d3 = y[3] - 3 * y[2] + 3 * y[1] - y[0];
+                const double A = d3 / 2, B = d2 - d3, C = d1 - d2 / 2 + d3 / 3;
+                double roots[2];
+                int count = 0;
+                if (std::abs(A) > 1e-14 * (std::abs(B) + std::abs(C))) {
+                    const double disc = B * B - 4 * A * C;
+                    if (disc >= 0) {
+                        const double q = -(B + std::copysign(std::sqrt(disc), B)) / 2;
+                        roots[count++] = q / A;
+                        if (q != 0)
+                            roots[count++] = C / q;
+                    }
+                } else if (B != 0) {
+                    roots[count++] = -C / B;
+                }
+                for (int r = 0; r < count; ++r) {
+                    const double x = a + h * (2 * roots[r] + 1) / 8;
+                    if (x > a + kTol && x < a + h - kTol)
+                        level.append(x);
+                }
+            }
+            xs.append(level);
+            std::sort(xs.begin(), xs.end());
+        }
         auto leftNode = [&](double xh) {
             const int k = int(std::floor((xh + 4) / kInflGridStep + 1e-7)) + 1 - leftDis;
             return std::clamp(k, 0, n);

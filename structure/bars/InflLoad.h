@@ -14,7 +14,9 @@
 // heavy vehicle by the gaps of the class. The heavy vehicle is tried at every
 // grid node and at every position where one of its axles stands on a point of
 // the line, so its best position is exact wherever the line's points lie;
-// position and light vehicles are chosen together for the greatest total.
+// where the line is a cubic between its points (SetIntervalSlopes), also
+// where the total of its axles is level in between. Position and light
+// vehicles are chosen together for the greatest total.
 // The backward pass loads the mirrored line, so its positions are exact
 // mirrors (L - x) of the forward ones.
 #include "records/PubTypes.h"
@@ -113,9 +115,17 @@ public:
 
     // Takes a copy of the line (the caller's arrays stay as they are), n and
     // the class, and lays out the grid. Throws TarvolaError for a line that
-    // is not n + 1 finite points in ascending order.
+    // is not n + 1 finite points in ascending order. The line is straight
+    // between its points until SetIntervalSlopes says otherwise.
     void influnceLineLoadInitia(const QList<double>& inflX0, const QList<QList<double>>& inflV0, int jtCount0,
                                 int ldType0);
+    // Component ilxh between points k and k + 1 (k = 1..n) as the cubic with
+    // the ordinates of its ends and the slopes start[k], end[k] there (per
+    // unit of abscissa); a NaN or missing slope leaves the interval
+    // straight. The heavy vehicle is then also tried where the total of its
+    // axles is level between two of its other positions, so that its best
+    // position is exact on the cubics as well.
+    void SetIntervalSlopes(int ilxh, const QList<double>& start, const QList<double>& end);
     TldDatas OneVariableInflenceLoad(int ilxh);
     TinflResult GetInflResult(const TldData& ldData, int ilxh) const;
 
@@ -141,6 +151,9 @@ public:
 
 private:
     bool hasLightCars() const { return ldType >= 1 && ldType <= 4; }
+    bool hasCubics(int ilxh) const;
+    // Slopes of component c's intervals (index k for interval k).
+    std::array<QList<double>, 7> slopeStart, slopeEnd;
     // Light-vehicle tables over the whole grid: pre[k] best column at nodes
     // <= k, suf[k] best column at nodes >= k.
     void lightTables(int ilxh, QList<double>& pre, QList<double>& suf) const;

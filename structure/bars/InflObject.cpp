@@ -6,9 +6,11 @@
 #include "objects/GeoPrimitives.h"
 #include "place/OlinesPlace.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,9 +43,12 @@ QString LiveLoadTypeName(int liveLoadType)
 
 TInflData GetInfluenceLineData(const TOLines& olines)
 {
+    constexpr double kStraight = std::numeric_limits<double>::quiet_NaN();
+    // A point of the line with the slopes of the cubic arriving at it and
+    // leaving it inside its piece (NaN where the piece is straight).
     struct P
     {
-        double x, v;
+        double x, v, in = kStraight, out = kStraight;
     };
     QList<P> raw;
     double s = 0;
@@ -52,16 +57,24 @@ TInflData GetInfluenceLineData(const TOLines& olines)
         const double e = s + GetLineLength(l);
         const int c = int(std::trunc(Key(l, QStringLiteral("fdIndex="))));
         const bool valid = c >= 1 && c <= 6;
-        raw.append({s, valid ? Key(l, QStringLiteral("f%1=").arg(c)) : 0.0});
-        // A peak of the line inside the segment stands as a point of its own.
+        const QString text = NumericText(l);
+        const QString ds = QStringLiteral("ds%1=").arg(c), de = QStringLiteral("de%1=").arg(c);
+        const bool cubic = valid && FindNumericKey(text, ds) >= 0 && FindNumericKey(text, de) >= 0;
+        const double m0 = cubic ? Key(l, ds) : kStraight, m1 = cubic ? Key(l, de) : kStraight;
+        raw.append({s, valid ? Key(l, QStringLiteral("f%1=").arg(c)) : 0.0, kStraight, m0});
+        // A peak of the line inside the segment stands as a point of its own,
+        // where the cubic is level.
         if (const double u = valid ? Key(l, QStringLiteral("tp%1=").arg(c)) : 0.0; u > 0 && u < 1)
-            raw.append({s + u * (e - s), Key(l, QStringLiteral("vp%1=").arg(c))});
-        raw.append({e, valid ? Key(l, QStringLiteral("g%1=").arg(c)) : 0.0});
+            raw.append({s + u * (e - s), Key(l, QStringLiteral("vp%1=").arg(c)), cubic ? 0.0 : kStraight,
+                        cubic ? 0.0 : kStraight});
+        raw.append({e, valid ? Key(l, QStringLiteral("g%1=").arg(c)) : 0.0, m1, kStraight});
         s = e;
     }
     TInflData d;
     d.inflX = {0.0};
     d.inflV1 = {0.0};
+    d.inflSlopeStart1 = {kStraight};
+    d.inflSlopeEnd1 = {kStraight};
     int n = 0;
     for (qsizetype j = 0; j + 1 < raw.size(); ++j) {
         const P& a = raw[j];
@@ -75,6 +88,9 @@ TInflData GetInfluenceLineData(const TOLines& olines)
         d.inflV1[n] = a.v;
         d.inflX[n + 1] = b.x;
         d.inflV1[n + 1] = b.v;
+        const bool cubic = !std::isnan(a.out) && !std::isnan(b.in) && b.x - a.x > 1e-6;
+        d.inflSlopeStart1.append(cubic ? a.out : kStraight);
+        d.inflSlopeEnd1.append(cubic ? b.in : kStraight);
     }
     d.inflNodeNum = n;
     if (olines.size() > 1)
@@ -143,6 +159,7 @@ TInflLiveLoad GetInfluenceLineLiveLoad(const TOLines& olines, int liveLoadType, 
         v[k][1] = data.inflV1[k];
     TinflLoad load;
     load.influnceLineLoadInitia(data.inflX, v, n, liveLoadType);
+    load.SetIntervalSlopes(1, data.inflSlopeStart1, data.inflSlopeEnd1);
     load.ldDatas = load.OneVariableInflenceLoad(1);
     TInflLiveLoad r;
     r.result = load.GetInflResult(isPositive ? load.ldDatas.paData : load.ldDatas.naData, 1);

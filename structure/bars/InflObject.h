@@ -12,6 +12,9 @@ struct TInflData
     QList<double> inflV1, inflV2, inflV3, inflV4, inflV5, inflV6;
     QList<double> inflD1, inflD2, inflD3, inflD4, inflD5, inflD6;
     int inflNodeNum = 0; // n, the number of segments
+    // Interval k (1..n) of inflV1 as a cubic: its slopes at points k and
+    // k + 1; NaN for a straight interval.
+    QList<double> inflSlopeStart1, inflSlopeEnd1;
     TUserDefPoint basePt;
 };
 
@@ -23,7 +26,8 @@ QString LiveLoadTypeName(int liveLoadType);
 // Points of the line, pieces in order; a jump between pieces becomes a
 // zero-length segment. Ordinates of the component "fdIndex=" of each piece;
 // a piece holding a peak of that component ("tp<c>=" its fraction along the
-// piece, "vp<c>=" its ordinate) adds the peak as a point.
+// piece, "vp<c>=" its ordinate) adds the peak as a point, and a piece with the
+// slopes of its cubic ("ds<c>=", "de<c>=") gives them to its intervals.
 TInflData GetInfluenceLineData(const TOLines& olines);
 
 // Diagram of one vehicle with its reference axle at pt, direction 1 or -1:

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,51 @@ TOLines Object(const QList<TLine>& l)
 bool IsHorizontal(const TLine& l) { return std::abs(End(l).Y - Start(l).Y) <= 1e-6; }
 bool IsVertical(const TLine& l) { return std::abs(End(l).X - Start(l).X) <= 1e-6; }
 
+// The ends of lines sorted by X, to find the ends at a point without
+// testing every line: IsSamePoint holds only within 1e-4 in X, so the ends
+// of a point lie in a short run. Unusable (every line is tested then) where
+// an end is not finite.
+class TLineEnds
+{
+public:
+    explicit TLineEnds(const QList<TLine>& lines)
+    {
+        m_ends.reserve(size_t(2 * lines.size()));
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            for (const bool start : {true, false}) {
+                const P p = start ? Start(lines[k]) : End(lines[k]);
+                if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+                    m_ends.clear();
+                    m_usable = false;
+                    return;
+                }
+                m_ends.push_back({p.X, k, start});
+            }
+        std::sort(m_ends.begin(), m_ends.end(), [](const TEnd& a, const TEnd& b) { return a.x < b.x; });
+    }
+    bool Usable() const { return m_usable; }
+    // f(k, start) for every end of line k that may be p (a superset of
+    // those IsSamePoint takes), in no particular order.
+    template <typename F>
+    void Near(const P& p, F f) const
+    {
+        auto it =
+            std::lower_bound(m_ends.begin(), m_ends.end(), p.X - 2e-4, [](const TEnd& e, double x) { return e.x < x; });
+        for (; it != m_ends.end() && it->x <= p.X + 2e-4; ++it)
+            f(it->line, it->start);
+    }
+
+private:
+    struct TEnd
+    {
+        double x;
+        qsizetype line;
+        bool start;
+    };
+    std::vector<TEnd> m_ends;
+    bool m_usable = true;
+};
+
 // The lines as one end-to-end chain, each turned to follow it, line 1 keeping
 // its direction; empty when they branch or fall apart. Kinds and keys are kept.
 QList<TLine> ArrangeChain(const QList<TLine>& lines)
@@ -50,25 +96,41 @@ QList<TLine> ArrangeChain(const QList<TLine>& lines)
     const qsizetype n = lines.size();
     if (n == 0)
         return {};
+    const TLineEnds ends(lines);
+    const bool indexed = ends.Usable();
+    // The ends at p: f(k, start) for each end of line k IsSamePoint takes.
+    const auto forEachEndAt = [&](const P& p, auto f) {
+        const auto at = [&](qsizetype k, bool start) {
+            if (IsSamePoint(start ? Start(lines[k]) : End(lines[k]), p))
+                f(k, start);
+        };
+        if (indexed && std::isfinite(p.X))
+            ends.Near(p, at);
+        else
+            for (qsizetype k = 0; k < n; ++k) {
+                at(k, true);
+                at(k, false);
+            }
+    };
     const auto degree = [&](const P& p) {
         int d = 0;
-        for (const TLine& l : lines)
-            d += int(IsSamePoint(Start(l), p)) + int(IsSamePoint(End(l), p));
+        forEachEndAt(p, [&](qsizetype, bool) { ++d; });
         return d;
     };
     for (const TLine& l : lines)
         if (degree(Start(l)) > 2 || degree(End(l)) > 2)
             return {};
     // Walk back from the start of line 1 to the chain's first point (round a
-    // closed loop to the end of line 1).
+    // closed loop to the end of line 1): the last unused line at the head.
     QList<bool> used(n, false);
     P head = Start(lines[0]);
     used[0] = true;
     for (qsizetype steps = 0; steps < n; ++steps) {
         qsizetype next = -1;
-        for (qsizetype k = 0; k < n; ++k)
-            if (!used[k] && (IsSamePoint(Start(lines[k]), head) || IsSamePoint(End(lines[k]), head)))
-                next = k;
+        forEachEndAt(head, [&](qsizetype k, bool) {
+            if (!used[k])
+                next = std::max(next, k);
+        });
         if (next < 0)
             break;
         used[next] = true;
@@ -78,14 +140,17 @@ QList<TLine> ArrangeChain(const QList<TLine>& lines)
     used.fill(false);
     P cur = head;
     for (qsizetype steps = 0; steps < n; ++steps) {
-        qsizetype next = -1;
-        // Line 1 first when it leaves here, so that it keeps its direction.
-        for (qsizetype k = 0; k < n && next < 0; ++k)
-            if (!used[k] && IsSamePoint(Start(lines[k]), cur))
-                next = k;
-        for (qsizetype k = 0; k < n && next < 0; ++k)
-            if (!used[k] && IsSamePoint(End(lines[k]), cur))
-                next = k;
+        // Line 1 first when it leaves here, so that it keeps its direction:
+        // the first unused line starting here, else the first ending here.
+        qsizetype fromStart = -1, fromEnd = -1;
+        forEachEndAt(cur, [&](qsizetype k, bool start) {
+            if (used[k])
+                return;
+            qsizetype& first = start ? fromStart : fromEnd;
+            if (first < 0 || k < first)
+                first = k;
+        });
+        const qsizetype next = fromStart >= 0 ? fromStart : fromEnd;
         if (next < 0)
             return {};
         used[next] = true;
@@ -256,12 +321,12 @@ TOLines SortAndNumberEleOlines(const TOLines& eleOlines, bool withDefaults)
         WriteEachPropertyText(o, [](TLine& l) { l = SetDefaultEleProperty(l); });
         // The default section and its shear coefficient are the same every
         // time: worked out once.
-        static const TOLines sec = [] {
+        static const TSectionValues sec([] {
             TOLines s = CreateSteelShapeSecOlines(1, 25, 1, {0, 0}, 0);
             SetOlinesQieYingLiK(s);
             return s;
-        }();
-        SetSecPropertyToEleOlines(sec, o);
+        }());
+        sec.WriteTo(o);
     }
     Colour(o);
     return o;

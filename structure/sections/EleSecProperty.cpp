@@ -113,29 +113,54 @@ void ApplySecDefinitionToEleOlines(TOLines& eleOlines, const TLine& definition)
     }
 }
 
+namespace {
+
+// The section's values and definition keys (read from s as each line is
+// written) into an element line.
+void WriteSectionLine(TLine& l, const TSectionData& d, double B, const TLine& s)
+{
+    WriteSectionValues(l, d, B);
+    for (const char* k : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "uQ="})
+        Set(l, k, Val(s, k));
+    // Truss bars carry no bending. Code 8 is rigid in the solver, so it
+    // keeps its bending stiffness.
+    const int code = int(std::trunc(Val(l, "!=")));
+    if (code == 0 || code == 1)
+        Set(l, "iy=", 0);
+}
+
+} // namespace
+
+TSectionValues::TSectionValues(const TOLines& section)
+{
+    if (section.size() < 2)
+        return;
+    m_empty = false;
+    m_data = GetSectionDataOfSecOlines(section);
+    m_width = BoxWidth(section);
+    m_first = section[1];
+}
+
+void TSectionValues::WriteTo(TOLines& eleOlines) const
+{
+    if (m_empty)
+        return;
+    WriteEachPropertyText(eleOlines, [&](TLine& l) { WriteSectionLine(l, m_data, m_width, m_first); });
+}
+
 void SetSecPropertyToEleOlines(const TOLines& section, TOLines& eleOlines)
 {
     if (section.size() < 2)
         return;
-    const TSectionData d = GetSectionDataOfSecOlines(section);
-    const TLine& s = section[1];
-    const double B = BoxWidth(section);
-    const auto write = [&](TLine& l) {
-        WriteSectionValues(l, d, B);
-        for (const char* k : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "uQ="})
-            Set(l, k, Val(s, k));
-        // Truss bars carry no bending. Code 8 is rigid in the solver, so it
-        // keeps its bending stiffness.
-        const int code = int(std::trunc(Val(l, "!=")));
-        if (code == 0 || code == 1)
-            Set(l, "iy=", 0);
-    };
     // A section line among the element lines changes as they are written.
-    if (&section == &eleOlines)
+    if (&section == &eleOlines) {
+        const TSectionData d = GetSectionDataOfSecOlines(section);
+        const double B = BoxWidth(section);
         for (qsizetype i = 1; i < eleOlines.size(); ++i)
-            write(eleOlines[i]);
-    else
-        WriteEachPropertyText(eleOlines, write);
+            WriteSectionLine(eleOlines[i], d, B, section[1]);
+        return;
+    }
+    TSectionValues(section).WriteTo(eleOlines);
 }
 
 void SetSecPropertyToEleLine(const TOLines& section, TLine& eleLine)

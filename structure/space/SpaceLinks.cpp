@@ -15,6 +15,7 @@
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,22 +33,78 @@ QString JointPart(int ldrs, const TUserDefPoint3D& p)
         .arg(Num(RoundToDigits(p.X, 5)), Num(RoundToDigits(p.Y, 5)), Num(RoundToDigits(p.Z, 5)));
 }
 
-// The global freedom (0 X, 1 Y, 2 Z) of a unit axis of the coordinate planes,
-// and the sign it points with.
-int AxisIndex(const TUserDefPoint3D& a) { return a.X != 0 ? 0 : a.Y != 0 ? 1 : 2; }
-double AxisSign(const TUserDefPoint3D& a) { return a.X + a.Y + a.Z; }
+TUserDefPoint3D Plus(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+TUserDefPoint3D Times(double s, const TUserDefPoint3D& a) { return {s * a.X, s * a.Y, s * a.Z}; }
+TUserDefPoint3D Cross(const TUserDefPoint3D& a, const TUserDefPoint3D& b)
+{
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+double Dot(const TUserDefPoint3D& a, const TUserDefPoint3D& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+double Component(const TUserDefPoint3D& a, size_t i) { return i == 0 ? a.X : i == 1 ? a.Y : a.Z; }
+TUserDefPoint3D GlobalAxis(size_t i) { return {i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0}; }
 
-// The drawing's x, y and normal in the plane coord as global freedoms.
-struct TPlaneFreedoms
+// A global axis square to a direction (unit vectors).
+bool IsSquare(const TUserDefPoint3D& axis, const TUserDefPoint3D& d) { return std::abs(Dot(axis, d)) < 1e-9; }
+
+// The global freedoms of one kind (moves or turns) that a support holds,
+// given the directions of the drawing it leaves free: a global axis is held
+// when it is square to every free direction, that is when it lies in the
+// span of the held ones. Exact when the held axes span all that is held.
+std::array<bool, 3> HeldAxes(const QList<TUserDefPoint3D>& free, bool& exact)
 {
-    int x, y, n;
-    double nSign;
-};
-TPlaneFreedoms FreedomsOf(int coord)
+    std::array<bool, 3> held{};
+    int count = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        held[i] = std::all_of(free.begin(), free.end(), [&](const auto& d) { return IsSquare(GlobalAxis(i), d); });
+        count += held[i] ? 1 : 0;
+    }
+    exact = exact && count == 3 - free.size();
+    return held;
+}
+
+// The inclined-plane indicators among the link objects.
+TOLinesSet SkewIndicators(const TOLinesSet& links)
 {
-    const TDrawingAxes3D a = DrawingAxesOfPlane(coord);
-    const TUserDefPoint3D n = DrawingNormalOfPlane(coord);
-    return {AxisIndex(a.x), AxisIndex(a.y), AxisIndex(n), AxisSign(n)};
+    TOLinesSet r{TOLines()};
+    for (qsizetype i = 1; i < links.size(); ++i)
+        if (links[i].size() > 1 &&
+            TruncToInt(GetLineValue(links[i][1], QStringLiteral("GT="))) == kSkewPlaneIndicatorGT)
+            r.append(links[i]);
+    return r;
+}
+
+// The placement of Pt on the element object ele of an inclined plane, as
+// the 3D stream writes it: the drawing moved so that the origin indicator's
+// end is at its point of space and turned so that the X-direction
+// indicator's end lies on the system's x axis, in the system of the three
+// indicators' points of space (x towards the second, the x-y plane through
+// the third, y on its side, z = x × y). False when ele is no inclined-plane
+// object or its indicators place nothing.
+bool PlaceOnInclinedPlane(const TUserDefPoint& Pt, const TOLines& ele, const TOLinesSet& elements,
+                          const TOLinesSet& links, TRecordPlacement& r)
+{
+    if (GetSkewEleOlinesSet({TOLines(), ele}, links).size() != 2)
+        return false;
+    const TOLinesSet dirs = GetDirectionOlinesSetOfSkewEleOlines(ele, SkewIndicators(links));
+    if (dirs.size() != 4)
+        return false;
+    const TPointsSet3D pts = GetPointsSet3DOfNumberLineOlinesSet(dirs, elements, links);
+    if (pts.size() != 4)
+        return false;
+    const TUserDefPoint3D toX = Plus(pts[2], Times(-1, pts[1])), toPlane = Plus(pts[3], Times(-1, pts[1]));
+    const TUserDefPoint3D normal = Cross(toX, toPlane);
+    if (Dot(toX, toX) == 0 || Dot(normal, normal) == 0)
+        return false;
+    const TUserDefPoint3D ex = Times(1 / std::sqrt(Dot(toX, toX)), toX);
+    const TUserDefPoint3D ez = Times(1 / std::sqrt(Dot(normal, normal)), normal);
+    const TUserDefPoint3D ey = Cross(ez, ex);
+    const TUserDefPoint o = dirs[1][1].ExtractPoint(1), ox = dirs[2][1].ExtractPoint(1);
+    const double t = std::atan2(RoundToDigits(ox.Y - o.Y, 5), RoundToDigits(ox.X - o.X, 5));
+    r.axes.x = Plus(Times(std::cos(t), ex), Times(-std::sin(t), ey));
+    r.axes.y = Plus(Times(std::sin(t), ex), Times(std::cos(t), ey));
+    r.axes.n = ez;
+    r.at = {TUserDefPoint3D(), Plus(pts[1], Plus(Times(Pt.X - o.X, r.axes.x), Times(Pt.Y - o.Y, r.axes.y)))};
+    return true;
 }
 
 } // namespace
@@ -114,6 +171,12 @@ void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object)
     AppendOlinesToMylines(object);
 }
 
+TRecordAxes RecordAxesOfPlane(int coord)
+{
+    const TDrawingAxes3D a = DrawingAxesOfPlane(coord);
+    return {a.x, a.y, DrawingNormalOfPlane(coord)};
+}
+
 TRecordPlacement PlaceRecordPoint(const TUserDefPoint& Pt, const TOLinesSet& elements, const TOLinesSet& links)
 {
     TRecordPlacement r;
@@ -123,31 +186,40 @@ TRecordPlacement PlaceRecordPoint(const TUserDefPoint& Pt, const TOLinesSet& ele
         const TOLines face = GetFaceDirectionOlinesOfEleOlines(elements[e], links);
         r.at = GetPlacedCopiesOfPoint(face, Pt);
         if (r.at.size() > 1)
-            r.coord = TruncToInt(GetLineValue(face[1], QStringLiteral("coord=")));
-        else
+            r.axes = RecordAxesOfPlane(TruncToInt(GetLineValue(face[1], QStringLiteral("coord="))));
+        else if (!PlaceOnInclinedPlane(Pt, elements[e], elements, links, r))
             r.at.append({Pt.X, Pt.Y, 0});
         break;
     }
     return r;
 }
 
-QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, int coord)
+QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, const TRecordAxes& axes, bool* exact)
 {
     const std::array<bool, 3> fixed = GetSupportRestraints(support);
-    const TPlaneFreedoms f = FreedomsOf(coord);
-    // UX UY UZ ROTX ROTY ROTZ: out of the plane everything is held.
-    std::array<bool, 6> held{};
-    held[size_t(f.x)] = fixed[0];
-    held[size_t(f.y)] = fixed[1];
-    held[size_t(f.n)] = true;
-    held[size_t(3 + f.x)] = true;
-    held[size_t(3 + f.y)] = true;
-    held[size_t(3 + f.n)] = fixed[2];
+    // Out of the plane everything is held: the move along the normal and the
+    // turns about the drawing's axes; in it what the support holds.
+    QList<TUserDefPoint3D> freeMoves, freeTurns;
+    if (!fixed[0])
+        freeMoves << axes.x;
+    if (!fixed[1])
+        freeMoves << axes.y;
+    if (!fixed[2])
+        freeTurns << axes.n;
+    bool whole = true;
+    const std::array<bool, 3> moves = HeldAxes(freeMoves, whole), turns = HeldAxes(freeTurns, whole);
+    if (exact)
+        *exact = whole;
     static const char* const kKeys[] = {"UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"};
     QString r = JointPart(1, at);
     for (size_t i = 0; i < 6; ++i)
-        r += QStringLiteral(",%1=%2").arg(QLatin1String(kKeys[i])).arg(held[i] ? 100 : 0);
+        r += QStringLiteral(",%1=%2").arg(QLatin1String(kKeys[i])).arg((i < 3 ? moves[i] : turns[i - 3]) ? 100 : 0);
     return r;
+}
+
+QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, int coord)
+{
+    return SupportRestraintRecord(support, at, RecordAxesOfPlane(coord));
 }
 
 bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, const TOLinesSet& links, QStringList& records)
@@ -162,22 +234,26 @@ bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, const TOLines
     if (place.at.size() < 2)
         return false;
     const double p = GetLineValue(load, QStringLiteral("p="));
-    const TPlaneFreedoms f = FreedomsOf(place.coord);
+    const TUserDefPoint3D& n = place.axes.n;
     QString part;
     if (IsCurvedLine(load)) {
-        // Counter-clockwise in the drawing: about the plane's normal.
+        // Counter-clockwise in the drawing: about the plane's normal, one
+        // component for each global axis that is not square to it.
         static const char* const kMoments[] = {",MX=", ",MY=", ",MZ="};
         const double m = RoundToDigits(p, 2);
-        part = QString::fromLatin1(kMoments[f.n]) + Num(f.nSign * (load.r > 0 ? m : -m));
+        for (size_t i = 0; i < 3; ++i)
+            if (!IsSquare(GlobalAxis(i), n))
+                part +=
+                    QString::fromLatin1(kMoments[i]) + Num(RoundToDigits(Component(n, i) * (load.r > 0 ? m : -m), 2));
     } else {
+        // The force along its drawn direction turned into the plane, one
+        // component for each global axis that is not the plane's normal.
         static const char* const kForces[] = {",PX=", ",PY=", ",PZ="};
         const double a = GetLineAngle(load);
-        std::array<std::pair<int, double>, 2> c{
-            {{f.x, RoundToDigits(p * std::cos(a), 2)}, {f.y, RoundToDigits(p * std::sin(a), 2)}}};
-        if (c[0].first > c[1].first)
-            std::swap(c[0], c[1]);
-        for (const auto& [axis, v] : c)
-            part += QString::fromLatin1(kForces[axis]) + Num(v);
+        const TUserDefPoint3D d = Plus(Times(std::cos(a), place.axes.x), Times(std::sin(a), place.axes.y));
+        for (size_t i = 0; i < 3; ++i)
+            if (std::abs(Component(n, i)) < 1 - 1e-9)
+                part += QString::fromLatin1(kForces[i]) + Num(RoundToDigits(p * Component(d, i), 2));
     }
     for (qsizetype k = 1; k < place.at.size(); ++k)
         records << JointPart(2, place.at[k]) + part;
@@ -191,6 +267,7 @@ QStringList ExtractSpaceRestraintAndLoadRecords(const TOLines& indicator)
     const TOLinesSet elements = GetOlinesSetOfUseTypeInFrame(indicator, kEleObjectKind);
     const TOLinesSet links = GetOlinesSetOfUseTypeInFrame(indicator, kSpaceLinkKind);
     QStringList records;
+    int inexact = 0;
     for (qsizetype i = 1; i < supports.size(); ++i) {
         if (supports[i].size() < 2)
             continue;
@@ -200,8 +277,10 @@ QStringList ExtractSpaceRestraintAndLoadRecords(const TOLines& indicator)
         // A support beside every element object stays where it is drawn.
         if (place.at.size() < 2)
             place.at.append({j.X, j.Y, 0});
+        bool exact = true;
         for (qsizetype k = 1; k < place.at.size(); ++k)
-            records << SupportRestraintRecord(s, place.at[k], place.coord);
+            records << SupportRestraintRecord(s, place.at[k], place.axes, &exact);
+        inexact += exact ? 0 : 1;
     }
     int skipped = 0;
     for (qsizetype i = 1; i < loads.size(); ++i) {
@@ -210,6 +289,10 @@ QStringList ExtractSpaceRestraintAndLoadRecords(const TOLines& indicator)
         if (!NodeLoadRecord(loads[i][1], elements, links, records))
             ++skipped;
     }
+    if (inexact > 0)
+        CalcWarning(
+            QStringLiteral("有%1个斜面上的支座，其约束方向不沿整体坐标轴，约束记录只约束了沿整体坐标轴的方向，请核对")
+                .arg(inexact));
     if (skipped > 0)
         CalcWarning(QStringLiteral("有%1个节点荷载的两端都不在单元上，未生成荷载记录").arg(skipped));
     return records;

@@ -43,45 +43,66 @@ void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object);
 // ---- restraint and load records -------------------------------------------
 // Each record is one line of text in the numeric property-text form,
 // entries separated by commas, numbers in the general format. A record
-// stands at the point of space where the reference-plane indicator of the
-// element object it acts on places it ("jdX=", "jdY=", "jdZ="), one record
-// for each copy of that plane's spacing table, its freedoms and components
-// those of space: the drawing's x and y turned into the placed plane, its
-// counter-clockwise sense about the plane's normal (DrawingNormalOfPlane).
-// An element object that no indicator places lies in XY at the drawing's
-// own coordinates.
+// stands at the point of space where the element object it acts on is
+// placed ("jdX=", "jdY=", "jdZ="), its freedoms and components those of
+// space: the drawing's x and y turned into the placed plane, its
+// counter-clockwise sense about the plane's normal. A reference-plane
+// indicator places the object in a coordinate plane (DrawingNormalOfPlane),
+// one record for each copy of its spacing table; an object that only
+// inclined-plane indicators end on lies in their plane as the 3D stream
+// puts it there. An element object that nothing places lies in XY at the
+// drawing's own coordinates.
+
+// The drawing's x and y axes and the plane's normal x × y in space.
+struct TRecordAxes
+{
+    TUserDefPoint3D x{1, 0, 0}, y{0, 1, 0}, n{0, 0, 1};
+};
+// Those of the coordinate plane "coord=" c (0 XY, 1 ZY, 2 ZX).
+TRecordAxes RecordAxesOfPlane(int coord);
 
 // Where the records of a drawing point stand: the points of space (slot 0
-// empty) and the placed plane ("coord=" 0 XY, 1 ZY, 2 ZX).
+// empty) and the axes of the placed plane.
 struct TRecordPlacement
 {
     TPointsSet3D at{TUserDefPoint3D()};
-    int coord = 0;
+    TRecordAxes axes;
 };
 // The placement of the drawing point Pt on the first element object of
 // elements it lies on, through that object's one reference-plane indicator
-// among links; Pt at height 0 in XY when no indicator places it, nothing
-// (slot 0 only) when it lies on no element object.
+// among links, or else through its inclined-plane indicators; Pt at height
+// 0 in XY when nothing places it, nothing (slot 0 only) when it lies on no
+// element object.
 TRecordPlacement PlaceRecordPoint(const TUserDefPoint& Pt, const TOLinesSet& elements, const TOLinesSet& links);
 
 // "LDRS=1,jdX=..,jdY=..,jdZ=..,UX=..,UY=..,UZ=..,ROTX=..,ROTY=..,ROTZ=.." of
-// a support line (kind 10001) at the point at of the plane coord, 100 for a
-// held freedom: the drawing's x, y and rotation as the support restrains
-// them (a fixed support all, a pin all but the rotation), the freedoms out
-// of the plane (the move along its normal, the turns about its two axes)
-// always, as the plane model has none.
+// a support line (kind 10001) at the point at of a plane with the given axes,
+// 100 for a held freedom: the drawing's x, y and rotation as the support
+// restrains them (a fixed support all, a pin all but the rotation), the
+// freedoms out of the plane (the move along its normal, the turns about its
+// two axes) always, as the plane model has none. A global freedom is held
+// when its axis lies in the span of what is held; exact (when given) says
+// false when that does not say all, as for a roller or pin in an inclined
+// plane whose free directions lie along no global axis.
+QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, const TRecordAxes& axes,
+                               bool* exact = nullptr);
+// The same in the coordinate plane "coord=" coord.
 QString SupportRestraintRecord(const TLine& support, const TUserDefPoint3D& at, int coord);
-// "LDRS=2,jdX=..,jdY=..,jdZ=.." followed by the two force components of the
-// plane ("PX=", "PY=", "PZ=", in this order; straight load line) or the
-// moment about its normal ("MX=", "MY=" or "MZ=", arc) of a node load line
-// (kind 60), one record per placed copy of the point of action: its start,
-// or else its end, where it lies on an element object. False when neither
-// end lies on an element: such a load has no point of action.
+// "LDRS=2,jdX=..,jdY=..,jdZ=.." followed by the force components of a
+// straight load line along every global axis that is not the plane's normal
+// ("PX=", "PY=", "PZ=", in this order), or the moment about the plane's
+// normal of an arc along every global axis not square to it ("MX=", "MY=",
+// "MZ="), of a node load line (kind 60), one record per placed copy of the
+// point of action: its start, or else its end, where it lies on an element
+// object. False when neither end lies on an element: such a load has no
+// point of action.
 bool NodeLoadRecord(const TLine& load, const TOLinesSet& elements, const TOLinesSet& links, QStringList& records);
 
 // The records of the supports and node loads inside the frame that encloses
-// the indicator, placed by the reference-plane indicators in that frame: all
+// the indicator, placed by the indicators in that frame: all
 // restraint records first, then the load records, each in the order the
 // frame query gives them. Empty without a frame. A load that acts on no
-// element is left out with a warning.
+// element is left out with a warning; a support whose restraint the global
+// freedoms cannot say whole is written as SupportRestraintRecord has it,
+// with a warning.
 QStringList ExtractSpaceRestraintAndLoadRecords(const TOLines& indicator);

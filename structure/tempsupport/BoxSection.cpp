@@ -8,6 +8,7 @@
 #include "lines/LineIntersections.h"
 #include "loads/LoadObjects.h"
 #include "loads/LoadRegions.h"
+#include "model/FrameModel.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,15 @@ using TPolygon = TOutlinePolygon;
 
 constexpr double kJoin = 1e-4;
 
-bool Near(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y) <= kJoin; }
+// Points apart by more than twice kJoin along X or Y are told apart without
+// their distance.
+bool Near(const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    const double dx = a.X - b.X, dy = a.Y - b.Y;
+    if (std::abs(dx) > 2 * kJoin || std::abs(dy) > 2 * kJoin)
+        return false;
+    return std::hypot(dx, dy) <= kJoin;
+}
 
 TPolygon ClipBetween(const TPolygon& p, double a, double b)
 {
@@ -896,11 +906,16 @@ void TBoxSection::ExtractLoadArgFromGrid(const TOLines& gridOlines, int p1mode)
 namespace {
 
 // Ys where a vertical at x (from y0 − 1000 to y0 + 1000) meets the lines, distinct, bottom first.
-QList<double> ProbeYs(const TOLines& o, double x, double y0)
+// `boxes` holds the lines' boxes (GetLineBox), slot 0 unused: a line whose
+// box the probe's misses is not met.
+QList<double> ProbeYs(const TOLines& o, const std::vector<TLineBox>& boxes, double x, double y0)
 {
     const TLine probe = GetLineFromTwoPoint({x, y0 - 1000}, {x, y0 + 1000});
+    const TLineBox probeBox = GetLineBox(probe);
     QList<double> ys;
     for (qsizetype i = 1; i < o.size(); ++i) {
+        if (!MayCross(probeBox, boxes[size_t(i)]))
+            continue;
         const TPointsSet p = GetLinesIntersectionPoints(probe, o[i]);
         for (qsizetype k = 1; k < p.size(); ++k)
             if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - p[k].Y) <= kJoin; }))
@@ -908,6 +923,14 @@ QList<double> ProbeYs(const TOLines& o, double x, double y0)
     }
     std::sort(ys.begin(), ys.end());
     return ys;
+}
+
+std::vector<TLineBox> BoxesOf(const TOLines& o)
+{
+    std::vector<TLineBox> boxes(size_t(std::max<qsizetype>(o.size(), 1)));
+    for (qsizetype i = 1; i < o.size(); ++i)
+        boxes[size_t(i)] = GetLineBox(o[i]);
+    return boxes;
 }
 
 TUserDefPoint Pt(const TUserDefPoint3D& p) { return {p.X, p.Y}; }
@@ -923,7 +946,17 @@ bool SameEnds(const TLine& a, const TLine& b)
 // piece the joint numbering cannot join nor the solver stiffen.
 bool PassesInside(const TLine& l, const TUserDefPoint& p)
 {
-    const auto close = [&p](const TUserDefPoint& e) { return std::hypot(e.X - p.X, e.Y - p.Y) <= 2 * kJoin; };
+    // A point of the segment lies within its box (to rounding): p well
+    // outside it is near none.
+    const double pad =
+        2 * kJoin + 1e-12 * (std::abs(P0(l).X) + std::abs(P1(l).X) + std::abs(P0(l).Y) + std::abs(P1(l).Y));
+    if (p.X < std::min(P0(l).X, P1(l).X) - pad || p.X > std::max(P0(l).X, P1(l).X) + pad ||
+        p.Y < std::min(P0(l).Y, P1(l).Y) - pad || p.Y > std::max(P0(l).Y, P1(l).Y) + pad)
+        return false;
+    const auto close = [&p](const TUserDefPoint& e) {
+        const double dx = e.X - p.X, dy = e.Y - p.Y;
+        return std::abs(dx) <= 4 * kJoin && std::abs(dy) <= 4 * kJoin && std::hypot(dx, dy) <= 2 * kJoin;
+    };
     if (close(Pt(P0(l))) || close(Pt(P1(l))) || l.IsArc())
         return false;
     const double len = GetLineLength(l);
@@ -949,6 +982,7 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
     if (o == 0)
         throw TarvolaError(QStringLiteral("线荷载比例为0"));
     const double B = o * (d.y1 - d.y0);
+    const std::vector<TLineBox> eleBoxes = BoxesOf(eleOlines), loadBoxes = BoxesOf(lineLoadOlines);
 
     // The elements met first from above under the diagram's vertices.
     QList<TUserDefPoint> kept;
@@ -957,7 +991,7 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         if (IsVerticalLine(l) || OnY(l, d.y0))
             continue;
         for (const double x : {P0(l).X, P1(l).X}) {
-            const QList<double> ys = ProbeYs(eleOlines, x, d.y1);
+            const QList<double> ys = ProbeYs(eleOlines, eleBoxes, x, d.y1);
             if (ys.isEmpty())
                 continue;
             const TUserDefPoint p{x, ys.last()};
@@ -971,7 +1005,7 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         const TLine& l = eleOlines[i];
         const TUserDefPoint m{(P0(l).X + P1(l).X) / 2, (P0(l).Y + P1(l).Y) / 2};
         // The element's own crossing counts also where the probe runs along it.
-        QList<double> ys = ProbeYs(eleOlines, m.X, m.Y);
+        QList<double> ys = ProbeYs(eleOlines, eleBoxes, m.X, m.Y);
         if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - m.Y) <= kJoin; }))
             ys.append(m.Y);
         std::sort(ys.begin(), ys.end());
@@ -1012,10 +1046,29 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
             x = d.x0;
         else if (x > d.x1 && x <= d.x1 + 2 * kJoin)
             x = d.x1;
-        QList<double> ys = ProbeYs(lineLoadOlines, x, d.y1);
+        QList<double> ys = ProbeYs(lineLoadOlines, loadBoxes, x, d.y1);
         if (ys.size() == 3)
-            ys = ProbeYs(lineLoadOlines, x + inward, d.y1);
+            ys = ProbeYs(lineLoadOlines, loadBoxes, x + inward, d.y1);
         return ys.size() >= 2 ? o * (ys[1] - ys[0]) : -1.0;
+    };
+    // Every arrow is a new line: one write of its size gives the text of all.
+    struct
+    {
+        bool made = false;
+        int32_t kind = 0;
+        QString str, page, writtenStr, writtenPage;
+    } arrowText;
+    const auto arrowSize = [&](TLine& arrow) {
+        if (arrowText.made && arrow.LineGroupUseType == arrowText.kind && arrow.lineStr == arrowText.str &&
+            arrow.pageName == arrowText.page) {
+            arrow.lineStr = arrowText.writtenStr;
+            arrow.pageName = arrowText.writtenPage;
+            return;
+        }
+        arrowText = {true, arrow.LineGroupUseType, arrow.lineStr, arrow.pageName, {}, {}};
+        SetLineValue(arrow, QStringLiteral("arrowSize="), pixels10);
+        arrowText.writtenStr = arrow.lineStr;
+        arrowText.writtenPage = arrow.pageName;
     };
     QList<double> qs;
     for (const TLine& l : outer) {
@@ -1040,17 +1093,17 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         TLine head = MoveLineByOffset(e, 0, u);
         head.lineStr.clear();
         head.pageName.clear();
-        SetLineValue(head, QStringLiteral("q="), q);
-        SetLineValue(head, QStringLiteral("height="), u);
-        SetLineValue(head, QStringLiteral("VER="), 1);
-        SetLineValue(head, QStringLiteral("DYH="), e.LineGroupTag);
+        static const QString headKeys[] = {QStringLiteral("q="), QStringLiteral("height="), QStringLiteral("VER="),
+                                           QStringLiteral("DYH=")};
+        const double headValues[] = {q, u, 1, double(e.LineGroupTag)};
+        SetLineValues(head, headKeys, headValues, 4);
         head.tag1 = 100;
         head.tag2 = n;
         TOLines load{TLine(), head};
         for (int k = 0; k <= n; ++k) {
             const TUserDefPoint a{s.X + (t.X - s.X) * k / n, s.Y + (t.Y - s.Y) * k / n};
             TLine arrow = GetLineFromTwoPoint({a.X, a.Y + u}, a);
-            SetLineValue(arrow, QStringLiteral("arrowSize="), pixels10);
+            arrowSize(arrow);
             load.append(arrow);
         }
         for (qsizetype k = 1; k < load.size(); ++k) {

@@ -6,6 +6,8 @@
 #include "commands/SurveyCommands.h"
 
 #include "commands/RibbonRegisterCommand.h"
+#include "mainwindow/SelectionDisplay.h"
+#include "records/ObjectKinds.h"
 #include "records/LibraryInstalls.h"
 
 namespace {
@@ -22,6 +24,8 @@ void InstallSurveyGui()
     // initialises.
     AddUICommands(kCommandRegistrar, SurveyRibbonCommands());
     AddUICommandRegistrar(kCommandRegistrar, [] { RegisterCommonToolsList(); });
+    // A traverse moves with its adjustment, not with the move preview.
+    AddKindLeftByMovePreview(kPinChaObjectKind);
     NoteLibraryInstalled(QStringLiteral("survey_gui"));
 }
 
@@ -32,5 +36,6 @@ void UninstallSurveyGui()
     RemoveUICommandRegistrar(kCommandRegistrar);
     RemoveUICommands(kCommandRegistrar);
     UninstallSurveyForms();
+    RemoveKindLeftByMovePreview(kPinChaObjectKind);
     NoteLibraryUninstalled(QStringLiteral("survey_gui"));
 }

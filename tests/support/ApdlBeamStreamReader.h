@@ -261,4 +261,22 @@ inline spaceframe::Model ReadApdl3D(const QStringList& text, const Options& opti
     return m;
 }
 
+// The plane APDL stream read as above, its DK lines' further labels
+// (Lab2..Lab6, fields 6 on) one line each.
+inline spaceframe::Model ReadPlaneApdl3D(const QStringList& text, const Options& options = {})
+{
+    QStringList lines;
+    for (const QString& raw : text) {
+        const QStringList f = Fields(raw.section(u'!', 0, 0).trimmed());
+        if (f.value(0).toUpper() != QStringLiteral("DK")) {
+            lines << raw;
+            continue;
+        }
+        lines << f.mid(0, 3).join(u',');
+        for (const QString& label : f.mid(6))
+            lines << f.mid(0, 2).join(u',') + u',' + label;
+    }
+    return ReadApdl3D(lines, options);
+}
+
 } // namespace apdlbeam

@@ -6,10 +6,12 @@
 // the stream's `unread`.
 //
 // The plane is X–Y; every node is held out of it (UZ, ROTX, ROTY). BEAM44
-// real constants: AREA, IZZ, IYY, TKZ, TKY; local y lies in the X–Y plane
-// (Z × x). Corner temperatures T1..T4 at node I, T5..T8 at node J, at the
-// corners (−y, −z), (+y, −z), (+y, +z), (−y, +z), the faces at ±TKY/2 and
-// ±TKZ/2; a LINK8 takes T(I), T(J).
+// real constants: AREA, IZ, IY, TKZB, TKYB (R takes the first six; TKZT and
+// TKYT, the 21st and 22nd, are then unset and equal TKZB and TKYB); local y
+// lies in the X–Y plane (Z × x). Corner temperatures T1..T4 at node I,
+// T5..T8 at node J, at the corners (−y, −z), (+y, −z), (+y, +z), (−y, +z),
+// the −y face TKYB from the centroid, the +y face TKYT, likewise in z; the
+// temperature is linear between the faces. A LINK8 takes T(I), T(J).
 #include "ApdlPlaneStream.h"
 #include "ThermalStrainLoads.h"
 
@@ -76,17 +78,19 @@ inline SpaceModel ReadSpaceModel(const QStringList& text)
         const auto T = [&](int k) { return c.count(k) ? c.at(k) : c.at(1); };
         ThermalStrain s;
         if (beam) {
+            // The faces are symmetric about the centroid (TKYT = TKYB), so
+            // the centroid's temperature is the mean of the corners.
             double sum = 0;
             for (int k = 1; k <= 8; ++k)
                 sum += T(k);
             s.e0 = alpha * (sum / 8 - tref);
-            const double tky = D(r, 4), tkz = D(r, 3);
-            const double dy = (T(2) + T(3) - T(1) - T(4) + T(6) + T(7) - T(5) - T(8)) / 4;
-            const double dz = (T(3) + T(4) - T(1) - T(2) + T(7) + T(8) - T(5) - T(6)) / 4;
-            if (dy != 0 && tky <= 0)
+            const double tkyb = D(r, 4), tkzb = D(r, 3);
+            const double dy = (T(2) - T(1) + T(3) - T(4) + T(6) - T(5) + T(7) - T(8)) / 4;
+            const double dz = (T(4) - T(1) + T(3) - T(2) + T(8) - T(5) + T(7) - T(6)) / 4;
+            if ((dy != 0 && tkyb <= 0) || (dz != 0 && tkzb <= 0))
                 st.unread << QStringLiteral("element %1: a gradient over no thickness").arg(number);
-            s.ky = tky > 0 ? alpha * dy / tky : 0;
-            s.kz = tkz > 0 ? alpha * dz / tkz : 0;
+            s.ky = tkyb > 0 ? alpha * dy / (2 * tkyb) : 0;
+            s.kz = tkzb > 0 ? alpha * dz / (2 * tkzb) : 0;
             // One temperature line over the element: both ends alike.
             for (int k = 1; k <= 4; ++k)
                 if (T(k) != T(k + 4))

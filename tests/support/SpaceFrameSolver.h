@@ -378,7 +378,11 @@ inline Result Solve(const Model& m)
     if (lu.info() != Eigen::Success)
         return res;
     const Eigen::VectorXd x = lu.solve(b);
-    if (lu.info() != Eigen::Success || !x.allFinite() || (A * x - b).norm() > 1e-8 * std::max(1.0, b.norm()))
+    // The residual of a sound solve grows with the spread of the members'
+    // stiffness (short members beside long ones): up to a few 1e-7 of the
+    // load in the support streams, whereas a loaded mechanism leaves about
+    // the load itself or more.
+    if (lu.info() != Eigen::Success || !x.allFinite() || (A * x - b).norm() > 1e-6 * std::max(1.0, b.norm()))
         return res;
     res.ok = true;
     Eigen::VectorXd u = Eigen::VectorXd::Zero(n);
@@ -406,6 +410,26 @@ inline Result Solve(const Model& m)
             res.end[id][a] = fl(a);
     }
     return res;
+}
+
+// Whether the model stands under a load on every freedom of every node, of
+// a fixed pattern without symmetry, its own loads left out: a mechanism in
+// any direction, also one its own loads leave unexcited, fails to solve.
+inline bool IsStable(Model m)
+{
+    m.nodalLoads.clear();
+    m.elementLoads.clear();
+    m.gravity = {0, 0, 0};
+    unsigned seed = 12345;
+    for (int n = 0; n < int(m.nodes.size()); ++n) {
+        Dofs f{};
+        for (double& v : f) {
+            seed = seed * 1664525u + 1013904223u;
+            v = double(seed >> 8) / double(1u << 24) - 0.5;
+        }
+        m.nodalLoads.push_back({n, f});
+    }
+    return Solve(m).ok;
 }
 
 } // namespace spaceframe

@@ -363,8 +363,7 @@ TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
     EXPECT_NEAR(std::min(std::abs(at - L / std::sqrt(3.0)), std::abs(at - 3 * L + L / std::sqrt(3.0))), 0, 1e-3) << at;
 
     // 标注 on the influence line finds where to load it: 汽车-超20 on the
-    // positive area puts its leading 140 kN axle at the peak, L/√3 into span
-    // 1, which is neither a tenth (6.0, 7.2) nor a step of the loader's grid.
+    // positive area, on the line as it is between the tenths.
     int marked = 0;
     influence = [&](TinflObjectFm& fm) {
         ++marked;
@@ -391,9 +390,32 @@ TEST_F(ExampleProjects, ContinuousBeamSupportMomentInfluenceLine)
     ASSERT_FALSE(axles.isEmpty());
     const auto heaviest = std::max_element(axles.begin(), axles.end());
     EXPECT_EQ(*heaviest, 140);
-    EXPECT_NEAR(heaviest.key(), L / std::sqrt(3.0), 1e-3);
-    // There the axle meets the line's true peak, the largest ordinate of span 1.
-    EXPECT_NEAR(-mB(heaviest.key()), peak, 1e-6);
+    // The value shown is that of the drawn axles on the exact line.
+    double total = 0;
+    for (auto a = axles.begin(); a != axles.end(); ++a)
+        total -= a.value() * mB(a.key());
+    const QString head = QStringLiteral("汽车-超20 Mi最大值=");
+    QString shown;
+    for (const TOLines& o : ObjectsOnPage(kTextKind))
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (o[i].pageName.startsWith(head))
+                shown = o[i].pageName;
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, head + QString::number(total, 'f', 2) + QStringLiteral("kN·m"));
+    // The heavy vehicle (140, 140, 120, 120 and 30 kN) stands where its total
+    // on the exact line is level, its 140 kN pair astride the peak at L/√3
+    // (which no axle meets): shifted either way it gives less.
+    const auto heavy = [&](double shift) {
+        double t = 0;
+        for (auto a = axles.begin(); a != axles.end(); ++a)
+            if (a.value() == 140 || a.value() == 120 || a.value() == 30)
+                t -= a.value() * mB(a.key() + shift);
+        return t;
+    };
+    EXPECT_GE(heavy(0), heavy(0.01));
+    EXPECT_GE(heavy(0), heavy(-0.01));
+    EXPECT_GT(std::abs(heaviest.key() - L / std::sqrt(3.0)), 0.05);
+    EXPECT_LT(-mB(heaviest.key()), peak);
 }
 
 // The calculation's text lists each case solved as the one construction

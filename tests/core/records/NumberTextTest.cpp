@@ -142,6 +142,22 @@ std::vector<double> Samples()
         v.push_back(thousandths(rng) / 1000.0);
         v.push_back(thousandths(rng) / 1e8);
     }
+    // Decimals of up to 8 places and 13 digits, as values rounded for
+    // storage are, and the doubles beside them; about the smallest (1e-4)
+    // and the largest of them.
+    std::uniform_int_distribution<int64_t> digits13(-9999999999999, 9999999999999);
+    for (int i = 0; i < 20000; ++i) {
+        const int64_t n = digits13(rng) >> (i % 40);
+        for (const double d : {n / 1e8, n / 100.0, n / 1e5}) {
+            v.push_back(d);
+            v.push_back(std::nextafter(d, 1e308));
+            v.push_back(std::nextafter(d, -1e308));
+        }
+    }
+    for (const double d : {1e-4, 1.0001e-4, 9.9999e-5, 99999.99999999, 100000.00000001, 99999999999.99, 100000000000.01,
+                           9999999999999.0, 0.01, 0.00999999})
+        for (const double s : {d, -d, std::nextafter(d, 0.0), std::nextafter(d, 1e308)})
+            v.push_back(s);
     return v;
 }
 

@@ -101,7 +101,12 @@ TEST_F(SelectionDisplayTest, SelectedBarGetsAGripAtEveryVertex)
 TEST_F(SelectionDisplayTest, MovePreviewDrawsTheSelectionDisplaced)
 {
     AddLine(20, 20, 100, 20);
-    AddLine(20, 60, 100, 60, 41); // stake lines are not previewed
+    AddLine(20, 60, 100, 60, 41); // a kind left by the preview, as its area adds it
+    AddKindLeftByMovePreview(41);
+    struct TRemoved
+    {
+        ~TRemoved() { RemoveKindLeftByMovePreview(41); }
+    } removed;
     SelectAllLines();
     QImage img(1000, 1000, QImage::Format_RGB32);
     img.fill(Qt::white);

@@ -183,6 +183,12 @@ TEST_F(HostServicesTest, ActiveCentreLineIsTheOnlyOneOrTheFramedOne)
     TLine route = GetLineFromTwoPoint({0, 0}, {10, 0});
     route.LineGroupUseType = kRouteCentreLineKind;
     AppendOlinesToMylines({TLine{}, route});
+    EXPECT_LT(pages->ExtractActiveCenterLine().size(), 2); // no area has said which kind is a centre line
+    SetActiveCentreLineKind(kRouteCentreLineKind);
+    struct TReset
+    {
+        ~TReset() { SetActiveCentreLineKind(0); }
+    } reset;
     EXPECT_EQ(pages->ExtractActiveCenterLine().size(), 2);
     route.SetPoint(0, {0, 50});
     route.SetPoint(1, {10, 50});

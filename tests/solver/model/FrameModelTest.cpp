@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -392,4 +393,51 @@ TEST(FrameModel, RepeatedKeyWriteMatchesTwoWrites)
     line.lineStr = QStringLiteral("x=1a=");
     line.pageName = QString(300, u'7') + QStringLiteral(".5y=1");
     EXPECT_EQ(NumericTextValue(NumericText(line), QLatin1StringView("a=")), GetLineValue(line, QStringLiteral("a=")));
+}
+
+// Points near segments of every direction and size, against their distance
+// worked out in long double: the boxes a point is tested against first never
+// drop one within the joint tolerance, beyond an end or beside the line, and
+// never keep one farther.
+TEST(FrameModel, SegmentBoxesKeepEveryPointWithinTheTolerance)
+{
+    std::mt19937_64 rng(139);
+    std::uniform_real_distribution<double> coord(-50, 50), unit(-1, 1), size(0, 3);
+    std::uniform_int_distribution<int> scale(-6, 1);
+    TOLines o{TLine()};
+    QList<std::pair<P, P>> ends;
+    for (int i = 0; i < 400; ++i) {
+        const P a{coord(rng), coord(rng)};
+        const double l = std::pow(10.0, scale(rng)) * size(rng);
+        // Axis-parallel lines, whose boxes are thinnest, and slanted ones.
+        const double angle = i % 3 == 0 ? (i % 2) * M_PI / 2 : unit(rng) * M_PI;
+        const P b{a.X + l * std::cos(angle), a.Y + l * std::sin(angle)};
+        o.append(Line(a, b, kEleObjectKind));
+        ends.append({a, b});
+    }
+    const FrameGeo::TSegmentBoxes boxes(o);
+    const auto distance = [](P p, P a, P b) {
+        const long double dx = (long double)b.X - a.X, dy = (long double)b.Y - a.Y, len2 = dx * dx + dy * dy;
+        long double t = len2 == 0 ? 0 : ((p.X - (long double)a.X) * dx + (p.Y - (long double)a.Y) * dy) / len2;
+        t = std::clamp(t, (long double)0, (long double)1);
+        return std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y);
+    };
+    int kept = 0, dropped = 0;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const auto [a, b] = ends[i - 1];
+        for (int k = 0; k < 60; ++k) {
+            // Points about the ends and along the line, up to 3 tolerances off.
+            const double t = unit(rng) * 0.6 + 0.5;
+            const P p{a.X + t * (b.X - a.X) + unit(rng) * 3e-4, a.Y + t * (b.Y - a.Y) + unit(rng) * 3e-4};
+            const long double d = distance(p, a, b);
+            if (std::abs(d - kJointTolerance) < 1e-12)
+                continue;
+            const bool within = d < kJointTolerance;
+            ASSERT_EQ(boxes.On(p, o, i), within) << i << " " << double(d);
+            (within ? kept : dropped) += 1;
+        }
+    }
+    // Both sides were met often.
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(dropped, 1000);
 }

@@ -6,206 +6,19 @@
 // under self weight, in the axis model and in the section model.
 //
 // The reader (ApdlBeamStreamReader.h) takes the element axes as the
-// element documents them.
-#include "bars/AnsysCmd3D.h"
-#include "bars/Ele3DModel.h"
+// element documents them, the torsion constant as the section has it. The
+// stream in XY must also hold the plane stream's beams of the drawn frame,
+// and in ZX and ZY that stream turned with the frame.
+#include "bars/AnsysCmdP.h"
 
-#include "ApdlBeamStreamReader.h"
-#include "FrameFixture.h"
-#include "SpaceFrameSolver.h"
-#include "sections/EleSecProperty.h"
-#include "sections/SteelSections.h"
+#include "PlacedPortalFixture.h"
 
 #include <gtest/gtest.h>
 
-using namespace frametest;
-using spaceframe::Vec3;
+#include <map>
+#include <optional>
 
-namespace {
-
-// ---- the portal ----------------------------------------------------------------
-
-// Structure coordinates: u across, v up. Joints 1 (0, 0), 2 (0, 4), 3 (6, 0),
-// 4 (6, 4); the beam 2-4 hinged at 4, the right column 3-4 hinged at its
-// fixed foot.
-struct Joint
-{
-    double u, v;
-};
-const Joint kJoints[] = {{0, 0}, {0, 0}, {0, 4}, {6, 0}, {6, 4}};
-const std::array<int, 3> kMembers[] = {{1, 2, 2}, {2, 4, 5}, {3, 4, 4}}; // i, j, "!="
-
-// A placement: the plane, where u and v go in space, and whether the frame
-// is drawn on its side (drawing x along v) to stand upright there.
-struct Placement
-{
-    const char* name;
-    int coord;
-    Vec3 eu, ev;
-    bool sideways;
-};
-const Vec3 kOrigin{10, 20, 30};
-
-Vec3 InSpace(const Placement& p, double u, double v)
-{
-    return {kOrigin[0] + u * p.eu[0] + v * p.ev[0], kOrigin[1] + u * p.eu[1] + v * p.ev[1],
-            kOrigin[2] + u * p.eu[2] + v * p.ev[2]};
-}
-
-TOLines Portal(bool sideways)
-{
-    TOLines o{TLine()};
-    int k = 0;
-    for (const auto& [i, j, code] : kMembers) {
-        const auto At = [&](int n) { return sideways ? P{kJoints[n].v, kJoints[n].u} : P{kJoints[n].u, kJoints[n].v}; };
-        o.append(Ele(++k, i, At(i), j, At(j), frametest::Section{3.0e7}, code));
-    }
-    // 0.3 wide, 0.6 high: a height turned out of the plane shows.
-    SetSecPropertyToEleOlines(CreateRectangleSecOlines(0.6, 0.3), o);
-    for (qsizetype l = 1; l < o.size(); ++l) {
-        SetLineValue(o[l], QStringLiteral("u="), 0.2);
-        SetLineValue(o[l], QStringLiteral("r="), 25);
-    }
-    return o;
-}
-
-TLine DataLine(std::initializer_list<std::pair<const char*, double>> keys)
-{
-    TLine l;
-    for (const auto& [k, v] : keys)
-        SetLineValue(l, QString::fromLatin1(k), v);
-    return l;
-}
-
-// The 3D model of the drawn portal placed by its indicator, with both feet
-// fixed, 10 kN along u at joint 2 and 12 kN/m down on the beam as data lines.
-TAnsys3DModel PlacedPortal(const Placement& p, bool sectionModel, bool selfWeight)
-{
-    const TOLines ele = Portal(p.sideways);
-    TOLines indicator{TLine(), Line({-1, -1}, {0, 0}, 858)};
-    for (const auto& [k, v] : {std::pair<const char*, double>{"GT=", 7},
-                               {"coord=", p.coord},
-                               {"X=", kOrigin[0]},
-                               {"Y=", kOrigin[1]},
-                               {"Z=", kOrigin[2]}})
-        SetLineValue(indicator[1], QString::fromLatin1(k), v);
-    TOLines data{TLine(), DataLine({{"GT=", 0}})};
-    data[1].SetPoint(0, {49, 49});
-    data[1].SetPoint(1, {50, 50});
-    data[1].LineGroupUseType = 858;
-    for (int j : {1, 3}) {
-        const Vec3 q = InSpace(p, kJoints[j].u, kJoints[j].v);
-        data.append(DataLine({{"LDRS=", 1},
-                              {"jdX=", q[0]},
-                              {"jdY=", q[1]},
-                              {"jdZ=", q[2]},
-                              {"UX=", 100},
-                              {"UY=", 100},
-                              {"UZ=", 100},
-                              {"ROTX=", 100},
-                              {"ROTY=", 100},
-                              {"ROTZ=", 100}}));
-    }
-    const Vec3 top = InSpace(p, 0, 4), end = InSpace(p, 6, 4);
-    // Face 2 presses along the beam's -y: down the drawing for a beam drawn
-    // along the drawing's x, towards the drawing's x (up in space) for one
-    // drawn along its y.
-    const double q = p.sideways ? -12 : 12;
-    data.append(DataLine({{"LDRS=", 2},
-                          {"jdX=", top[0]},
-                          {"jdY=", top[1]},
-                          {"jdZ=", top[2]},
-                          {"PX=", 10 * p.eu[0]},
-                          {"PY=", 10 * p.eu[1]},
-                          {"PZ=", 10 * p.eu[2]}}));
-    data.append(DataLine({{"LDRS=", 3},
-                          {"jdX=", top[0]},
-                          {"jdY=", top[1]},
-                          {"jdZ=", top[2]},
-                          {"jdX1=", end[0]},
-                          {"jdY1=", end[1]},
-                          {"jdZ1=", end[2]},
-                          {"q1=", q},
-                          {"q2=", q},
-                          {"FACE=", 2}}));
-    TAnsys3DModel m = BuildAnsys3DModel({TOLines(), ele}, {TOLines(), indicator, data}, {TOLines(), ele}, ele[1]);
-    m.sectionModel = sectionModel;
-    m.selfWeight = selfWeight;
-    m.loads = !selfWeight;
-    return m;
-}
-
-// The project's plane solution of the upright portal.
-struct PlaneSolution
-{
-    frametest::Model pm;
-    explicit PlaneSolution(bool selfWeight)
-    {
-        pm.ele = Portal(false);
-        pm.sup = Obj({Support({0, 0}, 3), Support({6, 0}, 3)});
-        if (selfWeight) {
-            pm.setUp();
-            pm.s.BridgeConstructionStageCalculationBySelfWeight(1);
-        } else {
-            pm.loads = TOLinesSet{TOLines(), Force({0, 4}, 10, 0), Uniform({0, 4}, {6, 4}, 12)};
-            pm.solveLoads();
-        }
-    }
-};
-
-const Placement kPlacements[] = {
-    {"XY", 0, {1, 0, 0}, {0, 1, 0}, false},
-    {"ZX", 2, {1, 0, 0}, {0, 0, 1}, false},
-    {"ZY", 1, {0, 1, 0}, {0, 0, 1}, true},
-};
-
-Vec3 Part(const spaceframe::Dofs& d, int from) { return {d[from], d[from + 1], d[from + 2]}; }
-
-// The stream's structure answers in its plane as the plane solution, and
-// not at all out of it.
-void ExpectPlaneAnswer(const Placement& p, PlaneSolution& ref, const spaceframe::Model& read)
-{
-    using spaceframe::Dot;
-    const spaceframe::Result r = spaceframe::Solve(read);
-    ASSERT_TRUE(r.ok);
-    const Vec3 n = spaceframe::Cross(p.eu, p.ev);
-    double su = 0, sr = 0, sf = 0, sm = 0;
-    for (int j = 1; j <= 4; ++j) {
-        su = std::max({su, std::abs(ref.pm.dis(3 * j - 2)), std::abs(ref.pm.dis(3 * j - 1))});
-        sr = std::max(sr, std::abs(ref.pm.dis(3 * j)));
-    }
-    for (qsizetype s = 1; s <= 2; ++s) {
-        const TReactorForce& h = ref.pm.s.appfResult.hvm[s];
-        sf = std::max({sf, std::abs(h.H), std::abs(h.V)});
-        sm = std::max(sm, std::abs(h.M));
-    }
-    ASSERT_GT(su * sr * sf * sm, 0);
-    for (int j = 1; j <= 4; ++j) {
-        SCOPED_TRACE(j);
-        const int node = read.NodeAt(InSpace(p, kJoints[j].u, kJoints[j].v), 1e-4);
-        ASSERT_GE(node, 0) << "joint " << j << " is not where the upright frame has it";
-        const Vec3 u = Part(r.u[node], 0), t = Part(r.u[node], 3);
-        EXPECT_NEAR(Dot(u, p.eu), ref.pm.dis(3 * j - 2), 1e-6 * su);
-        EXPECT_NEAR(Dot(u, p.ev), ref.pm.dis(3 * j - 1), 1e-6 * su);
-        EXPECT_NEAR(Dot(t, n), ref.pm.dis(3 * j), 1e-6 * sr);
-        EXPECT_NEAR(Dot(u, n), 0, 1e-6 * su);
-        EXPECT_NEAR(Dot(t, p.eu), 0, 1e-6 * sr);
-        EXPECT_NEAR(Dot(t, p.ev), 0, 1e-6 * sr);
-    }
-    const int feet[] = {1, 3};
-    for (int s = 1; s <= 2; ++s) {
-        const int node = read.NodeAt(InSpace(p, kJoints[feet[s - 1]].u, 0), 1e-4);
-        ASSERT_GE(node, 0);
-        const TReactorForce& h = ref.pm.s.appfResult.hvm[s];
-        const Vec3 f = Part(r.reaction[node], 0), mm = Part(r.reaction[node], 3);
-        EXPECT_NEAR(Dot(f, p.eu), h.H, 1e-6 * sf);
-        EXPECT_NEAR(Dot(f, p.ev), h.V, 1e-6 * sf);
-        EXPECT_NEAR(Dot(mm, n), h.M, 1e-6 * sm);
-        EXPECT_NEAR(Dot(f, n), 0, 1e-6 * sf);
-    }
-}
-
-} // namespace
+using namespace placedportal;
 
 TEST(Ansys3DSolveBack, PlacedPortalAnswersAsThePlaneModelInEveryPlane)
 {
@@ -215,10 +28,11 @@ TEST(Ansys3DSolveBack, PlacedPortalAnswersAsThePlaneModelInEveryPlane)
             SCOPED_TRACE(std::string(p.name) + (sections ? " section model" : " axis model"));
             const QStringList withLoads = GetAnsysAPDL3DStream(PlacedPortal(p, sections, false));
             EXPECT_EQ(withLoads.contains(QStringLiteral("SECREAD,MYSEC1,,,MESH")), sections);
-            ExpectPlaneAnswer(p, loads, apdlbeam::ReadApdl3D(withLoads));
+            ExpectPlaneAnswer(p, loads, apdlbeam::ReadApdl3D(withLoads, kTorsion));
             // Self weight acts down: in a vertical plane as the plane model's
             // own; a frame lying in XY carries it out of its plane.
-            const spaceframe::Model w = apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(PlacedPortal(p, sections, true)));
+            const spaceframe::Model w =
+                apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(PlacedPortal(p, sections, true)), kTorsion);
             if (p.coord != 0) {
                 ExpectPlaneAnswer(p, weight, w);
                 continue;
@@ -233,4 +47,68 @@ TEST(Ansys3DSolveBack, PlacedPortalAnswersAsThePlaneModelInEveryPlane)
             }
             EXPECT_NEAR(down, 25 * 0.18 * (4 + 6 + 4), 1e-9); // unit weight × area × length
         }
+}
+
+// The stream of the portal placed in XY holds the plane stream's beams of the
+// portal as drawn: the same real constants and sections, the same
+// orientation keypoints (none in the axis model), at the same points moved to
+// the placement. Placed in ZX or ZY the stream is the XY stream of the same
+// drawing turned into that plane: every point, orientation keypoint and force
+// turned, sections, constants, attributes and load faces unchanged.
+TEST(Ansys3DSolveBack, PlacedStreamIsThePlaneStreamTurnedWithTheFrame)
+{
+    for (bool sections : {false, true}) {
+        SCOPED_TRACE(sections ? "section model" : "axis model");
+        TAnsysPlaneModel plane;
+        plane.eleOlines = Portal(false);
+        plane.supOlines = {TLine()};
+        plane.LoadOlinesSet = plane.disLoadOlinesSet = {TOLines()};
+        plane.sectionModel = sections;
+        const StreamStructure drawn = Structure(GetAnsysAPDLText(plane));
+        const StreamStructure xy = Structure(GetAnsysAPDL3DStream(PlacedPortal(kPlacements[0], sections, false)));
+        ExpectPlaneStreamBeams(xy, drawn, sections);
+        // The turn of each vertical placement: the drawing's x and y go to
+        // the placed plane's, its normal (+Z in XY) to their cross product.
+        for (const Placement& p : {kPlacements[1], kPlacements[2]}) {
+            SCOPED_TRACE(p.name);
+            const Vec3 X{1, 0, 0}, Y{0, 1, 0};
+            const Placement flat{"XY", 0, p.sideways ? Y : X, p.sideways ? X : Y, p.sideways};
+            const StreamStructure ref = Structure(GetAnsysAPDL3DStream(PlacedPortal(flat, sections, false)));
+            const StreamStructure turned = Structure(GetAnsysAPDL3DStream(PlacedPortal(p, sections, false)));
+            const Vec3 dx = p.sideways ? p.ev : p.eu, dy = p.sideways ? p.eu : p.ev;
+            const Vec3 dn = spaceframe::Cross(dx, dy);
+            const auto Turn = [&](const Vec3& v) {
+                Vec3 r{};
+                for (size_t c = 0; c < 3; ++c)
+                    r[c] = v[0] * dx[c] + v[1] * dy[c] + v[2] * dn[c];
+                return r;
+            };
+            const auto TurnPoint = [&](const Vec3& q) {
+                const Vec3 t = Turn(spaceframe::Sub(q, kOrigin));
+                return Vec3{kOrigin[0] + t[0], kOrigin[1] + t[1], kOrigin[2] + t[2]};
+            };
+            EXPECT_EQ(turned.meshBlocks, ref.meshBlocks);
+            EXPECT_EQ(turned.faces, ref.faces);
+            ASSERT_EQ(turned.members.size(), ref.members.size());
+            for (size_t e = 0; e < ref.members.size(); ++e) {
+                SCOPED_TRACE(e + 1);
+                const StreamMember &f = ref.members[e], &t = turned.members[e];
+                EXPECT_EQ(t.defs, f.defs);
+                EXPECT_EQ(t.latt, f.latt);
+                ExpectNear(t.a, TurnPoint(f.a));
+                ExpectNear(t.b, TurnPoint(f.b));
+                // Without orientation keypoints in XY the element's z is +Z.
+                const std::pair<Vec3, Vec3> o = f.orientation.value_or(std::pair{Vec3{0, 0, 1}, Vec3{0, 0, 1}});
+                ASSERT_TRUE(t.orientation.has_value());
+                ExpectNear(t.orientation->first, Turn(o.first));
+                ExpectNear(t.orientation->second, Turn(o.second));
+            }
+            ASSERT_EQ(turned.forces.size(), ref.forces.size());
+            ASSERT_FALSE(ref.forces.empty());
+            for (size_t k = 0; k < ref.forces.size(); ++k) {
+                ExpectNear(turned.forces[k].first, TurnPoint(ref.forces[k].first));
+                ExpectNear(turned.forces[k].second, Turn(ref.forces[k].second));
+            }
+        }
+    }
 }

@@ -352,12 +352,12 @@ TEST(Ansys3DTest, InclinedPlaneBlocksNumberTheirKeypointsAndElements)
         QStringLiteral("CSKP,12,,41,42,43"), QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"),
         QStringLiteral("SECTYPE,1,BEAM,MESH"), QStringLiteral("SECREAD,MYSEC1,,,MESH"),
         QStringLiteral("LSEL,none      !默认选前一线段"), QStringLiteral("L,44,45          !连接两关键点为直线"),
-        // The orientation keypoints on the plane's normal, its own Z.
-        QStringLiteral("k,46,0,0,1"), QStringLiteral("k,47,2,0,1"), QStringLiteral("LATT,1,,1,,46,47,1") + kBeamAttr,
+        // The plane stream's orientation of a beam drawn along x: one unit up.
+        QStringLiteral("k,46,0,1,0"), QStringLiteral("k,47,2,1,0"), QStringLiteral("LATT,1,,1,,46,47,1") + kBeamAttr,
         QStringLiteral("K,48,2,0,0"), QStringLiteral("K,49,4,0,0"), QStringLiteral("SECTYPE,1,BEAM,MESH"),
         QStringLiteral("SECREAD,MYSEC1,,,MESH"), QStringLiteral("LSEL,none      !默认选前一线段"),
-        QStringLiteral("L,48,49          !连接两关键点为直线"), QStringLiteral("k,50,2,0,1"),
-        QStringLiteral("k,51,4,0,1"), QStringLiteral("LATT,1,,1,,50,51,1") + kBeamAttr, QStringLiteral("CSYS,0")};
+        QStringLiteral("L,48,49          !连接两关键点为直线"), QStringLiteral("k,50,2,1,0"),
+        QStringLiteral("k,51,4,1,0"), QStringLiteral("LATT,1,,1,,50,51,1") + kBeamAttr, QStringLiteral("CSYS,0")};
     EXPECT_EQ(t.join(u'\n'), want.join(u'\n'));
 
     // A truss line takes two keypoints and a real constant of its own number.
@@ -374,6 +374,46 @@ TEST(Ansys3DTest, InclinedPlaneBlocksNumberTheirKeypointsAndElements)
                         QStringLiteral("LATT,1,9,6") + kLinkAttr}));
 }
 
+TEST(Ansys3DTest, InclinedPlaneBlocksOfTheAxisModelHaveRealConstantsAndTheNormalAsOrientation)
+{
+    // A beam along the drawing's x, a drawn height and a truss; the numbered
+    // section must not be used.
+    TAnsys3DModel m;
+    m.AllSecOlinesSet = {TOLines(), Rect()};
+    const TOLines bare{TLine(), Seg(30, 30, 31, 30)};
+    const TOLines skew{
+        TLine(),
+        With(Seg(5, 5, 7, 5),
+             {{"!=", 2}, {"SecID=", 1}, {"a=", 0.1}, {"iy=", 0.002}, {"ix=", 0.003}, {"B=", 0.2}, {"H=", 0.3}}),
+        With(Seg(7, 5, 7, 5), {{"!=", 5}, {"SecID=", 1}, {"a=", 0.1}, {"iy=", 0.002}, {"Z2=", 2}}),
+        With(Seg(7, 5, 9, 5), {{"!=", 1}, {"a=", 0.004}})};
+    m.pageEleOlinesSet = {TOLines(), bare, skew};
+    m.LineOlinesSet = {TOLines(), Link(5, 5, {{"GT=", 8}, {"KWP=", 0}, {"ZBOK=", 1}, {"X=", 100}}),
+                       Link(6, 5, {{"GT=", 8}, {"KWP=", 1}, {"ZBOK=", 1}, {"X=", 101}}),
+                       Link(8, 5, {{"GT=", 8}, {"KWP=", 2}, {"ZBOK=", 1}, {"X=", 100}, {"Y=", 1}})};
+    QStringList t;
+    int ne = 6;
+    TEleReleases releases;
+    EXPECT_EQ(SkewEleOlinesSetProcessing(m, 40, ne, t, &releases, false), 53);
+    EXPECT_EQ(ne, 9);
+    EXPECT_EQ(releases, (TEleReleases{{7, 2}, {8, 5}, {9, 1}}));
+    const QStringList want{
+        QStringLiteral("K,41,100,0,0"), QStringLiteral("K,42,101,0,0"), QStringLiteral("K,43,100,1,0"),
+        QStringLiteral("KWPLAN,,41,42,43"), QStringLiteral("CSKP,12,,41,42,43"),
+        // IZ in the plane, IY out of it; z on the plane's normal, its z.
+        QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"), QStringLiteral("R,7,0.1,0.002,0.003,0.2,0.3"),
+        QStringLiteral("LSEL,none"), QStringLiteral("L,44,45"), QStringLiteral("k,46,0,0,1"),
+        QStringLiteral("k,47,2,0,1"), QStringLiteral("LATT,1,7,1,,46,47"),
+        // A drawn height: the element's default for a beam along Z (y along
+        // the drawing's y, so z = Z × Y = -X) written out.
+        QStringLiteral("K,48,2,0,0"), QStringLiteral("K,49,2,0,2"), QStringLiteral("R,8,0.1,0.002,0.002,0,0"),
+        QStringLiteral("LSEL,none"), QStringLiteral("L,48,49"), QStringLiteral("k,50,1,0,0"),
+        QStringLiteral("k,51,1,0,2"), QStringLiteral("LATT,1,8,1,,50,51"), QStringLiteral("K,52,2,0,0"),
+        QStringLiteral("K,53,4,0,0"), QStringLiteral("R,9,0.004"), QStringLiteral("LSEL,none"),
+        QStringLiteral("L,52,53"), QStringLiteral("LATT,1,9,6"), QStringLiteral("CSYS,0")};
+    EXPECT_EQ(t.join(u'\n'), want.join(u'\n'));
+}
+
 TEST(Ansys3DTest, StreamWithSections)
 {
     TAnsys3DModel m = SmallModel();
@@ -386,17 +426,27 @@ TEST(Ansys3DTest, StreamWithSections)
     ASSERT_TRUE(GetAnsysAPDL3DWithSectionText(m, t));
     const qsizetype at = t.indexOf(QStringLiteral("K,1,0,0,0"));
     ASSERT_GT(at, 0);
-    const QStringList want{
-        QStringLiteral("K,1,0,0,0"), QStringLiteral("K,2,2,0,0"), QStringLiteral("K,3,2,0,3"),
-        QStringLiteral("SECTYPE,1,BEAM,CTUBE"), QStringLiteral("SECDATA,0.48,0.5,16"),
-        // Turned with the section: across is now z.
-        QStringLiteral("SECOFFSET,USER,0,-0.1"), QStringLiteral("LSEL,none      !默认选前一线段"),
-        QStringLiteral("L,1,2          !连接两关键点为直线"), QStringLiteral("k,4,0,0,1"), QStringLiteral("k,5,2,0,1"),
-        QStringLiteral("LATT,1,,1,,4,5,1") + kBeamAttr, QStringLiteral("R,2,0.01      !定义实常数"),
-        QStringLiteral("LSEL,none      !默认选前一线段"), QStringLiteral("L,2,3          !连接两关键点为直线"),
-        QStringLiteral("LATT,1,2,6") + kLinkAttr, QStringLiteral("!==========划分网格=========="),
-        QStringLiteral("LSEL,ALL"), QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,all"),
-        QStringLiteral("!定义约束"), QStringLiteral("k,6,0,0,0")};
+    const QStringList want{QStringLiteral("K,1,0,0,0"),
+                           QStringLiteral("K,2,2,0,0"),
+                           QStringLiteral("K,3,2,0,3"),
+                           QStringLiteral("SECTYPE,1,BEAM,CTUBE"),
+                           QStringLiteral("SECDATA,0.48,0.5,16"),
+                           QStringLiteral("SECOFFSET,USER,0.1,0"),
+                           QStringLiteral("LSEL,none      !默认选前一线段"),
+                           QStringLiteral("L,1,2          !连接两关键点为直线"),
+                           QStringLiteral("k,4,0,1,0"),
+                           QStringLiteral("k,5,2,1,0"),
+                           QStringLiteral("LATT,1,,1,,4,5,1") + kBeamAttr,
+                           QStringLiteral("R,2,0.01      !定义实常数"),
+                           QStringLiteral("LSEL,none      !默认选前一线段"),
+                           QStringLiteral("L,2,3          !连接两关键点为直线"),
+                           QStringLiteral("LATT,1,2,6") + kLinkAttr,
+                           QStringLiteral("!==========划分网格=========="),
+                           QStringLiteral("LSEL,ALL"),
+                           QStringLiteral("LESIZE,ALL,,,1"),
+                           QStringLiteral("LMESH,all"),
+                           QStringLiteral("!定义约束"),
+                           QStringLiteral("k,6,0,0,0")};
     EXPECT_EQ(t.mid(at, want.size()).join(u'\n'), want.join(u'\n'));
     EXPECT_EQ(t.mid(t.size() - 6),
               (QStringList{QStringLiteral("/COLOR,OUTL,4"), QStringLiteral("/COLOR,WBAK,15"),
@@ -485,4 +535,44 @@ TEST(Ansys3DTest, OrientationKeypointsLieOnThePlacedPlanesNormal)
         GetElementOlines3D({TOLines(), ele}, {TOLines(), Link(0, 0, {{"GT=", 7}, {"coord=", 0}})}, m.PtsSet3D);
     const QStringList t = GetAnsysAPDL3DText(m);
     EXPECT_EQ(t[t.indexOf(QStringLiteral("L,1,2")) + 1], QStringLiteral("LATT,1,1,1"));
+}
+
+TEST(Ansys3DTest, SectionModelOrientsAsThePlaneStreamTurnedIntoThePlacedPlane)
+{
+    // One beam drawn from (0, 0) to (dx, dy), placed at the origin: its
+    // orientation keypoints are its ends moved by the plane stream's "SV="
+    // move of the beam as drawn, the drawing's x and y turned into the placed
+    // plane; a move along the beam takes the rule of "SV=" 0. A hinge at its
+    // end frees the turn about y, the in-plane one for these beams.
+    struct Case
+    {
+        int coord;
+        TUserDefPoint to;
+        int sv;
+        TUserDefPoint3D move;
+    };
+    const Case cases[] = {
+        {0, {3, 4}, 1, {0, 1, 0}}, {0, {0, 3}, 0, {1, 0, 0}}, {2, {3, 0}, 0, {0, 0, 1}}, {2, {0, 3}, 0, {1, 0, 0}},
+        {2, {3, 4}, 2, {1, 0, 0}}, {2, {3, 0}, 2, {0, 0, 1}}, {1, {3, 0}, 0, {0, 1, 0}}, {1, {0, 3}, 1, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.coord << ' ' << c.to.X << ',' << c.to.Y << " SV " << c.sv);
+        const TOLines ele{TLine(), With(Seg(0, 0, c.to.X, c.to.Y), {{"!=", 6}, {"SecID=", 1}, {"SV=", double(c.sv)}})};
+        TAnsys3DModel m;
+        m.sectionModel = true;
+        m.AllSecOlinesSet = {TOLines(), Rect()};
+        m.eleOlines3D = GetElementOlines3D(
+            {TOLines(), ele}, {TOLines(), Link(0, 0, {{"GT=", 7}, {"coord=", double(c.coord)}})}, m.PtsSet3D);
+        QStringList t;
+        ASSERT_TRUE(GetAnsysAPDL3DWithSectionText(m, t));
+        const TUserDefPoint3D a = EleStart3D(m.eleOlines3D[1]), b = EleEnd3D(m.eleOlines3D[1]);
+        const auto K = [](qsizetype n, const TUserDefPoint3D& p, const TUserDefPoint3D& d) {
+            return QStringLiteral("k,%1,%2,%3,%4").arg(n).arg(p.X + d.X).arg(p.Y + d.Y).arg(p.Z + d.Z);
+        };
+        const qsizetype at = t.indexOf(QStringLiteral("L,1,2          !连接两关键点为直线"));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(t.mid(at + 1, 2), (QStringList{K(3, a, c.move), K(4, b, c.move)}));
+        EXPECT_TRUE(t.contains(QStringLiteral("KEYOPT,4,8,10")));
+        EXPECT_TRUE(t.contains(QStringLiteral("EMODIF,1,TYPE,4")));
+    }
 }

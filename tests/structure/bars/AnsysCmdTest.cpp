@@ -222,6 +222,39 @@ TEST(AnsysPlaneStream, VerticalBeamIsOrientedSideways)
     EXPECT_TRUE(t.contains(QStringLiteral("k,4,1,3,0")));
 }
 
+// An "SV=" move along the beam, or none, would put the orientation keypoint
+// on the beam's line: the beam then takes the rule of "SV=" 0.
+TEST(AnsysPlaneStream, OrientationKeypointNeverLiesOnTheBeamsLine)
+{
+    struct Case
+    {
+        TUserDefPoint to;
+        int sv;
+        QString k3, k4;
+    };
+    const Case cases[] = {
+        {{0, 3}, 1, QStringLiteral("k,3,1,0,0"), QStringLiteral("k,4,1,3,0")}, // up the post: sideways
+        {{4, 0}, 2, QStringLiteral("k,3,0,1,0"), QStringLiteral("k,4,4,1,0")}, // along the beam: up
+        {{4, 0}, 7, QStringLiteral("k,3,0,1,0"), QStringLiteral("k,4,4,1,0")}, // no move: up
+        {{0, 3}, 2, QStringLiteral("k,3,1,0,0"), QStringLiteral("k,4,1,3,0")}, // as asked
+        {{4, 0}, 1, QStringLiteral("k,3,0,1,0"), QStringLiteral("k,4,4,1,0")},
+        {{3, 4}, 2, QStringLiteral("k,3,1,0,0"), QStringLiteral("k,4,4,4,0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to.X << ',' << c.to.Y << " SV " << c.sv);
+        TAnsysPlaneModel m;
+        TLine beam = Beam(1, 1, {0, 0}, 2, c.to, 2);
+        SetLineValue(beam, QStringLiteral("xgLx="), 500);
+        SetLineValue(beam, QStringLiteral("W1="), 0.3);
+        SetLineValue(beam, QStringLiteral("SV="), c.sv);
+        m.eleOlines = Obj({beam});
+        m.sectionModel = true;
+        const QStringList t = GetAnsysAPDLText(m);
+        EXPECT_TRUE(t.contains(c.k3)) << t.join(u'\n').toStdString();
+        EXPECT_TRUE(t.contains(c.k4));
+    }
+}
+
 TEST(AnsysSectionMesh, LargeRegionsAreFansOfAreasOfAtMost18Keypoints)
 {
     // A 40-gon: areas 1..18, 18..34 closed by 1, 34..40 closed by 1, joined.

@@ -227,6 +227,47 @@ TEST(InflLoadTest, SingleVehicleOnASimpleSpanGivesTheClosedFormMaximumMoment)
     }
 }
 
+// A line given as cubics between its points (ordinates and slopes at the
+// ends) is loaded as those cubics: y = x·(L − x)·(L + x)/L over one interval
+// of L = 20.1 with 0 at both ends, so that the straight line would give
+// nothing; the best place of the train lies on no grid node and puts no axle
+// on a point of the line. Expected by a scan of the train's total in steps
+// of 0.1 mm.
+TEST(InflLoadTest, AnIntervalWithSlopesIsLoadedAsItsCubic)
+{
+    const double L = 20.1;
+    const auto y = [L](double x) { return x <= 0 || x >= L ? 0.0 : x * (L - x) * (L + x) / L; };
+    const Line line = MakeLine({{0, 0}, {L, 0}});
+    for (const int cls : {7, 8}) {
+        SCOPED_TRACE(cls);
+        const Vehicle* v = nullptr;
+        for (const Vehicle& c : kVehicles)
+            if (c.cls == cls)
+                v = &c;
+        ASSERT_NE(v, nullptr);
+        double best = 0, bestX = 0;
+        for (double x = -8; x <= L; x += 1e-4) {
+            double total = 0, at = x;
+            for (qsizetype k = 0; k < v->loads.size(); ++k) {
+                at += k > 0 ? v->spacing[k - 1] : 0.0;
+                total += v->loads[k] * y(at);
+            }
+            if (total > best) {
+                best = total;
+                bestX = x;
+            }
+        }
+        TinflLoad t;
+        t.influnceLineLoadInitia(line.x, line.v, line.n(), cls);
+        t.SetIntervalSlopes(1, {0.0, L}, {0.0, -2 * L});
+        t.ldDatas = t.OneVariableInflenceLoad(1);
+        EXPECT_NEAR(t.ldDatas.paData.maxV, best, 1e-7 * best);
+        EXPECT_NEAR(t.ldDatas.paData.heavyCarPosX, bestX, 1e-3);
+        // The straight line between the two points holds nothing.
+        EXPECT_EQ(Loaded(line, cls).ldDatas.paData.maxV, 0);
+    }
+}
+
 TEST(InflLoadTest, LightVehiclesStandClearOfTheHeavyOneAndAddUp)
 {
     // Mid-span moment of a 40 m span (ordinate 10 at 20 m), 汽车-10: the

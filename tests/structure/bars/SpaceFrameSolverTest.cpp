@@ -101,3 +101,34 @@ TEST(SpaceFrameSolver, ReleasesSelfWeightElementLoadsAndRigidLinks)
     EXPECT_NEAR(k.reaction[0][1] + k.reaction[2][1], -2, 1e-9);
     EXPECT_NEAR(k.reaction[0][3] + k.reaction[2][3], -2, 1e-9); // 2 × 1 m about X
 }
+
+TEST(SpaceFrameSolver, ShortStiffMembersBesideLongOnesAndMechanisms)
+{
+    // A 30 m cantilever along X with a 0.1 m stub at its tip, loaded there:
+    // the stub is 27,000 times as stiff in bending as a 3 m member and moves
+    // with the tip, yet the chain answers as the closed form.
+    const double P = 10;
+    Model m;
+    for (int k = 0; k <= 10; ++k)
+        m.AddNode({3.0 * k, 0, 0});
+    m.AddNode({30.1, 0, 0});
+    m.nodes[0].held = {true, true, true, true, true, true};
+    for (int k = 0; k + 1 < int(m.nodes.size()); ++k)
+        m.elements.push_back(Member(k, k + 1));
+    m.nodalLoads.push_back({11, {0, 0, -P, 0, 0, 0}});
+    const Result r = Solve(m);
+    ASSERT_TRUE(r.ok);
+    const double L = 30.1;
+    EXPECT_NEAR(r.u[11][2], -P * L * L * L / (3 * E * Iy), 1e-7 * P * L * L * L / (3 * E * Iy));
+    EXPECT_TRUE(IsStable(m));
+
+    // On two supports holding it up only it slides and turns about Z; it
+    // stands once one end holds it along and across too.
+    Model s = m;
+    s.nodes[0].held = {false, false, true, true, false, false};
+    s.nodes[11].held = {false, false, true, false, false, false};
+    EXPECT_FALSE(IsStable(s));
+    s.nodes[0].held = {true, true, true, true, false, false};
+    s.nodes[11].held = {false, true, true, false, false, false};
+    EXPECT_TRUE(IsStable(s));
+}

@@ -2,12 +2,16 @@
 // readers and solved by their plane stiffness solver: the structure
 // each stream describes must answer as the project's solver does
 // (displacements, end forces, reactions). Self weight is a load case of its
-// own in both streams and is not part of these models' loads.
+// own in both streams and is not part of these models' loads. The APDL
+// stream's section model is read in space (ApdlBeamStreamReader.h) and
+// solved by the tests' space-frame solver.
 #include "bars/AnsysCmdP.h"
 #include "bars/MidasCmdP.h"
 
+#include "ApdlBeamStreamReader.h"
 #include "FrameFixture.h"
 #include "PlaneStreamReaders.h"
+#include "SpaceFrameSolver.h"
 #include "ThrownMessage.h"
 
 #include "BarsTestSupport.h"
@@ -323,6 +327,126 @@ TEST(StreamSolveBack, EvenTemperatureIsTheProjectsTemperatureCase)
                 EXPECT_NEAR(std::abs(r.endForces.at(1)[0]), 1620, 1e-6) << stream;
                 EXPECT_NEAR(std::abs(pm.f(1, 1)), 1620, 1e-6);
             }
+        }
+    }
+}
+
+namespace {
+
+// The solution of a stream read in space answers as the project's plane
+// solution in the X–Y plane, and not at all out of it: joints, reactions and
+// the end moments of every element.
+void ExpectPlaneSolution(const Case& c, Model& pm, const spaceframe::Model& read)
+{
+    const spaceframe::Result r = spaceframe::Solve(read);
+    ASSERT_TRUE(r.ok);
+    const int joints = GetJointCount(pm.s.eleOlines);
+    std::vector<P> at(joints + 1);
+    for (qsizetype k = 1; k < c.ele.size(); ++k) {
+        at[c.ele[k].tag1] = FrameGeo::StartPoint(c.ele[k]);
+        at[c.ele[k].tag2] = FrameGeo::EndPoint(c.ele[k]);
+    }
+    double su = 0, sr = 0, sf = 0, sm = 0;
+    for (int j = 1; j <= joints; ++j) {
+        su = std::max({su, std::abs(pm.dis(3 * j - 2)), std::abs(pm.dis(3 * j - 1))});
+        sr = std::max(sr, std::abs(pm.dis(3 * j)));
+    }
+    for (qsizetype k = 1; k < c.ele.size(); ++k)
+        for (int i = 1; i <= 6; ++i)
+            (i % 3 == 0 ? sm : sf) = std::max(i % 3 == 0 ? sm : sf, std::abs(pm.f(int(k), i)));
+    ASSERT_GT(su * sr * sf * sm, 0);
+    for (int j = 1; j <= joints; ++j) {
+        SCOPED_TRACE(testing::Message() << "joint " << j);
+        const int n = read.NodeAt({at[j].X, at[j].Y, 0}, 1e-4);
+        ASSERT_GE(n, 0);
+        const spaceframe::Dofs& u = r.u[size_t(n)];
+        EXPECT_NEAR(u[0], pm.dis(3 * j - 2), 1e-6 * su);
+        EXPECT_NEAR(u[1], pm.dis(3 * j - 1), 1e-6 * su);
+        EXPECT_NEAR(u[5], pm.dis(3 * j), 1e-6 * sr);
+        EXPECT_NEAR(u[2], 0, 1e-6 * su);
+        EXPECT_NEAR(u[3], 0, 1e-6 * sr);
+        EXPECT_NEAR(u[4], 0, 1e-6 * sr);
+    }
+    for (qsizetype s = 1; s < c.sup.size(); ++s) {
+        const P p = GetSupportJointPoint(c.sup[s]);
+        const int n = read.NodeAt({p.X, p.Y, 0}, 1e-4);
+        ASSERT_GE(n, 0);
+        const TReactorForce& h = pm.s.appfResult.hvm[s];
+        const spaceframe::Dofs& f = r.reaction[size_t(n)];
+        EXPECT_NEAR(f[0], h.H, 1e-6 * sf);
+        EXPECT_NEAR(f[1], h.V, 1e-6 * sf);
+        EXPECT_NEAR(f[5], h.M, 1e-6 * sm);
+        EXPECT_NEAR(f[2], 0, 1e-6 * sf);
+    }
+    ASSERT_EQ(read.elements.size(), size_t(c.ele.size() - 1));
+    for (qsizetype k = 1; k < c.ele.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "element " << k);
+        const std::array<spaceframe::Vec3, 3> ax = spaceframe::LocalAxes(read, read.elements[size_t(k - 1)]);
+        const auto& f = r.end[size_t(k - 1)];
+        for (int end = 0; end < 2; ++end) {
+            spaceframe::Vec3 m{};
+            for (size_t a = 0; a < 3; ++a)
+                for (size_t d = 0; d < 3; ++d)
+                    m[d] += ax[a][d] * f[size_t(6 * end + 3) + a];
+            EXPECT_NEAR(m[2], pm.f(int(k), 3 * end + 3), 1e-6 * sm);
+            EXPECT_NEAR(m[0], 0, 1e-6 * sm);
+            EXPECT_NEAR(m[1], 0, 1e-6 * sm);
+        }
+    }
+}
+
+} // namespace
+
+// The APDL stream read in the element's documented axes: the section
+// model's orientation keypoints put local z, and the meshed section's
+// height, in the plane, so its hinges must free the turn about y and its
+// transverse loads press on the face across the member in the plane. Hinged
+// frames, members drawn either way (a local z on either side of the axis
+// model's y), loads on beams, columns and rafters, solve as the project
+// solves them in both models.
+TEST(StreamSolveBack, ApdlSectionModelOfHingedFramesIsTheProjectsSolution)
+{
+    const double E = 3.0e7;
+    const double up = std::atan2(2.0, 4.0), down = -up;
+    std::vector<Case> cases;
+    // Drawn right column up, beam right to left hinged at its end, left
+    // column down hinged at its foot.
+    {
+        const TOLines ele =
+            Obj({Rect(1, 1, {6, 0}, 2, {6, 4}, E, 0.6, 0.6), Rect(2, 2, {6, 4}, 3, {0, 4}, E, 0.3, 0.6, 5),
+                 Rect(3, 3, {0, 4}, 4, {0, 0}, E, 0.6, 0.6, 6)});
+        cases.push_back({"portal", ele, Obj({Support({6, 0}, 3), Support({0, 0}, 3)}),
+                         Loads({Force({0, 4}, 10, 0), Uniform({6, 4}, {0, 4}, 12), WholeElement(ele[1], 5, kPi),
+                                WholeElement(ele[3], 4, 0)})});
+    }
+    // A gable frame hinged at its ridge, the rafters loaded across.
+    {
+        const TOLines ele =
+            Obj({Rect(1, 1, {0, 0}, 2, {0, 4}, E, 0.6, 0.6), Rect(2, 2, {0, 4}, 3, {4, 6}, E, 0.3, 0.6),
+                 Rect(3, 3, {4, 6}, 4, {8, 4}, E, 0.3, 0.6, 3), Rect(4, 4, {8, 4}, 5, {8, 0}, E, 0.6, 0.6)});
+        cases.push_back({"gable", ele, Obj({Support({0, 0}, 3), Support({8, 0}, 3)}),
+                         Loads({WholeElement(ele[2], 8, up - kPi / 2), WholeElement(ele[3], 6, down - kPi / 2),
+                                WholeElement(ele[1], 3, 0)})});
+    }
+    for (const Case& c : cases) {
+        Model pm;
+        pm.ele = c.ele;
+        pm.sup = c.sup;
+        pm.loads = c.loads;
+        pm.solveLoads();
+        for (const bool sections : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (sections ? ", section model" : ", axis model"));
+            TAnsysPlaneModel a;
+            a.eleOlines = c.ele;
+            a.supOlines = c.sup;
+            a.LoadOlinesSet = a.disLoadOlinesSet = TOLinesSet{TOLines()};
+            for (qsizetype i = 1; i < c.loads.size(); ++i)
+                (c.loads[i][1].LineGroupUseType == kDistributedLoadKind ? a.disLoadOlinesSet : a.LoadOlinesSet)
+                    .append(c.loads[i]);
+            a.sectionModel = sections;
+            const QStringList text = GetAnsysAPDLText(a);
+            ASSERT_EQ(text.contains(QStringLiteral("SECREAD,MYSEC1,,,MESH")), sections);
+            ExpectPlaneSolution(c, pm, apdlbeam::ReadPlaneApdl3D(text));
         }
     }
 }

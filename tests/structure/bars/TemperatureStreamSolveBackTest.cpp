@@ -6,9 +6,11 @@
 #include "bars/AnsysCmdP.h"
 #include "bars/MidasCmdP.h"
 
+#include "ApdlBeamStreamReader.h"
 #include "ApdlPlaneStreamReader.h"
 #include "FrameFixture.h"
 #include "MctStreamReader.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,118 @@ TEST(TemperatureStreamSolveBack, ApdlGradientIsTheProjectsTemperatureCase)
     EXPECT_NEAR(std::abs(f[5]), 3.0e7 * 0.0054 * 1.2e-5 * 25 / 0.6, 1e-6);
     EXPECT_NEAR(f[0], 0, 1e-6);
     EXPECT_NEAR(spaceframe::EndForces(r, thermal, 1)[11], -f[5], 1e-6);
+
+    // A gradient over no height is refused by the stream as by the project.
+    const Case flat{"no height", Obj({Heated(1, 1, {0, 0}, 2, {5, 0}, 0.0054, 0, 0, 12.5, -12.5)}),
+                    Obj({Support({0, 0}, 3), Support({5, 0}, 3)})};
+    const QString refused = QStringLiteral("单元1的截面高度（ys=与yx=之和）为0，无法计算温度梯度荷载！");
+    EXPECT_EQ(ThrownMessage([&] { Project{flat}; }), refused);
+    TAnsysPlaneModel f0 = ApdlModel(flat);
+    EXPECT_EQ(ThrownMessage([&] { GetAnsysAPDLText(f0); }), refused);
+}
+
+// By hand: a propped cantilever of 6 m (fixed at A, on a roller at B, drawn
+// as two elements) with an overhang of 2 m to C. The span is 40 °C hotter on
+// top, its axis off mid-height (0.2 m below the top fibre, 0.4 m above the
+// bottom one): its axis temperature is 30 − 40·0.2/0.6, its free curvature
+// α·40/0.6, which the prop holds with R = 3·E·I·κ/(2L) and M(A) = 3·E·I·κ/2;
+// the overhang, heated evenly, adds only its own elongation at C.
+TEST(TemperatureStreamSolveBack, ApdlGradientOfAProppedCantileverByHand)
+{
+    const double alpha = 1.2e-5, EI = 3.0e7 * 0.0054, kappa = alpha * 40 / 0.6, axis = 30 - 40 * 0.2 / 0.6;
+    const Case c{"propped cantilever",
+                 Obj({Heated(1, 1, {0, 0}, 2, {2.5, 0}, 0.0054, 0.2, 0.4, 30, -10),
+                      Heated(2, 2, {2.5, 0}, 3, {6, 0}, 0.0054, 0.2, 0.4, 30, -10),
+                      Heated(3, 3, {6, 0}, 4, {8, 0}, 0.0054, 0.3, 0.3, 20, 20)}),
+                 Obj({Support({0, 0}, 3), Support({6, 0}, 1)})};
+    TAnsysPlaneModel a = ApdlModel(c);
+    apdlplane::SpaceModel st = apdlplane::ReadSpaceModel(GetAnsysAPDLText(a));
+    EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'|').toStdString();
+    const std::map<int, spaceframe::EndLoads> thermal = spaceframe::AddThermalLoads(st.model, st.strains);
+    const spaceframe::Result r = spaceframe::Solve(st.model);
+    ASSERT_TRUE(r.ok);
+    const int A = st.model.NodeAt({0, 0, 0}), B = st.model.NodeAt({6, 0, 0}), C = st.model.NodeAt({8, 0, 0});
+    ASSERT_TRUE(A >= 0 && B >= 0 && C >= 0);
+    EXPECT_NEAR(r.u[B][0], alpha * axis * 6, 1e-12);
+    EXPECT_NEAR(r.u[C][0], alpha * (axis * 6 + 20 * 2), 1e-12);
+    EXPECT_NEAR(std::abs(r.reaction[B][1]), 3 * EI * kappa / (2 * 6), 1e-8);
+    EXPECT_NEAR(std::abs(r.reaction[A][5]), 3 * EI * kappa / 2, 1e-8);
+    EXPECT_NEAR(r.reaction[A][0], 0, 1e-8);
+    // The overhang carries nothing.
+    for (const double v : spaceframe::EndForces(r, thermal, st.element.at(3)))
+        EXPECT_NEAR(v, 0, 1e-8);
+}
+
+// The section model: every beam a meshed 0.2 × 0.3 rectangle, its height
+// along local z towards the orientation keypoint (+Y for a beam, +X for a
+// column), so the gradient lies across the corners of ±z, at the section's
+// faces 0.15 from its centroid. The right column rises, the beam runs right
+// to left and the left column down, so the solver's top fibre (the left of
+// each element) is on the keypoint's side of the left column only: the other
+// two have their hot face at −z.
+TEST(TemperatureStreamSolveBack, ApdlSectionModelGradientIsTheProjectsTemperatureCase)
+{
+    const auto Rect = [](TLine l) {
+        SetLineValue(l, QStringLiteral("a="), 0.06);
+        SetLineValue(l, QStringLiteral("iy="), 0.2 * 0.027 / 12);
+        SetLineValue(l, QStringLiteral("xgLx="), 502);
+        SetLineValue(l, QStringLiteral("W1="), 0.2);
+        SetLineValue(l, QStringLiteral("H1="), 0.3);
+        return l;
+    };
+    const Case c{"section portal",
+                 Obj({Rect(Heated(1, 1, {6, 0}, 2, {6, 4}, 0, 0.15, 0.15, 12, 12)),
+                      Rect(Heated(2, 2, {6, 4}, 3, {0, 4}, 0, 0.15, 0.15, 35, 5)),
+                      Rect(Heated(3, 3, {0, 4}, 4, {0, 0}, 0, 0.15, 0.15, 6, 18))}),
+                 Obj({Support({0, 0}, 3), Support({6, 0}, 2)})};
+    Project p(c);
+    TAnsysPlaneModel a = ApdlModel(c);
+    a.sectionModel = true;
+    const QStringList text = GetAnsysAPDLText(a);
+    ASSERT_EQ(a.AllSecOlinesSet.size(), 2);
+    // The structure by the 3D reader, the temperatures read here: one
+    // material, corners by element, the faces ±0.15 about the centroid.
+    QStringList structure;
+    double alpha = 0, tref = 0;
+    std::map<int, std::map<int, double>> corners;
+    for (const QString& raw : text) {
+        const QStringList f = apdlbeam::Fields(raw.section(u'!', 0, 0).trimmed());
+        const QString cmd = f.value(0).toUpper();
+        if (cmd == QStringLiteral("MP") && f.value(1).toUpper() == QStringLiteral("ALPX")) {
+            EXPECT_EQ(f.value(2), QStringLiteral("1"));
+            alpha = streamtext::D(f, 3);
+        } else if (cmd == QStringLiteral("TREF"))
+            tref = streamtext::D(f, 1);
+        else if (cmd == QStringLiteral("BFE")) {
+            EXPECT_EQ(f.value(2).toUpper(), QStringLiteral("TEMP"));
+            for (qsizetype i = 4; i < f.size(); ++i)
+                corners[f[1].toInt()][f[3].toInt() + int(i) - 4] = streamtext::D(f, i);
+        } else
+            structure << raw;
+    }
+    spaceframe::Model m = apdlbeam::ReadPlaneApdl3D(structure);
+    for (spaceframe::Node& n : m.nodes)
+        n.held[2] = n.held[3] = n.held[4] = true;
+    std::map<int, spaceframe::ThermalStrain> strains;
+    std::map<int, int> element;
+    for (const auto& [e, t] : corners) {
+        ASSERT_EQ(t.size(), 8u) << e;
+        const auto T = [&](int k) { return t.at(k); };
+        double sum = 0;
+        for (int k = 1; k <= 8; ++k)
+            sum += T(k);
+        const double dy = (T(2) - T(1) + T(3) - T(4) + T(6) - T(5) + T(7) - T(8)) / 4;
+        const double dz = (T(4) - T(1) + T(3) - T(2) + T(8) - T(5) + T(7) - T(6)) / 4;
+        EXPECT_EQ(dy, 0) << "element " << e << ": a gradient across the frame's plane";
+        strains[e - 1] = {alpha * (sum / 8 - tref), 0, alpha * dz / 0.3};
+    }
+    for (qsizetype k = 1; k < c.ele.size(); ++k)
+        element[c.ele[k].LineGroupTag] = int(k - 1);
+    spaceframe::AddThermalLoads(m, strains);
+    const spaceframe::Result r = spaceframe::Solve(m);
+    const Worst w = Compare(c, p, m, r, {{{0, 1.0}, {1, 1.0}, {5, 1.0}}}, false, nullptr, element);
+    EXPECT_LT(w.u, 1e-6);
+    EXPECT_LT(w.r, 1e-6);
 }
 
 // The thermal coefficient is "@=" × 1e-5, one number the target reads,

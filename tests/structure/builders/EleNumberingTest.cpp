@@ -102,6 +102,34 @@ TEST(EleNumbering, BeamsAndFrames)
     EXPECT_TRUE(IsCurvedLine(witharc[3]));
 }
 
+// Ends closer than 1e-4 are one joint wherever the lines stand, shuffled and
+// turned: the chain runs across them (and away from the origin, where the
+// coordinates' own steps are coarse). A fourth line at a joint is a branch.
+TEST(EleNumbering, ChainsJoinAtEndsWithinTheTolerance)
+{
+    for (const double x0 : {0.0, 5e5}) {
+        SCOPED_TRACE(x0);
+        const TOLines chain =
+            SortAndNumberEleOlines(Obj({Seg({x0 + 3, 0}, {x0 + 2, 0.00004}), Seg({x0, 0}, {x0 + 1, 0}),
+                                        Seg({x0 + 2.00009, 0}, {x0 + 1.00009, 0})}),
+                                   false);
+        ExpectNumbered(chain, {{{x0, 0}, {x0 + 1, 0}, 1, 2},
+                               {{x0 + 1.00009, 0}, {x0 + 2.00009, 0}, 2, 3},
+                               {{x0 + 2, 0.00004}, {x0 + 3, 0}, 3, 4}});
+    }
+    // Ends 1.5e-4 apart do not meet: no chain, the lines keep their order.
+    const TOLines apart =
+        SortAndNumberEleOlines(Obj({Seg({2, 0}, {3, 0}), Seg({0, 0}, {1, 0}), Seg({1.00015, 0}, {2, 0})}), false);
+    ASSERT_EQ(apart.size(), 4);
+    EXPECT_NEAR(GetLineStartPoint(apart[1]).X, 2, 1e-9);
+    // Three lines at a joint within the tolerance branch.
+    const TOLines branched =
+        SortAndNumberEleOlines(Obj({Seg({1, 0}, {2, 0}), Seg({0, 0}, {1.00005, 0}), Seg({1, 0.00005}, {1, 1})}), false);
+    ASSERT_EQ(branched.size(), 4);
+    EXPECT_NEAR(GetLineStartPoint(branched[1]).X, 0, 1e-9);
+    EXPECT_NEAR(GetLineEndPoint(branched[2]).X, 2, 1e-9);
+}
+
 TEST(EleNumbering, DefaultsAndTheDefaultSection)
 {
     ProgramProjectScope project;

@@ -216,3 +216,53 @@ TEST_F(SpaceRecordsOnPage, FrameGivesRestraintsFirstAndTheStreamReadsThem)
     ClearMylinesStore();
     EXPECT_TRUE(ExtractSpaceRestraintAndLoadRecords(indicator).isEmpty());
 }
+
+// A frame that only inclined-plane indicators place: the drawing turned so
+// that its x and y go along u = (0.6, 0, 0.8) and v = (0, 1, 0), its origin
+// at (10, 2, 3), the normal u × v = (-0.8, 0, 0.6). Each record stands at
+// its placed joint, forces and moments turned with the frame; the pin's free
+// turn about the normal lies along no global axis, so only ROTY (square to
+// it) is held and a warning says so.
+TEST_F(SpaceRecordsOnPage, InclinedPlaneRecordsTurnWithThePlane)
+{
+    AppendOlinesToMylines(Rect(-10, -10, 20, 20));
+    TOLines frame{TLine(), Seg(0, 0, 0, 4, kEleObjectKind), Seg(0, 4, 6, 4, kEleObjectKind),
+                  Seg(6, 0, 6, 4, kEleObjectKind)};
+    for (qsizetype k = 1; k < frame.size(); ++k)
+        SetLineValue(frame[k], QStringLiteral("!="), 2);
+    AppendOlinesToMylines(frame);
+    AppendOlinesToMylines({TLine(), Support(-0.5, 0, 0.5, 0, 3)}); // fixed at (0, 0)
+    AppendOlinesToMylines({TLine(), Support(6, 0, 6, -1, 2)});     // pinned at (6, 0)
+    AppendOlinesToMylines({TLine(), Load(Seg(-1, 4, 0, 4, 0), 10)});
+    AppendOlinesToMylines({TLine(), Load(Seg(6, 5, 6, 4, 0), 20)});
+    TLine arc = Load(Seg(0, 4, 0, 5, 0), 5);
+    arc.po = {0, 4.5};
+    arc.r = 0.5;
+    AppendOlinesToMylines({TLine(), arc});
+    // Origin, X direction (towards (6, 4)) and plane point (0, 4), each with
+    // the point of space the drawing puts there.
+    const auto Indicator = [](TUserDefPoint end, int kwp, double x, double y, double z) {
+        TLine l = Seg(end.X - 1, end.Y - 1, end.X, end.Y, kSpaceLinkKind);
+        for (const auto& [k, v] :
+             {std::pair<const char*, double>{"GT=", 8}, {"KWP=", kwp}, {"ZBOK=", 1}, {"X=", x}, {"Y=", y}, {"Z=", z}})
+            SetLineValue(l, QString::fromLatin1(k), v);
+        return TOLines{TLine(), l};
+    };
+    const TOLinesSet indicators{TOLines(), Indicator({0, 0}, 0, 10, 2, 3), Indicator({6, 4}, 1, 13.6, 6, 7.8),
+                                Indicator({0, 4}, 2, 10, 6, 3)};
+    for (qsizetype i = 1; i < indicators.size(); ++i)
+        AppendOlinesToMylines(indicators[i]);
+
+    TCalcWarnings warnings;
+    const QStringList records = ExtractSpaceRestraintAndLoadRecords({TLine(), Seg(-3, -3, -2, -2, kSpaceLinkKind)});
+    const QStringList want{
+        "LDRS=1,jdX=10,jdY=2,jdZ=3,UX=100,UY=100,UZ=100,ROTX=100,ROTY=100,ROTZ=100",
+        "LDRS=1,jdX=13.6,jdY=2,jdZ=7.8,UX=100,UY=100,UZ=100,ROTX=0,ROTY=100,ROTZ=0",
+        "LDRS=2,jdX=10,jdY=6,jdZ=3,PX=6,PY=0,PZ=8",       // 10 u
+        "LDRS=2,jdX=13.6,jdY=6,jdZ=7.8,PX=0,PY=-20,PZ=0", // -20 v
+        "LDRS=2,jdX=10,jdY=6,jdZ=3,MX=-4,MZ=3",           // 5 (u × v)
+    };
+    EXPECT_EQ(records, want);
+    ASSERT_EQ(warnings.Texts().size(), 1);
+    EXPECT_TRUE(warnings.Texts()[0].contains(QStringLiteral("1个斜面上的支座"))) << warnings.Texts()[0].toStdString();
+}

@@ -10,6 +10,7 @@
 #include "PageKindCount.h"
 #include "SpaceFrameSolver.h"
 #include "space/ForceShuXinFm.h"
+#include "space/SpaceLinks.h"
 #include "mainwindow/MainUnit.h"
 
 #include "bars/AnsysCmd3D.h"
@@ -27,6 +28,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -108,10 +111,12 @@ protected:
             EXPECT_NE(fm, nullptr);
             if (!fm)
                 return int(QDialog::Rejected);
-            // Extract the records, then store them.
-            fm->Button2->click();
+            // The record page as it opens: extract the records, then store them.
+            fm->show();
+            EXPECT_EQ(fm->PageControl1->currentWidget(), fm->Button2->parentWidget());
+            QTest::mouseClick(fm->Button2, Qt::LeftButton);
             records = fm->RichEdit1->toPlainText();
-            fm->Button6->click();
+            QTest::mouseClick(fm->Button6, Qt::LeftButton);
             return fm->result();
         });
     }
@@ -122,8 +127,9 @@ protected:
     }
 
     // Draws the placed portal on a fresh page, lets the editor make the
-    // records and returns the 3D model of the page.
-    TAnsys3DModel Draw(const Placement& p)
+    // records and returns the 3D model of the page; a copy not 0 is one row
+    // of the indicator's spacing table, the frame repeated that far off.
+    TAnsys3DModel Draw(const Placement& p, const Vec3& copy = {})
     {
         ClearMylinesStore();
         TOLines frame{TLine()};
@@ -139,9 +145,16 @@ protected:
         for (const TOLines& l : Loads(p))
             if (l.size() > 1)
                 AppendOlinesToMylines(l);
-        AppendOlinesToMylines(
-            {TLine(), Link({-1, -1}, Joint(p, 1),
-                           {{"GT=", 7}, {"coord=", p.coord}, {"X=", kAt[0]}, {"Y=", kAt[1]}, {"Z=", kAt[2]}})});
+        const TLine indicator = Link({-1, -1}, Joint(p, 1),
+                                     {{"GT=", 7}, {"coord=", p.coord}, {"X=", kAt[0]}, {"Y=", kAt[1]}, {"Z=", kAt[2]}});
+        if (copy == Vec3{}) {
+            AppendOlinesToMylines({TLine(), indicator});
+        } else {
+            TStringGridData spacing = NewSpacingGrid(1);
+            for (int c = 0; c < 3; ++c) // columns Z, X, Y
+                spacing.SetCells(c + 1, 1, QString::number(copy[size_t((c + 2) % 3)]));
+            AppendOlinesToMylines(SpaceLinkWithTable(indicator, spacing));
+        }
         AppendOlinesToMylines({TLine(), Link({-8, -8}, {-7, -7}, {{"PAGE=", 2}, {"GT=", 4}})});
         records.clear();
         TOLines recordObject;
@@ -250,6 +263,35 @@ void ExpectPlaneAnswer(const Placement& p, const spaceframe::Model& read)
     }
 }
 
+// Out of its plane the frame stands: a force along the plane's normal and
+// turns about the drawing's two axes at each upper joint are carried. A frame
+// held out of its plane only along the normal turns about the line of its
+// feet, and its stiffness is singular under such loads.
+void ExpectStandsOutOfPlane(const Placement& p, spaceframe::Model read)
+{
+    const Vec3 ex = V(DrawingAxesOfPlane(p.coord).x), ey = V(DrawingAxesOfPlane(p.coord).y);
+    const Vec3 n = V(DrawingNormalOfPlane(p.coord));
+    read.nodalLoads.clear();
+    read.elementLoads.clear();
+    for (int j : {2, 4}) {
+        spaceframe::NodalLoad l{read.NodeAt(PlacedJoint(p, j), 1e-4), {}};
+        ASSERT_GE(l.node, 0);
+        for (int a = 0; a < 3; ++a) {
+            l.f[size_t(a)] = n[size_t(a)];
+            l.f[size_t(3 + a)] = ex[size_t(a)] + ey[size_t(a)];
+        }
+        read.nodalLoads.push_back(l);
+    }
+    const spaceframe::Result r = spaceframe::Solve(read);
+    ASSERT_TRUE(r.ok) << "the stream's structure is a mechanism out of its plane";
+    // What the feet take balances the probe: 2 along the normal.
+    Vec3 f{};
+    for (const spaceframe::Dofs& d : r.reaction)
+        for (int a = 0; a < 3; ++a)
+            f[size_t(a)] += d[size_t(a)];
+    EXPECT_NEAR(spaceframe::Dot(f, n), -2, 1e-6);
+}
+
 } // namespace
 
 // The records stand at the placed joints in the placed directions, hold the
@@ -278,7 +320,9 @@ TEST_F(PlacedFrameStream, EditorRecordsActAtThePlacedJoints)
                 EXPECT_EQ(r.at(key), pinned && key == turn ? 0 : 100) << line.toStdString();
         }
         EXPECT_EQ(restraints, 2);
-        ExpectPlaneAnswer(p, apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(m)));
+        const spaceframe::Model read = apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(m));
+        ExpectPlaneAnswer(p, read);
+        ExpectStandsOutOfPlane(p, read);
     }
 }
 
@@ -314,5 +358,24 @@ TEST_F(PlacedFrameStream, FrameTurnsWithItsPlaneInBothModels)
         const QStringList sections = GetAnsysAPDL3DStream(m);
         ASSERT_TRUE(sections.contains(QStringLiteral("SECREAD,MYSEC1,,,MESH")));
         ExpectPlaneAnswer(p, apdlbeam::ReadApdl3D(sections, torsion));
+    }
+}
+
+// A spacing table repeats the frame along the plane's normal: every copy gets
+// its own restraints and loads, and each answers as the plane model.
+TEST_F(PlacedFrameStream, EveryCopyHasItsRecords)
+{
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.name);
+        const Vec3 copy = spaceframe::Scaled(V(DrawingNormalOfPlane(p.coord)), -5);
+        const TAnsys3DModel m = Draw(p, copy);
+        EXPECT_EQ(records.split(u'\n').size(), 10) << records.toStdString();
+        const spaceframe::Model read = apdlbeam::ReadApdl3D(GetAnsysAPDL3DStream(m));
+        ExpectPlaneAnswer(p, read);
+        // The copy, moved back onto the frame's place.
+        spaceframe::Model back = read;
+        for (spaceframe::Node& n : back.nodes)
+            n.at = spaceframe::Sub(n.at, copy);
+        ExpectPlaneAnswer(p, back);
     }
 }
