@@ -11,15 +11,17 @@
 // missing or not yet done. A press that acts on the new page must act on the
 // selected rectangle too (a conversion converts it); a plane frame's member,
 // load or support is framed before its editor opens; buttons whose defaults
-// change nothing get a typed value that does; a button or press that only
-// ever answers with a warning must name the state of the page that forbids
-// its work; an editor's confirmation that has nothing new to store must
-// close the editor and keep its object; a button that does nothing counts
-// only where it has no action, where the list beside it or the frame about
-// its object holds nothing it acts on, or for a state of the walk's own
-// that is named; a press that draws must leave the objects of its kind, as
-// many as the walk's clicks make; and the calculation-mode buttons must
-// place their mode's shipped template page.
+// change nothing get a typed value that does, and one refused for a field
+// left empty gets its form's empty fields filled and is pressed again; a
+// button or press that only ever answers with a warning must name the state
+// of the page that forbids its work; an editor's confirmation that has
+// nothing new to store must close the editor and keep its object; a button
+// that does nothing counts only where it has no action, where the list
+// beside it or the frame about its object holds nothing it acts on, or for
+// a state of the walk's own that is named; a press that draws must leave
+// the objects of its kind, as many as the walk's clicks make; the
+// calculation-mode buttons must place their mode's shipped template page,
+// and the scale of the framed distributed loads must scale them.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
 #include "WidgetOverlap.h"
@@ -179,9 +181,6 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
     // The tool was not opened on a stored curve.
     {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
-    // No usable section object lies across the load's line, no element under the load to split it over.
-    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>")},
-    {QStringLiteral("荷载"), QStringLiteral("一般分布荷载 › 分解(&D)")},
     // The observed curve of a new object has no points to mark.
     {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
     // No page is ticked.
@@ -190,8 +189,8 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
     // The curves are symmetric already; the first number the walk can raise is none they take.
     {QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
-    // No rope type was chosen, the table keeps the object's ropes.
-    {QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")},
+    // The span filled in lies in no slab-layout range of the project.
+    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
 };
 
 // Buttons whose work is to close their window, though their caption does
@@ -240,6 +239,9 @@ const QList<TActsOnOthers> kActsOnOthers{
     {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 当前页面拉伸(&L)")},
     // The check points and structure lines of the section.
     {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › ")},
+    // The section a point load's count is taken from, the elements a distributed load is split over.
+    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>"), QStringLiteral("^截面对象$")},
+    {QStringLiteral("荷载"), QStringLiteral("一般分布荷载 › 分解(&D)"), QStringLiteral("单元$")},
     // The supports of the layout.
     {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("偏心试算")},
 };
@@ -263,7 +265,8 @@ const QList<TForbidding>& Forbidding()
     static const QList<TForbidding> states{
         {QRegularExpression(QStringLiteral("[线路]+中线对象|需要创建线路中线|交点转折线")),
          "no route centre line on the page"},
-        {QRegularExpression(QStringLiteral("^没有纵断面对象")), "no vertical profile on the page"},
+        {QRegularExpression(QStringLiteral("^没有(找到线路)?纵断面对象")), "no vertical profile on the page"},
+        {QRegularExpression(QStringLiteral("^窗口中没有边界线对象")), "no boundary line on the page"},
         {QRegularExpression(QStringLiteral("主梁纵断面|主梁平面对象")), "no girder profile or plan in the frame"},
         {QRegularExpression(QStringLiteral("截面对象|组合截面计算")),
          "no section object, or not the one, in the frame"},
@@ -305,20 +308,14 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
     // The chainages the stake-line form proposes lie beyond the walk's short curves.
     {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
-    // The table of chainages and coordinates to compute is empty on a new route.
+    // The points to compute back are typed in no coordinates of the walk's routes.
     {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
-    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算1：创建坐标(X,Y)EXCELL表(&X)")},
-    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算2：创建坐标(X,Y)EXCELL表(&X)")},
-    // A converted basket object holds none of the basket's dimensions.
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 ›  混凝土浇筑时内滑梁模型(&X)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 ›  混凝土浇筑时外滑梁模型(&W)")},
+    // A converted basket object holds none of the basket's dimensions: with the 1s filled in, the front
+    // load share lies outside 0..1, and the model of all members closes its form before they are filled.
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 主桁架计算模型(&Z)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 前横梁计算模型(&J)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 后下横梁计算模型(&H)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 底模纵梁模型(&M)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 所有构件计算模型(&A)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 走行时内滑梁模型(&H)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 走行时外滑梁模型(&N)")},
     // A converted segment-height object has no notice rows.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 提取预拱度(&X)")},
     // A new point object names no station or back-sight among the project's points.
@@ -327,12 +324,8 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("截面对象"), QStringLiteral("功能2 › 计算文档(&J)")},
     {QStringLiteral("截面对象"), QStringLiteral("功能2 › 线性分布荷载(&F)")},
     {QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
-    // The template's Bailey elevation has no group count in its table.
-    {QStringLiteral("贝雷梁立面布置"), QStringLiteral("贝雷梁立面布置 › 贝雷梁智能布置(&B)")},
-    // A new slab layout has no superelevation rows and no slab types.
-    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
+    // A new slab layout has no slab types, and its superelevation rows filled in name no side.
     {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
-    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建高程断面(&J)")},
     {QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
 };
 
@@ -387,6 +380,8 @@ const QList<TUserInput> kUserInput{
     {{QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")}, {}, 1},
     {{QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")}, {}, 1},
     {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
+    // A main rope of another type than the object's.
+    {{QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")}, {}, 1},
 };
 
 // What a user puts in a form before pressing a button where the walk's page
@@ -423,6 +418,17 @@ const QList<TTyped>& Typed()
         {{QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 复制")}, {}, {}, QStringLiteral("CD"), text},
         {{QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 粘贴")}, {}, {}, QStringLiteral("CD"), text},
         {{QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")}, {}, {}, {}, text},
+        // Stakes from a chainage and an offset, with and without an angle.
+        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算1：创建坐标(X,Y)EXCELL表(&X)")},
+         {},
+         {},
+         {},
+         QStringLiteral("1,10,2,90:0:0")},
+        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算2：创建坐标(X,Y)EXCELL表(&X)")},
+         {},
+         {},
+         {},
+         QStringLiteral("1,10,2")},
         {{QStringLiteral("层编辑"), QStringLiteral("删除")}, {}, {QStringLiteral("1\tA\t1.5")}, {}, {}, true},
         // A value raised on the button's page that it stores.
         {{QStringLiteral("铁路右线资料"), QStringLiteral("左、右线转折线间距模式 › 数据保存(&S)")},
@@ -486,12 +492,12 @@ const QList<TTyped>& Typed()
     return typed;
 }
 
-// A button whose outcome can be read, and what it must leave: the fault
-// found, or nothing.
+// A button whose outcome can be read: what it reads before the click gives
+// the judge of what the click left, which names the fault found, or nothing.
 struct TJudged
 {
     TButtonOf Button;
-    std::function<QString()> Judge;
+    std::function<std::function<QString()>()> Before;
 };
 
 // The objects of a set as kinds, line counts and points: what a placed
@@ -513,8 +519,26 @@ QStringList Shapes(const TOLinesSet& set)
     return shapes;
 }
 
+// The distributed loads of the page, each by its place: its load per metre.
+QMap<QString, double> DistributedLoads()
+{
+    QMap<QString, double> loads;
+    for (const TOLines& o : GetMylinesOlinesSet()) {
+        if (o.size() < 2 || o[1].LineGroupUseType != kDistributedLoadKind)
+            continue;
+        QString at;
+        for (qsizetype l = 1; l < o.size(); ++l)
+            for (int e = 0; e < 2; ++e)
+                at += QStringLiteral("%1,%2 ").arg(o[l].Points[e].X, 0, 'f', 4).arg(o[l].Points[e].Y, 0, 'f', 4);
+        loads.insert(at, GetLineValue(o[1], QStringLiteral("q=")));
+    }
+    return loads;
+}
+
 // Each calculation-mode button places the shipped template page of its mode
 // onto a new page: the page shown holds that page's objects, shape for shape.
+// The scale of the framed distributed loads multiplies each by the factor
+// typed (2): a load of the frame is left as it is only where it is 0.
 QList<TJudged> Judged()
 {
     struct TMode
@@ -539,14 +563,41 @@ QList<TJudged> Judged()
     };
     QList<TJudged> judged;
     for (const TMode& m : kModes)
-        judged.append({{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page] {
-                           const QStringList shipped = Shapes(LoadCalculationModeTemplate(page));
-                           if (shipped.isEmpty())
-                               return QStringLiteral("the shipped page %1 is empty").arg(page);
-                           return Shapes(GetMylinesOlinesSet()) == shipped
-                                      ? QString()
-                                      : QStringLiteral("the page shown is not the shipped page %1").arg(page);
-                       }});
+        judged.append(
+            {{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page] {
+                 return std::function<QString()>([page] {
+                     const QStringList shipped = Shapes(LoadCalculationModeTemplate(page));
+                     if (shipped.isEmpty())
+                         return QStringLiteral("the shipped page %1 is empty").arg(page);
+                     const QStringList shown = Shapes(GetMylinesOlinesSet());
+                     if (shown == shipped)
+                         return QString();
+                     // Another mode's page placed is named.
+                     for (const TMode& other : kModes)
+                         if (other.Page != page && Shapes(LoadCalculationModeTemplate(other.Page)) == shown)
+                             return QStringLiteral("placed the shipped page %1, not %2").arg(other.Page).arg(page);
+                     return QStringLiteral("the page shown is not the shipped page %1").arg(page);
+                 });
+             }});
+    judged.append({{QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")}, [] {
+                       return std::function<QString()>([before = DistributedLoads()] {
+                           const QMap<QString, double> after = DistributedLoads();
+                           int scaled = 0;
+                           for (auto l = before.cbegin(); l != before.cend(); ++l) {
+                               const double q = after.value(l.key(), l.value());
+                               if (l.value() != 0 && std::abs(q - 2 * l.value()) < 0.006)
+                                   ++scaled;
+                               else if (std::abs(q - l.value()) > 1e-9)
+                                   return QStringLiteral("a load of %1 became %2, not %3")
+                                       .arg(l.value())
+                                       .arg(q)
+                                       .arg(2 * l.value());
+                           }
+                           const bool any =
+                               std::any_of(before.cbegin(), before.cend(), [](double q) { return q != 0; });
+                           return scaled > 0 || !any ? QString() : QStringLiteral("no load was scaled");
+                       });
+                   }});
     return judged;
 }
 
@@ -939,8 +990,10 @@ protected:
                 e && !in.Text.isEmpty())
                 e->setText(in.Text);
             if (auto* c = b->parentWidget()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
-                c && in.Pick >= 0)
+                c && in.Pick >= 0) {
                 c->setCurrentIndex(in.Pick);
+                emit c->activated(in.Pick);
+            }
         }
     }
     // What the user puts in the form before the press: the fields typed
@@ -994,6 +1047,35 @@ protected:
                 grid->setCurrentCell(1, 0);
             return;
         }
+    }
+    // The form's empty fields, on every page, each given a 1 (whether there
+    // was one).
+    static bool FillEmptyFields(QWidget* w)
+    {
+        bool filled = false;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            if (e->text().trimmed().isEmpty() && Reachable(e, w, nullptr) && e->isEnabled() && !e->isReadOnly() &&
+                !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget())) {
+                e->setText(QStringLiteral("1"));
+                filled = true;
+            }
+        // The empty cells of the grids a user types into, under their headings.
+        for (QTableWidget* g : w->findChildren<QTableWidget*>()) {
+            if (!Reachable(g, w, nullptr) || !g->isEnabled() || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                continue;
+            for (int r = g->horizontalHeader()->isHidden() ? 1 : 0; r < g->rowCount(); ++r)
+                for (int c = g->verticalHeader()->isHidden() ? 1 : 0; c < g->columnCount(); ++c) {
+                    QTableWidgetItem* it = g->item(r, c);
+                    if (it && (!it->text().trimmed().isEmpty() || !(it->flags() & Qt::ItemIsEditable)))
+                        continue;
+                    if (it)
+                        it->setText(QStringLiteral("1"));
+                    else
+                        g->setItem(r, c, new QTableWidgetItem(QStringLiteral("1")));
+                    filled = true;
+                }
+        }
+        return filled;
     }
     // An editor's confirmation stores what the user changed: the first
     // number shown in a field is raised by one before it is pressed.
@@ -1190,20 +1272,35 @@ protected:
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
             ChangeAValue(w);
         Settle();
-        const QByteArray form = FormState(w);
+        QByteArray form = FormState(w);
         const QByteArray view = View();
         const int kept = KindsOnPage().value(m_editorKind);
-        m_acted = false;
-        m_refusal.clear();
-        m_imported.clear();
-        m_level = level + 1;
-        click(true);
-        Settle();
-        // Windows the click opened beside the modal ones.
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t != run.Ribbon && !before.contains(t) && !m_shown.contains(t) && Opened(t))
-                Settle();
-        m_level = level;
+        QList<std::function<QString()>> judges;
+        for (const TJudged& j : Judged())
+            if (j.Button == button)
+                judges << j.Before();
+        const auto press = [&] {
+            m_acted = false;
+            m_refusal.clear();
+            m_imported.clear();
+            m_level = level + 1;
+            click(true);
+            Settle();
+            // Windows the click opened beside the modal ones.
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t != run.Ribbon && !before.contains(t) && !m_shown.contains(t) && Opened(t))
+                    Settle();
+            m_level = level;
+        };
+        press();
+        // A refusal of a field left empty is met as a user meets it: the
+        // empty fields are filled and the button is pressed again.
+        static const QRegularExpression emptyField(QStringLiteral("^[“\"][”\"]不是一个有效的"));
+        if (w && w->isVisible() && !m_acted && emptyField.match(m_refusal).hasMatch() && FillEmptyFields(w)) {
+            Settle();
+            form = FormState(w);
+            press();
+        }
         const bool closed = !w || !w->isVisible();
         const QString caption = button.Caption.section(QStringLiteral(" › "), -1);
         // A confirmation closes its window, but in an object's editor it
@@ -1230,10 +1327,9 @@ protected:
             if (const std::optional<QString> why = NothingToActOn(w, button))
                 quietClicks << QStringLiteral("%1  [%2 | %3]%4").arg(name, button.Window, button.Caption, *why);
         }
-        for (const TJudged& j : Judged())
-            if (j.Button == button)
-                if (const QString fault = j.Judge(); !fault.isEmpty())
-                    misjudged << QStringLiteral("%1: %2").arg(name, fault);
+        for (const std::function<QString()>& judge : judges)
+            if (const QString fault = judge(); !fault.isEmpty())
+                misjudged << QStringLiteral("%1: %2").arg(name, fault);
         if (w)
             w->setProperty("walkClosing", false);
         m_acted = true;
@@ -1660,6 +1756,7 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     quietClicks.removeDuplicates();
     EXPECT_TRUE(quietClicks.isEmpty()) << "nothing seen:\n" << quietClicks.join(u'\n').toStdString();
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
+    misjudged.removeDuplicates();
     EXPECT_TRUE(misjudged.isEmpty()) << "not what it offers:\n" << misjudged.join(u'\n').toStdString();
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
