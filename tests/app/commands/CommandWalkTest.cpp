@@ -497,7 +497,7 @@ const QList<TTyped>& Typed()
 struct TJudged
 {
     TButtonOf Button;
-    std::function<std::function<QString()>()> Before;
+    std::function<std::function<QString()>(QWidget*)> Before;
 };
 
 // The objects of a set as kinds, line counts and points: what a placed
@@ -517,6 +517,38 @@ QStringList Shapes(const TOLinesSet& set)
         shapes << s;
     }
     return shapes;
+}
+
+// A column of a form's grid, named by its heading (in the header or in the
+// grid's first row), and the texts of the cells below the heading.
+struct TColumn
+{
+    QPointer<QTableWidget> Grid;
+    int Column = -1;
+    int FirstRow = 0;
+    QStringList Texts;
+};
+QStringList Cells(const TColumn& c)
+{
+    QStringList texts;
+    for (int r = c.FirstRow; c.Grid && r < c.Grid->rowCount(); ++r)
+        texts << (c.Grid->item(r, c.Column) ? c.Grid->item(r, c.Column)->text().trimmed() : QString());
+    return texts;
+}
+TColumn ColumnOf(QWidget* w, const QString& heading)
+{
+    TColumn column;
+    for (QTableWidget* g : w->findChildren<QTableWidget*>())
+        for (int c = 0; g->isVisible() && !column.Grid && c < g->columnCount(); ++c) {
+            const QTableWidgetItem* head = g->horizontalHeaderItem(c);
+            const QTableWidgetItem* first = g->item(0, c);
+            if (head && head->text().trimmed() == heading && !g->horizontalHeader()->isHidden())
+                column = {g, c, 0, {}};
+            else if (first && first->text().trimmed() == heading)
+                column = {g, c, 1, {}};
+        }
+    column.Texts = Cells(column);
+    return column;
 }
 
 // The distributed loads of the page, each by its place: its load per metre.
@@ -564,7 +596,7 @@ QList<TJudged> Judged()
     QList<TJudged> judged;
     for (const TMode& m : kModes)
         judged.append(
-            {{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page] {
+            {{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page](QWidget*) {
                  return std::function<QString()>([page] {
                      const QStringList shipped = Shapes(LoadCalculationModeTemplate(page));
                      if (shipped.isEmpty())
@@ -579,7 +611,7 @@ QList<TJudged> Judged()
                      return QStringLiteral("the page shown is not the shipped page %1").arg(page);
                  });
              }});
-    judged.append({{QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")}, [] {
+    judged.append({{QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")}, [](QWidget*) {
                        return std::function<QString()>([before = DistributedLoads()] {
                            const QMap<QString, double> after = DistributedLoads();
                            int scaled = 0;
@@ -596,6 +628,22 @@ QList<TJudged> Judged()
                            const bool any =
                                std::any_of(before.cbegin(), before.cend(), [](double q) { return q != 0; });
                            return scaled > 0 || !any ? QString() : QStringLiteral("no load was scaled");
+                       });
+                   }});
+    // The height shift typed (1.5) raises every design elevation of the grid.
+    judged.append({{QStringLiteral("线路纵断面"), QStringLiteral("设计线数据 › 修改")}, [](QWidget* w) {
+                       const TColumn heights = ColumnOf(w, QStringLiteral("高程"));
+                       return std::function<QString()>([heights] {
+                           if (!heights.Grid)
+                               return QStringLiteral("no grid shows the elevations");
+                           const QStringList now = Cells(heights);
+                           if (now.isEmpty())
+                               return QStringLiteral("the grid holds no elevations");
+                           for (qsizetype r = 0; r < now.size(); ++r)
+                               if (std::abs(now[r].toDouble() - heights.Texts.value(r).toDouble() - 1.5) > 1e-6)
+                                   return QStringLiteral("the elevation %1 became %2, not raised by 1.5")
+                                       .arg(heights.Texts.value(r), now[r]);
+                           return QString();
                        });
                    }});
     return judged;
@@ -1278,7 +1326,7 @@ protected:
         QList<std::function<QString()>> judges;
         for (const TJudged& j : Judged())
             if (j.Button == button)
-                judges << j.Before();
+                judges << j.Before(w);
         const auto press = [&] {
             m_acted = false;
             m_refusal.clear();
