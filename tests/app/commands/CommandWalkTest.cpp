@@ -11,15 +11,23 @@
 // missing or not yet done. A press that acts on the new page must act on the
 // selected rectangle too (a conversion converts it); a plane frame's member,
 // load or support is framed before its editor opens; buttons whose defaults
-// change nothing get a typed value that does; a button that only ever
-// answers with a warning must name the state of the page that forbids its
-// work; and the calculation-mode buttons must place their mode's shipped
-// template page.
+// change nothing get a typed value that does, and one refused for a field
+// left empty gets its form's empty fields filled and is pressed again; a
+// button or press that only ever answers with a warning must name the state
+// of the page that forbids its work; an editor's confirmation that has
+// nothing new to store must close the editor and keep its object; a button
+// that does nothing counts only where it has no action, where the list
+// beside it or the frame about its object holds nothing it acts on, or for
+// a state of the walk's own that is named; a press that draws must leave
+// the objects of its kind, as many as the walk's clicks make; the
+// calculation-mode buttons must place their mode's shipped template page,
+// and the scale of the framed distributed loads must scale them.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
 #include "WidgetOverlap.h"
 
 #include "desktop/DefaultProgram.h"
+#include "frames/OlinesFrames.h"
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectTypeName.h"
 #include "pagestore/PageLineStore.h"
@@ -40,12 +48,15 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -56,11 +67,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -120,75 +133,11 @@ struct TButtonOf
     bool operator==(const TButtonOf&) const = default;
 };
 
-// Buttons that have nothing to act on where the walk clicks them, matched
+// Buttons that do nothing a user sees whatever the form holds, matched
 // whole by their window and caption, each group with its reason.
 const QList<TButtonOf> kQuietButtons{
-    // Confirms an object the walk left as it was: stored again in place, unchanged.
-    {QStringLiteral("主梁纵断面"), QStringLiteral(" 确定(&O)")},
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("参数法隧道断面"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("图表"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("坐标正反算"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("基于特征三维建模"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("扣索设计"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("断链数据"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("构件表"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("梁体模板"), QStringLiteral(" 确定(&O)")},
-    {QStringLiteral("线路纵断面"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("表格处理"), QStringLiteral("确定")},
-    {QStringLiteral("资源信息"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("钢管贝雷支架布置"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("页面N"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("连续梁"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("工程信息"), QStringLiteral("确定(&O)")},
-    {QStringLiteral("风荷载计算"), QStringLiteral("确定")},
-    // The section has no enabled ground line.
-    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
-    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
-    // The ground-line list is empty.
-    {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › >>地面线释放(&S)")},
-    {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线删除(&S)")},
-    {QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线清空(&Q)")},
-    // There is no measured outline.
-    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
-    // No row is selected.
-    {QStringLiteral("层编辑"), QStringLiteral("删除")},
-    // The rule and point lists are empty.
-    {QStringLiteral("提取平差数据"), QStringLiteral("<<")},
-    {QStringLiteral("提取平差数据"), QStringLiteral(">>")},
-    {QStringLiteral("提取平差数据"), QStringLiteral("删除")},
-    {QStringLiteral("提取平差数据"), QStringLiteral("清空")},
-    // No tendon in the frame carries the typed number.
-    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除(&D)")},
-    // No tendon drawing on the page.
-    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 删除尺寸(&E)")},
-    // The COSA text is empty.
-    {QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")},
-    // No supports or loads in the frame.
-    {QStringLiteral("空间特征加载"), QStringLiteral("约束与荷载 › <数据提取(&T)")},
-    // No section object on the page.
-    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>")},
-    // The group has no repeated tendons.
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能2 ›  重线清除(&Q)")},
-    // The text is empty.
-    {QStringLiteral("文本对象"), QStringLiteral("文本框图(&K)")},
-    {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
-    // No text selected, nothing copied.
-    {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 剪切")},
-    {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 复制")},
-    {QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 粘贴")},
-    // The formatting buttons act on the selected text; the report is shown unselected and left-aligned.
-    {QStringLiteral("文档"), QStringLiteral("")},
-    {QStringLiteral("文档"), QStringLiteral("左")},
-    // Both sides hold the same values.
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
-    {QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 右=>左")},
-    {QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 左=>右")},
-    // The tab holds its one example already.
-    {QStringLiteral("导线近似平差"), QStringLiteral("闭合导线 › 拷贝算例数据(&S)")},
-    // The seventh picture button has no action.
-    {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › …")},
     // The button has no action.
+    {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › …")},
     {QStringLiteral("典型截面"), QStringLiteral("型钢、圆管、圆与矩形截面 › 允许轴力(&Z)")},
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 道路板块设置")},
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("左设计线 › 道路板块设置")},
@@ -201,93 +150,106 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("钢筋编辑"), QStringLiteral("融接、大样 › 提取钢筋长度(&T)")},
     {QStringLiteral("钢管混凝土拱桥设计与计算工具"), QStringLiteral("三钢管截面 › 展开(&Z)")},
     {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 创建线路右线(&Y)")},
-    // The frame holds no other boundary line; the one rewritten keeps its type.
-    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")},
-    // The line is stored again with the type it holds.
-    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")},
-    // The button only closes the dialog.
-    {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
-    {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
+    // Keeps the beam body for the Revit add-in to fetch; nothing shows.
+    {QStringLiteral("主梁纵断面"), QStringLiteral("主梁纵断面 › Revit")},
+    // The formatting buttons act on the selected text; a report is shown unselected and left-aligned.
+    {QStringLiteral("文档"), QStringLiteral("")},
+    {QStringLiteral("文档"), QStringLiteral("左")},
+};
+
+// Buttons that hold only for the state the walk opens their form in, each
+// group with that state: what they need is not yet given.
+const QList<TButtonOf> kQuietInTheWalk{
+    // The section has no enabled ground line, the tunnel section no measured outline.
+    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
+    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
+    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
+    // The walk's text objects hold no text.
+    {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
+    // Both sides hold the same values.
+    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
+    // The segment is rewritten with the values it holds; the first number the walk can raise is none
+    // they store.
+    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
+    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
+    // A new tunnel section's base point sits where the outline buttons put it, shifted by the 0 shown;
+    // its first number is the start chainage, which raised passes the end.
+    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点居中(&J)")},
+    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点平移(&P)")},
     // The layout starts at the one section's own corner.
     {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按列排列")},
     {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
-    // No rope type was chosen, the table keeps the object's ropes.
-    {QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")},
-    // No cross-beam members in the frame to re-space.
-    {QStringLiteral("大横梁型钢对象"), QStringLiteral("横梁(型钢)平面组中心间距 ›  横梁中心间距调整(&T)")},
     // The tool was not opened on a stored curve.
     {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
-    // It acts on the tendons in the frame, and a rebar object's frame has none.
-    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 修改(&G)")},
-    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 右切(&Y)")},
-    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 左切(&Q)")},
-    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › 批量设置(&P)")},
-    // The segment is rewritten with the values it holds.
-    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
-    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // The observed curve of a new object has no points to mark.
     {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
-    // No notice marks in the frame.
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 下一节段(&N)")},
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 前一节段(&B)")},
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 当前节段(&Q)")},
-    // Both cambers are equal on a new object.
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
-    // No ribs or walings in the frame.
-    {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › 围囹位置微调(&T)")},
     // No page is ticked.
     {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")},
-    // The page holds nothing to stretch.
-    {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 当前页面拉伸(&L)")},
-    // The object is stored again in place, unchanged.
-    {QStringLiteral("铁路右线资料"), QStringLiteral("左、右线转折线间距模式 › 数据保存(&S)")},
-    {QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 数据保存(&S)")},
-    // A new layout has no support to compute.
-    {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("偏心试算")},
-    // The extraction table is empty until 框选钢束属性提取.
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能2 › 框选钢束属性修改(&X)")},
-    // The property page holds the tendon's own values.
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("属性 › 框选钢束修改(&Q)")},
-    // The one name is unique already.
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("属性 › 钢束编码唯一性处理(&W)")},
-    // A new tendon is in normal form already.
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("腹板束导线参数、线元参数批量修改I › 钢束参数整理(&Z)")},
-    // The curve text is empty.
-    {QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建成预应力钢束(&P)")},
-    {QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建曲线几何图形(&J)")},
-    // The curves are symmetric already.
+    // Both cambers are equal on a new object; the first number the walk can raise is no camber.
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
+    // The curves are symmetric already; the first number the walk can raise is none they take.
     {QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
-    // The example's traverse is closed: C and D lie on A and B already.
-    {QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › CD=AB")},
-    {QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › CD=AB")},
-    // A new tunnel section has no check points or structure lines to move, clear or release, and its base
-    // point sits where the outline buttons put it (centred, shifted by the 0 typed).
-    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › 检测点平移(&P)")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › 检测点清除(&C)")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › 结构线释放")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点居中(&J)")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点平移(&P)")},
-    // The frame holds no objects whose progress these edit, plan or extract; saving stores it unchanged.
-    {QStringLiteral("工程信息"), QStringLiteral("基本属性 › 提取(&E)")},
-    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 以模板对象进度计划导入")},
-    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 排序")},
-    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 数据保存")},
-    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › 设置开工时间")},
-    {QStringLiteral("工程信息"), QStringLiteral("框选对象进度规划 › 数据保存")},
-    {QStringLiteral("工程信息"), QStringLiteral("框选对象进度规划 › 计划进度录入")},
-    // They act on the tendons in the tendon object's frame, which holds none on a new page.
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 修改(&G)")},
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 删除(&D)")},
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 删除尺寸(&E)")},
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 右切(&Y)")},
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 左切(&Q)")},
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 批量设置(&P)")},
-    {QStringLiteral("预应力钢束对象"), QStringLiteral("功能 1 › 施工步批量定义(&P)")},
-    // No element lies under the load to split it over.
-    {QStringLiteral("荷载"), QStringLiteral("一般分布荷载 › 分解(&D)")},
-    // Keeps the beam body for the Revit add-in to fetch; nothing shows.
-    {QStringLiteral("主梁纵断面"), QStringLiteral("主梁纵断面 › Revit")},
+    // The span filled in lies in no slab-layout range of the project.
+    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
 };
+
+// Buttons whose work is to close their window, though their caption does
+// not say so: judged by the window closing.
+const QList<TButtonOf> kClosing{
+    {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
+    {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
+};
+
+// Buttons that act on other objects in their form's frame, by the window
+// and the tab (or the whole caption) they are on: a click that does nothing
+// counts only while the frame about the edited object (the page, for a
+// window no double click opened) holds at most Most objects of the kinds they
+// act on (by kind name; with none given, objects other than the one edited
+// and the walk's frames).
+// Each with what is missing.
+struct TActsOnOthers
+{
+    QString Window;
+    QString Caption; // the tabs, or the whole caption
+    QString Kinds = {};
+    int Most = 0;
+};
+const QList<TActsOnOthers> kActsOnOthers{
+    // The tendons of the frame, the edited one the page's only tendon: nothing to change, cut, delete,
+    // renumber, extract or tidy.
+    {QStringLiteral("预应力钢束对象"), QString(), QStringLiteral("^预应力钢束对象$"), 1},
+    // The tendons of a rebar object's frame.
+    {QStringLiteral("普通钢筋对象"), QStringLiteral("功能 1 › "), QStringLiteral("^预应力钢束对象$"), 0},
+    // The objects of the frame whose progress is edited, planned or extracted.
+    {QStringLiteral("工程信息"), QStringLiteral("基本属性 › 提取(&E)")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象工程进度编辑 › ")},
+    {QStringLiteral("工程信息"), QStringLiteral("框选对象进度规划 › ")},
+    // The notice marks of the frame.
+    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › ")},
+    // The other boundary lines of the frame, given a type other than theirs.
+    {QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)"),
+     QStringLiteral("^多指示线$|边界线$"), 1},
+    // The ribs and walings of the frame.
+    {QStringLiteral("钢吊箱计算对象"), QStringLiteral("基本功能 › 围囹位置微调(&T)")},
+    // The cross-beam members of the frame.
+    {QStringLiteral("大横梁型钢对象"), QStringLiteral("横梁(型钢)平面组中心间距 › ")},
+    // The supports and loads of the frame.
+    {QStringLiteral("空间特征加载"), QStringLiteral("约束与荷载 › <数据提取(&T)")},
+    // The objects of the page to stretch.
+    {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 当前页面拉伸(&L)")},
+    // The check points and structure lines of the section.
+    {QStringLiteral("连续隧道断面"), QStringLiteral("其他 › ")},
+    // The section a point load's count is taken from, the elements a distributed load is split over.
+    {QStringLiteral("荷载"), QStringLiteral("集中荷载 › 个数提取>"), QStringLiteral("^截面对象$")},
+    {QStringLiteral("荷载"), QStringLiteral("一般分布荷载 › 分解(&D)"), QStringLiteral("单元$")},
+    // The supports of the layout.
+    {QStringLiteral("铁路桥梁综合布置与计算"), QStringLiteral("偏心试算")},
+};
+
+// Captions of buttons that move, remove, release, clear or sort the entries
+// of the list or grid beside them: with the list empty they have nothing to
+// act on.
+const QRegularExpression kOnEntries(QStringLiteral("删除|清空|清除|释放|排序|^>>|^<<"));
 
 // Refusals that name a state of the walk's page which forbids the work
 // whatever is typed: the objects the work needs are not there. A button
@@ -303,7 +265,8 @@ const QList<TForbidding>& Forbidding()
     static const QList<TForbidding> states{
         {QRegularExpression(QStringLiteral("[线路]+中线对象|需要创建线路中线|交点转折线")),
          "no route centre line on the page"},
-        {QRegularExpression(QStringLiteral("^没有纵断面对象")), "no vertical profile on the page"},
+        {QRegularExpression(QStringLiteral("^没有(找到线路)?纵断面对象")), "no vertical profile on the page"},
+        {QRegularExpression(QStringLiteral("^窗口中没有边界线对象")), "no boundary line on the page"},
         {QRegularExpression(QStringLiteral("主梁纵断面|主梁平面对象")), "no girder profile or plan in the frame"},
         {QRegularExpression(QStringLiteral("截面对象|组合截面计算")),
          "no section object, or not the one, in the frame"},
@@ -314,8 +277,10 @@ const QList<TForbidding>& Forbidding()
          "no guide or indicator line drawn on the object"},
         {QRegularExpression(QStringLiteral("铅直线|铅直的箭|竖向线段|箭头线|水平线或铅直线|一条铅直线和水平线")),
          "no vertical or horizontal guide line in the frame"},
-        {QRegularExpression(QStringLiteral("不是单线段|只能针对两个对象|不能转化为所需要的特征线|组合线")),
-         "the selection is one rectangle"},
+        {QRegularExpression(QStringLiteral("不是单线段|只能针对两个对象|不能转化为所需要的特征线|组合线|"
+                                           "不符合桥梁平面对象条件|线段数不等于1")),
+         "the selection is one rectangle (no girder lies between its lines)"},
+        {QRegularExpression(QStringLiteral("没有选中桩线对象")), "no stake line on the page"},
         {QRegularExpression(QStringLiteral("特征线，操作失败|矩形包容器|吊厢轮廓|布板信息对象|支架荷载取值")),
          "the mode's frame holds none of the objects it computes"},
         {QRegularExpression(QStringLiteral("^结构尚未计算|无任何约束状态|无效约束")),
@@ -329,6 +294,11 @@ const QList<TForbidding>& Forbidding()
     };
     return states;
 }
+bool Forbids(const QString& refusal)
+{
+    return std::any_of(Forbidding().cbegin(), Forbidding().cend(),
+                       [&](const TForbidding& f) { return f.Said.match(refusal).hasMatch(); });
+}
 
 // Buttons that only refuse where the walk clicks them, for a state of the
 // object or form it opens them on that no typed value of the walk's mends,
@@ -338,20 +308,14 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
     // The chainages the stake-line form proposes lie beyond the walk's short curves.
     {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
-    // The table of chainages and coordinates to compute is empty on a new route.
+    // The points to compute back are typed in no coordinates of the walk's routes.
     {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
-    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算1：创建坐标(X,Y)EXCELL表(&X)")},
-    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算2：创建坐标(X,Y)EXCELL表(&X)")},
-    // A converted basket object holds none of the basket's dimensions.
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 ›  混凝土浇筑时内滑梁模型(&X)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 ›  混凝土浇筑时外滑梁模型(&W)")},
+    // A converted basket object holds none of the basket's dimensions: with the 1s filled in, the front
+    // load share lies outside 0..1, and the model of all members closes its form before they are filled.
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 主桁架计算模型(&Z)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 前横梁计算模型(&J)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 后下横梁计算模型(&H)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 底模纵梁模型(&M)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 所有构件计算模型(&A)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 走行时内滑梁模型(&H)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 走行时外滑梁模型(&N)")},
     // A converted segment-height object has no notice rows.
     {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 提取预拱度(&X)")},
     // A new point object names no station or back-sight among the project's points.
@@ -360,14 +324,15 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("截面对象"), QStringLiteral("功能2 › 计算文档(&J)")},
     {QStringLiteral("截面对象"), QStringLiteral("功能2 › 线性分布荷载(&F)")},
     {QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
-    // The template's Bailey elevation has no group count in its table.
-    {QStringLiteral("贝雷梁立面布置"), QStringLiteral("贝雷梁立面布置 › 贝雷梁智能布置(&B)")},
-    // A new slab layout has no superelevation rows and no slab types.
-    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
+    // A new slab layout has no slab types, and its superelevation rows filled in name no side.
     {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
-    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建高程断面(&J)")},
     {QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
 };
+
+// Presses that only refuse on a new page and on a selected rectangle, for a
+// state of those pages that the refusal does not name, matched whole, each
+// with that state.
+const QStringList kRefusingPresses{};
 
 // What a user enters beside a button before pressing it, where the form's
 // defaults leave the button nothing to change: a text typed into the line
@@ -411,19 +376,28 @@ const QList<TUserInput> kUserInput{
      -1,
      QStringLiteral("Edit6")},
     {{QStringLiteral("导线近似平差"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
+    // A boundary type other than the one the lines hold.
+    {{QStringLiteral("分界线对象"), QStringLiteral("功能1  › 边界线类型定义(&D)")}, {}, 1},
+    {{QStringLiteral("分界线对象"), QStringLiteral("功能1  › 批量边界线类型定义(&A)")}, {}, 1},
     {{QStringLiteral("附合导线对象"), QStringLiteral("附合导线 › 拷贝算例数据(&S)")}, {}, 1},
+    // A main rope of another type than the object's.
+    {{QStringLiteral("单跨缆索吊装计算"), QStringLiteral("材料与荷载 › <修改")}, {}, 1},
 };
 
 // What a user puts in a form before pressing a button where the walk's page
 // and the form's defaults leave it nothing to work on: values typed into
 // named fields, rows typed into the grid beside the button (under its
-// header row: number, name, values), and a column copied from a workbook.
+// header row: number, name, values), a column copied from a workbook, and a
+// text typed into the window's first text box and selected.
 struct TTyped
 {
     TButtonOf Button;
     QList<QPair<QString, QString>> Fields = {};
     QStringList Rows = {}; // cells separated by tabs
     QString Clipboard = {};
+    QString Text = {};
+    bool Current = false; // the first typed row made the grid's current one
+    bool Change = false;  // the first number shown on the button's page raised by one
 };
 const QList<TTyped>& Typed()
 {
@@ -432,7 +406,56 @@ const QList<TTyped>& Typed()
     static const QString column = QStringLiteral("32.5\n33\n33.5\n34\n");
     // A structure placed at two chainages, on the centre line and 2 m off it.
     static const QStringList placings{QStringLiteral("1\t100\t0"), QStringLiteral("2\t120\t2")};
+    // A tendon's vertical curve as its table is copied: three points, the
+    // middle one rounded.
+    static const QString curve = QStringLiteral("钢束竖弯信息\nX(m),Y(m),R(m)\n[1]\na0,0,0\na10,-1,20\na20,0,0\n");
+    static const QString text = QStringLiteral("AB");
     static const QList<TTyped> typed{
+        {{QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建成预应力钢束(&P)")}, {}, {}, {}, curve},
+        {{QStringLiteral("预应钢束曲线创建"), QStringLiteral("预应力曲线 › 创建曲线几何图形(&J)")}, {}, {}, {}, curve},
+        {{QStringLiteral("文本对象"), QStringLiteral("文本框图(&K)")}, {}, {}, {}, text},
+        {{QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 剪切")}, {}, {}, {}, text},
+        {{QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 复制")}, {}, {}, QStringLiteral("CD"), text},
+        {{QStringLiteral("文本对象"), QStringLiteral("文本创建和修改 › 粘贴")}, {}, {}, QStringLiteral("CD"), text},
+        {{QStringLiteral("水准测量数据处理"), QStringLiteral("水准平差计算 › 清空数据(&L)")}, {}, {}, {}, text},
+        // Stakes from a chainage and an offset, with and without an angle.
+        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算1：创建坐标(X,Y)EXCELL表(&X)")},
+         {},
+         {},
+         {},
+         QStringLiteral("1,10,2,90:0:0")},
+        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 正算2：创建坐标(X,Y)EXCELL表(&X)")},
+         {},
+         {},
+         {},
+         QStringLiteral("1,10,2")},
+        {{QStringLiteral("层编辑"), QStringLiteral("删除")}, {}, {QStringLiteral("1\tA\t1.5")}, {}, {}, true},
+        // A value raised on the button's page that it stores.
+        {{QStringLiteral("铁路右线资料"), QStringLiteral("左、右线转折线间距模式 › 数据保存(&S)")},
+         {},
+         {},
+         {},
+         {},
+         false,
+         true},
+        {{QStringLiteral("铁路右线资料"), QStringLiteral("左线中线间距变化点模式 › 数据保存(&S)")},
+         {},
+         {},
+         {},
+         {},
+         false,
+         true},
+        // A left side unlike the right one: copied over, or overwritten.
+        {{QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 左=>右")},
+         {},
+         {QStringLiteral("1\t3\t45\t0.2")}},
+        {{QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 右=>左")},
+         {},
+         {QStringLiteral("1\t3\t45\t0.2")}},
+        // The example's data typed over, so that copying the example puts it back.
+        {{QStringLiteral("导线近似平差"), QStringLiteral("闭合导线 › 拷贝算例数据(&S)")},
+         {},
+         {QStringLiteral("9\tQ\t9\t9")}},
         {{QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › Excel坐标表")}, {}, placings},
         {{QStringLiteral("桥涵结构物计算"), QStringLiteral("批量计算 › 计算机模拟放样")}, {}, placings},
         {{QStringLiteral("空间特征加载"), QStringLiteral("斜面指示线 › 确定(&Q)")},
@@ -469,12 +492,12 @@ const QList<TTyped>& Typed()
     return typed;
 }
 
-// A button whose outcome can be read, and what it must leave: the fault
-// found, or nothing.
+// A button whose outcome can be read: what it reads before the click gives
+// the judge of what the click left, which names the fault found, or nothing.
 struct TJudged
 {
     TButtonOf Button;
-    std::function<QString()> Judge;
+    std::function<std::function<QString()>(QWidget*)> Before;
 };
 
 // The objects of a set as kinds, line counts and points: what a placed
@@ -496,8 +519,58 @@ QStringList Shapes(const TOLinesSet& set)
     return shapes;
 }
 
+// A column of a form's grid, named by its heading (in the header or in the
+// grid's first row), and the texts of the cells below the heading.
+struct TColumn
+{
+    QPointer<QTableWidget> Grid;
+    int Column = -1;
+    int FirstRow = 0;
+    QStringList Texts;
+};
+QStringList Cells(const TColumn& c)
+{
+    QStringList texts;
+    for (int r = c.FirstRow; c.Grid && r < c.Grid->rowCount(); ++r)
+        texts << (c.Grid->item(r, c.Column) ? c.Grid->item(r, c.Column)->text().trimmed() : QString());
+    return texts;
+}
+TColumn ColumnOf(QWidget* w, const QString& heading)
+{
+    TColumn column;
+    for (QTableWidget* g : w->findChildren<QTableWidget*>())
+        for (int c = 0; g->isVisible() && !column.Grid && c < g->columnCount(); ++c) {
+            const QTableWidgetItem* head = g->horizontalHeaderItem(c);
+            const QTableWidgetItem* first = g->item(0, c);
+            if (head && head->text().trimmed() == heading && !g->horizontalHeader()->isHidden())
+                column = {g, c, 0, {}};
+            else if (first && first->text().trimmed() == heading)
+                column = {g, c, 1, {}};
+        }
+    column.Texts = Cells(column);
+    return column;
+}
+
+// The distributed loads of the page, each by its place: its load per metre.
+QMap<QString, double> DistributedLoads()
+{
+    QMap<QString, double> loads;
+    for (const TOLines& o : GetMylinesOlinesSet()) {
+        if (o.size() < 2 || o[1].LineGroupUseType != kDistributedLoadKind)
+            continue;
+        QString at;
+        for (qsizetype l = 1; l < o.size(); ++l)
+            for (int e = 0; e < 2; ++e)
+                at += QStringLiteral("%1,%2 ").arg(o[l].Points[e].X, 0, 'f', 4).arg(o[l].Points[e].Y, 0, 'f', 4);
+        loads.insert(at, GetLineValue(o[1], QStringLiteral("q=")));
+    }
+    return loads;
+}
+
 // Each calculation-mode button places the shipped template page of its mode
 // onto a new page: the page shown holds that page's objects, shape for shape.
+// The scale of the framed distributed loads multiplies each by the factor
+// typed (2): a load of the frame is left as it is only where it is 0.
 QList<TJudged> Judged()
 {
     struct TMode
@@ -522,16 +595,88 @@ QList<TJudged> Judged()
     };
     QList<TJudged> judged;
     for (const TMode& m : kModes)
-        judged.append({{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page] {
-                           const QStringList shipped = Shapes(LoadCalculationModeTemplate(page));
-                           if (shipped.isEmpty())
-                               return QStringLiteral("the shipped page %1 is empty").arg(page);
-                           return Shapes(GetMylinesOlinesSet()) == shipped
-                                      ? QString()
-                                      : QStringLiteral("the page shown is not the shipped page %1").arg(page);
-                       }});
+        judged.append(
+            {{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page](QWidget*) {
+                 return std::function<QString()>([page] {
+                     const QStringList shipped = Shapes(LoadCalculationModeTemplate(page));
+                     if (shipped.isEmpty())
+                         return QStringLiteral("the shipped page %1 is empty").arg(page);
+                     const QStringList shown = Shapes(GetMylinesOlinesSet());
+                     if (shown == shipped)
+                         return QString();
+                     // Another mode's page placed is named.
+                     for (const TMode& other : kModes)
+                         if (other.Page != page && Shapes(LoadCalculationModeTemplate(other.Page)) == shown)
+                             return QStringLiteral("placed the shipped page %1, not %2").arg(other.Page).arg(page);
+                     return QStringLiteral("the page shown is not the shipped page %1").arg(page);
+                 });
+             }});
+    judged.append({{QStringLiteral("荷载"), QStringLiteral("均布荷载 › 修改(&X)")}, [](QWidget*) {
+                       return std::function<QString()>([before = DistributedLoads()] {
+                           const QMap<QString, double> after = DistributedLoads();
+                           int scaled = 0;
+                           for (auto l = before.cbegin(); l != before.cend(); ++l) {
+                               const double q = after.value(l.key(), l.value());
+                               if (l.value() != 0 && std::abs(q - 2 * l.value()) < 0.006)
+                                   ++scaled;
+                               else if (std::abs(q - l.value()) > 1e-9)
+                                   return QStringLiteral("a load of %1 became %2, not %3")
+                                       .arg(l.value())
+                                       .arg(q)
+                                       .arg(2 * l.value());
+                           }
+                           const bool any =
+                               std::any_of(before.cbegin(), before.cend(), [](double q) { return q != 0; });
+                           return scaled > 0 || !any ? QString() : QStringLiteral("no load was scaled");
+                       });
+                   }});
+    // The height shift typed (1.5) raises every design elevation of the grid.
+    judged.append({{QStringLiteral("线路纵断面"), QStringLiteral("设计线数据 › 修改")}, [](QWidget* w) {
+                       const TColumn heights = ColumnOf(w, QStringLiteral("高程"));
+                       return std::function<QString()>([heights] {
+                           if (!heights.Grid)
+                               return QStringLiteral("no grid shows the elevations");
+                           const QStringList now = Cells(heights);
+                           if (now.isEmpty())
+                               return QStringLiteral("the grid holds no elevations");
+                           for (qsizetype r = 0; r < now.size(); ++r)
+                               if (std::abs(now[r].toDouble() - heights.Texts.value(r).toDouble() - 1.5) > 1e-6)
+                                   return QStringLiteral("the elevation %1 became %2, not raised by 1.5")
+                                       .arg(heights.Texts.value(r), now[r]);
+                           return QString();
+                       });
+                   }});
     return judged;
 }
+
+// Presses that draw, and the objects each leaves on a new page once the
+// walk's clicks have finished its mode: kind and count, in kind order.
+const QMap<QString, QString> kDraws{
+    {QStringLiteral("104 桥梁布置方案"), QStringLiteral("铁路桥梁布置×1")},
+    {QStringLiteral("108 梁体模板"), QStringLiteral("铁路桥梁梁体模板×1")},
+    {QStringLiteral("112 控制桩"), QStringLiteral("测量控制桩×3")},
+    {QStringLiteral("119 绘制指示线"), QStringLiteral("点坐标标注对象×1")},
+    {QStringLiteral("127 资源信息"), QStringLiteral("资源管理器×1")},
+    {QStringLiteral("37 折线"), QStringLiteral("组合线×1")},
+    {QStringLiteral("38 矩形"), QStringLiteral("矩形×1")},
+    {QStringLiteral("39 圆"), QStringLiteral("圆×1")},
+    {QStringLiteral("40 圆弧"), QStringLiteral("圆弧×1")},
+    {QStringLiteral("43 箭头"), QStringLiteral("箭头对象×1")},
+    {QStringLiteral("70 绘制交选对象"), QStringLiteral("对象选择器×1")},
+    {QStringLiteral("71 绘制框选对象"), QStringLiteral("对象选择器×1")},
+    {QStringLiteral("73 绘制边界线对象"), QStringLiteral("多指示线×1")},
+    {QStringLiteral("85 交点法"), QStringLiteral("组合线×1")},
+    {QStringLiteral("功能表格 › 钢管贝雷计算成果表"), QStringLiteral("钢管贝雷支架成果表×1")},
+    {QStringLiteral("安全计算算例 › 连续梁算例"),
+     QStringLiteral("一般平面单元单元×1 单元均布荷载×3 支座对象×4 矩形×4")},
+    {QStringLiteral("常用工具 › 线形监测"), QStringLiteral("连续梁纵断面模型×1")},
+    {QStringLiteral("常用工具 › 钢筋旁点筋"), QStringLiteral("普通钢筋横断面×1")},
+    {QStringLiteral("平曲线 › 等高线"), QStringLiteral("组合线×1")},
+    {QStringLiteral("更多 › 三维特征建模基准"), QStringLiteral("特征建模基准×1")},
+    {QStringLiteral("测量计算算例 › 导线测量算例"), QStringLiteral("导线平差对象×1")},
+    {QStringLiteral("铁路桥梁计算 › 桥梁布置方案"), QStringLiteral("铁路桥梁布置×1")},
+    {QStringLiteral("铁路桥梁计算 › 梁体模板"), QStringLiteral("铁路桥梁梁体模板×1")},
+};
 
 struct TSaid
 {
@@ -893,8 +1038,10 @@ protected:
                 e && !in.Text.isEmpty())
                 e->setText(in.Text);
             if (auto* c = b->parentWidget()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
-                c && in.Pick >= 0)
+                c && in.Pick >= 0) {
                 c->setCurrentIndex(in.Pick);
+                emit c->activated(in.Pick);
+            }
         }
     }
     // What the user puts in the form before the press: the fields typed
@@ -910,12 +1057,27 @@ protected:
         }
         if (!t.Clipboard.isEmpty())
             QGuiApplication::clipboard()->setText(t.Clipboard);
-        if (t.Rows.isEmpty())
-            return;
+        if (t.Change)
+            ChangeAValue(w);
         const QString caption = t.Button.Caption.section(QStringLiteral(" › "), -1);
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             if (b->text() != caption)
                 continue;
+            // The text box nearest the button: on its page, or the window's.
+            for (QWidget* x = b->parentWidget(); x && !t.Text.isEmpty(); x = x->parentWidget()) {
+                if (auto* e = x->findChild<QPlainTextEdit*>(); e && e->isVisible()) {
+                    e->setPlainText(t.Text);
+                    e->selectAll();
+                    break;
+                }
+                if (auto* r = x->findChild<QTextEdit*>(); r && r->isVisible()) {
+                    r->setPlainText(t.Text);
+                    r->selectAll();
+                    break;
+                }
+            }
+            if (t.Rows.isEmpty())
+                return;
             QTableWidget* grid = nullptr;
             for (QWidget* x = b->parentWidget(); x && !grid; x = x->parentWidget())
                 for (QTableWidget* g : x->findChildren<QTableWidget*>())
@@ -929,8 +1091,39 @@ protected:
                 for (int c = 0; c < grid->columnCount(); ++c)
                     grid->setItem(1 + r, c, new QTableWidgetItem(cells.value(c, QStringLiteral("0"))));
             }
+            if (t.Current)
+                grid->setCurrentCell(1, 0);
             return;
         }
+    }
+    // The form's empty fields, on every page, each given a 1 (whether there
+    // was one).
+    static bool FillEmptyFields(QWidget* w)
+    {
+        bool filled = false;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            if (e->text().trimmed().isEmpty() && Reachable(e, w, nullptr) && e->isEnabled() && !e->isReadOnly() &&
+                !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget())) {
+                e->setText(QStringLiteral("1"));
+                filled = true;
+            }
+        // The empty cells of the grids a user types into, under their headings.
+        for (QTableWidget* g : w->findChildren<QTableWidget*>()) {
+            if (!Reachable(g, w, nullptr) || !g->isEnabled() || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                continue;
+            for (int r = g->horizontalHeader()->isHidden() ? 1 : 0; r < g->rowCount(); ++r)
+                for (int c = g->verticalHeader()->isHidden() ? 1 : 0; c < g->columnCount(); ++c) {
+                    QTableWidgetItem* it = g->item(r, c);
+                    if (it && (!it->text().trimmed().isEmpty() || !(it->flags() & Qt::ItemIsEditable)))
+                        continue;
+                    if (it)
+                        it->setText(QStringLiteral("1"));
+                    else
+                        g->setItem(r, c, new QTableWidgetItem(QStringLiteral("1")));
+                    filled = true;
+                }
+        }
+        return filled;
     }
     // An editor's confirmation stores what the user changed: the first
     // number shown in a field is raised by one before it is pressed.
@@ -1127,46 +1320,64 @@ protected:
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
             ChangeAValue(w);
         Settle();
-        const QByteArray form = FormState(w);
+        QByteArray form = FormState(w);
         const QByteArray view = View();
-        m_acted = false;
-        m_refusal.clear();
-        m_imported.clear();
-        m_level = level + 1;
-        click(true);
-        Settle();
-        // Windows the click opened beside the modal ones.
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t != run.Ribbon && !before.contains(t) && !m_shown.contains(t) && Opened(t))
-                Settle();
-        m_level = level;
+        const int kept = KindsOnPage().value(m_editorKind);
+        QList<std::function<QString()>> judges;
+        for (const TJudged& j : Judged())
+            if (j.Button == button)
+                judges << j.Before(w);
+        const auto press = [&] {
+            m_acted = false;
+            m_refusal.clear();
+            m_imported.clear();
+            m_level = level + 1;
+            click(true);
+            Settle();
+            // Windows the click opened beside the modal ones.
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t != run.Ribbon && !before.contains(t) && !m_shown.contains(t) && Opened(t))
+                    Settle();
+            m_level = level;
+        };
+        press();
+        // A refusal of a field left empty is met as a user meets it: the
+        // empty fields are filled and the button is pressed again.
+        static const QRegularExpression emptyField(QStringLiteral("^[“\"][”\"]不是一个有效的"));
+        if (w && w->isVisible() && !m_acted && emptyField.match(m_refusal).hasMatch() && FillEmptyFields(w)) {
+            Settle();
+            form = FormState(w);
+            press();
+        }
         const bool closed = !w || !w->isVisible();
         const QString caption = button.Caption.section(QStringLiteral(" › "), -1);
         // A confirmation closes its window, but in an object's editor it
         // must store the object.
         const bool editor = level == 0 && !m_editorName.isEmpty();
-        const bool closes = ClosesItsWindow(caption) || (!editor && Confirms(caption));
-        const bool changed = (closed && closes) || (!closed && FormState(w) != form) || View() != view;
+        const bool closes = ClosesItsWindow(caption) || kClosing.contains(button) || (!editor && Confirms(caption));
+        // Where the editor showed nothing the walk changed that it stores,
+        // its confirmation can only store the object again in place: it must
+        // close the editor and leave the object on the page.
+        const bool storedAgain =
+            editor && Confirms(caption) && closed && kept > 0 && KindsOnPage().value(m_editorKind) == kept;
+        const bool changed = (closed && closes) || storedAgain || (!closed && FormState(w) != form) || View() != view;
         const QString key = QStringLiteral("%1 | %2").arg(button.Window, button.Caption);
         // A refusal is what the button did only where the state that forbids
         // its work is named.
-        const auto forbidden = [&] {
-            return kRefusing.contains(button) ||
-                   std::any_of(Forbidding().cbegin(), Forbidding().cend(),
-                               [&](const TForbidding& f) { return f.Said.match(m_refusal).hasMatch(); });
-        };
+        const auto forbidden = [&] { return kRefusing.contains(button) || Forbids(m_refusal); };
         JudgeImport(name, (!closed && FormState(w) != form) || View() != view);
         if (m_acted || changed)
             actedButtons.insert(key);
         else if (!m_refusal.isEmpty()) {
             if (!forbidden())
                 refusedButtons.insert(key, QStringLiteral("%1: %2").arg(name, m_refusal));
-        } else if (!kQuietButtons.contains(button))
-            quietClicks << QStringLiteral("%1  [%2 | %3]").arg(name, button.Window, button.Caption);
-        for (const TJudged& j : Judged())
-            if (j.Button == button)
-                if (const QString fault = j.Judge(); !fault.isEmpty())
-                    misjudged << QStringLiteral("%1: %2").arg(name, fault);
+        } else if (!kQuietButtons.contains(button) && !kQuietInTheWalk.contains(button)) {
+            if (const std::optional<QString> why = NothingToActOn(w, button))
+                quietClicks << QStringLiteral("%1  [%2 | %3]%4").arg(name, button.Window, button.Caption, *why);
+        }
+        for (const std::function<QString()>& judge : judges)
+            if (const QString fault = judge(); !fault.isEmpty())
+                misjudged << QStringLiteral("%1: %2").arg(name, fault);
         if (w)
             w->setProperty("walkClosing", false);
         m_acted = true;
@@ -1215,6 +1426,72 @@ protected:
         return h.result();
     }
 
+    // Why a click that did nothing fails (what it had to act on, where a
+    // rule names it), or none where it had nothing: the list beside it is
+    // empty, or its frame holds none of the objects it acts on.
+    std::optional<QString> NothingToActOn(QWidget* w, const TButtonOf& button) const
+    {
+        QString caption = button.Caption.section(QStringLiteral(" › "), -1);
+        for (const TActsOnOthers& r : kActsOnOthers) {
+            if (r.Window != button.Window || !button.Caption.startsWith(r.Caption))
+                continue;
+            const QRegularExpression kinds(r.Kinds);
+            // The frame holding the edited object: none, and the button has
+            // nothing to act on.
+            TOLinesSet around = GetMylinesOlinesSet();
+            if (!m_editorKind.isEmpty()) {
+                const TOLines frame = GetEnclosingFrameOlines(m_edited);
+                around = frame.size() < 2 ? TOLinesSet{} : GetMylinesOlinesSetInsideFrame(frame);
+            }
+            int n = 0;
+            for (const TOLines& o : around) {
+                if (o.size() < 2)
+                    continue;
+                const QString kind = GetOlinesTypeName(o);
+                n += r.Kinds.isEmpty() ? kind != m_editorKind && kind != QStringLiteral("矩形") &&
+                                             kind != QStringLiteral("对象选择器")
+                                       : kinds.match(kind).hasMatch();
+            }
+            if (n <= r.Most)
+                return std::nullopt;
+            return QStringLiteral(", though its frame holds %1 objects it acts on").arg(n);
+        }
+        if (kOnEntries.match(caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")))).hasMatch() && w)
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (b->text() != button.Caption.section(QStringLiteral(" › "), -1) || !b->isVisible())
+                    continue;
+                for (QWidget* x = b->parentWidget(); x; x = x->parentWidget()) {
+                    for (QListWidget* l : x->findChildren<QListWidget*>()) {
+                        if (!l->isVisible())
+                            continue;
+                        if (l->count() == 0)
+                            return std::nullopt;
+                        return QStringLiteral(", though its list holds entries");
+                    }
+                    for (QTableWidget* g : x->findChildren<QTableWidget*>())
+                        if (g->isVisible()) {
+                            // A grid without a header shows its headings in its first row.
+                            for (int r = g->horizontalHeader()->isHidden() ? 1 : 0; r < g->rowCount(); ++r)
+                                for (int c = 0; c < g->columnCount(); ++c)
+                                    if (g->item(r, c) && !g->item(r, c)->text().trimmed().isEmpty())
+                                        return QStringLiteral(", though its grid holds entries");
+                            return std::nullopt;
+                        }
+                }
+            }
+        return QString();
+    }
+
+    // How many objects of each kind the page holds.
+    static QMap<QString, int> KindsOnPage()
+    {
+        QMap<QString, int> kinds;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() >= 2)
+                ++kinds[GetOlinesTypeName(o)];
+        return kinds;
+    }
+
     // One run of a step from a new page: the press, the clicks that end the
     // mode it started, the clicks of its path, then everything it opened
     // closed; with a kind, the double click on the last object of that kind
@@ -1246,6 +1523,25 @@ protected:
         JudgeImport(press.Name, View() != view);
         if (judge && !m_acted && m_refusal.isEmpty() && View() == view)
             quiet << press.Name;
+        // A press that draws leaves the objects of its kind, as many as the
+        // walk's clicks make.
+        if (judge && step.Page == TPage::Empty && kDraws.contains(press.Name)) {
+            QStringList made;
+            const QMap<QString, int> kinds = KindsOnPage();
+            for (auto k = kinds.cbegin(); k != kinds.cend(); ++k)
+                made << QStringLiteral("%1×%2").arg(k.key()).arg(k.value());
+            if (made.join(u' ') != kDraws[press.Name])
+                misjudged << QStringLiteral("%1: drew %2, not %3").arg(press.Name, made.join(u' '), kDraws[press.Name]);
+        }
+        // A press is judged as a button is: a refusal is what it did only
+        // where the state that forbids its work is named. On the new page a
+        // command that takes a selection refuses for want of one: its
+        // refusal on the selected rectangle is what is judged.
+        if (judge && (m_acted || View() != view))
+            actedButtons.insert(press.Name);
+        else if (judge && step.Page == TPage::Rectangle && !m_refusal.isEmpty() && !Forbids(m_refusal) &&
+                 !kRefusingPresses.contains(press.Name))
+            refusedButtons.insert(press.Name, QStringLiteral("%1: %2").arg(press.Name, m_refusal));
         Modes().ResetDrawingModesAndSelection();
         QList<int> windows = m_windows;
         QString name = press.Name;
@@ -1258,6 +1554,7 @@ protected:
         ClearMylinesStore();
         m_command.clear();
         m_editorName.clear();
+        m_editorKind.clear();
         m_path.clear();
         return windows;
     }
@@ -1331,6 +1628,8 @@ protected:
         }
         Start(name + QStringLiteral(" › 双击"), ph.Clicks);
         m_editorName = name;
+        m_editorKind = ph.Kind;
+        m_edited = page[k];
         const qsizetype saidBefore = said.size();
         Move(p);
         DoubleClick(p);
@@ -1409,6 +1708,8 @@ private:
     QSet<QString> m_laidOut; // windows whose pages were looked at
     TLine m_view;            // the new page's view
     QString m_editorName;    // the double click's step, while its editor is walked
+    QString m_editorKind;    // the kind of the object its editor was opened on
+    TOLines m_edited;        // that object
     bool m_acted = false;
     QString m_refusal; // the first warning said since the press or click began
     int m_flash = 0;
@@ -1455,6 +1756,13 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
                 quietOnSelection << quiet[i];
             quiet.removeAt(i);
         }
+    // A press that refused on both pages is tried on a selected line, what
+    // a command working on one segment takes.
+    const QStringList quietOnBoth = quiet;
+    for (int i = 0; i < presses.size(); ++i)
+        if (mine(i) && refusedButtons.contains(presses[i].Name) && !actedButtons.contains(presses[i].Name))
+            Run(PressStep(i, TPage::Line));
+    quiet = quietOnBoth;
     judge = false;
     // Every button on every tab of each window each one opens on a new
     // page, or on the page with the rectangle where it opens none on a new
@@ -1496,6 +1804,7 @@ TEST_P(CommandWalkShard, EveryCommandAndButtonDoesWhatItOffers)
     quietClicks.removeDuplicates();
     EXPECT_TRUE(quietClicks.isEmpty()) << "nothing seen:\n" << quietClicks.join(u'\n').toStdString();
     EXPECT_TRUE(doubleClicks.isEmpty()) << "no editor:\n" << doubleClicks.join(u'\n').toStdString();
+    misjudged.removeDuplicates();
     EXPECT_TRUE(misjudged.isEmpty()) << "not what it offers:\n" << misjudged.join(u'\n').toStdString();
     lost.removeDuplicates();
     EXPECT_TRUE(lost.isEmpty()) << "not met again:\n" << lost.join(u'\n').toStdString();
