@@ -150,6 +150,18 @@ struct TButton
     QString Name;
 };
 
+// Adds a button as the walk presses it, through the tab pages before it;
+// one hidden on its page or on a disabled tab is left out.
+void AddPressable(QAbstractButton* b, QWidget* w, QList<TButton>& buttons)
+{
+    TButton t;
+    if (!Reachable(b, w, t.Pages))
+        return;
+    t.Button = b;
+    t.Name = Plain(b->text());
+    buttons << t;
+}
+
 bool ShowsNumber(const QString& text)
 {
     double v = 0;
@@ -256,14 +268,8 @@ QList<TButton> GroupButtonsOf(const TField& f, QWidget* w)
     if (!group)
         return buttons;
     for (QPushButton* b : group->findChildren<QPushButton*>()) {
-        if (!b->isEnabled() || kClosing.match(Plain(b->text())).hasMatch())
-            continue;
-        TButton t;
-        if (!Reachable(b, w, t.Pages))
-            continue;
-        t.Button = b;
-        t.Name = Plain(b->text());
-        buttons << t;
+        if (b->isEnabled() && !kClosing.match(Plain(b->text())).hasMatch())
+            AddPressable(b, w, buttons);
     }
     const auto rowOf = [group](const QWidget* x) {
         const QPoint top = x->mapTo(group, QPoint(0, 0));
@@ -306,12 +312,7 @@ QList<TButton> OpenersOf(QWidget* w)
             qobject_cast<QTabBar*>(b->parentWidget()) || qobject_cast<QToolBar*>(b->parentWidget()) ||
             !b->isEnabled() || closing.match(Plain(b->text())).hasMatch())
             continue;
-        TButton t;
-        if (!Reachable(b, w, t.Pages))
-            continue;
-        t.Button = b;
-        t.Name = Plain(b->text());
-        buttons << t;
+        AddPressable(b, w, buttons);
     }
     return buttons;
 }
