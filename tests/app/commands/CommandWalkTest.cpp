@@ -304,8 +304,6 @@ bool Forbids(const QString& refusal)
 // object or form it opens them on that no typed value of the walk's mends,
 // matched whole, each group with that state.
 const QList<TButtonOf> kRefusing{
-    // The first value its editor shows is the start chainage: raised, it passes the end.
-    {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
     // The chainages the stake-line form proposes lie beyond the walk's short curves.
     {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
     // The points to compute back are typed in no coordinates of the walk's routes.
@@ -466,6 +464,9 @@ const QList<TTyped>& Typed()
          {{QStringLiteral("Edit8"), QStringLiteral("1")},
           {QStringLiteral("Edit9"), QStringLiteral("2")},
           {QStringLiteral("Edit10"), QStringLiteral("3")}}},
+        // A range whose end lies past the start the walk raises.
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
+         {{QStringLiteral("终止桩号"), QStringLiteral("10")}}},
         {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL的一列(&I)")}, {}, {}, column},
         {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL列中单数行(&S)")}, {}, {}, column},
         {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL列中偶数行(&O)")}, {}, {}, column},
