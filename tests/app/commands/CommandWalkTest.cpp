@@ -168,8 +168,8 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
     // Both sides hold the same values.
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
-    // The segment is rewritten with the values it holds; the first number the walk can raise is none
-    // they store.
+    // Both set and number the segments framed about the edited one; a converted segment lies in no
+    // frame, so another age or first number typed changes nothing.
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // A new tunnel section's base point sits where the outline buttons put it, shifted by the 0 shown;
