@@ -168,8 +168,8 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
     // Both sides hold the same values.
     {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
-    // The segment is rewritten with the values it holds; the first number the walk can raise is none
-    // they store.
+    // Both set and number the segments framed about the edited one; a converted segment lies in no
+    // frame, so another age or first number typed changes nothing.
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
     {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // A new tunnel section's base point sits where the outline buttons put it, shifted by the 0 shown;
@@ -304,8 +304,6 @@ bool Forbids(const QString& refusal)
 // object or form it opens them on that no typed value of the walk's mends,
 // matched whole, each group with that state.
 const QList<TButtonOf> kRefusing{
-    // The first value its editor shows is the start chainage: raised, it passes the end.
-    {QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
     // The chainages the stake-line form proposes lie beyond the walk's short curves.
     {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
     // The points to compute back are typed in no coordinates of the walk's routes.
@@ -466,6 +464,9 @@ const QList<TTyped>& Typed()
          {{QStringLiteral("Edit8"), QStringLiteral("1")},
           {QStringLiteral("Edit9"), QStringLiteral("2")},
           {QStringLiteral("Edit10"), QStringLiteral("3")}}},
+        // A range whose end lies past the start the walk raises.
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
+         {{QStringLiteral("终止桩号"), QStringLiteral("10")}}},
         {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL的一列(&I)")}, {}, {}, column},
         {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL列中单数行(&S)")}, {}, {}, column},
         {{QStringLiteral("高铁布板"), QStringLiteral("左线梁孔信息 › 插入EXCELL列中偶数行(&O)")}, {}, {}, column},
