@@ -3,6 +3,7 @@
 #include "services/HostVersion.h"
 #include "persist/ColorText.h"
 #include "persist/OlinesStream.h"
+#include "records/ParallelFor.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -1107,6 +1108,11 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
             writeObjectRows(QStringLiteral("WindowData"), kWindowDataKind, n, window);
             const TOLinesSet& page = n < data.pageOlinesSet.size() ? data.pageOlinesSet[n] : emptyPage;
             saved.pages[n] = writePage(n, page);
+            // What the database took must be what was written (a constraint
+            // of the file could have dropped or replaced rows silently),
+            // counted while the table's pages are still in the cache.
+            if (!holdsPage(saved, n, false))
+                throw TarvolaError(QStringLiteral("工程文件中的数据与保存的数据不符"));
             if (progress)
                 progress(n, pageCount);
         }
@@ -1129,9 +1135,7 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
                 exec(QStringLiteral("DELETE FROM LineStreamTable WHERE ID = %1").arg(item.ID));
             }
         }
-        // What the database took must be what was written (a constraint of
-        // the file could have dropped or replaced rows silently).
-        if (!holdsProject(saved, false))
+        if (!holdsFrame(saved))
             throw TarvolaError(QStringLiteral("工程文件中的数据与保存的数据不符"));
         tr.commit();
     } catch (const TarvolaError& e) {
@@ -1157,46 +1161,65 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
     verifySaved(saved, fileVer);
 }
 
-// The saved file, read through a connection of its own, must hold what was
+// The saved file, read through connections of its own, must hold what was
 // saved: every page table is read through to its rows' checksum, which
 // reaches every page of it, instead of checking the whole file page by page.
+// A few read-only connections on worker threads share the pages out (more
+// would wait on each other in SQLite's allocator while reading the schema).
 void TLineFDBase::verifySaved(const SavedProject& saved, int fileVer)
 {
+    constexpr int kReaders = 4;
     const QString failed = QStringLiteral("保存工程文件失败：保存后的文件不能完整读回");
     try {
         TLineFDBase back(m_fileName);
-        if ((fileVer > 0 && back.ReadFileVer() != fileVer) || !back.holdsProject(saved, true))
+        if ((fileVer > 0 && back.ReadFileVer() != fileVer) || !back.holdsFrame(saved))
+            throw TarvolaError(failed);
+        const int pageCount = int(std::max<qsizetype>(saved.pages.size() - 1, 0));
+        std::atomic<int> next{1};
+        std::atomic<bool> holds{true};
+        ParallelFor(pageCount > 0 ? std::min(kReaders, ParallelWorkers(pageCount)) : 0, [&](int, int) {
+            TLineFDBase reader(m_fileName, true);
+            for (int n = next++; n <= pageCount && holds.load(std::memory_order_relaxed); n = next++)
+                if (!reader.holdsPage(saved, n, true))
+                    holds = false;
+        });
+        if (!holds)
             throw TarvolaError(failed);
     } catch (const TarvolaError& e) {
         throw TarvolaError(e.message() == failed ? failed : failed + QStringLiteral("：") + e.message());
     }
 }
 
-// Every page with as many lines as were written (and their checksum when
-// asked) and its window data, no page beyond the last, and the attachments
-// in use.
-bool TLineFDBase::holdsProject(const SavedProject& saved, bool withChecksum)
+// One pass over the window data counts the rows of every page's object.
+bool TLineFDBase::holdsFrame(const SavedProject& saved)
 {
     const int pageCount = int(std::max<qsizetype>(saved.pages.size() - 1, 0));
     if (PageExists(pageCount + 1))
         return false;
-    Stmt window(m_db, QStringLiteral("SELECT count(*) FROM WindowData WHERE LineGroupUseType = ? AND LineGroupXh = ?"));
-    for (int n = 1; n <= pageCount; ++n) {
-        const PageSum& want = saved.pages[n];
-        Stmt rows(m_db, withChecksum ? QString::fromLatin1(kPageCheckSql).arg(pageTable(n))
-                                     : QStringLiteral("SELECT count(*) FROM %1").arg(pageTable(n)));
-        window.bind(1, kWindowDataKind);
-        window.bind(2, n);
-        const bool same = rows.step() && rows.i64(0) == want.rows && (!withChecksum || rows.i64(1) == want.check) &&
-                          window.step() && window.i64(0) == kWindowDataLines;
-        window.reset();
-        if (!same)
+    Stmt window(m_db, QStringLiteral("SELECT LineGroupXh, count(*) FROM WindowData WHERE LineGroupUseType = ? AND "
+                                     "LineGroupXh BETWEEN 1 AND ? GROUP BY LineGroupXh"));
+    window.bind(1, kWindowDataKind);
+    window.bind(2, pageCount);
+    int pages = 0;
+    while (window.step()) {
+        if (window.i64(1) != kWindowDataLines)
             return false;
+        ++pages;
     }
+    if (pages != pageCount)
+        return false;
     for (const int id : saved.attachments)
         if (!StreamExists(id))
             return false;
     return true;
+}
+
+bool TLineFDBase::holdsPage(const SavedProject& saved, int n, bool withChecksum)
+{
+    const PageSum& want = saved.pages[n];
+    Stmt rows(m_db, withChecksum ? QString::fromLatin1(kPageCheckSql).arg(pageTable(n))
+                                 : QStringLiteral("SELECT count(*) FROM %1").arg(pageTable(n)));
+    return rows.step() && rows.i64(0) == want.rows && (!withChecksum || rows.i64(1) == want.check);
 }
 
 TLineStreamList TLineFDBase::ReadLineStreamList()

@@ -112,7 +112,12 @@ private:
         QList<int> attachments; // attachments in use that were stored
     };
     void verifySaved(const SavedProject& saved, int fileVer);
-    bool holdsProject(const SavedProject& saved, bool withChecksum);
+    // Window data of every page, no page beyond the last, and the
+    // attachments in use.
+    bool holdsFrame(const SavedProject& saved);
+    // Page n holds as many rows as were written (and their checksum when
+    // asked).
+    bool holdsPage(const SavedProject& saved, int n, bool withChecksum);
     void exec(const QString& sql);
     void ensureWindowTables();
     void ensureObjectType();
