@@ -1165,7 +1165,7 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
 // saved: every page table is read through to its rows' checksum, which
 // reaches every page of it, instead of checking the whole file page by page.
 // A few read-only connections on worker threads share the pages out (more
-// would wait on each other in SQLite's allocator while reading the schema).
+// gain nothing: their opens wait on each other inside SQLite).
 void TLineFDBase::verifySaved(const SavedProject& saved, int fileVer)
 {
     constexpr int kReaders = 4;
