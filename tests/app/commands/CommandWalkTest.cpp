@@ -610,7 +610,8 @@ TOLinesSet OfKind(int kind)
 // or numbered from the first element number typed; the design camber copied
 // over the construction camber; the construction camber and the basket's
 // deformation at the notice's section taken into the notice; the right
-// design line made the left one's; the observed curve's values shown.
+// design line made the left one's; the observed curve's values shown or
+// hidden.
 QList<TJudged> JudgedWhereGiven()
 {
     QList<TJudged> judged;
