@@ -38,9 +38,14 @@
 #include "records/TarvolaError.h"
 #include "workbook/WorkbookReader.h"
 #include "falsework/JiSuanMoShi.h"
+#include "canvas/Canvas.h"
+#include "frames/BoundFrames.h"
+#include "records/GEOUnit.h"
+#include "kernel/TextObjects.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QChartView>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -49,7 +54,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
@@ -73,6 +80,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -164,14 +172,6 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
     {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
     {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
-    // The walk's text objects hold no text.
-    {QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
-    // Both sides hold the same values.
-    {QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
-    // Both set and number the segments framed about the edited one; a converted segment lies in no
-    // frame, so another age or first number typed changes nothing.
-    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
-    {QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
     // A new tunnel section's base point sits where the outline buttons put it, shifted by the 0 shown;
     // its first number is the start chainage, which raised passes the end.
     {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点居中(&J)")},
@@ -181,12 +181,6 @@ const QList<TButtonOf> kQuietInTheWalk{
     {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
     // The tool was not opened on a stored curve.
     {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
-    // The observed curve of a new object has no points to mark.
-    {QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
-    // No page is ticked.
-    {QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")},
-    // Both cambers are equal on a new object; the first number the walk can raise is no camber.
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
     // The curves are symmetric already; the first number the walk can raise is none they take.
     {QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
     // The span filled in lies in no slab-layout range of the project.
@@ -314,8 +308,6 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 前横梁计算模型(&J)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 后下横梁计算模型(&H)")},
     {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 所有构件计算模型(&A)")},
-    // A converted segment-height object has no notice rows.
-    {QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 提取预拱度(&X)")},
     // A new point object names no station or back-sight among the project's points.
     {QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
     // The walk's section is a solid rectangle of 1.5 m with no loads: no steel or bending check takes it.
@@ -568,6 +560,201 @@ QMap<QString, double> DistributedLoads()
     return loads;
 }
 
+// The field a form's label names ("混凝土龄期："), as a user finds it beside
+// its label.
+QLineEdit* FieldLabelled(QWidget* w, const QString& label)
+{
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == label)
+            if (auto* e = qobject_cast<QLineEdit*>(l->buddy()))
+                return e;
+    return nullptr;
+}
+
+// The grid of a form whose header names a column, shown or not, and that
+// column (none: a null grid).
+std::pair<QTableWidget*, int> GridColumn(QWidget* w, const QString& heading)
+{
+    for (QTableWidget* g : w->findChildren<QTableWidget*>())
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (const QTableWidgetItem* head = g->horizontalHeaderItem(c); head && head->text().trimmed() == heading)
+                return {g, c};
+    return {nullptr, -1};
+}
+QString CellText(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g ? g->item(r, c) : nullptr;
+    return it ? it->text().trimmed() : QString();
+}
+void SetCellText(QTableWidget* g, int r, int c, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(r, c))
+        it->setText(text);
+    else
+        g->setItem(r, c, new QTableWidgetItem(text));
+}
+
+// The objects of a kind on the page.
+TOLinesSet OfKind(int kind)
+{
+    TOLinesSet set;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() >= 2 && o[1].LineGroupUseType == kind)
+            set.append(o);
+    return set;
+}
+
+// What the buttons given what a user has (GiveWhatAUserHas) did: the texts
+// of the page deleted and nothing else; the outline across the guide line's
+// start wider by the length typed; every framed pier segment given the age typed,
+// or numbered from the first element number typed; the design camber copied
+// over the construction camber; the construction camber and the basket's
+// deformation at the notice's section taken into the notice; the right
+// design line made the left one's; the observed curve's values shown or
+// hidden.
+QList<TJudged> JudgedWhereGiven()
+{
+    QList<TJudged> judged;
+    // The objects of the page other than texts, by kind.
+    const auto others = [] {
+        QStringList kinds;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() >= 2 && o[1].LineGroupUseType != kTextKind)
+                kinds << GetOlinesTypeName(o);
+        kinds.sort();
+        return kinds.join(u' ');
+    };
+    judged.append(
+        {{QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")}, [others](QWidget*) {
+             return std::function<QString()>([others, before = others()] {
+                 if (const qsizetype left = OfKind(kTextKind).size())
+                     return QStringLiteral("%1 texts are left").arg(left);
+                 return others() == before
+                            ? QString()
+                            : QStringLiteral("the objects other than texts, %1, became %2").arg(before, others());
+             });
+         }});
+    // The widths of the page's rectangles, in page order.
+    const auto widths = [] {
+        QList<double> w;
+        for (const TOLines& o : OfKind(kRectangleKind)) {
+            const TUserDefRect box = TOlinesHelper::GetLimit(o);
+            w << box.Right - box.Left;
+        }
+        return w;
+    };
+    judged.append({{QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")}, [widths](QWidget* w) {
+                       const QLineEdit* length = FieldLabelled(w, QStringLiteral("拉伸长度："));
+                       return std::function<QString()>(
+                           [widths, by = length ? length->text().toDouble() : 0, before = widths()] {
+                               const QList<double> now = widths();
+                               if (now.size() != before.size())
+                                   return QStringLiteral("%1 rectangles became %2").arg(before.size()).arg(now.size());
+                               int stretched = 0;
+                               for (qsizetype i = 0; i < now.size(); ++i)
+                                   if (std::abs(now[i] - before[i] - by) < 1e-6)
+                                       ++stretched;
+                                   else if (std::abs(now[i] - before[i]) > 1e-6)
+                                       return QStringLiteral("a rectangle %1 wide became %2, not stretched by %3")
+                                           .arg(before[i])
+                                           .arg(now[i])
+                                           .arg(by);
+                               return stretched > 0 ? QString() : QStringLiteral("no rectangle was stretched");
+                           });
+                   }});
+    // The segments' values by key, in page order.
+    const auto segmentValues = [](const char* key) {
+        QList<double> values;
+        for (const TOLines& o : OfKind(kPierSegmentKind))
+            values << GetLineValue(o[1], QString::fromLatin1(key));
+        return values;
+    };
+    judged.append({{QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")}, [segmentValues](QWidget* w) {
+                       const QLineEdit* age = FieldLabelled(w, QStringLiteral("混凝土龄期："));
+                       return std::function<QString()>([segmentValues, typed = age ? age->text().toDouble() : -1] {
+                           const QList<double> ages = segmentValues("lq=");
+                           if (ages.isEmpty())
+                               return QStringLiteral("no pier segment is left");
+                           for (double a : ages)
+                               if (a != typed)
+                                   return QStringLiteral("a segment's age is %1, not %2").arg(a).arg(typed);
+                           return QString();
+                       });
+                   }});
+    judged.append({{QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")}, [segmentValues](QWidget* w) {
+                       const QLineEdit* first = FieldLabelled(w, QStringLiteral("起始单元号："));
+                       return std::function<QString()>([segmentValues, from = first ? first->text().toInt() : -1] {
+                           QList<double> numbers = segmentValues("dyh=");
+                           std::sort(numbers.begin(), numbers.end());
+                           if (numbers.isEmpty())
+                               return QStringLiteral("no pier segment is left");
+                           for (qsizetype i = 0; i < numbers.size(); ++i)
+                               if (numbers[i] != from + i)
+                                   return QStringLiteral("the segments are numbered %1, not from %2")
+                                       .arg(QString::number(numbers[0]))
+                                       .arg(from);
+                           return QString();
+                       });
+                   }});
+    judged.append(
+        {{QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
+         [](QWidget* w) {
+             return std::function<QString()>([w = QPointer<QWidget>(w)] {
+                 const auto [grid, design] = GridColumn(w, QStringLiteral("设计预拱度(mm)"));
+                 const int construction = GridColumn(w, QStringLiteral("施工预拱度(mm)")).second;
+                 if (!grid || grid->rowCount() == 0)
+                     return QStringLiteral("no section's camber is shown");
+                 for (int r = 0; r < grid->rowCount(); ++r)
+                     if (CellText(grid, r, construction) != CellText(grid, r, design))
+                         return QStringLiteral("the construction camber %1 is not the design camber %2")
+                             .arg(CellText(grid, r, construction), CellText(grid, r, design));
+                 return QString();
+             });
+         }});
+    judged.append(
+        {{QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 提取预拱度(&X)")}, [](QWidget* w) {
+             return std::function<QString()>([w = QPointer<QWidget>(w)] {
+                 const auto [notice, camber] = GridColumn(w, QStringLiteral("预拱度"));
+                 const QString taken = CellText(notice, 0, camber);
+                 return taken == QStringLiteral("20") ? QString()
+                                                      : QStringLiteral("took the camber %1, not 15 + 5").arg(taken);
+             });
+         }});
+    judged.append(
+        {{QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")}, [](QWidget* w) {
+             return std::function<QString()>([w = QPointer<QWidget>(w)] {
+                 const auto tabs = w ? w->findChild<QTabWidget*>(QStringLiteral("PageControl1")) : nullptr;
+                 if (!tabs || tabs->count() < 2)
+                     return QStringLiteral("no design line is shown");
+                 const auto* left = tabs->widget(0)->findChild<QTableWidget*>();
+                 const auto* right = tabs->widget(1)->findChild<QTableWidget*>();
+                 if (!left || !right || left->rowCount() != right->rowCount() ||
+                     left->columnCount() != right->columnCount())
+                     return QStringLiteral("the right design line's table is not the left one's size");
+                 for (int r = 2; r < left->rowCount(); ++r)
+                     for (int c = 1; c < left->columnCount(); ++c)
+                         if (CellText(left, r, c) != CellText(right, r, c))
+                             return QStringLiteral("the right side holds %1 where the left holds %2")
+                                 .arg(CellText(right, r, c), CellText(left, r, c));
+                 return QString();
+             });
+         }});
+    judged.append({{QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")}, [](QWidget* w) {
+                       const auto* chart = w->findChild<QChartView*>();
+                       auto* curve = chart && !chart->chart()->series().isEmpty()
+                                         ? qobject_cast<QLineSeries*>(chart->chart()->series().first())
+                                         : nullptr;
+                       return std::function<QString()>([curve = QPointer<QLineSeries>(curve),
+                                                        shown = curve && curve->pointLabelsVisible()] {
+                           if (!curve || curve->count() == 0)
+                               return QStringLiteral("no observed curve is drawn");
+                           return curve->pointLabelsVisible() != shown ? QString()
+                                                                       : QStringLiteral("the values are as they were");
+                       });
+                   }});
+    return judged;
+}
+
 // Each calculation-mode button places the shipped template page of its mode
 // onto a new page: the page shown holds that page's objects, shape for shape.
 // The scale of the framed distributed loads multiplies each by the factor
@@ -594,7 +781,7 @@ QList<TJudged> Judged()
         {"计算模式II › 钢板桩计算模式(&Z)", 24},
         {"计算模式II › 钢便桥计算模式(&B)", 25},
     };
-    QList<TJudged> judged;
+    QList<TJudged> judged = JudgedWhereGiven();
     for (const TMode& m : kModes)
         judged.append(
             {{QStringLiteral("桥梁临时结构计算模式"), QString::fromUtf8(m.Caption)}, [page = m.Page](QWidget*) {
@@ -808,9 +995,14 @@ const QStringList kEmptyWorkbooks{
 // object or to the project's explorer.
 const QStringList kAnyFile{QStringLiteral("添加"), QString()};
 
-// Open dialogs whose text files are of a kind the tests' data hold none of:
-// settlement observations.
-const QStringList kNoFileOfItsKind{QStringLiteral("打开沉降观测数据")};
+// Open dialogs whose text files are of a kind the tests' data hold none of.
+const QStringList kNoFileOfItsKind{};
+
+// Open dialogs whose files of their kind the tests' data hold under a name of
+// their own, by the dialog's title: a point's settlement observations.
+const QMap<QString, QString> kDataFileOf{
+    {QStringLiteral("打开沉降观测数据"), QStringLiteral("survey/settlement/observations.txt")},
+};
 
 // A file of the kind an open dialog asks for, from the tests' data: the
 // first whose name one of its filters' own patterns matches, or the first
@@ -820,6 +1012,8 @@ QString DataFileFor(const QFileDialog& d)
 {
     if (kNoFileOfItsKind.contains(d.windowTitle()))
         return {};
+    if (kDataFileOf.contains(d.windowTitle()))
+        return TestDataPath(kDataFileOf[d.windowTitle()]);
     QStringList files;
     QDirIterator it(TestDataPath(QString()), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -1296,6 +1490,103 @@ protected:
             tabs->setCurrentIndex(shown);
         }
     }
+    // What a user has before pressing a button where the walk's page and the
+    // form's defaults leave it nothing to work on, given on the form the
+    // button is clicked on: objects on the page, which the form reads when the
+    // button is pressed (a text to delete, an outline to stretch, across the
+    // guide line's start); values typed into its fields and grids, so that what the
+    // button sets or copies differs from what is there (another age and first
+    // element number for the framed pier segments, a design camber, the
+    // notice's section, a right side unlike the left); a point's observations
+    // opened through the form's own open button, from the tests' data. A
+    // window shown meanwhile (the open dialog) is none of the click's.
+    void GiveWhatAUserHas(QWidget* w, const TButtonOf& button)
+    {
+        // A point of the page by its offset from the surface's middle, where
+        // the walk's clicks start a guide line.
+        const auto at = [this](const QPoint& offset) {
+            return run.Drawing->ScreenToUser(QPointF(Surface()->rect().center() + offset));
+        };
+        const auto type = [w](const QString& label, const QString& text) {
+            if (QLineEdit* e = FieldLabelled(w, label))
+                e->setText(text);
+        };
+        const QList<QPair<TButtonOf, std::function<void()>>> given{
+            {{QStringLiteral("文本对象"), QStringLiteral("其它功能 ›  删除所有文本(&D)")},
+             [&] {
+                 AppendOlinesToMylines(
+                     CreateTextOlinesAtPoint(MeasuringCanvas(), at({0, -80}), QStringLiteral("桥台"), 0, 2));
+             }},
+            {{QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")},
+             [&] {
+                 const TUserDefPoint corner = at({-200, 40}), across = at({200, -40});
+                 TOLines outline = CreateRectOlines(corner, across.X - corner.X, across.Y - corner.Y);
+                 for (qsizetype i = 1; i < outline.size(); ++i)
+                     outline[i].LineGroupUseType = kRectangleKind;
+                 AppendOlinesToMylines(outline);
+             }},
+            {{QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 设置(&S)")},
+             [&] { type(QStringLiteral("混凝土龄期："), QStringLiteral("28")); }},
+            {{QStringLiteral("桥墩节段"), QStringLiteral("功能1 › 编码(&E)")},
+             [&] { type(QStringLiteral("起始单元号："), QStringLiteral("7")); }},
+            {{QStringLiteral("连续梁节段高程对象"), QStringLiteral("节段高程信息 › 设计预拱度>施工采用预拱度(&Y)")},
+             [&] {
+                 const auto [grid, design] = GridColumn(w, QStringLiteral("设计预拱度(mm)"));
+                 for (int r = 0; grid && r < grid->rowCount(); ++r)
+                     SetCellText(grid, r, design, QString::number(12.5 + r));
+             }},
+            {{QStringLiteral("连续梁节段高程对象"), QStringLiteral("立模标高通知单 › 提取预拱度(&X)")},
+             [&] {
+                 const auto [design, stake] = GridColumn(w, QStringLiteral("桩号"));
+                 const auto [notice, noticeStake] = GridColumn(w, QStringLiteral("截面桩号"));
+                 if (!design || !notice)
+                     return;
+                 design->setRowCount(std::max(design->rowCount(), 1));
+                 if (CellText(design, 0, stake).isEmpty())
+                     SetCellText(design, 0, stake, QStringLiteral("0"));
+                 SetCellText(design, 0, GridColumn(w, QStringLiteral("施工预拱度(mm)")).second, QStringLiteral("15"));
+                 SetCellText(design, 0, GridColumn(w, QStringLiteral("挂篮变形(mm)")).second, QStringLiteral("5"));
+                 notice->setRowCount(std::max(notice->rowCount(), 1));
+                 SetCellText(notice, 0, noticeStake, CellText(design, 0, stake));
+             }},
+            {{QStringLiteral("参数化路基横断面设计"), QStringLiteral("右设计线 › 与左设计线对称(&D)")},
+             [&] {
+                 const auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+                 QTableWidget* right = tabs ? tabs->widget(1)->findChild<QTableWidget*>() : nullptr;
+                 if (right && right->rowCount() > 2 && right->columnCount() > 2)
+                     SetCellText(right, 2, 2, QString::number(CellText(right, 2, 2).toDouble() + 1.5));
+             }},
+            {{QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
+             [&] {
+                 for (QPushButton* b : w->findChildren<QPushButton*>())
+                     if (b->text() == QStringLiteral("打开")) {
+                         QList<QPointer<QWidget>> pages;
+                         Reachable(b, w, &pages);
+                         Front(pages);
+                         b->click();
+                     }
+             }},
+        };
+        for (const auto& [which, give] : given) {
+            if (which != button)
+                continue;
+            QList<QPair<QPointer<QTabWidget>, int>> shown;
+            for (QTabWidget* t : w->findChildren<QTabWidget*>())
+                shown.append({t, t->currentIndex()});
+            const int level = m_level;
+            m_level = std::numeric_limits<int>::max();
+            give();
+            Settle();
+            m_level = level;
+            // The button's page in front again.
+            for (const auto& [tabs, index] : shown)
+                if (tabs)
+                    tabs->setCurrentIndex(index);
+            m_imported.clear();
+            m_importSaid.clear();
+            m_importShown = false;
+        }
+    }
     // One click on a button of a window: it must open a window, say
     // something, change its form, or change what the project, the drawing or
     // the clipboard shows; a button that closes its window without any of
@@ -1318,6 +1609,7 @@ protected:
         for (const TTyped& t : Typed())
             if (t.Button == button)
                 Type(w, t);
+        GiveWhatAUserHas(w, button);
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
             ChangeAValue(w);
         Settle();
@@ -1616,11 +1908,12 @@ protected:
         }
         // A plane frame's member, load or support framed, as a user frames
         // the structure whose members, loads and supports its editor's batch
-        // buttons act on.
+        // buttons act on; so is a pier segment, whose editor sets and numbers
+        // the segments framed about it.
         if (const int kind = page[k][1].LineGroupUseType;
             kind == kEleObjectKind || (kind >= kJointLoadKind && kind <= kEleSpaceLoadKind) ||
             kind == kOrdinaryTrussKind || kind == kFrameGridKind || kind == kLineLoadKind ||
-            (kind >= kSupportKind && kind <= kLastSupportKind))
+            (kind >= kSupportKind && kind <= kLastSupportKind) || kind == kPierSegmentKind)
             DrawFrame();
         const QPoint p = PointOn(page[k]);
         if (p.x() < 0) {
