@@ -1173,6 +1173,13 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
                 idx = it->second;
         return idx;
     };
+    struct
+    {
+        bool made = false;
+        double q = 0, u = 0;
+        int32_t kind = 0;
+        QString str, page;
+    } headText;
     QList<double> qs;
     for (const TLine& l : outer) {
         const qsizetype idx = numbered(l);
@@ -1195,8 +1202,19 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         head.pageName.clear();
         static const QString headKeys[] = {QStringLiteral("q="), QStringLiteral("height="), QStringLiteral("VER="),
                                            QStringLiteral("DYH=")};
-        const double headValues[] = {q, u, 1, double(e.LineGroupTag)};
-        SetLineValues(head, headKeys, headValues, 4);
+        // The keys are written in turn into the empty text: the loads of
+        // one q and height share the text of the first three.
+        if (!headText.made || std::bit_cast<std::uint64_t>(q) != std::bit_cast<std::uint64_t>(headText.q) ||
+            std::bit_cast<std::uint64_t>(u) != std::bit_cast<std::uint64_t>(headText.u) ||
+            head.LineGroupUseType != headText.kind) {
+            TLine first = head;
+            const double values[] = {q, u, 1};
+            SetLineValues(first, headKeys, values, 3);
+            headText = {true, q, u, head.LineGroupUseType, first.lineStr, first.pageName};
+        }
+        head.lineStr = headText.str;
+        head.pageName = headText.page;
+        SetLineValue(head, headKeys[3], double(e.LineGroupTag));
         head.tag1 = 100;
         head.tag2 = n;
         TOLines load{TLine(), head};
