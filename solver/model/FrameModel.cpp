@@ -192,9 +192,10 @@ int Trunc(double v) { return int(std::trunc(v)); }
 
 } // namespace
 
-bool IsEleActive(const TLine& line)
+bool IsEleActive(const TLine& line) { return IsEleActiveText(NumericText(line)); }
+
+bool IsEleActiveText(const QString& t)
 {
-    const QString t = NumericText(line);
     const int asmNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("asmNum="))));
     const int delNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("delNum="))));
     return asmNum > 0 && delNum < asmNum;

@@ -260,6 +260,8 @@ void SetEleMaterialByType(TLine& line, int type);
 
 // Element activity in a stage: erected ("asmNum=" > 0) and not removed before.
 bool IsEleActive(const TLine& line);
+// IsEleActive of a line whose numeric text (NumericText) is t.
+bool IsEleActiveText(const QString& t);
 
 // GetLineValue(line, key) for t = NumericText(line), read without copies of
 // the text: lines read for many keys make their numeric text once.
