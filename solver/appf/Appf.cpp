@@ -530,6 +530,14 @@ namespace {
 // (not raw or static data, which a copy does not hold).
 bool Kept(const QString& s) { return s.isEmpty() || s.capacity() > 0; }
 
+// IsEleActive of the line (1 or 0) and its "!=", from one numeric text.
+void ReadActiveAndCode(const TLine& l, double& active, double& code)
+{
+    const QString t = NumericText(l);
+    active = IsEleActiveText(t) ? 1 : 0;
+    code = NumericTextValue(t, QLatin1StringView("!="));
+}
+
 } // namespace
 
 template <typename F>
@@ -555,14 +563,7 @@ const Tappf::TLineNumbers& Tappf::numbersOf(std::vector<TLineNumbers>& table, in
 bool Tappf::activeAt(int k) const
 {
     TLineNumbers scratch;
-    return numbersOf(
-               m_eleNumbers, k, eleOlines[k],
-               [](const TLine& l, double& active, double& code) {
-                   active = IsEleActive(l) ? 1 : 0;
-                   code = Value(l, "!=");
-               },
-               scratch)
-               .a != 0;
+    return numbersOf(m_eleNumbers, k, eleOlines[k], ReadActiveAndCode, scratch).a != 0;
 }
 
 std::pair<double, double> Tappf::armsAt(int k) const
@@ -583,14 +584,7 @@ bool Tappf::pinEnded(int k) const
     if (k < 1 || k >= eleOlines.size())
         return false;
     TLineNumbers scratch;
-    const double code = numbersOf(
-                            m_eleNumbers, k, eleOlines[k],
-                            [](const TLine& l, double& active, double& c) {
-                                active = IsEleActive(l) ? 1 : 0;
-                                c = Value(l, "!=");
-                            },
-                            scratch)
-                            .b;
+    const double code = numbersOf(m_eleNumbers, k, eleOlines[k], ReadActiveAndCode, scratch).b;
     return IsTrussEleCode(int(std::trunc(code)));
 }
 

@@ -112,17 +112,41 @@ TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
 
 TSegmentBoxes::TSegmentBoxes(const TOLines& o) : m_boxes(size_t(std::max<qsizetype>(o.size(), 1)))
 {
+    m_byLeft.reserve(m_boxes.size());
     for (qsizetype i = 1; i < o.size(); ++i) {
         Box& b = m_boxes[size_t(i)];
         WidenedBox(StartPoint(o[i]), EndPoint(o[i]), kJointTolerance, b.x0, b.x1, b.y0, b.y1);
+        m_finite = m_finite && std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1);
+        m_widest = std::max(m_widest, b.x1 - b.x0);
+        m_byLeft.emplace_back(b.x0, i);
     }
+    std::sort(m_byLeft.begin(), m_byLeft.end());
+}
+
+const std::vector<qsizetype>& TSegmentBoxes::Holding(const TUserDefPoint& p) const
+{
+    m_holding.clear();
+    if (!m_finite || !std::isfinite(p.X) || !std::isfinite(p.Y)) {
+        for (qsizetype i = 1; i < qsizetype(m_boxes.size()); ++i)
+            m_holding.push_back(i);
+        return m_holding;
+    }
+    // A box holding p starts at most the widest width left of it (with a
+    // margin for the rounding of the width; every box found is tested).
+    const double from = p.X - m_widest - 1e-9 * (1 + std::abs(p.X) + m_widest);
+    auto it = std::lower_bound(m_byLeft.begin(), m_byLeft.end(), std::make_pair(from, qsizetype(-1)));
+    for (; it != m_byLeft.end() && it->first <= p.X; ++it)
+        if (MayHold(it->second, p))
+            m_holding.push_back(it->second);
+    std::sort(m_holding.begin(), m_holding.end());
+    return m_holding;
 }
 
 bool IsLineCoveredByOlines(const TLine& line, const TOLines& o, const TSegmentBoxes& boxes)
 {
     int n = 0;
     const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
-    for (qsizetype i = 1; i < o.size(); ++i)
+    for (const qsizetype i : boxes.Holding(a))
         if (boxes.On(a, o, i) && boxes.On(b, o, i))
             ++n;
     return n == 1;
@@ -168,9 +192,10 @@ int Trunc(double v) { return int(std::trunc(v)); }
 
 } // namespace
 
-bool IsEleActive(const TLine& line)
+bool IsEleActive(const TLine& line) { return IsEleActiveText(NumericText(line)); }
+
+bool IsEleActiveText(const QString& t)
 {
-    const QString t = NumericText(line);
     const int asmNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("asmNum="))));
     const int delNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("delNum="))));
     return asmNum > 0 && delNum < asmNum;
@@ -714,7 +739,7 @@ TLine EleDistributedLoadData(const TOLines& load, const TOLines& eleLines, const
 TLine LoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, const TSegmentBoxes& boxes, double& distance)
 {
     for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)})
-        for (qsizetype k = 1; k < eleLines.size(); ++k)
+        for (const qsizetype k : boxes.Holding(p))
             if (boxes.On(p, eleLines, k)) {
                 const TUserDefPoint s = StartPoint(eleLines[k]);
                 distance = std::hypot(p.X - s.X, p.Y - s.Y);
@@ -744,8 +769,9 @@ TDistributedLoadOnEle DistributedLoadOnEle(const TOLines& load, const TOLines& e
         on.direction = form == 2 || load.size() < 3 ? load[1] : load[2];
     }
     int found = 0;
-    for (qsizetype k = 1; k < eleLines.size(); ++k)
-        if (boxes.On(StartPoint(acting), eleLines, k) && boxes.On(EndPoint(acting), eleLines, k)) {
+    const TUserDefPoint from = StartPoint(acting), to = EndPoint(acting);
+    for (const qsizetype k : boxes.Holding(from))
+        if (boxes.On(from, eleLines, k) && boxes.On(to, eleLines, k)) {
             ++found;
             on.element = eleLines[k];
         }

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 // Object kinds of a plane-frame model (kind of line 1 of the object).
@@ -170,7 +171,8 @@ bool IsLineCoveredByOlines(const TLine& line, const TOLines& o);
 // The boxes of an object's lines (slot 0 unused), widened as
 // IsPointOnSegment widens a line's box at the default tolerance before it
 // measures: a point MayHold rejects lies on no part of the line. Many
-// points tested against one object are told apart at a glance.
+// points tested against one object are told apart at a glance, and the
+// boxes sorted by their left edge give the few that may hold a point.
 class TSegmentBoxes
 {
 public:
@@ -185,6 +187,10 @@ public:
     {
         return MayHold(i, p) && IsPointOnSegment(p, o[i]);
     }
+    // The lines whose boxes may hold p (every line where a bound or p is
+    // not finite), ascending: no other line has p on it. The list is the
+    // boxes' own, valid until the next call (one thread at a time).
+    const std::vector<qsizetype>& Holding(const TUserDefPoint& p) const;
 
 private:
     struct Box
@@ -192,6 +198,11 @@ private:
         double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     };
     std::vector<Box> m_boxes;
+    // (left edge, line) by left edge; the widest box's width.
+    std::vector<std::pair<double, qsizetype>> m_byLeft;
+    double m_widest = 0;
+    bool m_finite = true;
+    mutable std::vector<qsizetype> m_holding;
 };
 // IsLineCoveredByOlines with the boxes of o.
 bool IsLineCoveredByOlines(const TLine& line, const TOLines& o, const TSegmentBoxes& boxes);
@@ -249,6 +260,8 @@ void SetEleMaterialByType(TLine& line, int type);
 
 // Element activity in a stage: erected ("asmNum=" > 0) and not removed before.
 bool IsEleActive(const TLine& line);
+// IsEleActive of a line whose numeric text (NumericText) is t.
+bool IsEleActiveText(const QString& t);
 
 // GetLineValue(line, key) for t = NumericText(line), read without copies of
 // the text: lines read for many keys make their numeric text once.

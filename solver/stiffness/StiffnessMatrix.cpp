@@ -407,6 +407,10 @@ TStiffnessMatrix::~TStiffnessMatrix() = default;
 void TStiffnessMatrix::Reset(int n)
 {
     m_rows.assign(std::max(n, 0) + 1, {});
+    // Room for a freedom's row in a joint and the next one's three (a
+    // frame's chain of elements), so that most rows are allocated once.
+    for (size_t r = 1; r < m_rows.size(); ++r)
+        m_rows[r].reserve(6);
     if (m_factor)
         m_factor->factorised = false;
 }

@@ -907,17 +907,66 @@ void TBoxSection::ExtractLoadArgFromGrid(const TOLines& gridOlines, int p1mode)
 
 namespace {
 
+// The lines' boxes (GetLineBox), slot 0 unused, and the finite ones by
+// their left edge less their margin: the lines whose boxes a box meets
+// (MayCross) are found among the few that start near it.
+struct TLineBoxes
+{
+    std::vector<TLineBox> boxes;
+    std::vector<std::pair<double, qsizetype>> byLeft;
+    std::vector<qsizetype> notFinite;
+    double widest = 0;
+
+    explicit TLineBoxes(const TOLines& o) : boxes(size_t(std::max<qsizetype>(o.size(), 1)))
+    {
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            const TLineBox& b = boxes[size_t(i)] = GetLineBox(o[i]);
+            const double left = b.MinX - b.Pad, right = b.MaxX + b.Pad;
+            if (!b.Finite || !std::isfinite(left) || !std::isfinite(right)) {
+                notFinite.push_back(i);
+                continue;
+            }
+            byLeft.emplace_back(left, i);
+            widest = std::max(widest, right - left);
+        }
+        std::sort(byLeft.begin(), byLeft.end());
+    }
+
+    // The lines whose boxes may meet `box`, ascending.
+    void Meeting(const TLineBox& box, std::vector<qsizetype>& out) const
+    {
+        out.clear();
+        if (!box.Finite || !std::isfinite(box.MinX - box.Pad) || !std::isfinite(box.MaxX + box.Pad)) {
+            for (qsizetype i = 1; i < qsizetype(boxes.size()); ++i)
+                out.push_back(i);
+            return;
+        }
+        // A box meeting it starts at most its margin right of box's right
+        // end and the widest width (with margins) left of its left end; a
+        // margin for the rounding of these sums, every box found is tested.
+        const double right = box.MaxX + box.Pad, left = box.MinX - box.Pad;
+        const double slack = 1e-9 * (1 + std::abs(left) + std::abs(right) + widest);
+        auto it = std::lower_bound(byLeft.begin(), byLeft.end(), std::make_pair(left - widest - slack, qsizetype(-1)));
+        for (; it != byLeft.end() && it->first <= right + slack; ++it)
+            if (MayCross(box, boxes[size_t(it->second)]))
+                out.push_back(it->second);
+        for (const qsizetype i : notFinite)
+            if (MayCross(box, boxes[size_t(i)]))
+                out.push_back(i);
+        std::sort(out.begin(), out.end());
+    }
+};
+
 // Ys where a vertical at x (from y0 − 1000 to y0 + 1000) meets the lines, distinct, bottom first.
-// `boxes` holds the lines' boxes (GetLineBox), slot 0 unused: a line whose
-// box the probe's misses is not met.
-QList<double> ProbeYs(const TOLines& o, const std::vector<TLineBox>& boxes, double x, double y0)
+// `boxes` holds the lines' boxes: a line whose box the probe's misses is
+// not met.
+QList<double> ProbeYs(const TOLines& o, const TLineBoxes& boxes, double x, double y0)
 {
     const TLine probe = GetLineFromTwoPoint({x, y0 - 1000}, {x, y0 + 1000});
-    const TLineBox probeBox = GetLineBox(probe);
+    std::vector<qsizetype> meeting;
+    boxes.Meeting(GetLineBox(probe), meeting);
     QList<double> ys;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        if (!MayCross(probeBox, boxes[size_t(i)]))
-            continue;
+    for (const qsizetype i : meeting) {
         const TPointsSet p = GetLinesIntersectionPoints(probe, o[i]);
         for (qsizetype k = 1; k < p.size(); ++k)
             if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - p[k].Y) <= kJoin; }))
@@ -925,14 +974,6 @@ QList<double> ProbeYs(const TOLines& o, const std::vector<TLineBox>& boxes, doub
     }
     std::sort(ys.begin(), ys.end());
     return ys;
-}
-
-std::vector<TLineBox> BoxesOf(const TOLines& o)
-{
-    std::vector<TLineBox> boxes(size_t(std::max<qsizetype>(o.size(), 1)));
-    for (qsizetype i = 1; i < o.size(); ++i)
-        boxes[size_t(i)] = GetLineBox(o[i]);
-    return boxes;
 }
 
 TUserDefPoint Pt(const TUserDefPoint3D& p) { return {p.X, p.Y}; }
@@ -998,7 +1039,7 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
     if (o == 0)
         throw TarvolaError(QStringLiteral("线荷载比例为0"));
     const double B = o * (d.y1 - d.y0);
-    const std::vector<TLineBox> eleBoxes = BoxesOf(eleOlines), loadBoxes = BoxesOf(lineLoadOlines);
+    const TLineBoxes eleBoxes(eleOlines), loadBoxes(lineLoadOlines);
 
     // The elements met first from above under the diagram's vertices.
     QList<TUserDefPoint> kept;
@@ -1132,6 +1173,13 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
                 idx = it->second;
         return idx;
     };
+    struct
+    {
+        bool made = false;
+        double q = 0, u = 0;
+        int32_t kind = 0;
+        QString str, page;
+    } headText;
     QList<double> qs;
     for (const TLine& l : outer) {
         const qsizetype idx = numbered(l);
@@ -1154,8 +1202,19 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
         head.pageName.clear();
         static const QString headKeys[] = {QStringLiteral("q="), QStringLiteral("height="), QStringLiteral("VER="),
                                            QStringLiteral("DYH=")};
-        const double headValues[] = {q, u, 1, double(e.LineGroupTag)};
-        SetLineValues(head, headKeys, headValues, 4);
+        // The keys are written in turn into the empty text: the loads of
+        // one q and height share the text of the first three.
+        if (!headText.made || std::bit_cast<std::uint64_t>(q) != std::bit_cast<std::uint64_t>(headText.q) ||
+            std::bit_cast<std::uint64_t>(u) != std::bit_cast<std::uint64_t>(headText.u) ||
+            head.LineGroupUseType != headText.kind) {
+            TLine first = head;
+            const double values[] = {q, u, 1};
+            SetLineValues(first, headKeys, values, 3);
+            headText = {true, q, u, head.LineGroupUseType, first.lineStr, first.pageName};
+        }
+        head.lineStr = headText.str;
+        head.pageName = headText.page;
+        SetLineValue(head, headKeys[3], double(e.LineGroupTag));
         head.tag1 = 100;
         head.tag2 = n;
         TOLines load{TLine(), head};

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <random>
 
 using namespace frametest;
@@ -435,9 +436,30 @@ TEST(FrameModel, SegmentBoxesKeepEveryPointWithinTheTolerance)
             const bool within = d < kJointTolerance;
             ASSERT_EQ(boxes.On(p, o, i), within) << i << " " << double(d);
             (within ? kept : dropped) += 1;
+            // The boxes found for the point are those that may hold it, in order.
+            if (k % 6 == 0) {
+                std::vector<qsizetype> holding;
+                for (qsizetype j = 1; j < o.size(); ++j)
+                    if (boxes.MayHold(j, p))
+                        holding.push_back(j);
+                ASSERT_EQ(boxes.Holding(p), holding) << i;
+            }
         }
     }
     // Both sides were met often.
     EXPECT_GT(kept, 1000);
     EXPECT_GT(dropped, 1000);
+}
+
+// Where a line's end or the point is not a number, every line is offered.
+TEST(FrameModel, SegmentBoxesOfferEveryLineWhereABoundIsNotFinite)
+{
+    const std::vector<qsizetype> all{1, 2, 3};
+    TOLines o{TLine(), Line({0, 0}, {1, 0}, kEleObjectKind), Line({1, 0}, {2, 0}, kEleObjectKind),
+              Line({2, 0}, {3, 0}, kEleObjectKind)};
+    EXPECT_EQ(FrameGeo::TSegmentBoxes(o).Holding({1.5, 0}), std::vector<qsizetype>{2});
+    EXPECT_EQ(FrameGeo::TSegmentBoxes(o).Holding({1, 0}), (std::vector<qsizetype>{1, 2}));
+    EXPECT_EQ(FrameGeo::TSegmentBoxes(o).Holding({std::nan(""), 0}), all);
+    o[3] = Line({2, 0}, {std::numeric_limits<double>::infinity(), 0}, kEleObjectKind);
+    EXPECT_EQ(FrameGeo::TSegmentBoxes(o).Holding({1.5, 0}), all);
 }

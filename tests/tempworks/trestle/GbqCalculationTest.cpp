@@ -640,7 +640,8 @@ TEST(TrestleCalculation, WheelLoadsOfAVehicleDiagramComeFromTheLeftPointingDown)
 
 namespace {
 
-// Every line of the two models alike: kind, position and property text.
+// Every line of the two models alike: kind, position and stored text (the
+// part beyond lineStr included).
 void ExpectSameModel(const TOLinesSet& a, const TOLinesSet& b)
 {
     ASSERT_EQ(a.size(), b.size());
@@ -652,7 +653,10 @@ void ExpectSameModel(const TOLinesSet& a, const TOLinesSet& b)
             EXPECT_EQ(x.LineGroupTag, y.LineGroupTag);
             EXPECT_EQ(GetLineStartPoint(x).X, GetLineStartPoint(y).X);
             EXPECT_EQ(GetLineEndPoint(x).X, GetLineEndPoint(y).X);
+            EXPECT_EQ(GetLineStartPoint(x).Y, GetLineStartPoint(y).Y);
+            EXPECT_EQ(GetLineEndPoint(x).Y, GetLineEndPoint(y).Y);
             EXPECT_EQ(x.lineStr, y.lineStr) << i << ' ' << k;
+            EXPECT_EQ(x.pageName, y.pageName) << i << ' ' << k;
         }
     }
 }
