@@ -21,7 +21,9 @@
 // a state of the walk's own that is named; a press that draws must leave
 // the objects of its kind, as many as the walk's clicks make; the
 // calculation-mode buttons must place their mode's shipped template page,
-// and the scale of the framed distributed loads must scale them.
+// the scale of the framed distributed loads must scale them, and each model
+// button of a hanging basket, worked out over a box girder drawn under it,
+// must place its models. A section's editor is opened also on a steel box.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
 #include "WidgetOverlap.h"
@@ -42,6 +44,8 @@
 #include "frames/BoundFrames.h"
 #include "records/GEOUnit.h"
 #include "kernel/TextObjects.h"
+#include "objects/GeoObjects.h"
+#include "../../tempworks/basket/BasketFixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -302,18 +306,8 @@ const QList<TButtonOf> kRefusing{
     {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
     // The points to compute back are typed in no coordinates of the walk's routes.
     {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
-    // A converted basket object holds none of the basket's dimensions: with the 1s filled in, the front
-    // load share lies outside 0..1, and the model of all members closes its form before they are filled.
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 主桁架计算模型(&Z)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 前横梁计算模型(&J)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 后下横梁计算模型(&H)")},
-    {QStringLiteral("挂篮计算"), QStringLiteral("挂篮计算 › 所有构件计算模型(&A)")},
     // A new point object names no station or back-sight among the project's points.
     {QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
-    // The walk's section is a solid rectangle of 1.5 m with no loads: no steel or bending check takes it.
-    {QStringLiteral("截面对象"), QStringLiteral("功能2 › 计算文档(&J)")},
-    {QStringLiteral("截面对象"), QStringLiteral("功能2 › 线性分布荷载(&F)")},
-    {QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
     // A new slab layout has no slab types, and its superelevation rows filled in name no side.
     {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
     {QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
@@ -456,6 +450,9 @@ const QList<TTyped>& Typed()
          {{QStringLiteral("Edit8"), QStringLiteral("1")},
           {QStringLiteral("Edit9"), QStringLiteral("2")},
           {QStringLiteral("Edit10"), QStringLiteral("3")}}},
+        // A design moment the sections carry.
+        {{QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
+         {{QStringLiteral("Edit11"), QStringLiteral("50")}}},
         // A range whose end lies past the start the walk raises.
         {{QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
          {{QStringLiteral("终止桩号"), QStringLiteral("10")}}},
@@ -483,6 +480,97 @@ const QList<TTyped>& Typed()
         {{QStringLiteral("铁路桥梁墩身模板"), QStringLiteral("平面计算点定义 › 按点名排序")}, {}, points},
     };
     return typed;
+}
+
+// The model buttons of the hanging basket, each with the element models it
+// places.
+const std::pair<const char*, int> kBasketModels[] = {{"挂篮计算 › 主桁架计算模型(&Z)", 1},
+                                                     {"挂篮计算 › 前横梁计算模型(&J)", 1},
+                                                     {"挂篮计算 › 后下横梁计算模型(&H)", 1},
+                                                     {"挂篮计算 › 所有构件计算模型(&A)", 8},
+                                                     {"挂篮计算 ›  混凝土浇筑时外滑梁模型(&W)", 1},
+                                                     {"挂篮计算 › 走行时外滑梁模型(&N)", 1},
+                                                     {"挂篮计算 › 走行时内滑梁模型(&H)", 1},
+                                                     {"挂篮计算 ›  混凝土浇筑时内滑梁模型(&X)", 1},
+                                                     {"挂篮计算 › 底模纵梁模型(&M)", 1}};
+
+// Values a user types into a column of a named grid of the form before
+// pressing a button, from the grid's first row down.
+struct TGridColumn
+{
+    TButtonOf Button;
+    QString Grid;
+    int Column;
+    QStringList Values;
+};
+// The model buttons of the hanging basket get its dimensions and loads:
+// a 2, b 5, c 1.5, d 1, DL1 1, DL2 3, DH 4, H1 = H2 = 2; hangers 1, 1, 0.8
+// from the axis, beams 8 long; formwork 8, 10, 20 kN, concrete 26, segments 3.
+const QList<TGridColumn>& GridColumns()
+{
+    static const QList<TGridColumn> columns = [] {
+        QList<TGridColumn> c;
+        for (const auto& [model, models] : kBasketModels) {
+            const TButtonOf b{QStringLiteral("挂篮计算"), QString::fromUtf8(model)};
+            c.append({b, QStringLiteral("StringGrid9"), 0, QStringLiteral("2 5 1.5 1 1 3 4 2 2").split(u' ')});
+            c.append({b, QStringLiteral("StringGrid10"), 0,
+                      QStringLiteral("1 1 0.8 1.5 0 6 5 8 0.3 0.3 3 3 1").split(u' ')});
+            c.append({b, QStringLiteral("StringGrid11"), 1,
+                      QStringLiteral("8 10 20 2.5 26 3 3 0 12 1.2 1.4 4").split(u' ')});
+        }
+        return c;
+    }();
+    return columns;
+}
+void TypeColumn(QWidget* w, const TGridColumn& c)
+{
+    auto* g = w->findChild<QTableWidget*>(c.Grid);
+    for (int r = 0; g && r < c.Values.size() && r < g->rowCount(); ++r)
+        g->setItem(r, c.Column, new QTableWidgetItem(c.Values[r]));
+}
+
+// Kinds whose editor is opened also on an object of another shape that a
+// user draws, for the buttons of the editor that take only that shape: the
+// check of a steel member under bending and thrust takes a section of thin
+// steel plates, which no girder the walk's presses make is: a steel box of
+// 1 by 0.6 m in plates of 12 mm, whose transverse load and bending bars are
+// also worked out. The phase opening it is named by the kind and the shape
+// ("一般截面特性 › 钢箱").
+struct TAlsoOn
+{
+    QString Kind;
+    QString Shape;
+    std::function<TOLines()> Make;
+};
+const QList<TAlsoOn>& AlsoOn()
+{
+    static const QList<TAlsoOn> also{
+        {QStringLiteral("一般截面特性"), QStringLiteral("钢箱"), [] {
+             TOLines o = basket::Poly({{0, 0}, {1, 0}, {1, 0.6}, {0, 0.6}});
+             o.append(basket::Poly({{0.012, 0.012}, {0.988, 0.012}, {0.988, 0.588}, {0.012, 0.588}}).mid(1));
+             return CreateSectionOlinesFromOutline(o, false);
+         }}};
+    return also;
+}
+QString AlsoOnKind(const TAlsoOn& a) { return a.Kind + QStringLiteral(" › ") + a.Shape; }
+const TAlsoOn* AlsoOnOf(const QString& phaseKind)
+{
+    for (const TAlsoOn& a : AlsoOn())
+        if (AlsoOnKind(a) == phaseKind)
+            return &a;
+    return nullptr;
+}
+
+// A hanging basket is worked out over the box girder it casts: a section of
+// 6 by 2 with one cell, under the basket, and the boundary lines of its
+// flanges, webs and slabs between them.
+void PutGirderUnderBasket(const TOLines& basket)
+{
+    const TOlinesLimit b = GetOlinesLimit(basket);
+    const double dx = (b.MinX + b.MaxX) / 2 - 3, dy = b.MinY - 3.5;
+    AppendOlinesToMylines(MoveOlinesByOffset(basket::BoxSection(), dx, dy));
+    for (double x : {0.0, 0.5, 1.0, 5.0, 5.5, 6.0})
+        AppendOlinesToMylines(MoveOlinesByOffset(basket::BoundaryLine(x), dx, dy));
 }
 
 // A button whose outcome can be read: what it reads before the click gives
@@ -816,6 +904,67 @@ QList<TJudged> Judged()
                            const bool any =
                                std::any_of(before.cbegin(), before.cend(), [](double q) { return q != 0; });
                            return scaled > 0 || !any ? QString() : QStringLiteral("no load was scaled");
+                       });
+                   }});
+    // Each model button of the hanging basket places its element model onto
+    // the page, the button of all members the eight of them.
+    for (const auto& [caption, models] : kBasketModels)
+        judged.append({{QStringLiteral("挂篮计算"), QString::fromUtf8(caption)}, [models](QWidget*) {
+                           const auto count = [] {
+                               int n = 0;
+                               for (const TOLines& o : GetMylinesOlinesSet())
+                                   n += o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind;
+                               return n;
+                           };
+                           return std::function<QString()>([models, count, before = count()] {
+                               const int made = count() - before;
+                               return made == models
+                                          ? QString()
+                                          : QStringLiteral("placed %1 element models, not %2").arg(made).arg(models);
+                           });
+                       }});
+    // The steel member check, once done (its form closed), keeps the moments,
+    // the thrust and the length it was given with the section it checked
+    // (on the section's second line).
+    judged.append({{QStringLiteral("截面对象"), QStringLiteral("功能2 › 计算文档(&J)")}, [](QWidget* w) {
+                       QList<double> given;
+                       for (const char* edit : {"Edit8", "Edit9", "Edit30", "Edit31"})
+                           if (const auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(edit)))
+                               given << e->text().toDouble();
+                       return std::function<QString()>([given, form = QPointer<QWidget>(w)] {
+                           if (form && form->isVisible())
+                               return QString();
+                           for (const TOLines& o : GetMylinesOlinesSet()) {
+                               if (o.size() < 3 || o[1].LineGroupUseType != kSectionKind)
+                                   continue;
+                               QList<double> kept;
+                               for (const char* key : {"V1=", "V2=", "V3=", "V4="})
+                                   kept << GetLineValue(o[2], QString::fromLatin1(key));
+                               if (kept == given)
+                                   return QString();
+                           }
+                           return QStringLiteral("no section keeps the values it was given");
+                       });
+                   }});
+    // The girder line loads, once done, have put the skew section with its
+    // transverse load onto the page.
+    judged.append({{QStringLiteral("截面对象"), QStringLiteral("功能2 › 线性分布荷载(&F)")}, [](QWidget* w) {
+                       const auto count = [](int kind) {
+                           int n = 0;
+                           for (const TOLines& o : GetMylinesOlinesSet())
+                               n += o.size() > 1 && o[1].LineGroupUseType == kind;
+                           return n;
+                       };
+                       return std::function<QString()>([count, form = QPointer<QWidget>(w),
+                                                        sections = count(kSectionKind), loads = count(kLineLoadKind)] {
+                           if (form && form->isVisible())
+                               return QString();
+                           if (count(kSectionKind) != sections + 1 || count(kLineLoadKind) < loads + 2)
+                               return QStringLiteral("placed %1 sections and %2 line loads, not the skew section "
+                                                     "and the transverse loads")
+                                   .arg(count(kSectionKind) - sections)
+                                   .arg(count(kLineLoadKind) - loads);
+                           return QString();
                        });
                    }});
     // The height shift typed (1.5) raises every design elevation of the grid.
@@ -1609,6 +1758,9 @@ protected:
         for (const TTyped& t : Typed())
             if (t.Button == button)
                 Type(w, t);
+        for (const TGridColumn& c : GridColumns())
+            if (c.Button == button)
+                TypeColumn(w, c);
         GiveWhatAUserHas(w, button);
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
             ChangeAValue(w);
@@ -1890,6 +2042,12 @@ protected:
             TStep open = step;
             open.Phases << TPhase{kind, {}};
             kinds << open;
+            for (const TAlsoOn& a : AlsoOn())
+                if (a.Kind == kind) {
+                    TStep also = step;
+                    also.Phases << TPhase{AlsoOnKind(a), {}};
+                    kinds << also;
+                }
         }
     }
     // The double click on the last object of the kind of the step's phase
@@ -1897,9 +2055,14 @@ protected:
     QList<int> OpenEditor(const QString& name, const TStep& step, qsizetype phase)
     {
         const TPhase& ph = step.Phases[phase];
+        // An object of another shape is drawn first, and its editor opened.
+        const TAlsoOn* also = AlsoOnOf(ph.Kind);
+        if (also)
+            AppendOlinesToMylines(also->Make());
+        const QString kindName = also ? also->Kind : ph.Kind;
         const TOLinesSet page = GetMylinesOlinesSet();
         qsizetype k = page.size() - 1;
-        while (k >= 1 && (page[k].size() < 2 || GetOlinesTypeName(page[k]) != ph.Kind))
+        while (k >= 1 && (page[k].size() < 2 || GetOlinesTypeName(page[k]) != kindName))
             --k;
         const QString what = QStringLiteral("%1 [%2] (%3)").arg(name, PathName(step.Phases[phase - 1].Clicks), ph.Kind);
         if (k < 1) {
@@ -1915,6 +2078,10 @@ protected:
             kind == kOrdinaryTrussKind || kind == kFrameGridKind || kind == kLineLoadKind ||
             (kind >= kSupportKind && kind <= kLastSupportKind) || kind == kPierSegmentKind)
             DrawFrame();
+        if (page[k][1].LineGroupUseType == kBasketObjectKind) {
+            PutGirderUnderBasket(page[k]);
+            DrawFrame();
+        }
         const QPoint p = PointOn(page[k]);
         if (p.x() < 0) {
             doubleClicks << what + QStringLiteral(": no point picks it");
@@ -1922,7 +2089,7 @@ protected:
         }
         Start(name + QStringLiteral(" › 双击"), ph.Clicks);
         m_editorName = name;
-        m_editorKind = ph.Kind;
+        m_editorKind = kindName;
         m_edited = page[k];
         const qsizetype saidBefore = said.size();
         Move(p);
