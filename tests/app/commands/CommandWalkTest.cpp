@@ -21,7 +21,10 @@
 // a state of the walk's own that is named; a press that draws must leave
 // the objects of its kind, as many as the walk's clicks make; the
 // calculation-mode buttons must place their mode's shipped template page,
-// and the scale of the framed distributed loads must scale them.
+// and the scale of the framed distributed loads must scale them; the
+// sections whose editors the walk opens hold what a user gives them first,
+// and what a button stores as it closes its editor is read back once the
+// editor's host has stored it.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
 #include "WidgetOverlap.h"
