@@ -23,7 +23,10 @@
 // calculation-mode buttons must place their mode's shipped template page,
 // the scale of the framed distributed loads must scale them, and each model
 // button of a hanging basket, worked out over a box girder drawn under it,
-// must place its models. A section's editor is opened also on a steel box.
+// must place its models. A section's editor is opened also on a steel box;
+// the sections whose editors the walk opens hold what a user gives them
+// first, and what a button stores as it closes its editor is read back once
+// the editor's host has stored it.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
 #include "WidgetOverlap.h"
@@ -46,6 +49,9 @@
 #include "kernel/TextObjects.h"
 #include "objects/GeoObjects.h"
 #include "../../tempworks/basket/BasketFixture.h"
+#include "kernel/LineConstruct.h"
+#include "sections/CrossSectionP.h"
+#include "tunnel/TunelSecP.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -172,17 +178,6 @@ const QList<TButtonOf> kQuietButtons{
 // Buttons that hold only for the state the walk opens their form in, each
 // group with that state: what they need is not yet given.
 const QList<TButtonOf> kQuietInTheWalk{
-    // The section has no enabled ground line, the tunnel section no measured outline.
-    {QStringLiteral("连续横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
-    {QStringLiteral("单一横断面"), QStringLiteral("三维坐标计算 › 地面线点追加")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")},
-    // A new tunnel section's base point sits where the outline buttons put it, shifted by the 0 shown;
-    // its first number is the start chainage, which raised passes the end.
-    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点居中(&J)")},
-    {QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点平移(&P)")},
-    // The layout starts at the one section's own corner.
-    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按列排列")},
-    {QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
     // The tool was not opened on a stored curve.
     {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
     // The curves are symmetric already; the first number the walk can raise is none they take.
@@ -380,7 +375,7 @@ struct TTyped
     QStringList Rows = {}; // cells separated by tabs
     QString Clipboard = {};
     QString Text = {};
-    bool Current = false; // the first typed row made the grid's current one
+    bool Current = false; // the first row under the header (typed, where rows are) made the grid's current one
     bool Change = false;  // the first number shown on the button's page raised by one
 };
 const QList<TTyped>& Typed()
@@ -453,6 +448,12 @@ const QList<TTyped>& Typed()
         // A design moment the sections carry.
         {{QStringLiteral("截面对象"), QStringLiteral("受弯构件 › 计算(&S)")},
          {{QStringLiteral("Edit11"), QStringLiteral("50")}}},
+        // The enabled ground line given to the section picked in its grid.
+        {{QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › >>地面线释放(&S)")}, {}, {}, {}, {}, true},
+        {{QStringLiteral("单一横断面"), QStringLiteral("地面线及施工线 › 地面线删除(&S)")}, {}, {}, {}, {}, true},
+        // A base point shifted by 1 across.
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点平移(&P)")},
+         {{QStringLiteral("基准点定义修改水平"), QStringLiteral("1")}}},
         // A range whose end lies past the start the walk raises.
         {{QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")},
          {{QStringLiteral("终止桩号"), QStringLiteral("10")}}},
@@ -843,6 +844,192 @@ QList<TJudged> JudgedWhereGiven()
     return judged;
 }
 
+// What a user has given the sections whose editors the walk opens, where the
+// object a press leaves lacks what some of the editor's buttons work on: a
+// cross section an enabled ground line across it, as one defined and saved
+// before; a single tunnel section a measured outline over its crown (by
+// offset and height, which the form reads without a route) and a second
+// section beside it on the page, which the layout buttons arrange; a tunnel
+// range its base point off the crown of its outline, where centring puts it
+// back. The object edited stays the last of its kind on the page.
+namespace given {
+
+TOLines Polyline(const QList<TUserDefPoint>& points)
+{
+    TOLines o;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        TOlinesHelper::AddLine(o, GetLineFromTwoPoint(points[i - 1], points[i]));
+    return o;
+}
+
+// The last section of the page of the kind and mode ("IsMode="); none where
+// the page holds none.
+TOLines LastSection(int kind, bool isMode)
+{
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype k = page.size() - 1; k >= 1; --k)
+        if (page[k].size() > 1 && page[k][1].LineGroupUseType == kind &&
+            GetBoolean(page[k][1].lineStr, QStringLiteral("IsMode="), false) == isMode)
+            return page[k];
+    return {};
+}
+
+// The points of an outline, each once.
+int Vertices(const TOLines& o)
+{
+    QList<TUserDefPoint> seen;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        for (int e = 0; e < 2; ++e) {
+            const TUserDefPoint p = o[i].ExtractPoint(e);
+            if (std::none_of(seen.cbegin(), seen.cend(), [&](const TUserDefPoint& q) { return q.EqualsTo(p, 1e-6); }))
+                seen << p;
+        }
+    return int(seen.size());
+}
+
+// The vertices of the enabled ground lines of a cross section.
+int GroundVertices(const TOLines& section)
+{
+    TOLines joined;
+    const TOLinesSet grounds = TCrossSection::CreateFromOLines(section)->DiMianOLinesSet();
+    for (qsizetype g = 1; g < grounds.size(); ++g)
+        if (grounds[g].size() > 1 && GetBoolean(grounds[g][1].lineStr, QStringLiteral("IsEnable="), false))
+            for (qsizetype i = 1; i < grounds[g].size(); ++i)
+                TOlinesHelper::AddLine(joined, grounds[g][i]);
+    return Vertices(joined);
+}
+
+int MeasuredVertices(const TOLines& section)
+{
+    TTunelSecSingle s;
+    s.LoadFromOlines(section);
+    return Vertices(s.ActualMeasurement());
+}
+
+TUserDefPoint BasePtOf(const TOLines& range)
+{
+    TTunelSecRange r;
+    r.LoadFromOlines(range);
+    return r.BasePt();
+}
+
+QString Text(const TUserDefPoint& p) { return QStringLiteral("(%1, %2)").arg(p.X, 0, 'f', 4).arg(p.Y, 0, 'f', 4); }
+
+void GiveWhatAUserHas(const QString& kind)
+{
+    const TOLinesSet page = GetMylinesOlinesSet();
+    qsizetype k = page.size() - 1;
+    while (k >= 1 && (page[k].size() < 2 || GetOlinesTypeName(page[k]) != kind))
+        --k;
+    const int number = k >= 1 ? page[k][1].LineGroupUseType : 0;
+    if (number != kCrossSectionKind && number != kTunnelSectionKind)
+        return;
+    const TOLines& o = page[k];
+    const bool isMode = GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false);
+    try {
+        if (number == kCrossSectionKind) {
+            const std::shared_ptr<TCrossSection> cs = TCrossSection::CreateFromOLines(o);
+            const TUserDefRect r = TOlinesHelper::GetLimit(cs->DesignOLines());
+            const double w = r.Right - r.Left, h = r.Top - r.Bottom, mid = (r.Bottom + r.Top) / 2;
+            TOLines ground =
+                Polyline({{r.Left - 0.2 * w, mid}, {r.Left + 0.5 * w, mid + 0.1 * h}, {r.Right + 0.2 * w, mid}});
+            Parse(ground[1].lineStr, QStringLiteral("IsEnable="), QStringLiteral("-1"));
+            TOLinesSet grounds = cs->DiMianOLinesSet();
+            if (grounds.isEmpty())
+                grounds.append(TOLines());
+            grounds.append(ground);
+            cs->SetDiMianOLinesSet(grounds);
+            ReplaceMylinesOlinesOfLine(o[1], cs->GetDataOlines());
+        } else if (!isMode) {
+            TTunelSecSingle s;
+            s.LoadFromOlines(o);
+            if (!s.GetProfile() || !s.GetProfile()->Enbaled() || s.ActualMeasurement().size() > 1)
+                return;
+            const TUserDefRect r = TOlinesHelper::GetLimit(s.GetProfile()->ProfileLine());
+            const double w = r.Right - r.Left, h = r.Top - r.Bottom;
+            TOLines measured = Polyline({{r.Left - 0.05 * w, r.Bottom + 0.3 * h},
+                                         {r.Left + 0.2 * w, r.Top + 0.05 * h},
+                                         {r.Right - 0.2 * w, r.Top + 0.05 * h},
+                                         {r.Right + 0.05 * w, r.Bottom + 0.3 * h}});
+            Parse(measured[1].lineStr, QStringLiteral("DataFormat="), QStringLiteral("1"));
+            s.SetActualMeasurement(measured);
+            const TOLines made = s.SaveToOlines();
+            const TUserDefRect whole = TOlinesHelper::GetLimit(made);
+            TOLines beside = made;
+            TOlinesHelper::MoveBy(beside, whole.Right - whole.Left + 20, (whole.Top - whole.Bottom) / 2);
+            AppendOlinesToMylines(beside);
+            ReplaceMylinesOlinesOfLine(o[1], made);
+        } else {
+            TTunelSecRange s;
+            s.LoadFromOlines(o);
+            const TTunelSectionProfile* p = s.ActiveProfile();
+            if (!p || !p->Enbaled())
+                return;
+            const TUserDefRect r = TOlinesHelper::GetLimit(p->ProfileLine());
+            s.SetBasePt({r.Left + 0.25 * (r.Right - r.Left), (r.Bottom + r.Top) / 2});
+            ReplaceMylinesOlinesOfLine(o[1], s.SaveToOlines());
+        }
+    } catch (const TarvolaError& e) {
+        ADD_FAILURE() << kind.toStdString() << ": not given what a user has: " << e.message().toStdString();
+    }
+}
+
+// A collection of points appends to the grid beside it one row per point
+// it collects (expected), each named by its prefix D and its index.
+std::function<QString()> AppendsPoints(QWidget* w, int expected)
+{
+    const TColumn names = ColumnOf(w, QStringLiteral("点名称"));
+    return [names, expected] {
+        if (!names.Grid)
+            return QStringLiteral("no grid shows the point names");
+        if (expected < 1)
+            return QStringLiteral("the section holds nothing to collect points of");
+        const QStringList now = Cells(names);
+        if (now.size() != names.Texts.size() + expected)
+            return QStringLiteral("%1 points were appended, not %2").arg(now.size() - names.Texts.size()).arg(expected);
+        for (qsizetype r = names.Texts.size(); r < now.size(); ++r) {
+            const QTableWidgetItem* index = names.Grid->item(names.FirstRow + int(r), 0);
+            const QString name = QStringLiteral("D") + (index ? index->text().trimmed() : QString());
+            if (now[r] != name)
+                return QStringLiteral("the point appended as %1 is named %2").arg(name, now[r]);
+        }
+        return QString();
+    };
+}
+
+// The single tunnel sections of the page laid out in one line, across
+// (columns from the left, 10 apart) or up (rows from the bottom, 5 apart),
+// each position centred on the line's axis.
+std::function<QString()> LaysOutSections(bool across)
+{
+    return [across] {
+        QList<TUserDefRect> placed;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+                !GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false))
+                placed << TOlinesHelper::GetLimit(o);
+        if (placed.size() < 2)
+            return QStringLiteral("the page holds %1 single sections").arg(placed.size());
+        std::sort(placed.begin(), placed.end(), [across](const TUserDefRect& a, const TUserDefRect& b) {
+            return across ? a.Left < b.Left : a.Bottom < b.Bottom;
+        });
+        for (qsizetype i = 1; i < placed.size(); ++i) {
+            const TUserDefRect &a = placed[i - 1], &b = placed[i];
+            const double gap = across ? b.Left - a.Right : b.Bottom - a.Top;
+            const double off =
+                across ? (b.Bottom + b.Top - a.Bottom - a.Top) / 2 : (b.Left + b.Right - a.Left - a.Right) / 2;
+            if (std::abs(gap - (across ? 10 : 5)) > 1e-3 || std::abs(off) > 1e-3)
+                return QStringLiteral("section %1 lies %2 past the one before and %3 off its axis")
+                    .arg(i + 1)
+                    .arg(gap, 0, 'f', 4)
+                    .arg(off, 0, 'f', 4);
+        }
+        return QString();
+    };
+}
+
+} // namespace given
+
 // Each calculation-mode button places the shipped template page of its mode
 // onto a new page: the page shown holds that page's objects, shape for shape.
 // The scale of the framed distributed loads multiplies each by the factor
@@ -983,6 +1170,82 @@ QList<TJudged> Judged()
                            return QString();
                        });
                    }});
+    // The points of the section's enabled ground line, or of its measured outline, appended; the
+    // page's single sections laid out.
+    for (const char* window : {"连续横断面", "单一横断面"})
+        judged.append({{QString::fromUtf8(window), QStringLiteral("三维坐标计算 › 地面线点追加")}, [](QWidget* w) {
+                           return given::AppendsPoints(
+                               w, given::GroundVertices(given::LastSection(
+                                      kCrossSectionKind, w->windowTitle() == QStringLiteral("连续横断面"))));
+                       }});
+    judged.append({{QStringLiteral("单一隧道断面"), QStringLiteral("三维坐标计算 › 实测轮廓线点追加")}, [](QWidget* w) {
+                       return given::AppendsPoints(
+                           w, given::MeasuredVertices(given::LastSection(kTunnelSectionKind, false)));
+                   }});
+    judged.append({{QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按行排列")},
+                   [](QWidget*) { return given::LaysOutSections(true); }});
+    judged.append({{QStringLiteral("单一隧道断面"), QStringLiteral("断面图排列及输出 › 按列排列")},
+                   [](QWidget*) { return given::LaysOutSections(false); }});
+    return judged;
+}
+
+// Buttons that close their object's editor for its host to store the
+// object, and what the object stored must hold: judged once the editor has
+// closed. The range's base point moved by the shift typed (1, 0), or
+// centred at the crown of its outline; the range's chainages typed stored.
+QList<TJudged> StoredJudged()
+{
+    QList<TJudged> judged;
+    judged.append({{QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点平移(&P)")}, [](QWidget* w) {
+                       const auto* dx = w->findChild<QLineEdit*>(QStringLiteral("基准点定义修改水平"));
+                       const auto* dy = w->findChild<QLineEdit*>(QStringLiteral("基准点定义修改竖向"));
+                       const TUserDefPoint want =
+                           given::BasePtOf(given::LastSection(kTunnelSectionKind, true)) +
+                           TUserDefPoint(dx ? dx->text().toDouble() : 0, dy ? dy->text().toDouble() : 0);
+                       return std::function<QString()>([want] {
+                           const TUserDefPoint now = given::BasePtOf(given::LastSection(kTunnelSectionKind, true));
+                           return now.EqualsTo(want, 1e-3) ? QString()
+                                                           : QStringLiteral("stored the base point at %1, not %2")
+                                                                 .arg(given::Text(now), given::Text(want));
+                       });
+                   }});
+    judged.append({{QStringLiteral("连续隧道断面"), QStringLiteral("设计轮廓线 › 基准点居中(&J)")}, [](QWidget*) {
+                       TTunelSecRange r;
+                       r.LoadFromOlines(given::LastSection(kTunnelSectionKind, true));
+                       const TTunelSectionProfile* p = r.ActiveProfile();
+                       const TUserDefRect outline = p ? TOlinesHelper::GetLimit(p->ProfileLine()) : TUserDefRect();
+                       // The crown of the walk's rectangle: the middle of its top.
+                       const TUserDefPoint crown{(outline.Left + outline.Right) / 2, outline.Top};
+                       const bool there = r.BasePt().EqualsTo(crown, 1e-3);
+                       return std::function<QString()>([crown, there] {
+                           if (there)
+                               return QStringLiteral("the base point stood at the crown already");
+                           const TUserDefPoint now = given::BasePtOf(given::LastSection(kTunnelSectionKind, true));
+                           return now.EqualsTo(crown, 1e-3) ? QString()
+                                                            : QStringLiteral("stored the base point at %1, not %2")
+                                                                  .arg(given::Text(now), given::Text(crown));
+                       });
+                   }});
+    judged.append(
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("确定(&O)")}, [](QWidget* w) {
+             const auto* start = w->findChild<QLineEdit*>(QStringLiteral("起始桩号"));
+             const auto* end = w->findChild<QLineEdit*>(QStringLiteral("终止桩号"));
+             const QStringList typed{start ? start->text().trimmed() : QString(),
+                                     end ? end->text().trimmed() : QString()};
+             const auto stored = [] {
+                 TTunelSecRange r;
+                 r.LoadFromOlines(given::LastSection(kTunnelSectionKind, true));
+                 return QStringList{r.StartK(), r.EndK()};
+             };
+             return std::function<QString()>([typed, stored, before = stored()] {
+                 if (typed == before)
+                     return QStringLiteral("the chainages typed, %1, are those stored").arg(typed.join(u'~'));
+                 const QStringList now = stored();
+                 return now == typed
+                            ? QString()
+                            : QStringLiteral("stored the chainages %1, not %2").arg(now.join(u'~'), typed.join(u'~'));
+             });
+         }});
     return judged;
 }
 
@@ -1420,7 +1683,7 @@ protected:
                     break;
                 }
             }
-            if (t.Rows.isEmpty())
+            if (t.Rows.isEmpty() && !t.Current)
                 return;
             QTableWidget* grid = nullptr;
             for (QWidget* x = b->parentWidget(); x && !grid; x = x->parentWidget())
@@ -1772,6 +2035,10 @@ protected:
         for (const TJudged& j : Judged())
             if (j.Button == button)
                 judges << j.Before(w);
+        QList<std::function<QString()>> stored;
+        for (const TJudged& j : StoredJudged())
+            if (j.Button == button && level == 0 && !m_editorName.isEmpty())
+                stored << j.Before(w);
         const auto press = [&] {
             m_acted = false;
             m_refusal.clear();
@@ -1805,7 +2072,12 @@ protected:
         // close the editor and leave the object on the page.
         const bool storedAgain =
             editor && Confirms(caption) && closed && kept > 0 && KindsOnPage().value(m_editorKind) == kept;
-        const bool changed = (closed && closes) || storedAgain || (!closed && FormState(w) != form) || View() != view;
+        // One whose stored object is judged once the editor is closed.
+        const bool storesJudged = closed && !stored.isEmpty();
+        for (const std::function<QString()>& judge : storesJudged ? stored : QList<std::function<QString()>>())
+            m_storedJudges.append({name, judge});
+        const bool changed =
+            (closed && closes) || storedAgain || storesJudged || (!closed && FormState(w) != form) || View() != view;
         const QString key = QStringLiteral("%1 | %2").arg(button.Window, button.Caption);
         // A refusal is what the button did only where the state that forbids
         // its work is named.
@@ -2060,6 +2332,7 @@ protected:
         if (also)
             AppendOlinesToMylines(also->Make());
         const QString kindName = also ? also->Kind : ph.Kind;
+        given::GiveWhatAUserHas(kindName);
         const TOLinesSet page = GetMylinesOlinesSet();
         qsizetype k = page.size() - 1;
         while (k >= 1 && (page[k].size() < 2 || GetOlinesTypeName(page[k]) != kindName))
@@ -2096,6 +2369,9 @@ protected:
         DoubleClick(p);
         Settle();
         Finish();
+        for (const auto& [clicked, judge] : std::exchange(m_storedJudges, {}))
+            if (const QString fault = judge(); !fault.isEmpty())
+                misjudged << QStringLiteral("%1: %2").arg(clicked, fault);
         Modes().ResetDrawingModesAndSelection();
         if (m_windows.isEmpty() && ph.Clicks.isEmpty() && said.size() == saidBefore && m_count.isEmpty())
             doubleClicks << what;
@@ -2171,6 +2447,7 @@ private:
     QString m_editorName;    // the double click's step, while its editor is walked
     QString m_editorKind;    // the kind of the object its editor was opened on
     TOLines m_edited;        // that object
+    QList<QPair<QString, std::function<QString()>>> m_storedJudges; // judges of what its editor stores, by click
     bool m_acted = false;
     QString m_refusal; // the first warning said since the press or click began
     int m_flash = 0;
