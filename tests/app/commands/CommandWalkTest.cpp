@@ -1095,21 +1095,21 @@ QList<TJudged> Judged()
                    }});
     // Each model button of the hanging basket places its element model onto
     // the page, the button of all members the eight of them.
-    for (const auto& [caption, models] : kBasketModels)
-        judged.append({{QStringLiteral("挂篮计算"), QString::fromUtf8(caption)}, [models](QWidget*) {
-                           const auto count = [] {
-                               int n = 0;
-                               for (const TOLines& o : GetMylinesOlinesSet())
-                                   n += o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind;
-                               return n;
-                           };
-                           return std::function<QString()>([models, count, before = count()] {
-                               const int made = count() - before;
-                               return made == models
-                                          ? QString()
-                                          : QStringLiteral("placed %1 element models, not %2").arg(made).arg(models);
-                           });
-                       }});
+    for (const auto& basket : kBasketModels)
+        judged.append(
+            {{QStringLiteral("挂篮计算"), QString::fromUtf8(basket.first)}, [models = basket.second](QWidget*) {
+                 const auto count = [] {
+                     int n = 0;
+                     for (const TOLines& o : GetMylinesOlinesSet())
+                         n += o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind;
+                     return n;
+                 };
+                 return std::function<QString()>([models, count, before = count()] {
+                     const int made = count() - before;
+                     return made == models ? QString()
+                                           : QStringLiteral("placed %1 element models, not %2").arg(made).arg(models);
+                 });
+             }});
     // The steel member check, once done (its form closed), keeps the moments,
     // the thrust and the length it was given with the section it checked
     // (on the section's second line).
