@@ -11,8 +11,10 @@
 // missing or not yet done. A press that acts on the new page must act on the
 // selected rectangle too (a conversion converts it); a plane frame's member,
 // load or support is framed before its editor opens; buttons whose defaults
-// change nothing get a typed value that does, and one refused for a field
-// left empty gets its form's empty fields filled and is pressed again; a
+// change nothing get a typed value that does, those whose work needs the
+// project's objects or values read off the route get them, and one refused
+// for a field left empty gets its form's empty fields filled and is pressed
+// again; a
 // button or press that only ever answers with a warning must name the state
 // of the page that forbids its work; an editor's confirmation that has
 // nothing new to store must close the editor and keep its object; a button
@@ -52,6 +54,12 @@
 #include "kernel/LineConstruct.h"
 #include "sections/CrossSectionP.h"
 #include "tunnel/TunelSecP.h"
+#include "earthwork/EarthworkRender.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "alignment/CenterLineCalculate.h"
+#include "stakes/ControlStakeP.h"
+#include "tables/OlinesTables.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -84,6 +92,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -178,12 +187,9 @@ const QList<TButtonOf> kQuietButtons{
 // Buttons that hold only for the state the walk opens their form in, each
 // group with that state: what they need is not yet given.
 const QList<TButtonOf> kQuietInTheWalk{
-    // The tool was not opened on a stored curve.
+    // It joins the first and last leader lines of the curve the tool was opened on: opened from the ribbon
+    // the tool holds no curve, and a single-intersection curve has two leader lines, not three.
     {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
-    // The curves are symmetric already; the first number the walk can raise is none they take.
-    {QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
-    // The span filled in lies in no slab-layout range of the project.
-    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
 };
 
 // Buttons whose work is to close their window, though their caption does
@@ -296,17 +302,7 @@ bool Forbids(const QString& refusal)
 // Buttons that only refuse where the walk clicks them, for a state of the
 // object or form it opens them on that no typed value of the walk's mends,
 // matched whole, each group with that state.
-const QList<TButtonOf> kRefusing{
-    // The chainages the stake-line form proposes lie beyond the walk's short curves.
-    {QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
-    // The points to compute back are typed in no coordinates of the walk's routes.
-    {QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
-    // A new point object names no station or back-sight among the project's points.
-    {QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
-    // A new slab layout has no slab types, and its superelevation rows filled in name no side.
-    {QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
-    {QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
-};
+const QList<TButtonOf> kRefusing{};
 
 // Presses that only refuse on a new page and on a selected rectangle, for a
 // state of those pages that the refusal does not name, matched whole, each
@@ -844,6 +840,312 @@ QList<TJudged> JudgedWhereGiven()
     return judged;
 }
 
+// What a user has before pressing a button whose work needs more than the
+// walk's page and typed values give: the objects of the project it reads
+// (made on the page where the walk's page holds none) and values read off
+// the form or its route and typed back. Each readies the form before the
+// press, and the judge after it reads what the press made of them.
+struct TReadied
+{
+    TButtonOf Button;
+    std::function<void(QWidget*)> Ready;
+};
+
+// The files handed to the desktop, in order.
+QStringList& HandedFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+// The texts down the column below the first cell that reads heading, in
+// the last file handed to the desktop if it is a workbook handed after the
+// first before: none where no file was handed since.
+std::optional<QStringList> HandedColumn(qsizetype before, const QString& heading)
+{
+    if (HandedFiles().size() <= before)
+        return std::nullopt;
+    TWorkbook book;
+    try {
+        book = ReadWorkbookFile(HandedFiles().last());
+    } catch (const TarvolaError&) {
+        return std::nullopt;
+    }
+    for (const TWorkSheet& sheet : book.Sheets)
+        for (const auto& [at, cell] : sheet.Cells()) {
+            if (cell.Text.trimmed() != heading)
+                continue;
+            QStringList below;
+            for (const auto& [at2, cell2] : sheet.Cells())
+                if (at2.second == at.second && at2.first > at.first)
+                    below << cell2.Text.trimmed();
+            return below;
+        }
+    return QStringList();
+}
+
+// The last object of a kind on the page (none: empty).
+TOLines LastOfKind(int kind)
+{
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = page.size() - 1; i >= 1; --i)
+        if (page[i].size() >= 2 && page[i][1].LineGroupUseType == kind)
+            return page[i];
+    return {};
+}
+
+// The values of a key of the page's objects of a kind, in page order.
+QList<double> ValuesOfKind(int kind, const QString& key)
+{
+    QList<double> values;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kind))
+        if (o.size() >= 2)
+            values << GetLineValue(o[1], key);
+    return values;
+}
+
+// The project table of a slab layout: track slab and base dimensions (m),
+// rows 6 to 11.
+const QStringList kSlabProject{QStringLiteral("2.5"),   QStringLiteral("0.6412"), QStringLiteral("0.8744"),
+                               QStringLiteral("0.248"), QStringLiteral("0.532"),  QStringLiteral("2.9")};
+void TypeSlabProject(QWidget* w)
+{
+    if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid4")))
+        for (int r = 0; r < kSlabProject.size() && 5 + r < g->rowCount(); ++r)
+            g->setItem(5 + r, 1, new QTableWidgetItem(kSlabProject[r]));
+}
+
+const QList<TReadied>& Readied()
+{
+    static const QList<TReadied> readied{
+        // Another range of the project, over spans 1 to 3, and its span 2 typed
+        // as the right line's first.
+        {{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
+         [](QWidget* w) {
+             TOLines range = CreateRailSlabLayoutMarkOlines(TOLines{TLine(), TLine()});
+             const TLine templ = range[1];
+             SetOlinesUseTypeExceptTextAndArrow(1921, range); // a slab layout over a range of spans
+             SetLineValue(range[1], QStringLiteral("Control="), 1);
+             SetLineValue(range[1], QStringLiteral("XH1="), 1);
+             SetLineValue(range[1], QStringLiteral("XH2="), 3);
+             TStringGridData spans(7, 4);
+             for (int r = 1; r <= 3; ++r) {
+                 spans.SetCells(1, r, QString::number(r));
+                 spans.SetCells(2, r, QString::number(100 + 32 * r));
+                 for (int c = 3; c < 7; ++c)
+                     spans.SetCells(c, r, QStringLiteral("0"));
+             }
+             range.append(SaveStringGridToOlines(templ, spans, 3).mid(1));
+             AppendOlinesToMylines(range);
+             if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid5")); g && g->rowCount() > 0)
+                 g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2")));
+         }},
+        // A superelevation rising from 10 to 20 mm on the left, on a project's track.
+        {{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
+         [](QWidget* w) {
+             TypeSlabProject(w);
+             if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid8")); g && g->rowCount() > 0) {
+                 const QStringList row{QStringLiteral("100"), QStringLiteral("0.01"), QStringLiteral("200"),
+                                       QStringLiteral("0.02"), QStringLiteral("左")};
+                 for (int c = 0; c < row.size() && c < g->columnCount(); ++c)
+                     g->setItem(0, c, new QTableWidgetItem(row[c]));
+             }
+         }},
+        // A slab type of 4.856 m with three bolt rows, picked, on a project's track.
+        {{QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
+         [](QWidget* w) {
+             TypeSlabProject(w);
+             if (auto* e = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))) {
+                 e->setPlainText(QStringLiteral("1, 4856, 300, 650, 650"));
+                 e->moveCursor(QTextCursor::End);
+             }
+         }},
+        // An end transition longer than the start one.
+        {{QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
+         [](QWidget* w) {
+             const TColumn ls1 = ColumnOf(w, QStringLiteral("ls1")), ls2 = ColumnOf(w, QStringLiteral("ls2"));
+             if (!ls2.Grid || ls2.Texts.isEmpty())
+                 return;
+             const int r = ls2.FirstRow + (ls2.Texts.size() > 2 ? 1 : 0);
+             const QString longer = QString::number(ls1.Texts.value(r - ls2.FirstRow).toDouble() + 20);
+             if (QTableWidgetItem* it = ls2.Grid->item(r, ls2.Column))
+                 it->setText(longer);
+             else
+                 ls2.Grid->setItem(r, ls2.Column, new QTableWidgetItem(longer));
+         }},
+        // Two stakes 1 m apart from the route's start, as the form shows its start chainage.
+        {{QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
+         [](QWidget* w) {
+             const auto field = [w](const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+             if (!field("Edit1") || !field("Edit5") || !field("Edit6") || !field("Edit7") || !field("Edit3"))
+                 return;
+             field("Edit1")->setText(field("Edit6")->text());
+             field("Edit5")->setText(field("Edit7")->text());
+             field("Edit3")->setText(QStringLiteral("1"));
+             if (auto* count = w->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
+                 count->setValue(2);
+         }},
+        // The route's own points three and six tenths along it (off its corners),
+        // as "点序号,X,Y,H" (X the northing).
+        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
+         [](QWidget* w) {
+             TCenterLineCalculate centre;
+             auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("PointData"));
+             if (!text || !centre.GetFromCs1605Olines(LastOfKind(kRouteCentreLineKind)))
+                 return;
+             QStringList lines;
+             for (int i = 1; i <= 2; ++i) {
+                 TUserDefPoint p;
+                 double heading = 0;
+                 if (centre.GetPointAtLenDis(0.3 * i * centre.GetEndLenDis(), p, heading))
+                     lines << QStringLiteral("%1,%2,%3,0").arg(i).arg(p.Y, 0, 'f', 6).arg(p.X, 0, 'f', 6);
+             }
+             text->setPlainText(lines.join(u'\n'));
+         }},
+        // The page's first control point as the station, its second as the
+        // back-sight; three made where the page holds fewer.
+        {{QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
+         [](QWidget* w) {
+             TOLinesSet points;
+             ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
+             for (qsizetype i = points.size(); i <= 3; ++i)
+                 AppendOlinesToMylines(
+                     CreateControlPointOlines({10.0 * i, 5.0 * i * i}, QStringLiteral("G%1").arg(i), 0, 0, true));
+             points.clear();
+             ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
+             const auto field = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
+             if (points.size() < 4 || !field(QStringLiteral("站点名称：")) || !field(QStringLiteral("后视点名称：")))
+                 return;
+             field(QStringLiteral("站点名称："))->setText(ControlPointName(points, 1));
+             field(QStringLiteral("后视点名称："))->setText(ControlPointName(points, 2));
+         }},
+    };
+    return readied;
+}
+
+// What the readied buttons made: the tables of the range covering the span
+// typed, the superelevation workbook, the slab drawn, the symmetric curves,
+// the stakes along the route, the route's own points computed back, the
+// setting-out table of the target point.
+QList<TJudged> ReadiedJudged()
+{
+    QList<TJudged> judged;
+    judged.append({{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")}, [](QWidget* w) {
+                       return std::function<QString()>(
+                           [g = QPointer<QTableWidget>(w->findChild<QTableWidget*>(QStringLiteral("StringGrid3")))] {
+                               if (!g)
+                                   return QStringLiteral("no grid shows the left line's spans");
+                               QStringList spans;
+                               for (int r = 0; r < g->rowCount(); ++r)
+                                   spans << (g->item(r, 0) ? g->item(r, 0)->text().trimmed() : QString());
+                               return spans ==
+                                              QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}
+                                          ? QString()
+                                          : QStringLiteral("the left line shows the spans %1, not 1|2|3 of the range "
+                                                           "over span 2")
+                                                .arg(spans.join(u'|'));
+                           });
+                   }});
+    judged.append({{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")}, [](QWidget*) {
+                       return std::function<QString()>([before = HandedFiles().size()] {
+                           const std::optional<QStringList> heights = HandedColumn(before, QStringLiteral("超高"));
+                           if (!heights)
+                               return QStringLiteral("handed no workbook");
+                           const QStringList steps{QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
+                                                   QStringLiteral("20")};
+                           return *heights == steps ? QString()
+                                                    : QStringLiteral("the superelevations of the table read %1, not "
+                                                                     "5|10|15|20 (mm)")
+                                                          .arg(heights->join(u'|'));
+                       });
+                   }});
+    judged.append({{QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")}, [](QWidget*) {
+                       const auto slabs = [] {
+                           QList<qsizetype> lines;
+                           for (const TOLines& o : GetMylinesOlinesSet())
+                               if (o.size() >= 2 &&
+                                   std::abs(GetLineValue(o[1], QStringLiteral("BanL=")) - 4.856) < 1e-9)
+                                   lines << o.size() - 1;
+                           return lines;
+                       };
+                       return std::function<QString()>([slabs, before = slabs().size()] {
+                           const QList<qsizetype> now = slabs();
+                           if (now.size() != before + 1)
+                               return QStringLiteral("drew %1 slabs of 4.856 m, not one").arg(now.size() - before);
+                           return now.last() == 4 + 12 ? QString()
+                                                       : QStringLiteral("drew a slab of %1 lines, not its outline and "
+                                                                        "12 bolt holes")
+                                                             .arg(now.last());
+                       });
+                   }});
+    judged.append(
+        {{QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")}, [](QWidget* w) {
+             return std::function<QString()>([w = QPointer<QWidget>(w)] {
+                 if (!w)
+                     return QStringLiteral("closed the form");
+                 const QStringList ls1 = ColumnOf(w, QStringLiteral("ls1")).Texts;
+                 const QStringList ls2 = ColumnOf(w, QStringLiteral("ls2")).Texts;
+                 return !ls1.isEmpty() && ls1 == ls2
+                            ? QString()
+                            : QStringLiteral("the end transitions read %1, not the start ones %2")
+                                  .arg(ls2.join(u'|'), ls1.join(u'|'));
+             });
+         }});
+    judged.append(
+        {{QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")}, [](QWidget*) {
+             return std::function<QString()>([before = ValuesOfKind(kStakeLineKind, QStringLiteral("lenDis="))] {
+                 QList<double> made = ValuesOfKind(kStakeLineKind, QStringLiteral("lenDis="));
+                 for (double s : before)
+                     made.removeOne(s);
+                 std::sort(made.begin(), made.end());
+                 QStringList at;
+                 for (double s : made)
+                     at << QString::number(s);
+                 return at == QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                            ? QString()
+                            : QStringLiteral("made stakes at %1, not at 1|2 m along the route").arg(at.join(u'|'));
+             });
+         }});
+    judged.append(
+        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")}, [](QWidget*) {
+             TCenterLineCalculate centre;
+             centre.GetFromCs1605Olines(LastOfKind(kRouteCentreLineKind));
+             return std::function<QString()>([before = HandedFiles().size(), apart = 0.3 * centre.GetEndLenDis()] {
+                 const std::optional<QStringList> chainages = HandedColumn(before, QStringLiteral("桩号"));
+                 const std::optional<QStringList> offsets = HandedColumn(before, QStringLiteral("平距(m)"));
+                 if (!chainages || !offsets)
+                     return QStringLiteral("handed no workbook");
+                 if (chainages->size() != 2 || offsets->size() != 2)
+                     return QStringLiteral("computed back %1 points, not 2").arg(chainages->size());
+                 const double between = chainages->last().toDouble() - chainages->first().toDouble();
+                 if (std::abs(between - apart) > 0.0015)
+                     return QStringLiteral("the route's points %1 m apart lie at %2 and %3")
+                         .arg(apart)
+                         .arg(chainages->first(), chainages->last());
+                 return std::abs(offsets->first().toDouble()) < 0.0015 && std::abs(offsets->last().toDouble()) < 0.0015
+                            ? QString()
+                            : QStringLiteral("the route's points lie %1 and %2 off it")
+                                  .arg(offsets->first(), offsets->last());
+             });
+         }});
+    judged.append({{QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")}, [](QWidget*) {
+                       TOLinesSet points;
+                       ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
+                       const QString target = points.size() > 3 ? ControlPointName(points, 3) : QString();
+                       return std::function<QString()>([target, before = GetMylinesOlinesSet().size()] {
+                           const TOLinesSet page = GetMylinesOlinesSet();
+                           if (page.size() != before + 1)
+                               return QStringLiteral("made %1 objects, not one table").arg(page.size() - before);
+                           for (const TLine& l : page.last())
+                               if (l.lineStr.trimmed() == target || l.pageName.trimmed() == target ||
+                                   GetLineAngleBracketText(l).trimmed() == target)
+                                   return QString();
+                           return QStringLiteral("the table made names no target %1").arg(target);
+                       });
+                   }});
+    return judged;
+}
+
 // What a user has given the sections whose editors the walk opens, where the
 // object a press leaves lacks what some of the editor's buttons work on: a
 // cross section an enabled ground line across it, as one defined and saved
@@ -1246,6 +1548,7 @@ QList<TJudged> StoredJudged()
                             : QStringLiteral("stored the chainages %1, not %2").arg(now.join(u'~'), typed.join(u'~'));
              });
          }});
+    judged.append(ReadiedJudged());
     return judged;
 }
 
@@ -1477,6 +1780,7 @@ protected:
     // A file handed to the desktop counts only when it is there.
     bool OpenFile(const QString& file) override
     {
+        HandedFiles() << file;
         // A page may be opened at a section ("page.html#route").
         const bool there = file.startsWith(QStringLiteral("http")) || QFileInfo::exists(file.section(u'#', 0, 0));
         if (there)
@@ -2025,6 +2329,9 @@ protected:
             if (c.Button == button)
                 TypeColumn(w, c);
         GiveWhatAUserHas(w, button);
+        for (const TReadied& r : Readied())
+            if (r.Button == button)
+                r.Ready(w);
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
             ChangeAValue(w);
         Settle();
