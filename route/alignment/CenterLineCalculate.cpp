@@ -892,6 +892,8 @@ bool TCenterLineCalculate::FootOfPoint(const TUserDefPoint& pt, TRouteStation& s
     };
     QList<Candidate> candidates;
     const int count = int(FElements.size());
+    // c2 of the element before: the point against the normal at its end.
+    double previousC2 = 0;
     for (int i = 0; i < count; ++i) {
         const TRouteElement& el = FElements[i];
         const double g = el.LenDis4, d = el.Ls4;
@@ -994,6 +996,15 @@ bool TCenterLineCalculate::FootOfPoint(const TUserDefPoint& pt, TRouteStation& s
             found = onNormal(E, n2, ea, g + d);
         if (!found && i > 0 && c1 <= 1e-6 && c2 >= -1e-6)
             candidates.append({S, Sign(Dot(S, n1, pt)), el.SA, g});
+        // Outside a kink between two elements (lines of a polyline, chords of
+        // a curve, a line meeting an arc off its tangent) the point lies past
+        // the end normal of the one and before the start normal of the next:
+        // neither band holds it, and its foot is the joint.
+        if (i > 0 && previousC2 >= -1e-6 && c1 <= 1e-6 && IsSamePoint(S, FElements[i - 1].EndPoint)) {
+            const TUserDefPoint ahead{S.X + 10 * std::sin(el.SA), S.Y + 10 * std::cos(el.SA)};
+            candidates.append({S, Orientation(S, ahead, pt), el.SA, g});
+        }
+        previousC2 = c2;
     }
     if (candidates.isEmpty())
         return false;

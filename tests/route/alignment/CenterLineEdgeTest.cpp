@@ -3,10 +3,12 @@
 
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "roaddesign/PlaneCurveTool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,46 @@ TOLines StraightThenArc(bool right)
     TLine a = right ? Arc(0, 100, 100, 200, 100, 100, -100) : Arc(0, 100, -100, 200, -100, 100, 100);
     SetKeys(a, {{"tcType=", 50}, {"segCount=", 1}});
     return Object({s, a});
+}
+
+// The unit vector of an azimuth (clockwise from +Y).
+TUserDefPoint Dir(double azimuth) { return {std::sin(azimuth), std::cos(azimuth)}; }
+
+TUserDefPoint Along(const TUserDefPoint& p, double azimuth, double length)
+{
+    return {p.X + length * std::sin(azimuth), p.Y + length * std::cos(azimuth)};
+}
+
+// A plain chain (as the conversion of drawn lines leaves it, "jimu=" 2) that
+// kinks at every joint by kinks[k] (turning by `turn`: 1 clockwise, -1
+// anticlockwise): a line of 100, a line of 80, an arc of radius 150 and
+// length 90 turning the same way, a line of 70. The azimuths before and
+// after each joint come back in `joints`.
+struct Joint
+{
+    double lenDis, in, out;
+};
+
+TOLines KinkedChain(int turn, const double (&kinks)[3], std::vector<Joint>& joints)
+{
+    const TUserDefPoint a{300, 700};
+    double az = 0.6;
+    const TUserDefPoint b = Along(a, az, 100);
+    TLine l1 = Segment(a.X, a.Y, b.X, b.Y);
+    SetKeys(l1, {{"jimu=", 2}});
+    joints.push_back({100, az, az + turn * kinks[0]});
+    az += turn * kinks[0];
+    const TUserDefPoint c = Along(b, az, 80);
+    joints.push_back({180, az, az + turn * kinks[1]});
+    az += turn * kinks[1];
+    const double R = 150, phi = 90 / R;
+    const TUserDefPoint centre = Along(c, az + turn * M_PI / 2, R);
+    const TUserDefPoint d = Along(centre, az - turn * M_PI / 2 + turn * phi, R);
+    joints.push_back({270, az + turn * phi, az + turn * phi + turn * kinks[2]});
+    az += turn * (phi + kinks[2]);
+    const TUserDefPoint e = Along(d, az, 70);
+    return Object({l1, Segment(b.X, b.Y, c.X, c.Y), Arc(c.X, c.Y, d.X, d.Y, centre.X, centre.Y, -turn * R),
+                   Segment(d.X, d.Y, e.X, e.Y)});
 }
 
 } // namespace
@@ -343,4 +385,121 @@ TEST(CenterLine, HeadingAtTheRouteEndWithinTheAllowance)
     for (double d : {100 + L, calc.GetEndLenDis(), calc.GetEndLenDis() + 1.4e-10, calc.GetEndLenDis() + 0.0009})
         EXPECT_NEAR(calc.GetTangentLineAngle(d), heading, 1e-9) << d - calc.GetEndLenDis();
     EXPECT_EQ(calc.GetTangentLineAngle(calc.GetEndLenDis() + 0.0011), -1);
+}
+
+// A straight route converted from a drawn line at any angle: a point 2 m
+// either side of it comes back at its projection onto the line.
+TEST(CenterLine, PointBesideAConvertedStraight)
+{
+    const TUserDefPoint S{512.3, 1844.7};
+    const double length = 173.21;
+    for (double degrees : {37.3, 123.0, 217.0, 301.0, 45.0}) {
+        const double az = degrees * M_PI / 180;
+        const TUserDefPoint E = Along(S, az, length);
+        TLine l = Segment(S.X, S.Y, E.X, E.Y);
+        SetKeys(l, {{"jimu=", 2}});
+        TCenterLineCalculate calc;
+        ASSERT_TRUE(calc.GetFromCs1605Olines(Object({l})));
+        for (double f : {0.0, 0.1, 0.3, 0.5, 0.77, 1.0}) {
+            for (double d : {-2.0, 0.0, 2.0}) {
+                // Right of the direction of travel is the azimuth + 90 degrees.
+                const TUserDefPoint q = Along(Along(S, az, f * length), az + M_PI / 2, d);
+                const TUserDefPoint u = Dir(az);
+                const double along = (q.X - S.X) * u.X + (q.Y - S.Y) * u.Y;
+                const double across = (q.X - S.X) * u.Y - (q.Y - S.Y) * u.X;
+                TRouteStation st;
+                ASSERT_TRUE(calc.GetStationOfPoint(q, st)) << degrees << " at " << f << " offset " << d;
+                EXPECT_NEAR(st.LenDis, along, 1e-7) << degrees << " at " << f;
+                EXPECT_NEAR(st.Offset, across, 1e-7) << degrees << " at " << f;
+                EXPECT_EQ(st.Side, d < 0 ? 1 : (d > 0 ? -1 : 0)) << degrees << " at " << f;
+            }
+        }
+    }
+}
+
+// Outside a kink of a plain chain (line to line, line to arc, arc to line;
+// either turn; a kink as slight as a drawn polyline's) a point has its foot
+// at the joint; beside the elements it has its foot square to them.
+TEST(CenterLine, PointBesideTheJointsOfAKinkedChain)
+{
+    const double slight = 0.01 * M_PI / 180;
+    const double kinkSets[][3] = {{0.35, 0.26, 0.17}, {slight, slight, slight}};
+    for (const auto& kinks : kinkSets) {
+        for (int turn : {1, -1}) {
+            std::vector<Joint> joints;
+            TCenterLineCalculate calc;
+            ASSERT_TRUE(calc.GetFromCs1605Olines(KinkedChain(turn, kinks, joints)));
+            ASSERT_EQ(calc.GetCount(), 4);
+            for (const Joint& j : joints) {
+                TUserDefPoint v;
+                double heading;
+                ASSERT_TRUE(calc.GetPointAtLenDis(j.lenDis, v, heading));
+                // The outside of a clockwise kink is on the left, along the
+                // bisector of the two normals there.
+                const TUserDefPoint q = Along(v, (j.in + j.out) / 2 - turn * M_PI / 2, 2);
+                TRouteStation st;
+                ASSERT_TRUE(calc.GetStationOfPoint(q, st)) << turn << " joint " << j.lenDis << " kink " << kinks[0];
+                EXPECT_NEAR(st.LenDis, j.lenDis, 1e-9) << turn << " joint " << j.lenDis;
+                EXPECT_NEAR(st.Offset, -2 * turn, 1e-9) << turn << " joint " << j.lenDis;
+                EXPECT_EQ(st.Side, turn) << turn << " joint " << j.lenDis;
+                EXPECT_NEAR(st.Foot.X, v.X, 1e-9);
+                EXPECT_NEAR(st.Foot.Y, v.Y, 1e-9);
+                EXPECT_FALSE(calc.GetStakeLineOfPoint(q).lsDeleted);
+            }
+            for (double s : {30.0, 140.0, 200.0, 225.0, 260.0, 310.0}) {
+                TUserDefPoint p;
+                double heading;
+                ASSERT_TRUE(calc.GetPointAtLenDis(s, p, heading));
+                for (double d : {-2.0, 0.0, 2.0}) {
+                    TRouteStation st;
+                    ASSERT_TRUE(calc.GetStationOfPoint(Along(p, heading + M_PI / 2, d), st)) << turn << " at " << s;
+                    EXPECT_NEAR(st.LenDis, s, 1e-8) << turn << " at " << s << " offset " << d;
+                    EXPECT_NEAR(st.Offset, d, 1e-8) << turn << " at " << s;
+                }
+            }
+        }
+    }
+}
+
+// The convex curve of the plane-curve tool, turning either way, as placed
+// (a chain of its chords) and read as its element group (two transitions):
+// a point made at position s and offset d comes back at s and d.
+TEST(CenterLine, PointBesideAConvexCurve)
+{
+    for (double ja : {30.0, -30.0}) {
+        TPlaneCurveInput in = ParsePlaneCurveTexts(3, DefaultPlaneCurveTexts(3));
+        in.Set(QStringLiteral("JA="), ja * M_PI / 180);
+        in.Set(QStringLiteral("JAX="), 3000);
+        in.Set(QStringLiteral("JAY="), 5000);
+        in.Set(QStringLiteral("DirAng="), 0.7);
+        const TOLines placed = PlacePlaneCurve(in, ComputePlaneCurve(in), 1, 2).curve;
+        ASSERT_EQ(Value(placed[1], "jimu="), 3);
+        TOLines grouped = placed;
+        SetKeys(grouped[1], {{"jimu=", 0}});
+        // On the inside of the turn the next chord may be nearer than the
+        // one the point was made from: the chords turn by under 0.002, so a
+        // point 2 m off finds its foot up to 4 mm along. A transition's
+        // search ends within 1e-4 of the point.
+        for (const auto& [route, along] : {std::pair{placed, 4e-3}, {grouped, 1e-4}}) {
+            TCenterLineCalculate calc;
+            ASSERT_TRUE(calc.GetFromCs1605Olines(route));
+            ASSERT_EQ(calc.GetCount(), along > 1e-3 ? 600 : 2);
+            const double L = calc.GetEndLenDis();
+            for (double f : {0.05, 0.1, 0.3, 0.31, 0.5, 0.52, 0.7, 0.9}) {
+                TUserDefPoint p;
+                double heading;
+                ASSERT_TRUE(calc.GetPointAtLenDis(f * L, p, heading));
+                for (double d : {-2.0, 0.0, 2.0}) {
+                    TRouteStation st;
+                    ASSERT_TRUE(calc.GetStationOfPoint(Along(p, heading + M_PI / 2, d), st))
+                        << ja << " chords " << calc.GetCount() << " at " << f << " offset " << d;
+                    EXPECT_NEAR(st.LenDis, f * L, along) << ja << " at " << f << " offset " << d;
+                    EXPECT_NEAR(st.Offset, d, 1e-4) << ja << " at " << f << " offset " << d;
+                    if (d != 0) {
+                        EXPECT_EQ(st.Side, d < 0 ? 1 : -1) << ja << " at " << f;
+                    }
+                }
+            }
+        }
+    }
 }
