@@ -157,10 +157,8 @@ void BM_TrestleWorstCrawlerPositionScipyPeer(benchmark::State& state)
     const double kept = KeptMoment(c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet());
     double peer = 0;
     if (!PeerWorst(worst, spacing, peer) || std::abs(kept - peer) > 0.011) {
-        message = QStringLiteral("the peer's worst moment %1 is not the calculation's %2")
-                      .arg(peer)
-                      .arg(kept)
-                      .toStdString();
+        message =
+            QStringLiteral("the peer's worst moment %1 is not the calculation's %2").arg(peer).arg(kept).toStdString();
         state.SkipWithError(message.c_str());
         return;
     }
