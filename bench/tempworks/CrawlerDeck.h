@@ -1,5 +1,5 @@
 #pragma once
-// The trestle fixture's calculation and the crawler's decks, shared by the
+// The crawler's decks and the moment a result keeps, shared by the
 // crawler's benchmarks and their peers.
 #include "falsework/trestle/GbqCalculation.h"
 
@@ -7,16 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-inline TGbqCalculation Loaded(const TTrestleFixture& f)
-{
-    TGbqCalculation c;
-    c.SetEleOlinesSet(f.Elements);
-    c.SetO161VerOlinesSet(f.Features);
-    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
-    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
-    return c;
-}
 
 // The calculation of the fixture with small cross beams every `spacing` m
 // from 0, at least three of them, over the 12 m beam.
@@ -27,7 +17,7 @@ inline TGbqCalculation CrawlerDeck(double spacing)
     for (int k = 0; k <= std::max(2, int(std::ceil(12 / spacing))); ++k)
         f.SmallHorXs.append(k * spacing);
     f.Build();
-    return Loaded(f);
+    return LoadedCalculation(f);
 }
 
 // The largest end moment over the elements of a result.

@@ -25,7 +25,7 @@ void WorstVehiclePosition(benchmark::State& state, double scale)
     f.SmallHorXs = {0, 10 * scale, 20 * scale, 30 * scale, 40 * scale};
     f.Axles = {0, 1.4 * scale, 21 * scale};
     f.Build();
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = LoadedCalculation(f);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinessetUnderCarOlinesSet());
 }
