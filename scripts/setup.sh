@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-noto-cjk xvfb adwaita-icon-theme libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-math-nogui
   clang libclang-rt-dev clang-format
   libxml2-utils
+  python3-dev python3-numpy python3-scipy
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

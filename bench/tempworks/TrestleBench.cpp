@@ -7,9 +7,7 @@
 // (the usual deck: 106 positions of a beam of 60 elements) to every 40 m,
 // beside the pattern of work of a banded solver: the beam's stiffness
 // factorised once, every crawler position a right-hand side.
-#include "falsework/trestle/GbqCalculation.h"
-
-#include "TrestleFixture.h"
+#include "CrawlerDeck.h"
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
@@ -21,37 +19,15 @@
 
 namespace {
 
-TGbqCalculation Loaded(const TTrestleFixture& f)
-{
-    TGbqCalculation c;
-    c.SetEleOlinesSet(f.Elements);
-    c.SetO161VerOlinesSet(f.Features);
-    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
-    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
-    return c;
-}
-
 void WorstVehiclePosition(benchmark::State& state, double scale)
 {
     TTrestleFixture f;
     f.SmallHorXs = {0, 10 * scale, 20 * scale, 30 * scale, 40 * scale};
     f.Axles = {0, 1.4 * scale, 21 * scale};
     f.Build();
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = LoadedCalculation(f);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinessetUnderCarOlinesSet());
-}
-
-// The calculation of the fixture with small cross beams every `spacing` m
-// from 0, at least three of them, over the 12 m beam.
-TGbqCalculation CrawlerDeck(double spacing)
-{
-    TTrestleFixture f;
-    f.SmallHorXs.clear();
-    for (int k = 0; k <= std::max(2, int(std::ceil(12 / spacing))); ++k)
-        f.SmallHorXs.append(k * spacing);
-    f.Build();
-    return Loaded(f);
 }
 
 void BM_TrestleWorstCrawlerPosition(benchmark::State& state)
@@ -59,18 +35,6 @@ void BM_TrestleWorstCrawlerPosition(benchmark::State& state)
     TGbqCalculation c = CrawlerDeck(double(state.range(0)) / 10);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet());
-}
-
-// The largest end moment over the elements of a result.
-double KeptMoment(const TOLinesSet& solved)
-{
-    double m = 0;
-    for (const TOLines& o : solved)
-        for (qsizetype i = 1; i < o.size(); ++i)
-            if (o[i].LineGroupUseType == kEleObjectKind)
-                m = std::max({m, std::abs(GetLineValue(o[i], QStringLiteral("f3="))),
-                              std::abs(GetLineValue(o[i], QStringLiteral("f6=")))});
-    return m;
 }
 
 // The crawler's beam as a banded solver takes it: joints every 0.1 m over

@@ -112,15 +112,13 @@ TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
 
 TSegmentBoxes::TSegmentBoxes(const TOLines& o) : m_boxes(size_t(std::max<qsizetype>(o.size(), 1)))
 {
-    m_byLeft.reserve(m_boxes.size());
     for (qsizetype i = 1; i < o.size(); ++i) {
         Box& b = m_boxes[size_t(i)];
         WidenedBox(StartPoint(o[i]), EndPoint(o[i]), kJointTolerance, b.x0, b.x1, b.y0, b.y1);
         m_finite = m_finite && std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1);
-        m_widest = std::max(m_widest, b.x1 - b.x0);
-        m_byLeft.emplace_back(b.x0, i);
+        m_index.Add(i, b.x0, b.x1);
     }
-    std::sort(m_byLeft.begin(), m_byLeft.end());
+    m_index.Seal();
 }
 
 const std::vector<qsizetype>& TSegmentBoxes::Holding(const TUserDefPoint& p) const
@@ -131,14 +129,7 @@ const std::vector<qsizetype>& TSegmentBoxes::Holding(const TUserDefPoint& p) con
             m_holding.push_back(i);
         return m_holding;
     }
-    // A box holding p starts at most the widest width left of it (with a
-    // margin for the rounding of the width; every box found is tested).
-    const double from = p.X - m_widest - 1e-9 * (1 + std::abs(p.X) + m_widest);
-    auto it = std::lower_bound(m_byLeft.begin(), m_byLeft.end(), std::make_pair(from, qsizetype(-1)));
-    for (; it != m_byLeft.end() && it->first <= p.X; ++it)
-        if (MayHold(it->second, p))
-            m_holding.push_back(it->second);
-    std::sort(m_holding.begin(), m_holding.end());
+    m_index.Meeting(p.X, p.X, m_holding, [&](qsizetype i) { return MayHold(i, p); });
     return m_holding;
 }
 

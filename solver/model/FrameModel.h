@@ -8,6 +8,7 @@
 #include "kernel/LineBasics.h"
 #include "records/ObjectKinds.h"
 #include "kernel/LineMeasure.h"
+#include "lines/SpanIndex.h"
 #include "records/DigitRounder.h"
 #include "records/PubTypes.h"
 
@@ -198,9 +199,8 @@ private:
         double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     };
     std::vector<Box> m_boxes;
-    // (left edge, line) by left edge; the widest box's width.
-    std::vector<std::pair<double, qsizetype>> m_byLeft;
-    double m_widest = 0;
+    // The boxes' spans in X.
+    TSpanIndex m_index;
     bool m_finite = true;
     mutable std::vector<qsizetype> m_holding;
 };

@@ -6,6 +6,7 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
+#include "lines/SpanIndex.h"
 #include "loads/LoadObjects.h"
 #include "loads/LoadRegions.h"
 #include "model/FrameModel.h"
@@ -907,53 +908,37 @@ void TBoxSection::ExtractLoadArgFromGrid(const TOLines& gridOlines, int p1mode)
 
 namespace {
 
-// The lines' boxes (GetLineBox), slot 0 unused, and the finite ones by
-// their left edge less their margin: the lines whose boxes a box meets
-// (MayCross) are found among the few that start near it.
+// The lines' boxes (GetLineBox), slot 0 unused, and their spans in X with
+// their margins: the lines whose boxes a box meets (MayCross) are found
+// among the few that start near it.
 struct TLineBoxes
 {
     std::vector<TLineBox> boxes;
-    std::vector<std::pair<double, qsizetype>> byLeft;
-    std::vector<qsizetype> notFinite;
-    double widest = 0;
+    TSpanIndex spans;
 
     explicit TLineBoxes(const TOLines& o) : boxes(size_t(std::max<qsizetype>(o.size(), 1)))
     {
         for (qsizetype i = 1; i < o.size(); ++i) {
             const TLineBox& b = boxes[size_t(i)] = GetLineBox(o[i]);
-            const double left = b.MinX - b.Pad, right = b.MaxX + b.Pad;
-            if (!b.Finite || !std::isfinite(left) || !std::isfinite(right)) {
-                notFinite.push_back(i);
-                continue;
-            }
-            byLeft.emplace_back(left, i);
-            widest = std::max(widest, right - left);
+            if (b.Finite)
+                spans.Add(i, b.MinX - b.Pad, b.MaxX + b.Pad);
+            else
+                spans.Add(i, std::nan(""), std::nan(""));
         }
-        std::sort(byLeft.begin(), byLeft.end());
+        spans.Seal();
     }
 
     // The lines whose boxes may meet `box`, ascending.
     void Meeting(const TLineBox& box, std::vector<qsizetype>& out) const
     {
-        out.clear();
-        if (!box.Finite || !std::isfinite(box.MinX - box.Pad) || !std::isfinite(box.MaxX + box.Pad)) {
+        if (!box.Finite) {
+            out.clear();
             for (qsizetype i = 1; i < qsizetype(boxes.size()); ++i)
                 out.push_back(i);
             return;
         }
-        // A box meeting it starts at most its margin right of box's right
-        // end and the widest width (with margins) left of its left end; a
-        // margin for the rounding of these sums, every box found is tested.
-        const double right = box.MaxX + box.Pad, left = box.MinX - box.Pad;
-        const double slack = 1e-9 * (1 + std::abs(left) + std::abs(right) + widest);
-        auto it = std::lower_bound(byLeft.begin(), byLeft.end(), std::make_pair(left - widest - slack, qsizetype(-1)));
-        for (; it != byLeft.end() && it->first <= right + slack; ++it)
-            if (MayCross(box, boxes[size_t(it->second)]))
-                out.push_back(it->second);
-        for (const qsizetype i : notFinite)
-            if (MayCross(box, boxes[size_t(i)]))
-                out.push_back(i);
-        std::sort(out.begin(), out.end());
+        spans.Meeting(box.MinX - box.Pad, box.MaxX + box.Pad, out,
+                      [&](qsizetype i) { return MayCross(box, boxes[size_t(i)]); });
     }
 };
 

@@ -6,6 +6,7 @@
 // small longitudinal beams at 100.8 and 101.2 (under the left wheel) and at
 // 103, the deck line, and the base columns at 100 and 106; the vehicle and
 // crawler diagrams, their transverse diagram over the cross section.
+#include "falsework/trestle/GbqCalculation.h"
 #include "featurelines/TrestleLoadDiagrams.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
@@ -137,3 +138,15 @@ struct TTrestleFixture
         }
     }
 };
+
+// The trestle calculation given the fixture's elements, features and load
+// diagrams, as the trestle form hands them over.
+inline TGbqCalculation LoadedCalculation(const TTrestleFixture& f)
+{
+    TGbqCalculation c;
+    c.SetEleOlinesSet(f.Elements);
+    c.SetO161VerOlinesSet(f.Features);
+    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
+    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
+    return c;
+}

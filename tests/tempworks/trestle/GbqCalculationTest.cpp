@@ -29,16 +29,6 @@ namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
-TGbqCalculation Loaded(const TTrestleFixture& f)
-{
-    TGbqCalculation c;
-    c.SetEleOlinesSet(f.Elements);
-    c.SetO161VerOlinesSet(f.Features);
-    c.SetO7751OLinesSet({TOLines(), f.Crawler[1], f.Crawler[2]});
-    c.SetO7752OLinesSet({TOLines(), f.Vehicle[1], f.Vehicle[2]});
-    return c;
-}
-
 TTrestleFixture Built(const std::function<void(TTrestleFixture&)>& change = {})
 {
     TTrestleFixture f;
@@ -248,7 +238,7 @@ TEST(TrestleCalculation, OneAxleOnASimpleSpanGivesQuarterPLWithinTheStepAtTheFir
         t.Axles = {0};
         t.AxleLoads = {100};
     });
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = LoadedCalculation(f);
     QList<int> done;
     int total = 0;
     c.Progress = [&](int d, int t) {
@@ -292,7 +282,7 @@ TEST(TrestleCalculation, SpringStiffnessIsThatOfTheSimpleMainSpanHoweverSmallIts
     for (const Case& k :
          {Case{2.06e8, false}, Case{7.2e7 / 0.0035, false}, Case{7.2e7 / 0.000035, false}, Case{1e26, true}}) {
         SCOPED_TRACE(k.E);
-        TGbqCalculation c = Loaded(Built([&](TTrestleFixture& t) { t.Main.E = k.E; }));
+        TGbqCalculation c = LoadedCalculation(Built([&](TTrestleFixture& t) { t.Main.E = k.E; }));
         c.isElasticModulusShow = true;
         const double L = 12, d = L * L * L / (48 * k.E * 5e-4) * 1000;
         const double stiffness = c.GetElasticModulusOfSmallHorEleOlines();
@@ -315,7 +305,7 @@ TEST(TrestleCalculation, DeckSystemLoadCountsTheDeckWidthAndTheElementAreas)
         t.SmallHor = {2.06e8, 0.005, 1e-4, 78.5};
         t.SmallZong = {2.06e8, 0.003, 1e-4, 78.5};
     };
-    TGbqCalculation c = Loaded(Built(weights));
+    TGbqCalculation c = LoadedCalculation(Built(weights));
     // 9 small cross beams 7 m long, 3 small longitudinal beams 12 m long, a
     // 10 cm deck of 25 kN/m3, 7 m wide and 12 m long, on 4 main beams.
     const double cross = 9 * 0.005 * 78.5 * 7, zong = 3 * 0.003 * 78.5 * 12, deck = 0.1 * 25 * 7 * 12;
@@ -323,7 +313,7 @@ TEST(TrestleCalculation, DeckSystemLoadCountsTheDeckWidthAndTheElementAreas)
     EXPECT_NEAR(c.FAllBigHorEleWeight, cross, 1e-9);
     EXPECT_NEAR(c.FAllSmallHorEleWeight, zong, 1e-9);
 
-    TGbqCalculation bare = Loaded(Built([&](TTrestleFixture& t) {
+    TGbqCalculation bare = LoadedCalculation(Built([&](TTrestleFixture& t) {
         weights(t);
         t.WithDeck = false;
     }));
@@ -334,7 +324,7 @@ TEST(TrestleCalculation, MainBeamModelsCarryTheDistributedLiveLoadOnTheirJoints)
 {
     for (const int load : {0, 1}) {
         const TTrestleFixture f = Built([](TTrestleFixture& t) { t.SmallHor.R = 78.5; });
-        TGbqCalculation c = Loaded(f);
+        TGbqCalculation c = LoadedCalculation(f);
         c.LoadType = load;
         const double ratio = Key(c.GetVerticalReactionForceOfSmallHorEleOlines()[1], "Ratiao=");
         EXPECT_GT(ratio, 0.25);
@@ -361,7 +351,7 @@ TEST(TrestleCalculation, MainBeamModelsCarryTheDistributedLiveLoadOnTheirJoints)
 TEST(TrestleCalculation, BigCrossBeamCarriesTheMainBeamReactionInTheSmallCrossBeamPattern)
 {
     const TTrestleFixture f = Built();
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = LoadedCalculation(f);
     const TOLinesSet m = c.GetBigHorElementOlinesSetUnderCarOlinesSet();
     const double rs = [&] {
         const TOLines r =
@@ -403,7 +393,7 @@ TEST(TrestleCalculation, CrawlerMovedOverTheSmallLongitudinalBeamKeepsItsFirstWo
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TGbqCalculation c = Loaded(Built([&](TTrestleFixture& t) { t.SmallHorXs = k.smallHor; }));
+        TGbqCalculation c = LoadedCalculation(Built([&](TTrestleFixture& t) { t.SmallHorXs = k.smallHor; }));
         const TOLinesSet m = c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
 
         const double w = 155.56 / 4, track = 4.5, end = k.supports.back();
@@ -450,7 +440,7 @@ TEST(TrestleCalculation, TwoAxlesAtOneXBothBendTheSmallLongitudinalBeam)
     };
     for (const Case& k : {Case{{0, 1.8, 1.8}, {90, 30, 70}}, Case{{0, 0, 1.37}, {30, 70, 90}}}) {
         SCOPED_TRACE(k.axles[1]);
-        TGbqCalculation c = Loaded(Built([&](TTrestleFixture& t) {
+        TGbqCalculation c = LoadedCalculation(Built([&](TTrestleFixture& t) {
             t.Axles = k.axles;
             t.AxleLoads = k.loads;
         }));
@@ -492,7 +482,7 @@ TEST(TrestleCalculation, TwoAxlesAtOneXBothBendTheSmallLongitudinalBeam)
 TEST(TrestleCalculation, BigCrossBeamTakesTheSmallCrossBeamReactionsWithTheirSigns)
 {
     const TTrestleFixture f = Built([](TTrestleFixture& t) { t.Main.E = 2.06e12; });
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = LoadedCalculation(f);
     const TOLinesSet m = c.GetBigHorElementOlinesSetUnderCarOlinesSet();
 
     // The small cross beam: a quarter of the 120 kN axle under each of the
@@ -541,7 +531,7 @@ TEST(TrestleCalculation, BigCrossBeamTakesTheSmallCrossBeamReactionsWithTheirSig
 
 TEST(TrestleCalculation, NoSmallLongitudinalBeamUnderTheWheelsIsRefused)
 {
-    TGbqCalculation c = Loaded(Built([](TTrestleFixture& t) { t.WheelX = 110; }));
+    TGbqCalculation c = LoadedCalculation(Built([](TTrestleFixture& t) { t.WheelX = 110; }));
     const QString message = ThrownMessage([&] { c.GetSmallZongElementOlinessetUnderCarOlinesSet(); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("车轮或履带下没有小纵梁"))) << message.toStdString();
     EXPECT_EQ(ThrownMessage([&] { c.GetSmallHorElementOlinessetUnderTrailerOlinesSet(); }), message);
@@ -549,7 +539,7 @@ TEST(TrestleCalculation, NoSmallLongitudinalBeamUnderTheWheelsIsRefused)
 
     // Without a small longitudinal beam its position lines are not read, and
     // its model is refused with a message.
-    TGbqCalculation none = Loaded(Built([](TTrestleFixture& t) {
+    TGbqCalculation none = LoadedCalculation(Built([](TTrestleFixture& t) {
         t.WithSmallZong = false;
         t.SmallZongXs = {};
     }));
@@ -689,7 +679,7 @@ TEST(TrestleCalculation, WorstVehiclePositionFoundFromTheBeamMomentsIsThatOfSolv
             t.SmallHorXs = k.smallHor;
             t.SmallZong.R = k.density;
         });
-        TGbqCalculation screened = Loaded(f), solved = Loaded(f);
+        TGbqCalculation screened = LoadedCalculation(f), solved = LoadedCalculation(f);
         solved.ScreenVehiclePositions = false;
         QList<int> screenedSteps, solvedSteps;
         screened.Progress = [&](int d, int) { screenedSteps.append(d); };
@@ -726,7 +716,7 @@ TEST(TrestleCalculation, WorstCrawlerPositionFoundFromTheBeamMomentsIsThatOfSolv
             t.SmallHorXs = k.smallHor;
             t.SmallZong.R = k.density;
         });
-        TGbqCalculation screened = Loaded(f), solved = Loaded(f);
+        TGbqCalculation screened = LoadedCalculation(f), solved = LoadedCalculation(f);
         solved.ScreenCrawlerPositions = false;
         QList<int> screenedSteps, solvedSteps;
         screened.Progress = [&](int d, int) { screenedSteps.append(d); };
@@ -769,7 +759,7 @@ TEST(TrestleCalculation, WorstCrawlerPositionNearARoundingBoundaryIsThatOfSolvin
             t.SmallZong.R = k.density;
         });
         SetLineValue(f.Crawler[1][1], QStringLiteral("q="), k.q);
-        TGbqCalculation screened = Loaded(f), solved = Loaded(f);
+        TGbqCalculation screened = LoadedCalculation(f), solved = LoadedCalculation(f);
         solved.ScreenCrawlerPositions = false;
         QList<int> screenedSteps, solvedSteps;
         screened.Progress = [&](int d, int) { screenedSteps.append(d); };
@@ -808,7 +798,7 @@ TEST(TrestleCalculation, StoredTextOfTheShownCrawlerModelIsUnchanged)
                 t.SmallHorXs.append(i * k.spacing);
             t.SmallZong.R = k.density;
         });
-        TGbqCalculation c = Loaded(f);
+        TGbqCalculation c = LoadedCalculation(f);
         const TOLinesSet m = c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
         QCryptographicHash h(QCryptographicHash::Sha256);
         const auto add = [&](const auto& v) { h.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v)); };
@@ -836,7 +826,7 @@ TEST(TrestleCalculation, WorstMomentOfTwoAxlesOnTwoSpansIsTheClosedFormLargest)
         t.Axles = {0, 1.4};
         t.AxleLoads = {60, 120};
     });
-    TGbqCalculation c = Loaded(f);
+    TGbqCalculation c = LoadedCalculation(f);
     const double worst = MaxMoment(EleOf(c.GetSmallZongElementOlinessetUnderCarOlinesSet()));
 
     const long double L = 1.5;
