@@ -15,7 +15,6 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <utility>
 #include <vector>
 
 // Object kinds of a plane-frame model (kind of line 1 of the object).

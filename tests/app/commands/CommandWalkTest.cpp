@@ -491,41 +491,6 @@ const std::pair<const char*, int> kBasketModels[] = {{"挂篮计算 › 主桁�
                                                      {"挂篮计算 ›  混凝土浇筑时内滑梁模型(&X)", 1},
                                                      {"挂篮计算 › 底模纵梁模型(&M)", 1}};
 
-// Values a user types into a column of a named grid of the form before
-// pressing a button, from the grid's first row down.
-struct TGridColumn
-{
-    TButtonOf Button;
-    QString Grid;
-    int Column;
-    QStringList Values;
-};
-// The model buttons of the hanging basket get its dimensions and loads:
-// a 2, b 5, c 1.5, d 1, DL1 1, DL2 3, DH 4, H1 = H2 = 2; hangers 1, 1, 0.8
-// from the axis, beams 8 long; formwork 8, 10, 20 kN, concrete 26, segments 3.
-const QList<TGridColumn>& GridColumns()
-{
-    static const QList<TGridColumn> columns = [] {
-        QList<TGridColumn> c;
-        for (const auto& [model, models] : kBasketModels) {
-            const TButtonOf b{QStringLiteral("挂篮计算"), QString::fromUtf8(model)};
-            c.append({b, QStringLiteral("StringGrid9"), 0, QStringLiteral("2 5 1.5 1 1 3 4 2 2").split(u' ')});
-            c.append({b, QStringLiteral("StringGrid10"), 0,
-                      QStringLiteral("1 1 0.8 1.5 0 6 5 8 0.3 0.3 3 3 1").split(u' ')});
-            c.append({b, QStringLiteral("StringGrid11"), 1,
-                      QStringLiteral("8 10 20 2.5 26 3 3 0 12 1.2 1.4 4").split(u' ')});
-        }
-        return c;
-    }();
-    return columns;
-}
-void TypeColumn(QWidget* w, const TGridColumn& c)
-{
-    auto* g = w->findChild<QTableWidget*>(c.Grid);
-    for (int r = 0; g && r < c.Values.size() && r < g->rowCount(); ++r)
-        g->setItem(r, c.Column, new QTableWidgetItem(c.Values[r]));
-}
-
 // Kinds whose editor is opened also on an object of another shape that a
 // user draws, for the buttons of the editor that take only that shape: the
 // check of a steel member under bending and thrust takes a section of thin
@@ -679,14 +644,11 @@ void SetCellText(QTableWidget* g, int r, int c, const QString& text)
         g->setItem(r, c, new QTableWidgetItem(text));
 }
 
-// The objects of a kind on the page.
+// The objects of a kind on the page, without the set's unused slot 0.
 TOLinesSet OfKind(int kind)
 {
-    TOLinesSet set;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() >= 2 && o[1].LineGroupUseType == kind)
-            set.append(o);
-    return set;
+    const TOLinesSet set = GetMylinesOlinesSetOfUseType(kind);
+    return set.isEmpty() ? set : set.mid(1);
 }
 
 // What the buttons given what a user has (GiveWhatAUserHas) did: the texts
@@ -841,9 +803,10 @@ QList<TJudged> JudgedWhereGiven()
 }
 
 // What a user has before pressing a button whose work needs more than the
-// walk's page and typed values give: the objects of the project it reads
-// (made on the page where the walk's page holds none) and values read off
-// the form or its route and typed back. Each readies the form before the
+// walk's page and typed fields give: values typed into the form's grids,
+// the objects of the project it reads (made on the page where the walk's
+// page holds none) and values read off the form or its route and typed
+// back. Each readies the form before the
 // press, and the judge after it reads what the press made of them.
 struct TReadied
 {
@@ -887,11 +850,8 @@ std::optional<QStringList> HandedColumn(qsizetype before, const QString& heading
 // The last object of a kind on the page (none: empty).
 TOLines LastOfKind(int kind)
 {
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = page.size() - 1; i >= 1; --i)
-        if (page[i].size() >= 2 && page[i][1].LineGroupUseType == kind)
-            return page[i];
-    return {};
+    const TOLinesSet set = OfKind(kind);
+    return set.isEmpty() ? TOLines() : set.last();
 }
 
 // The values of a key of the page's objects of a kind, in page order.
@@ -915,111 +875,139 @@ void TypeSlabProject(QWidget* w)
             g->setItem(5 + r, 1, new QTableWidgetItem(kSlabProject[r]));
 }
 
+// Values typed into a column of a named grid of the form, from its first
+// row down.
+void TypeColumn(QWidget* w, const QString& grid, int column, const QString& values)
+{
+    auto* g = w->findChild<QTableWidget*>(grid);
+    const QStringList v = values.split(u' ');
+    for (int r = 0; g && r < v.size() && r < g->rowCount(); ++r)
+        g->setItem(r, column, new QTableWidgetItem(v[r]));
+}
+
 const QList<TReadied>& Readied()
 {
-    static const QList<TReadied> readied{
-        // Another range of the project, over spans 1 to 3, and its span 2 typed
-        // as the right line's first.
-        {{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
-         [](QWidget* w) {
-             TOLines range = CreateRailSlabLayoutMarkOlines(TOLines{TLine(), TLine()});
-             const TLine templ = range[1];
-             SetOlinesUseTypeExceptTextAndArrow(1921, range); // a slab layout over a range of spans
-             SetLineValue(range[1], QStringLiteral("Control="), 1);
-             SetLineValue(range[1], QStringLiteral("XH1="), 1);
-             SetLineValue(range[1], QStringLiteral("XH2="), 3);
-             TStringGridData spans(7, 4);
-             for (int r = 1; r <= 3; ++r) {
-                 spans.SetCells(1, r, QString::number(r));
-                 spans.SetCells(2, r, QString::number(100 + 32 * r));
-                 for (int c = 3; c < 7; ++c)
-                     spans.SetCells(c, r, QStringLiteral("0"));
-             }
-             range.append(SaveStringGridToOlines(templ, spans, 3).mid(1));
-             AppendOlinesToMylines(range);
-             if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid5")); g && g->rowCount() > 0)
-                 g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2")));
-         }},
-        // A superelevation rising from 10 to 20 mm on the left, on a project's track.
-        {{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
-         [](QWidget* w) {
-             TypeSlabProject(w);
-             if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid8")); g && g->rowCount() > 0) {
-                 const QStringList row{QStringLiteral("100"), QStringLiteral("0.01"), QStringLiteral("200"),
-                                       QStringLiteral("0.02"), QStringLiteral("左")};
-                 for (int c = 0; c < row.size() && c < g->columnCount(); ++c)
-                     g->setItem(0, c, new QTableWidgetItem(row[c]));
-             }
-         }},
-        // A slab type of 4.856 m with three bolt rows, picked, on a project's track.
-        {{QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
-         [](QWidget* w) {
-             TypeSlabProject(w);
-             if (auto* e = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))) {
-                 e->setPlainText(QStringLiteral("1, 4856, 300, 650, 650"));
-                 e->moveCursor(QTextCursor::End);
-             }
-         }},
-        // An end transition longer than the start one.
-        {{QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
-         [](QWidget* w) {
-             const TColumn ls1 = ColumnOf(w, QStringLiteral("ls1")), ls2 = ColumnOf(w, QStringLiteral("ls2"));
-             if (!ls2.Grid || ls2.Texts.isEmpty())
-                 return;
-             const int r = ls2.FirstRow + (ls2.Texts.size() > 2 ? 1 : 0);
-             const QString longer = QString::number(ls1.Texts.value(r - ls2.FirstRow).toDouble() + 20);
-             if (QTableWidgetItem* it = ls2.Grid->item(r, ls2.Column))
-                 it->setText(longer);
-             else
-                 ls2.Grid->setItem(r, ls2.Column, new QTableWidgetItem(longer));
-         }},
-        // Two stakes 1 m apart from the route's start, as the form shows its start chainage.
-        {{QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
-         [](QWidget* w) {
-             const auto field = [w](const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
-             if (!field("Edit1") || !field("Edit5") || !field("Edit6") || !field("Edit7") || !field("Edit3"))
-                 return;
-             field("Edit1")->setText(field("Edit6")->text());
-             field("Edit5")->setText(field("Edit7")->text());
-             field("Edit3")->setText(QStringLiteral("1"));
-             if (auto* count = w->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
-                 count->setValue(2);
-         }},
-        // The route's own points three and six tenths along it (off its corners),
-        // as "点序号,X,Y,H" (X the northing).
-        {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
-         [](QWidget* w) {
-             TCenterLineCalculate centre;
-             auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("PointData"));
-             if (!text || !centre.GetFromCs1605Olines(LastOfKind(kRouteCentreLineKind)))
-                 return;
-             QStringList lines;
-             for (int i = 1; i <= 2; ++i) {
-                 TUserDefPoint p;
-                 double heading = 0;
-                 if (centre.GetPointAtLenDis(0.3 * i * centre.GetEndLenDis(), p, heading))
-                     lines << QStringLiteral("%1,%2,%3,0").arg(i).arg(p.Y, 0, 'f', 6).arg(p.X, 0, 'f', 6);
-             }
-             text->setPlainText(lines.join(u'\n'));
-         }},
-        // The page's first control point as the station, its second as the
-        // back-sight; three made where the page holds fewer.
-        {{QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
-         [](QWidget* w) {
-             TOLinesSet points;
-             ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
-             for (qsizetype i = points.size(); i <= 3; ++i)
-                 AppendOlinesToMylines(
-                     CreateControlPointOlines({10.0 * i, 5.0 * i * i}, QStringLiteral("G%1").arg(i), 0, 0, true));
-             points.clear();
-             ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
-             const auto field = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
-             if (points.size() < 4 || !field(QStringLiteral("站点名称：")) || !field(QStringLiteral("后视点名称：")))
-                 return;
-             field(QStringLiteral("站点名称："))->setText(ControlPointName(points, 1));
-             field(QStringLiteral("后视点名称："))->setText(ControlPointName(points, 2));
-         }},
-    };
+    static const QList<TReadied> readied = [] {
+        QList<TReadied> readied{
+            // Another range of the project, over spans 1 to 3, and its span 2 typed
+            // as the right line's first.
+            {{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 其它布板信息查询(&T)")},
+             [](QWidget* w) {
+                 TOLines range = CreateRailSlabLayoutMarkOlines(TOLines{TLine(), TLine()});
+                 const TLine templ = range[1];
+                 SetOlinesUseTypeExceptTextAndArrow(1921, range); // a slab layout over a range of spans
+                 SetLineValue(range[1], QStringLiteral("Control="), 1);
+                 SetLineValue(range[1], QStringLiteral("XH1="), 1);
+                 SetLineValue(range[1], QStringLiteral("XH2="), 3);
+                 TStringGridData spans(7, 4);
+                 for (int r = 1; r <= 3; ++r) {
+                     spans.SetCells(1, r, QString::number(r));
+                     spans.SetCells(2, r, QString::number(100 + 32 * r));
+                     for (int c = 3; c < 7; ++c)
+                         spans.SetCells(c, r, QStringLiteral("0"));
+                 }
+                 range.append(SaveStringGridToOlines(templ, spans, 3).mid(1));
+                 AppendOlinesToMylines(range);
+                 if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid5")); g && g->rowCount() > 0)
+                     g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2")));
+             }},
+            // A superelevation rising from 10 to 20 mm on the left, on a project's track.
+            {{QStringLiteral("高铁布板"), QStringLiteral("超高信息 › 创建区段超高表(&B)")},
+             [](QWidget* w) {
+                 TypeSlabProject(w);
+                 if (auto* g = w->findChild<QTableWidget*>(QStringLiteral("StringGrid8")); g && g->rowCount() > 0) {
+                     const QStringList row{QStringLiteral("100"), QStringLiteral("0.01"), QStringLiteral("200"),
+                                           QStringLiteral("0.02"), QStringLiteral("左")};
+                     for (int c = 0; c < row.size() && c < g->columnCount(); ++c)
+                         g->setItem(0, c, new QTableWidgetItem(row[c]));
+                 }
+             }},
+            // A slab type of 4.856 m with three bolt rows, picked, on a project's track.
+            {{QStringLiteral("高铁布板"), QStringLiteral("轨道板信息 ›  创建板对象(&B)")},
+             [](QWidget* w) {
+                 TypeSlabProject(w);
+                 if (auto* e = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))) {
+                     e->setPlainText(QStringLiteral("1, 4856, 300, 650, 650"));
+                     e->moveCursor(QTextCursor::End);
+                 }
+             }},
+            // An end transition longer than the start one.
+            {{QStringLiteral("线路交点转折线"), QStringLiteral("坐标与曲线要素 › 对称型平曲线(&D)")},
+             [](QWidget* w) {
+                 const TColumn ls1 = ColumnOf(w, QStringLiteral("ls1")), ls2 = ColumnOf(w, QStringLiteral("ls2"));
+                 if (!ls2.Grid || ls2.Texts.isEmpty())
+                     return;
+                 const int r = ls2.FirstRow + (ls2.Texts.size() > 2 ? 1 : 0);
+                 const QString longer = QString::number(ls1.Texts.value(r - ls2.FirstRow).toDouble() + 20);
+                 if (QTableWidgetItem* it = ls2.Grid->item(r, ls2.Column))
+                     it->setText(longer);
+                 else
+                     ls2.Grid->setItem(r, ls2.Column, new QTableWidgetItem(longer));
+             }},
+            // Two stakes 1 m apart from the route's start, as the form shows its start chainage.
+            {{QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")},
+             [](QWidget* w) {
+                 const auto field = [w](const char* name) {
+                     return w->findChild<QLineEdit*>(QString::fromLatin1(name));
+                 };
+                 if (!field("Edit1") || !field("Edit5") || !field("Edit6") || !field("Edit7") || !field("Edit3"))
+                     return;
+                 field("Edit1")->setText(field("Edit6")->text());
+                 field("Edit5")->setText(field("Edit7")->text());
+                 field("Edit3")->setText(QStringLiteral("1"));
+                 if (auto* count = w->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
+                     count->setValue(2);
+             }},
+            // The route's own points three and six tenths along it (off its corners),
+            // as "点序号,X,Y,H" (X the northing).
+            {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")},
+             [](QWidget* w) {
+                 TCenterLineCalculate centre;
+                 auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("PointData"));
+                 if (!text || !centre.GetFromCs1605Olines(LastOfKind(kRouteCentreLineKind)))
+                     return;
+                 QStringList lines;
+                 for (int i = 1; i <= 2; ++i) {
+                     TUserDefPoint p;
+                     double heading = 0;
+                     if (centre.GetPointAtLenDis(0.3 * i * centre.GetEndLenDis(), p, heading))
+                         lines << QStringLiteral("%1,%2,%3,0").arg(i).arg(p.Y, 0, 'f', 6).arg(p.X, 0, 'f', 6);
+                 }
+                 text->setPlainText(lines.join(u'\n'));
+             }},
+            // The page's first control point as the station, its second as the
+            // back-sight; three made where the page holds fewer.
+            {{QStringLiteral("三维坐标点"), QStringLiteral("极坐标放样计算 › 放样计算(&F)")},
+             [](QWidget* w) {
+                 TOLinesSet points;
+                 ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
+                 for (qsizetype i = points.size(); i <= 3; ++i)
+                     AppendOlinesToMylines(
+                         CreateControlPointOlines({10.0 * i, 5.0 * i * i}, QStringLiteral("G%1").arg(i), 0, 0, true));
+                 points.clear();
+                 ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
+                 const auto field = [w](const QString& name) { return w->findChild<QLineEdit*>(name); };
+                 if (points.size() < 4 || !field(QStringLiteral("站点名称：")) ||
+                     !field(QStringLiteral("后视点名称：")))
+                     return;
+                 field(QStringLiteral("站点名称："))->setText(ControlPointName(points, 1));
+                 field(QStringLiteral("后视点名称："))->setText(ControlPointName(points, 2));
+             }},
+        };
+        // The model buttons of the hanging basket get its dimensions and
+        // loads: a 2, b 5, c 1.5, d 1, DL1 1, DL2 3, DH 4, H1 = H2 = 2;
+        // hangers 1, 1, 0.8 from the axis, beams 8 long; formwork 8, 10, 20
+        // kN, concrete 26, segments 3.
+        for (const auto& [model, models] : kBasketModels)
+            readied.append({{QStringLiteral("挂篮计算"), QString::fromUtf8(model)}, [](QWidget* w) {
+                                TypeColumn(w, QStringLiteral("StringGrid9"), 0, QStringLiteral("2 5 1.5 1 1 3 4 2 2"));
+                                TypeColumn(w, QStringLiteral("StringGrid10"), 0,
+                                           QStringLiteral("1 1 0.8 1.5 0 6 5 8 0.3 0.3 3 3 1"));
+                                TypeColumn(w, QStringLiteral("StringGrid11"), 1,
+                                           QStringLiteral("8 10 20 2.5 26 3 3 0 12 1.2 1.4 4"));
+                            }});
+        return readied;
+    }();
     return readied;
 }
 
@@ -1168,11 +1156,10 @@ TOLines Polyline(const QList<TUserDefPoint>& points)
 // the page holds none.
 TOLines LastSection(int kind, bool isMode)
 {
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype k = page.size() - 1; k >= 1; --k)
-        if (page[k].size() > 1 && page[k][1].LineGroupUseType == kind &&
-            GetBoolean(page[k][1].lineStr, QStringLiteral("IsMode="), false) == isMode)
-            return page[k];
+    const TOLinesSet sections = OfKind(kind);
+    for (qsizetype k = sections.size() - 1; k >= 0; --k)
+        if (GetBoolean(sections[k][1].lineStr, QStringLiteral("IsMode="), false) == isMode)
+            return sections[k];
     return {};
 }
 
@@ -2325,9 +2312,6 @@ protected:
         for (const TTyped& t : Typed())
             if (t.Button == button)
                 Type(w, t);
-        for (const TGridColumn& c : GridColumns())
-            if (c.Button == button)
-                TypeColumn(w, c);
         GiveWhatAUserHas(w, button);
         for (const TReadied& r : Readied())
             if (r.Button == button)
