@@ -1,5 +1,6 @@
 #include "bars/MctSection.h"
 
+#include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
 #include "objects/ObjectUtils.h"
@@ -8,6 +9,7 @@
 #include "sections/ClosedOutlines.h"
 #include "services/SystemOptionP.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +61,58 @@ TOLines GetSectionLoopPolyline(const TOLines& loop)
     return r;
 }
 
+TOLines GetSectionLoopExactPolygon(const TOLines& loop)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kCircleChords = 90;
+    constexpr double kArcChordAngle = kPi / 180;
+    TOLines r{TLine()};
+    const auto add = [&](const TUserDefPoint& a, const TUserDefPoint& b) {
+        if (GetDistanceOfTwoPoint(a, b) >= 1e-6)
+            r.append(GetLineFromTwoPoint(a, b));
+    };
+    for (qsizetype k = 1; k < loop.size(); ++k) {
+        const TLine& l = loop[k];
+        const double len = GetLineLength(l), rho = std::abs(l.r);
+        if (rho < 1e-7 || len < 1e-6) {
+            add(l.ExtractPoint(0), l.ExtractPoint(1));
+            continue;
+        }
+        // The point of the arc at length s, carried out from the centre to
+        // the radius R.
+        const auto out = [&](double s, double R) {
+            const TUserDefPoint p = GetPointOfLineAtLength(l, s);
+            return TUserDefPoint{l.po.X + (p.X - l.po.X) * R / rho, l.po.Y + (p.Y - l.po.Y) * R / rho};
+        };
+        if (IsCircleLine(l)) {
+            // A regular polygon of the circle's area: its second moments
+            // differ from the circle's by 1.3e-7 of them.
+            const int n = kCircleChords;
+            const double R = rho * std::sqrt(2 * kPi / (n * std::sin(2 * kPi / n)));
+            for (int i = 0; i < n; ++i)
+                add(out(i * len / n, R), out((i + 1) * len / n, R));
+            continue;
+        }
+        // The arc's ends kept; between them one vertex at the middle of each
+        // of n equal angles φ, at the radius R that gives the fan from the
+        // centre the sector's area:
+        // (n − 1)/2·sin φ·R² + ρ·sin(φ/2)·R = ρ²·θ/2.
+        const double theta = len / rho;
+        const int n = std::max(2, int(std::ceil(theta / kArcChordAngle - 1e-9)));
+        const double phi = theta / n;
+        const double a = (n - 1) / 2.0 * std::sin(phi), b = rho * std::sin(phi / 2), c = rho * rho * theta / 2;
+        const double R = 2 * c / (b + std::sqrt(b * b + 4 * a * c));
+        TUserDefPoint from = l.ExtractPoint(0);
+        for (int i = 0; i < n; ++i) {
+            const TUserDefPoint v = out((i + 0.5) * len / n, R);
+            add(from, v);
+            from = v;
+        }
+        add(from, l.ExtractPoint(1));
+    }
+    return r;
+}
+
 TOLinesSet GetSectionLoopsOuterFirst(const TOLines& outline)
 {
     TOLinesSet loops = GetOlinesClosedLoops(outline);
@@ -84,7 +138,7 @@ QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const 
     for (qsizetype i = 1; i < loops.size(); ++i) {
         if (loops[i].size() < 2)
             continue;
-        const TOLines poly = GetSectionLoopPolyline(loops[i]);
+        const TOLines poly = GetSectionLoopExactPolygon(loops[i]);
         if (poly.size() < 2)
             continue;
         const TPointsSet v = GetOlinesVertexPoints(poly); // 1..n starts, n+1 the closing end

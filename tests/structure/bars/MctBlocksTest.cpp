@@ -3,7 +3,12 @@
 
 #include "kernel/ArcShapes.h"
 #include "kernel/LineConstruct.h"
+#include "objects/ObjectUtils.h"
 #include "records/PropertyText.h"
+#include "sections/SteelSections.h"
+#include "sections/SteelShapes.h"
+
+#include "MctStreamReader.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +51,77 @@ const QStringList kRows821{QStringLiteral("0, 0, 0, 0 , 0,0"), QStringLiteral("0
                            QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0")};
 const QString kFlags = QStringLiteral("YES, 0, 0, YES, , YES, , YES, , 0.1, YES, , YES, , YES,");
 
-int PointCount(const QString& polygonLine)
+
+// Area and centroidal second moments (Iy = ∫(y − yc)², Iz = ∫(x − xc)²) of
+// an outline's closed loops, summed over the fans from the origin to every
+// line: straight lines in closed form, arcs (centre po, radius |r|) by
+// Simpson's rule over their angle. The largest loop of a part adds, the
+// others take away; the parts of a composite outline add.
+struct SectionMoments
 {
-    return int(polygonLine.mid(polygonLine.indexOf(u'=') + 1).split(u',').size() / 2);
+    double A = 0, Iy = 0, Iz = 0;
+};
+
+SectionMoments ExactMoments(const TOLines& outline)
+{
+    double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0; // ∫dA, ∫x, ∫y, ∫y², ∫x²
+    const TOLinesSet parts = outline.size() > 1 && GetLineValue(outline[1], QStringLiteral("COM=")) == 1
+                                 ? SplitOlinesByTag1(outline)
+                                 : TOLinesSet{TOLines(), outline};
+    for (qsizetype p = 1; p < parts.size(); ++p) {
+        const TOLinesSet loops = GetSectionLoopsOuterFirst(parts[p]);
+        for (qsizetype i = 1; i < loops.size(); ++i) {
+            double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0;
+            const auto edge = [&](double x0, double y0, double x1, double y1) {
+                const double c = x0 * y1 - x1 * y0;
+                a += c / 2;
+                sx += (x0 + x1) * c / 6;
+                sy += (y0 + y1) * c / 6;
+                ixx += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12;
+                iyy += (x0 * x0 + x0 * x1 + x1 * x1) * c / 12;
+            };
+            for (qsizetype k = 1; k < loops[i].size(); ++k) {
+                const TLine& l = loops[i][k];
+                const P s = l.ExtractPoint(0), e = l.ExtractPoint(1);
+                if (std::abs(l.r) < 1e-7) {
+                    edge(s.X, s.Y, e.X, e.Y);
+                    continue;
+                }
+                const double rho = std::abs(l.r), t0 = std::atan2(s.Y - l.po.Y, s.X - l.po.X);
+                double sweep = std::atan2(e.Y - l.po.Y, e.X - l.po.X) - t0;
+                // Counter-clockwise for r > 0, the whole turn for a circle.
+                const bool circle = std::hypot(e.X - s.X, e.Y - s.Y) < 1e-9;
+                if (l.r > 0)
+                    sweep = circle ? 2 * std::numbers::pi : std::fmod(sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
+                else
+                    sweep = circle ? -2 * std::numbers::pi
+                                   : -std::fmod(-sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
+                // The fan from the origin, as the straight lines have it:
+                // ∫f dA = ∮f·(x dy − y dx)/(k + 2) for f of degree k.
+                const int n = 4000;
+                for (int j = 0; j <= n; ++j) {
+                    const double w = (j == 0 || j == n ? 1 : j % 2 ? 4 : 2) * sweep / n / 3;
+                    const double t = t0 + sweep * j / n;
+                    const double x = l.po.X + rho * std::cos(t), y = l.po.Y + rho * std::sin(t);
+                    const double dx = -rho * std::sin(t), dy = rho * std::cos(t);
+                    const double f = w * (x * dy - y * dx);
+                    a += f / 2;
+                    sx += f * x / 3;
+                    sy += f * y / 3;
+                    ixx += f * y * y / 4;
+                    iyy += f * x * x / 4;
+                }
+            }
+            const double sign = (a < 0 ? -1 : 1) * (i == 1 ? 1 : -1);
+            A += sign * a;
+            Sx += sign * sx;
+            Sy += sign * sy;
+            Ixx += sign * ixx;
+            Iyy += sign * iyy;
+        }
+    }
+    const double xc = Sx / A, yc = Sy / A;
+    return {A, Ixx - A * yc * yc, Iyy - A * xc * xc};
 }
 
 } // namespace
@@ -79,18 +152,79 @@ TEST(MctSection, RectangleAndHoleAreExactTexts)
     EXPECT_EQ(h[10], QStringLiteral("IPOLY=0.1,0.1,0.1,0.5,0.3,0.5,0.3,0.1"));
 }
 
-TEST(MctSection, ArcsBecomeChordsOfAtMostFiveMillimetres)
+TEST(MctSection, EverySectionKindKeepsItsAreaAndSecondMoments)
 {
-    // A unit square whose top edge ends in a shallow arc of chord c and rise
-    // s: three straight lines plus n chords, one point per line.
-    for (const auto& [c, s, chords] : {std::tuple{0.003, 0.0001, 1}, {0.1, 0.005, 20}, {0.9, 0.3, 30}}) {
-        TOLines o{TLine(), Seg({0, 0}, {1, 0}), Seg({1, 0}, {1, 1}),
-                  CreateArcByThreePoints({1, 1}, {1 - c / 2, 1 + s}, {1 - c, 1}), Seg({1 - c, 1}, {0, 0})};
-        const QStringList lines = MctPolygonLines(o, QStringLiteral("OPOLY="), QStringLiteral("IPOLY="));
-        ASSERT_EQ(lines.size(), 1) << c;
-        EXPECT_EQ(PointCount(lines[0]), 3 + chords) << c;
+    // Each section as the stream writes it, read back as polygons, against
+    // the exact area and centroidal second moments of its drawn outline
+    // (arcs integrated as arcs) and, where there is one, the closed form.
+    const double pi = std::numbers::pi;
+    const TOLines T = Polygon({{-0.3, 0}, {0.3, 0}, {0.3, -0.15}, {0.05, -0.15}, {0.05, -0.7}, {-0.05, -0.7},
+                               {-0.05, -0.15}, {-0.3, -0.15}});
+    const struct
+    {
+        const char* kind;
+        TOLines outline;
+        SectionMoments closed; // A = 0 where there is no closed form
+    } cases[] = {
+        {"630 × 10 tube",
+         CreateSteelTubeSecOlines(0.01, 0.63),
+         {pi * (0.63 * 0.63 - 0.61 * 0.61) / 4, pi * (std::pow(0.63, 4) - std::pow(0.61, 4)) / 64,
+          pi * (std::pow(0.63, 4) - std::pow(0.61, 4)) / 64}},
+        {"solid circle", CreateCircleSecOlines(0.05), {pi * 0.05 * 0.05 / 4, pi * std::pow(0.05, 4) / 64,
+                                                        pi * std::pow(0.05, 4) / 64}},
+        {"rectangle", CreateRectangleSecOlines(0.8, 0.4), {0.32, 0.4 * 0.512 / 12, 0.8 * 0.064 / 12}},
+        {"box", CreateBoxOutlineOlines({0, 0}, 1.2, 0.9, 0.1, 0.15, 1),
+         {1.2 * 0.9 - 1.0 * 0.6, (1.2 * 0.729 - 1.0 * 0.216) / 12, (0.9 * 1.728 - 0.6 * 1.0) / 12}},
+        {"round-ended hollow pier", CreateBoxOutlineOlines({0, 0}, 2, 3, 0.3, 0, 0), {}},
+        {"I beam", CreateSteelShapeSecOlines(sstIBeam, 10, 1, {0, 0}, 0), {}},
+        {"channel", CreateSteelShapeSecOlines(sstChannel, 10, 1, {0, 0}, 0), {}},
+        {"equal angle", CreateSteelShapeSecOlines(sstEqualAngle, 10, 1, {0, 0}, 0), {}},
+        {"unequal angle", CreateSteelShapeSecOlines(sstUnequalAngleLongVertical, 5, 1, {0, 0}, 0), {}},
+        {"H beam", CreateSteelShapeSecOlines(sstHBeam, 5, 1, {0, 0}, 0), {}},
+        {"two channels with plates", CreateCombinedSteelSecOlines(2, 10, 2, 0.2, 0.01, 0.3, 0.01, 0.3, 0), {}},
+        {"typed T polygon", T, {0.6 * 0.15 + 0.1 * 0.55, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_GT(c.outline.size(), 1);
+        const SectionMoments exact = ExactMoments(c.outline);
+        ASSERT_GT(exact.A, 0);
+        if (c.closed.A > 0) {
+            EXPECT_NEAR(exact.A / c.closed.A, 1, 1e-12);
+            if (c.closed.Iy > 0) {
+                EXPECT_NEAR(exact.Iy / c.closed.Iy, 1, 1e-12);
+                EXPECT_NEAR(exact.Iz / c.closed.Iz, 1, 1e-12);
+            }
+        }
+        TMCTSection s(QStringLiteral("8.2.1"));
+        s.CreateMCTOfSection(4, c.outline);
+        const mctread::Stream st = mctread::ReadMctStream(s);
+        EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+        const mctread::SectionValues v = st.sections.at(4);
+        EXPECT_NEAR(v.A / exact.A, 1, 1e-6);
+        EXPECT_NEAR(v.Iy / exact.Iy, 1, 1e-6);
+        EXPECT_NEAR(v.Iz / exact.Iz, 1, 1e-6);
     }
-    // An outline that does not close: the section line and its rows, no polygon.
+}
+
+TEST(MctSection, ArcsOfEveryTurnAndSideKeepTheirArea)
+{
+    // A unit square whose top edge ends in an arc of chord c and rise s
+    // (bulging out, or cut in with s < 0), and the arc of a whole half turn:
+    // the polygon keeps the area and moments; an outline that does not
+    // close writes no polygon.
+    for (const auto& [c, s] : {std::pair{0.003, 0.0001}, {0.1, 0.005}, {0.9, 0.3}, {0.9, -0.3}, {1.0, 0.5}}) {
+        SCOPED_TRACE(s);
+        const TOLines o{TLine(), Seg({0, 0}, {1, 0}), Seg({1, 0}, {1, 1}),
+                        CreateArcByThreePoints({1, 1}, {1 - c / 2, 1 + s}, {1 - c, 1}), Seg({1 - c, 1}, {0, 0})};
+        const SectionMoments exact = ExactMoments(o);
+        TMCTSection t(QStringLiteral("8.2.1"));
+        t.CreateMCTOfSection(1, o);
+        const mctread::SectionValues v = mctread::ReadMctStream(t).sections.at(1);
+        EXPECT_NEAR(v.A / exact.A, 1, 1e-9);
+        EXPECT_NEAR(v.Iy / exact.Iy, 1, 1e-6);
+        EXPECT_NEAR(v.Iz / exact.Iz, 1, 1e-6);
+    }
     TMCTSection s(QStringLiteral("8.2.1"));
     s.CreateMCTOfSection(3, TOLines{TLine(), Seg({0, 0}, {1, 0}), Seg({1, 0}, {1, 1})});
     EXPECT_EQ(s.size(), 3 + 1 + 3 + 2);

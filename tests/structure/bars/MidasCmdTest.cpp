@@ -4,8 +4,12 @@
 #include "FrameFixture.h"
 
 #include "BarsTestSupport.h"
+#include "MctStreamReader.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 using namespace frametest;
 using namespace barstest;
@@ -319,4 +323,36 @@ TEST(MidasPlaneStream, SpringConstantsMakePointSpringsInPlaceOfRestraints)
                                              QStringLiteral("1, LINEAR, 0, 0, 0, 0, 80000, 0, "),
                                              QStringLiteral("2, LINEAR, 0, 0, 5000, 0, 0, 0, "), QStringLiteral(" ")}));
     EXPECT_EQ(t[at + 9], QStringLiteral("*STLDCASE    ; Static Load Cases "));
+}
+
+TEST(MidasPlaneStream, TubeAndRectangleSectionsReadBackAsTheirClosedForms)
+{
+    // A 630 × 10 tube and a 0.4 × 0.8 rectangle, written by their definition
+    // keys and read back from the stream's polygons: the tube's circles keep
+    // π(D² − d²)/4 and π(D⁴ − d⁴)/64 (30 chords of the circles gave 0.73 %
+    // less area).
+    TLine tube = RectEle(1, 1, {0, 0}, 2, {2, 0}), rect = RectEle(2, 2, {2, 0}, 3, {4, 0});
+    SetLineValue(tube, QStringLiteral("xgLx="), 501);
+    SetLineValue(tube, QStringLiteral("W1="), 0.63);
+    SetLineValue(tube, QStringLiteral("H1="), 0.01);
+    SetLineValue(rect, QStringLiteral("W1="), 0.4);
+    SetLineValue(rect, QStringLiteral("H1="), 0.8);
+    TMidasCommandFlow flow;
+    flow.SetBarEleOlinesSet(Set({Obj({tube, rect}), Obj({Support({0, 0}, 1)}), Obj({Support({4, 0}, 2)})}));
+    const mctread::Stream st = mctread::ReadMctStream(flow.GetMidasCommandText());
+    ASSERT_TRUE(st.unread.isEmpty()) << st.unread.join(u'\n').toStdString();
+    const double pi = std::numbers::pi, D = 0.63, d = 0.61;
+    const struct
+    {
+        int element;
+        double A, Iy, Iz;
+    } want[] = {{1, pi * (D * D - d * d) / 4, pi * (std::pow(D, 4) - std::pow(d, 4)) / 64,
+                 pi * (std::pow(D, 4) - std::pow(d, 4)) / 64},
+                {2, 0.32, 0.4 * std::pow(0.8, 3) / 12, 0.8 * std::pow(0.4, 3) / 12}};
+    for (const auto& w : want) {
+        const spaceframe::Element& e = st.model.elements.at(st.element.at(w.element));
+        EXPECT_NEAR(e.A / w.A, 1, 1e-6) << w.element;
+        EXPECT_NEAR(e.Iy / w.Iy, 1, 1e-6) << w.element;
+        EXPECT_NEAR(e.Iz / w.Iz, 1, 1e-6) << w.element;
+    }
 }
