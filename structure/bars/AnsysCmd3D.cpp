@@ -173,14 +173,13 @@ TUserDefPoint3D AxisOrientationOf(const TLine& l)
 // The real constants of an element of the axis model numbered n. A beam's
 // IZ, about the plane's normal, is the plane model's "iy="; its IY, out of
 // the plane, is "ix=", or "iy=" for a beam without one, so it never lacks
-// stiffness out of its plane.
-QString AxisRealConstants(const TLine& l, double n)
+// stiffness out of its plane; its faces as AnsysBeamRealConstants writes
+// them.
+QStringList AxisRealConstants(const TLine& l, double n)
 {
     if (!IsBeam(l))
-        return QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
-    const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-    return QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) + u',' +
-           F(Key(l, "B=")) + u',' + F(Key(l, "H="));
+        return {QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="))};
+    return AnsysBeamRealConstants(F(n), l);
 }
 
 // Whether a beam of the axis model needs orientation keypoints: not in XY,

@@ -148,14 +148,15 @@ std::pair<double, double> MeshFibres(const TOLines& section)
     return {top - centroid, centroid - bottom};
 }
 
-// TKYB, the fifth real constant of an axis-model beam: "H=" as it stands;
-// a beam heated unevenly without "H=" takes half its height ys + yx, so that
-// its faces at ±TKYB span the section's height.
-double FaceDistance(const TLine& l, bool temperature)
+// The distances from the centroid of an axis-model beam down to its bottom
+// face and up to its top face: "yx=" and "ys=", half of "H=" each for a
+// beam without them.
+std::pair<double, double> AxisFaces(const TLine& l)
 {
-    if (Key(l, "H=") != 0 || !temperature || Key(l, "t1=") == Key(l, "t2="))
-        return Key(l, "H=");
-    return (Key(l, "ys=") + Key(l, "yx=")) / 2;
+    const double ys = Key(l, "ys="), yx = Key(l, "yx=");
+    if (ys == 0 && yx == 0)
+        return {Key(l, "H=") / 2, Key(l, "H=") / 2};
+    return {yx, ys};
 }
 
 // In the section model: +1 when the beam's local z (towards its
@@ -173,6 +174,19 @@ QString KLine(qsizetype k, const TUserDefPoint3D& p)
 }
 
 } // namespace
+
+QStringList AnsysBeamRealConstants(const QString& n, const TLine& ele, const QString& comment)
+{
+    // TKZB and TKYB are distances from the centroid to the faces, not the
+    // section's full width and height.
+    const double iy = Key(ele, "iy="), ix = Key(ele, "ix=");
+    const auto [bottom, top] = AxisFaces(ele);
+    QStringList t{QStringLiteral("R,") + n + u',' + F(Key(ele, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
+                  u',' + F(Key(ele, "B=") / 2) + u',' + F(bottom) + comment};
+    if (top != bottom)
+        t << QStringLiteral("RMORE,,,,,,") << QStringLiteral("RMORE,,,,,,") << QStringLiteral("RMORE,,,,") + F(top);
+    return t;
+}
 
 TLine AnsysOrientationLine(const TLine& ele) { return OrientationLine(ele); }
 TUserDefPoint AnsysOrientationOffset(const TLine& ele) { return OrientationOffset(ele); }
@@ -381,9 +395,7 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                              QStringLiteral("          !连接两关键点为直线");
         if (!sections) {
             if (beam) {
-                const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-                t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
-                         u',' + F(Key(l, "B=")) + u',' + F(FaceDistance(l, m.temperature)) + realComment;
+                t << AnsysBeamRealConstants(F(n), l, realComment);
             } else
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
             t << lineSel << line
@@ -573,20 +585,12 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             const auto At = [&](double y) { return graded ? F(RoundToDigits(axis + slope * y, 10)) : F(t1); };
             QString corners;
             if (!sections) {
-                // Axis model: the fifth real constant TKYB is the distance
-                // from the centroid to the −y face, the 22nd, TKYT, to the +y
-                // face; TKYT is not written and so equals TKYB: the faces lie
-                // at ±TKYB about the centroid. Without an orientation
-                // keypoint local y lies in the X–Y plane, Z × x, on the side
-                // of the solver's top fibre. Where the section's fibres are
-                // not symmetric ("ys=" ≠ "yx=") the corners take the solver's
-                // line carried out to ±TKYB: their mean is the solver's axis
-                // temperature and their difference over 2·TKYB its gradient,
-                // so the element's free axial strain and curvature are the
-                // solver's whether it takes the centroid's temperature as
-                // the mean of the corners or between the faces.
-                const double face = FaceDistance(l, true);
-                const QString lo = At(-face), hi = At(face);
+                // Axis model: the bottom face TKYB ("yx=") below the
+                // centroid, the top face TKYT ("ys=") above it, local y
+                // towards the top (Z × x without an orientation keypoint, on
+                // the side of the solver's top fibre): the faces take t2
+                // and t1, the temperature linear between them.
+                const QString lo = graded ? F(t2) : F(t1), hi = F(t1);
                 corners = QStringList{lo, hi, hi, lo}.join(u',');
             } else {
                 // Section model: the mesh's X is local y, its Y local z,

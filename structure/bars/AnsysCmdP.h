@@ -13,8 +13,9 @@
 // fibre equal to "t2=" on the bottom one) takes that temperature at every
 // corner; a beam whose temperature varies over its height takes the
 // solver's linear temperature at its faces, at both ends: in the axis model
-// the ±y faces, ±TKYB about the centroid, in the section model the ±z faces
-// of its meshed section (a truss its axis temperature). The element's free
+// its bottom face ("t2=", TKYB = "yx=" below the centroid) and its top face
+// ("t1=", TKYT = "ys=" above it), in the section model the ±z faces of its
+// meshed section (a truss its axis temperature). The element's free
 // axial strain and curvature are then the solver's, α·(t1 + (t2 − t1)·ys/h)
 // and α·(t1 − t2)/h.
 //
@@ -84,6 +85,15 @@ QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool planeCo
 TLine AnsysOrientationLine(const TLine& ele);
 // The plan move of that line: (dx, dy).
 TUserDefPoint AnsysOrientationOffset(const TLine& ele);
+
+// The real constants of an axis-model BEAM44 numbered n: AREA "a=", IZ
+// "iy=", IY "ix=" ("iy=" where "ix=" is 0), then the distances from the
+// centroid to the faces: TKZB half the width "B=", TKYB down to the bottom
+// "yx=" (half of "H=" for a beam without "ys=" and "yx="). Where the top
+// "ys=" differs from "yx=", RMORE rows carry TKYT, the 22nd constant (the
+// others left blank: the node J values default to node I's, TKZT to TKZB).
+// The comment goes on the R row.
+QStringList AnsysBeamRealConstants(const QString& n, const TLine& ele, const QString& comment = {});
 
 // The whole stream. Throws TarvolaError for a model without elements.
 QStringList GetAnsysAPDLText(TAnsysPlaneModel& model);

@@ -70,6 +70,7 @@ inline spaceframe::Model ReadApdl3D(const QStringList& text, const Options& opti
     std::map<std::pair<int, int>, int> keyopt;
     std::map<int, std::array<double, 3>> mat; // EX, PRXY, DENS
     std::map<int, QStringList> real;
+    int lastReal = 0;
     std::map<int, SectionValues> meshFile; // by its number "MYSEC" + n
     std::map<int, SectionValues> section;  // by SECTYPE number
     std::map<int, QString> sectionKind;
@@ -112,8 +113,16 @@ inline spaceframe::Model ReadApdl3D(const QStringList& text, const Options& opti
             const QString what = f[1].toUpper();
             const int at = what == QStringLiteral("EX") ? 0 : what == QStringLiteral("PRXY") ? 1 : 2;
             mat[f[2].toInt()][at] = D(f, 3);
-        } else if (cmd == QStringLiteral("R"))
-            real[f[1].toInt()] = f.mid(2);
+        } else if (cmd == QStringLiteral("R")) {
+            lastReal = f[1].toInt();
+            real[lastReal] = f.mid(2);
+        } else if (cmd == QStringLiteral("RMORE")) {
+            // The next six constants of the last R set, after its first six.
+            QStringList& r = real[lastReal];
+            while (r.size() % 6 != 0 || r.isEmpty())
+                r << QString();
+            r << f.mid(1);
+        }
         else if (cmd == QStringLiteral("K"))
             kp[f[1].toInt()] = {D(f, 2), D(f, 3), D(f, 4)};
         else if (cmd == QStringLiteral("A")) {

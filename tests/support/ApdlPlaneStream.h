@@ -79,6 +79,7 @@ inline Stream Read(const QStringList& text)
     Stream st;
     std::map<int, QString> typeName;
     std::map<int, QStringList> real;
+    int lastReal = 0;
     std::map<int, std::map<int, double>> corners; // per element, by corner number
     struct Line
     {
@@ -117,8 +118,16 @@ inline Stream Read(const QStringList& text)
         else if (cmd == QStringLiteral("BFE") && f.value(2).toUpper() == QStringLiteral("TEMP")) {
             for (qsizetype i = 4; i < f.size(); ++i)
                 corners[f[1].toInt()][f[3].toInt() + int(i) - 4] = D(f, i);
-        } else if (cmd == QStringLiteral("R"))
-            real[f[1].toInt()] = f.mid(2);
+        } else if (cmd == QStringLiteral("R")) {
+            lastReal = f[1].toInt();
+            real[lastReal] = f.mid(2);
+        } else if (cmd == QStringLiteral("RMORE")) {
+            // The next six constants of the last R set, after its first six.
+            QStringList& r = real[lastReal];
+            while (r.size() % 6 != 0 || r.isEmpty())
+                r << QString();
+            r << f.mid(1);
+        }
         else if (cmd == QStringLiteral("K"))
             st.keypoints[f[1].toInt()] = {D(f, 2), D(f, 3)};
         else if (cmd == QStringLiteral("LSEL")) {

@@ -6,8 +6,9 @@
 // the stream's `unread`.
 //
 // The plane is X–Y; every node is held out of it (UZ, ROTX, ROTY). BEAM44
-// real constants: AREA, IZ, IY, TKZB, TKYB (R takes the first six; TKZT and
-// TKYT, the 21st and 22nd, are then unset and equal TKZB and TKYB); local y
+// real constants: AREA, IZ, IY, TKZB, TKYB (R takes the first six, RMORE
+// the next ones; TKZT and TKYT, the 21st and 22nd, equal TKZB and TKYB
+// where unset); local y
 // lies in the X–Y plane (Z × x). Corner temperatures T1..T4 at node I,
 // T5..T8 at node J, at the corners (−y, −z), (+y, −z), (+y, +z), (−y, +z),
 // the −y face TKYB from the centroid, the +y face TKYT, likewise in z; the
@@ -78,19 +79,26 @@ inline SpaceModel ReadSpaceModel(const QStringList& text)
         const auto T = [&](int k) { return c.count(k) ? c.at(k) : c.at(1); };
         ThermalStrain s;
         if (beam) {
-            // The faces are symmetric about the centroid (TKYT = TKYB), so
-            // the centroid's temperature is the mean of the corners.
-            double sum = 0;
-            for (int k = 1; k <= 8; ++k)
-                sum += T(k);
-            s.e0 = alpha * (sum / 8 - tref);
-            const double tkyb = D(r, 4), tkzb = D(r, 3);
-            const double dy = (T(2) - T(1) + T(3) - T(4) + T(6) - T(5) + T(7) - T(8)) / 4;
-            const double dz = (T(4) - T(1) + T(3) - T(2) + T(8) - T(5) + T(7) - T(6)) / 4;
-            if ((dy != 0 && tkyb <= 0) || (dz != 0 && tkzb <= 0))
+            // The faces: −y at TKYB, +y at TKYT (the 22nd constant, TKYB
+            // where unset) from the centroid, likewise TKZB and TKZT (21st)
+            // in z; the temperature linear between them, taken at the
+            // centroid for the free strain.
+            const auto Real = [&](int i, int fallback) { return D(r, i) != 0 ? D(r, i) : D(r, fallback); };
+            const double tkyb = D(r, 4), tkzb = D(r, 3), tkyt = Real(21, 4), tkzt = Real(20, 3);
+            double dy = 0, dz = 0, mean = 0;
+            for (int end = 0; end <= 4; end += 4) {
+                dy += (T(end + 2) - T(end + 1) + T(end + 3) - T(end + 4)) / 4;
+                dz += (T(end + 4) - T(end + 1) + T(end + 3) - T(end + 2)) / 4;
+                mean += (T(end + 1) + T(end + 2) + T(end + 3) + T(end + 4)) / 8;
+            }
+            // The corners' mean lies at the faces' middle, (tkyt − tkyb)/2
+            // above the centroid (and likewise in z).
+            const double ky = tkyb + tkyt > 0 ? dy / (tkyb + tkyt) : 0, kz = tkzb + tkzt > 0 ? dz / (tkzb + tkzt) : 0;
+            s.e0 = alpha * (mean - ky * (tkyt - tkyb) / 2 - kz * (tkzt - tkzb) / 2 - tref);
+            if ((dy != 0 && tkyb + tkyt <= 0) || (dz != 0 && tkzb + tkzt <= 0))
                 st.unread << QStringLiteral("element %1: a gradient over no thickness").arg(number);
-            s.ky = tkyb > 0 ? alpha * dy / (2 * tkyb) : 0;
-            s.kz = tkzb > 0 ? alpha * dz / (2 * tkzb) : 0;
+            s.ky = alpha * ky;
+            s.kz = alpha * kz;
             // One temperature line over the element: both ends alike.
             for (int k = 1; k <= 4; ++k)
                 if (T(k) != T(k + 4))

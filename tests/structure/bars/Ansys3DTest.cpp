@@ -230,7 +230,7 @@ TEST(Ansys3DTest, StreamWithoutSectionsExactly)
         QStringLiteral("MP,DENS,1,78.5"), QStringLiteral("k,1,0,0,0"), QStringLiteral("k,2,2,0,0"),
         QStringLiteral("k,3,2,0,3"),
         // No torsion constant: the bending one stands in.
-        QStringLiteral("R,1,0.1,0.002,0.002,0.2,0.3"), QStringLiteral("LSEL,none"), QStringLiteral("L,1,2"),
+        QStringLiteral("R,1,0.1,0.002,0.002,0.1,0.15"), QStringLiteral("LSEL,none"), QStringLiteral("L,1,2"),
         // In XY the element's own orientation, as in the plane stream.
         QStringLiteral("LATT,1,1,1"), QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"), QStringLiteral("L,2,3"),
         QStringLiteral("LATT,1,2,6"), QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"),
@@ -247,6 +247,16 @@ TEST(Ansys3DTest, StreamWithoutSectionsExactly)
     QStringList none;
     EXPECT_FALSE(GetAnsysAPDL3DWithSectionText(m, none));
     EXPECT_EQ(GetAnsysAPDL3DStream(m), GetAnsysAPDL3DText(m));
+    // A beam whose centroid lies 0.1 below its top and 0.2 above its bottom:
+    // TKYB the bottom's distance, TKYT (the 22nd constant) the top's.
+    TAnsys3DModel t = m;
+    SetLineValue(t.eleOlines3D[1], QStringLiteral("ys="), 0.1);
+    SetLineValue(t.eleOlines3D[1], QStringLiteral("yx="), 0.2);
+    const QStringList text = GetAnsysAPDL3DText(t);
+    const qsizetype r = text.indexOf(QStringLiteral("R,1,0.1,0.002,0.002,0.1,0.2"));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(text.mid(r + 1, 4), (QStringList{QStringLiteral("RMORE,,,,,,"), QStringLiteral("RMORE,,,,,,"),
+                                               QStringLiteral("RMORE,,,,0.1"), QStringLiteral("LSEL,none")}));
 }
 
 TEST(Ansys3DTest, RestraintAndLoadKeypointNumbers)
@@ -401,7 +411,7 @@ TEST(Ansys3DTest, InclinedPlaneBlocksOfTheAxisModelHaveRealConstantsAndTheNormal
         QStringLiteral("K,41,100,0,0"), QStringLiteral("K,42,101,0,0"), QStringLiteral("K,43,100,1,0"),
         QStringLiteral("KWPLAN,,41,42,43"), QStringLiteral("CSKP,12,,41,42,43"),
         // IZ in the plane, IY out of it; z on the plane's normal, its z.
-        QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"), QStringLiteral("R,7,0.1,0.002,0.003,0.2,0.3"),
+        QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"), QStringLiteral("R,7,0.1,0.002,0.003,0.1,0.15"),
         QStringLiteral("LSEL,none"), QStringLiteral("L,44,45"), QStringLiteral("k,46,0,0,1"),
         QStringLiteral("k,47,2,0,1"), QStringLiteral("LATT,1,7,1,,46,47"),
         // A drawn height: the element's default for a beam along Z (y along

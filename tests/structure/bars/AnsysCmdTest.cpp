@@ -105,9 +105,9 @@ TEST(AnsysPlaneStream, AxisModelIsTheExactText)
     want << kHead << QStringLiteral("!创建线，赋予线属性") << kTypes;
     want << QStringLiteral("K,1,0,0        !定义关键点") << QStringLiteral("K,2,2,0        !定义关键点")
          << QStringLiteral("K,3,4,0        !定义关键点") << QStringLiteral("K,4,4,-2        !定义关键点");
-    want << QStringLiteral("R,1,0.01,0.0001,0.0001,0.2,0.3      !定义实常数") << kSel
+    want << QStringLiteral("R,1,0.01,0.0001,0.0001,0.1,0.15      !定义实常数") << kSel
          << QStringLiteral("L,1,2          !连接两关键点为直线") << QStringLiteral("LATT,1,1,1") + kBeamAttr
-         << QStringLiteral("R,2,0.01,0.0001,0.0002,0.2,0.3      !定义实常数") << kSel
+         << QStringLiteral("R,2,0.01,0.0001,0.0002,0.1,0.15      !定义实常数") << kSel
          << QStringLiteral("L,2,3          !连接两关键点为直线") << QStringLiteral("LATT,1,2,1") + kBeamAttr
          << QStringLiteral("R,3,0.01      !定义实常数") << kSel << QStringLiteral("L,3,4          !连接两关键点为直线")
          << QStringLiteral("LATT,1,3,6") + kLinkAttr;

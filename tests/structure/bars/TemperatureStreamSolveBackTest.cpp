@@ -5,6 +5,9 @@
 // reactions), whether an element is heated evenly or hotter on one face.
 #include "bars/AnsysCmdP.h"
 #include "bars/MidasCmdP.h"
+#include "kernel/LineConstruct.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/EleSecProperty.h"
 
 #include "ApdlBeamStreamReader.h"
 #include "ApdlPlaneStreamReader.h"
@@ -302,6 +305,77 @@ TEST(TemperatureStreamSolveBack, ApdlSectionModelGradientIsTheProjectsTemperatur
     const Worst w = Compare(c, p, m, r, {{{0, 1.0}, {1, 1.0}, {5, 1.0}}}, false, nullptr, element);
     EXPECT_LT(w.u, 1e-6);
     EXPECT_LT(w.r, 1e-6);
+}
+
+// Sections whose centroid is off their middle, their properties set from
+// the section object: a T (0.6 × 0.15 flange on a 0.1 × 0.55 web) and a box
+// 1.0 × 0.8 with a 0.6 × 0.45 cell under a 0.2 top slab. The axis model's
+// real constants give the faces' distances from the centroid (TKZB half the
+// width, TKYB down to the bottom, TKYT up to the top, by hand), the corners
+// of those faces take the element's own t2 and t1, and the stream solves
+// as the project's temperature case.
+TEST(TemperatureStreamSolveBack, ApdlFacesOfSectionsWithTheirCentroidOffTheMiddle)
+{
+    const auto Outline = [](std::initializer_list<std::initializer_list<P>> loops) {
+        TOLines o{TLine()};
+        for (const auto& loop : loops) {
+            const QList<P> v(loop);
+            for (qsizetype i = 0; i < v.size(); ++i)
+                o.append(GetLineFromTwoPoint(v[i], v[(i + 1) % v.size()]));
+        }
+        return CreateSectionOlinesFromOutline(o, false);
+    };
+    const struct
+    {
+        const char* name;
+        TOLines section;
+        double halfWidth, top; // top: the centroid's depth below the top face
+        double height;
+    } sections[] = {
+        {"T",
+         Outline({{{-0.3, 0}, {-0.3, -0.15}, {-0.05, -0.15}, {-0.05, -0.7}, {0.05, -0.7}, {0.05, -0.15}, {0.3, -0.15},
+                   {0.3, 0}}}),
+         0.3, (0.09 * 0.075 + 0.055 * 0.425) / 0.145, 0.7},
+        {"box",
+         Outline({{{-0.5, 0}, {-0.5, -0.8}, {0.5, -0.8}, {0.5, 0}}, {{-0.3, -0.2}, {0.3, -0.2}, {0.3, -0.65}, {-0.3, -0.65}}}),
+         0.5, (0.8 * 0.4 - 0.27 * 0.425) / 0.53, 0.8},
+    };
+    for (const auto& sec : sections) {
+        SCOPED_TRACE(sec.name);
+        ASSERT_GT(sec.section.size(), 1);
+        TOLines ele = Obj({Heated(1, 1, {0, 0}, 2, {4, 0}, 0, 0, 0, 30, 10),
+                           Heated(2, 2, {4, 0}, 3, {9, 0}, 0, 0, 0, -5, 15)});
+        SetSecPropertyToEleOlines(sec.section, ele);
+        for (qsizetype k = 1; k < ele.size(); ++k)
+            SetLineValue(ele[k], QStringLiteral("em="), 3.0e7);
+        const Case c{sec.name, ele, Obj({Support({0, 0}, 3), Support({9, 0}, 1)})};
+        TAnsysPlaneModel a = ApdlModel(c);
+        const apdlplane::Stream in = apdlplane::Read(GetAnsysAPDLText(a));
+        ASSERT_EQ(in.elements.size(), 2u);
+        for (size_t e = 0; e < 2; ++e) {
+            const QStringList& r = in.elements[e].real;
+            const double bottom = sec.height - sec.top;
+            EXPECT_NEAR(apdlplane::D(r, 3), sec.halfWidth, 1e-9) << "TKZB";
+            // The section record keeps its fibre distances to 0.1 mm; the
+            // two faces together span its height.
+            EXPECT_NEAR(apdlplane::D(r, 4), bottom, 5e-5) << "TKYB";
+            EXPECT_NEAR(apdlplane::D(r, 21), sec.top, 5e-5) << "TKYT";
+            EXPECT_NEAR(apdlplane::D(r, 4) + apdlplane::D(r, 21), sec.height, 1e-12);
+            // Corners (−y, −z), (+y, −z), (+y, +z), (−y, +z) at both ends.
+            const double t1 = e == 0 ? 30 : -5, t2 = e == 0 ? 10 : 15;
+            const std::map<int, double>& t = in.elements[e].corners;
+            ASSERT_EQ(t.size(), 8u);
+            for (int k : {1, 4, 5, 8})
+                EXPECT_EQ(t.at(k), t2) << "corner " << k;
+            for (int k : {2, 3, 6, 7})
+                EXPECT_EQ(t.at(k), t1) << "corner " << k;
+        }
+        Project p(c);
+        const Worst w = SolveApdl(c, p);
+        EXPECT_LT(w.u, 1e-6);
+        EXPECT_LT(w.f, 1e-6);
+        EXPECT_LT(w.r, 1e-6);
+    }
 }
 
 // The thermal coefficient is "@=" × 1e-5, one number the target reads,
