@@ -1,6 +1,7 @@
 #include "segments/SegmentAnsysStream.h"
 
 #include "segments/SegmentRecords.h"
+#include "segments/SegmentWeights.h"
 
 #include "prestress/PrestressTendon.h"
 #include "records/CalcWarnings.h"
@@ -45,27 +46,33 @@ QString BlockText(double b)
     return N(b);
 }
 
-const QStringList kHeader = {
-    QStringLiteral("!1.前处理"),
-    QStringLiteral("FINISH"),
-    QStringLiteral("/CLEAR"),
-    QStringLiteral("/Prep7      !前处理"),
-    QStringLiteral("/VIEW,1,1,1,1   !轴视图"),
-    QStringLiteral("ET,1,SOLID95    !定义体单元类型"),
-    QStringLiteral("MP,EX,1,3.45E7   !混凝土材料弹模量"),
-    QStringLiteral("MP,PRXY,1,0.2    !定义混凝土泊松比"),
-    QStringLiteral("MP,DENS,1,25     !定义混凝土容重25kN/m3"),
-    QStringLiteral("ET,2,LINK8       !定义LINK8单元类型"),
-    QStringLiteral("MP,EX,2,2.06E8   !定义钢材弹性模量"),
-    QStringLiteral("MP,PRXY,2,0.3   !定义钢材泊松比"),
-    QStringLiteral("MP,DENS,2,78     !定义钢材容重25kN/m3 "),
-    QStringLiteral("ET,3,shell93     !定义SHELL93板单元类型"),
-    QStringLiteral("R,3,0.1"),
-    QStringLiteral("MP,EX,3,2.06E8    !定义钢材弹性模量 "),
-    QStringLiteral("MP,PRXY,3,0.3  !定义钢材泊松比"),
-    QStringLiteral("MP,DENS,3,78   !定义钢材容重25kN/m3 "),
-    QStringLiteral("!创建实体"),
-};
+QStringList Header()
+{
+    // One weight density per material, the girder's own (its weight table's).
+    const QString concrete = N(kSegmentConcreteUnitWeight), steel = N(kSegmentSteelUnitWeight);
+    return {
+        QStringLiteral("!1.前处理"),
+        QStringLiteral("FINISH"),
+        QStringLiteral("/CLEAR"),
+        QStringLiteral("/Prep7      !前处理"),
+        QStringLiteral("/VIEW,1,1,1,1   !轴视图"),
+        QStringLiteral("ET,1,SOLID95    !定义体单元类型"),
+        QStringLiteral("MP,EX,1,3.45E7   !混凝土材料弹模量"),
+        QStringLiteral("MP,PRXY,1,0.2    !定义混凝土泊松比"),
+        QStringLiteral("MP,DENS,1,") + concrete + QStringLiteral("     !定义混凝土容重") + concrete +
+            QStringLiteral("kN/m3"),
+        QStringLiteral("ET,2,LINK8       !定义LINK8单元类型"),
+        QStringLiteral("MP,EX,2,2.06E8   !定义钢材弹性模量"),
+        QStringLiteral("MP,PRXY,2,0.3   !定义钢材泊松比"),
+        QStringLiteral("MP,DENS,2,") + steel + QStringLiteral("     !定义钢束容重") + steel + QStringLiteral("kN/m3 "),
+        QStringLiteral("ET,3,shell93     !定义SHELL93板单元类型"),
+        QStringLiteral("R,3,0.1"),
+        QStringLiteral("MP,EX,3,2.06E8    !定义钢材弹性模量 "),
+        QStringLiteral("MP,PRXY,3,0.3  !定义钢材泊松比"),
+        QStringLiteral("MP,DENS,3,") + steel + QStringLiteral("   !定义钢板容重") + steel + QStringLiteral("kN/m3 "),
+        QStringLiteral("!创建实体"),
+    };
+}
 
 const QStringList kCoupling = {
     QStringLiteral("*get,senum,node,,count   "),
@@ -352,7 +359,7 @@ QStringList CreateBridgeAnsysStream(const QStringList& rawLines, double deckElev
             records << RawDataRecord(text.mid(text.indexOf(kTendonStageRecordPrefix)));
     }
     TWriter w(deckElevation);
-    w.out = kHeader;
+    w.out = Header();
     for (const TLine& r : lines) {
         if (Has(r, "ansysLBlock"))
             w.LeftBlock(r);
@@ -379,7 +386,7 @@ QStringList CreateBridgeAnsysStream(const QStringList& rawLines, double deckElev
     for (const TLine& r : lines)
         if (Has(r, "NAME"))
             w.TendonPoint(r, records);
-    // Weight density under a unit acceleration: 25 kN/m³ of concrete.
+    // Weight densities (kN/m³) under a unit acceleration.
     w.out << QStringLiteral("acel,,,1") << QStringLiteral("allsel") << QStringLiteral("!/solu")
           << QStringLiteral("!solve");
     return w.out;

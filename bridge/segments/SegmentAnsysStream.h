@@ -13,8 +13,9 @@
 // the girder top, support plates at their node's elevation, each centred on
 // the object's "Z=" across the bridge.
 //
-// Self weight is the material's weight density (25 kN/m³ concrete, 78 steel)
-// under a unit acceleration. Each tendon gets its own real constant set
+// Self weight is the material's weight density under a unit acceleration:
+// the girder's concrete and steel of SegmentWeights.h, as its weight table
+// has them. Each tendon gets its own real constant set
 // (4, 5, ...): the area given on its point lines and the initial strain
 // σcon/Ep of its record on the k-th "yylSgbLineStr:=" line.
 #include <QStringList>

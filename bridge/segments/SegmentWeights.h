@@ -6,7 +6,10 @@
 
 #include <QStringList>
 
-inline constexpr double kSegmentConcreteUnitWeight = 26; // kN/m³
+// The girder's weight densities (kN/m³), one per material for its weight
+// table, its plane bar model and its streams.
+inline constexpr double kSegmentConcreteUnitWeight = 26;
+inline constexpr double kSegmentSteelUnitWeight = 78.5;
 
 // The net area of a pier segment's end section (end 1 or 2), measured on the
 // outline the pier dialog draws for it from "TYP=", "DW", "DH", "DT" and

@@ -73,11 +73,11 @@ TEST(SegmentAnsysStream, EmptyWindowGivesTheFixedLines)
     const QStringList s = CreateBridgeAnsysStream({}, 0);
     ASSERT_EQ(s.size(), 32);
     EXPECT_EQ(s[0], u"!1.前处理");
-    EXPECT_EQ(s[8], u"MP,DENS,1,25     !定义混凝土容重25kN/m3");
+    EXPECT_EQ(s[8], u"MP,DENS,1,26     !定义混凝土容重26kN/m3");
     EXPECT_EQ(s[18], u"!创建实体");
     EXPECT_EQ(s[22], u"esize,1      !定义网个格划分大小");
     EXPECT_EQ(s[27], u"cm,liangti,volu         !定义梁体组件");
-    // 25 kN/m³ as weight density under a unit acceleration (not 25 × 9.8).
+    // 26 kN/m³ as weight density under a unit acceleration (not 26 × 9.8).
     EXPECT_EQ(s.mid(28), (QStringList{u"acel,,,1"_qs, u"allsel"_qs, u"!/solu"_qs, u"!solve"_qs}));
     // Lines of blanks count, but hold no tag.
     EXPECT_EQ(CreateBridgeAnsysStream({QString(), u"   "_qs}, 0).size(), 32);

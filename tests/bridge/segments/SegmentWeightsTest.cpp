@@ -1,4 +1,5 @@
 #include "GirderSegmentFixtures.h"
+#include "segments/SegmentAnsysStream.h"
 #include "segments/SegmentWeights.h"
 
 #include "records/TarvolaError.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -117,9 +119,10 @@ TEST(SegmentWeights, PlaneBarModelCarriesTheEndValues)
         EXPECT_NEAR(e.Points[0].Y, -r.ys, 1e-7);
         EXPECT_NEAR(e.Points[1].X, r.x1, 1e-12);
         EXPECT_NEAR(e.Points[1].Y, -r.ys1, 1e-7);
-        // Kept as the dialog writes them: one modulus and the bar unit weight.
+        // Kept as the dialog writes them: one modulus, and the girder's unit
+        // weight of its weight table.
         EXPECT_EQ(GetLineValue(e, QStringLiteral("em=")), 3.5e7);
-        EXPECT_EQ(GetLineValue(e, QStringLiteral("r=")), 25);
+        EXPECT_EQ(GetLineValue(e, QStringLiteral("r=")), 26);
         EXPECT_EQ(GetLineValue(e, QStringLiteral("asmNum=")), 1);
         EXPECT_EQ(GetLineValue(e, QStringLiteral("!=")), 2);
     }
@@ -137,4 +140,38 @@ TEST(SegmentWeights, BarModelStopsOnAMissingSection)
     } catch (const TarvolaError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("计算有错误,"));
     }
+}
+
+// One girder's weight table, plane bar model and APDL stream give its
+// concrete one weight density, the table's 26 kN/m³ (the stream's was 25);
+// the stream's steel lines give one steel density, 78.5 as the other models'
+// steel, each with a comment that names its own material and number.
+TEST(SegmentWeights, EveryTableAndStreamOfAGirderHasItsDensities)
+{
+    TEndSectionTextService service;
+    const TOLinesSet girder{TOLines(), SegmentAt(0, 4, 2, 1.5, 1, BoxOutline(6, 2, 0.3), RectOutline(0, 0, 6, 1.5))};
+    const QStringList table = GetSegmentWeightReportLines(girder, {});
+    ASSERT_EQ(table.size(), 6);
+    EXPECT_EQ(table[1], QStringLiteral("容重r=26kN/m3   "));
+    const QStringList row = table[4].split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_NEAR(row[5].toDouble() / row[4].toDouble(), 26, 0.01) << "weight over volume";
+    const TOLines bars = CreateGirderPlaneBarModel(girder);
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(GetLineValue(bars[1], QStringLiteral("r=")), 26);
+
+    std::map<int, double> dens;
+    for (const QString& l : CreateBridgeAnsysStream({}, 0)) {
+        if (!l.startsWith(QStringLiteral("MP,DENS,")))
+            continue;
+        const QStringList f = l.section(u'!', 0, 0).trimmed().split(u',');
+        ASSERT_EQ(f.size(), 4) << l.toStdString();
+        const int material = f[2].toInt();
+        dens[material] = f[3].toDouble();
+        const QString comment = l.section(u'!', 1);
+        EXPECT_TRUE(comment.contains(material == 1 ? QStringLiteral("混凝土") : QStringLiteral("钢")))
+            << l.toStdString();
+        EXPECT_TRUE(comment.contains(f[3] + QStringLiteral("kN/m3"))) << l.toStdString();
+    }
+    EXPECT_EQ(dens, (std::map<int, double>{{1, 26}, {2, 78.5}, {3, 78.5}}));
 }
