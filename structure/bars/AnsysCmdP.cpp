@@ -283,8 +283,8 @@ QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool plane)
         const qsizetype c = region.size() - 1;
         for (qsizetype i = 1; i <= c; ++i) {
             const TUserDefPoint p = StartPoint(region[i]);
-            t << QStringLiteral("K,") + F(double(base + i)) + u',' + F(RoundToDigits(p.X, 4)) + u',' +
-                     F(RoundToDigits(p.Y, 4)) + QStringLiteral("        !定义关键点");
+            t << QStringLiteral("K,") + F(double(base + i)) + u',' + F(RoundToDigits(p.X, 10)) + u',' +
+                     F(RoundToDigits(p.Y, 10)) + QStringLiteral("        !定义关键点");
         }
         const QString areaComment = plane ? QStringLiteral("     !第") + I(r) + QStringLiteral("面域") : QString();
         const QString unionLine =

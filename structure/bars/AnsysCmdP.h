@@ -71,13 +71,15 @@ int NumberAnsysEleSections(TOLines& eleOlines, TOLinesSet& sections);
 
 // The closed regions of a section outline, moved so that the middle of the
 // top edge of its bounding box is at (0, 0): the outer boundary first, then
-// the holes; arcs as chords.
+// the holes; circles and arcs as the polygons of their area and second
+// moments (GetSectionLoopPolyline).
 TOLinesSet GetAnsysSectionRegions(const TOLines& section);
 
 // The mesh block of section k ("MYSEC" + k). Regions of more than 18
 // keypoints are built of several areas (at most 18 keypoints each, all
 // closing on the region's first keypoint) joined by "aadd"; holes are
-// subtracted from the outer region.
+// subtracted from the outer region. Keypoints keep 10 decimals, so the
+// mesh keeps the regions' area and second moments.
 QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool planeComments);
 
 // The orientation line of a beam of a section model: the element (3D ends

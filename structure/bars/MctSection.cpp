@@ -45,24 +45,6 @@ QString ConfiguredMidasVersion()
 
 TOLines GetSectionLoopPolyline(const TOLines& loop)
 {
-    TOLines r{TLine()};
-    for (qsizetype k = 1; k < loop.size(); ++k) {
-        const TLine& l = loop[k];
-        TOLines pieces{TLine(), l};
-        if (std::abs(l.r) >= 1e-7) {
-            int n = TruncToInt(GetLineLength(l) / 0.005);
-            n = n == 0 ? 1 : std::min(n, 30);
-            pieces = GetEvenDividedOlinesOfLine(l, n);
-        }
-        for (qsizetype i = 1; i < pieces.size(); ++i)
-            if (GetLineLength(pieces[i]) >= 1e-6)
-                r.append(pieces[i]);
-    }
-    return r;
-}
-
-TOLines GetSectionLoopExactPolygon(const TOLines& loop)
-{
     constexpr double kPi = 3.14159265358979323846;
     constexpr int kCircleChords = 90;
     constexpr double kArcChordAngle = kPi / 180;
@@ -138,7 +120,7 @@ QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const 
     for (qsizetype i = 1; i < loops.size(); ++i) {
         if (loops[i].size() < 2)
             continue;
-        const TOLines poly = GetSectionLoopExactPolygon(loops[i]);
+        const TOLines poly = GetSectionLoopPolyline(loops[i]);
         if (poly.size() < 2)
             continue;
         const TPointsSet v = GetOlinesVertexPoints(poly); // 1..n starts, n+1 the closing end

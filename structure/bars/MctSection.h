@@ -58,17 +58,13 @@ private:
     void Header();
 };
 
-// The loop as a polyline: arcs in chords of at most 0.005 m (1 to 30 chords
-// per arc), lines shorter than 1e-6 dropped.
-TOLines GetSectionLoopPolyline(const TOLines& loop);
-
 // The loop as a polygon of the same area and second moments: every line
 // as it stands, a circle as the regular 90-gon of its area, an arc through
 // its ends and one vertex in the middle of each of its equal angles of at
 // most 1° (at least two), at the radius that keeps the arc's sector area.
-// Area and centroid are exact; the second moments of a circle or arc
-// differ from the curve's by less than 3e-7 of the region it bounds.
-TOLines GetSectionLoopExactPolygon(const TOLines& loop);
+// Area and centroid are exact; the second moments differ from the
+// curve's by a few parts in ten million.
+TOLines GetSectionLoopPolyline(const TOLines& loop);
 
 // The closed loops of an outline: the loop of largest area (the outer
 // boundary) first, the others in their order.
@@ -76,5 +72,5 @@ TOLinesSet GetSectionLoopsOuterFirst(const TOLines& outline);
 
 // Polygon lines of an outline: the largest loop with `outer`, every other
 // loop (written in reverse) with `inner`. Circles and arcs become the
-// polygons of GetSectionLoopExactPolygon.
+// polygons of GetSectionLoopPolyline.
 QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner);

@@ -313,6 +313,42 @@ TEST(AnsysSectionMesh, TubeIsAnOuterAreaWithItsHoleSubtracted)
     for (const QString& k : t.filter(QStringLiteral("K,")))
         top = std::max(top, k.split(u',')[3].split(u' ')[0].toDouble());
     EXPECT_NEAR(top, 0, 1e-4);
+    // The regions (runs of keypoints: the outer circle, then the hole) keep
+    // the tube's π(D² − d²)/4 and π(D⁴ − d⁴)/64 (30 chords of 0.1 mm
+    // keypoints lost 0.73 % of them).
+    std::vector<std::vector<std::array<double, 2>>> runs;
+    bool inRun = false;
+    for (const QString& line : t) {
+        const bool k = line.startsWith(QStringLiteral("K,"));
+        if (k) {
+            const QStringList f = line.section(u'!', 0, 0).trimmed().split(u',');
+            if (!inRun)
+                runs.emplace_back();
+            runs.back().push_back({f[2].toDouble(), f[3].toDouble()});
+        }
+        inRun = k;
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    double A = 0, Sy = 0, Iyy = 0, Izz = 0;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        double a = 0, sy = 0, iyy = 0, izz = 0;
+        const auto& p = runs[r];
+        for (size_t i = 0; i < p.size(); ++i) {
+            const auto& u = p[i];
+            const auto& v = p[(i + 1) % p.size()];
+            const double c = u[0] * v[1] - v[0] * u[1];
+            a += c / 2;
+            sy += (u[1] + v[1]) * c / 6;
+            iyy += (u[1] * u[1] + u[1] * v[1] + v[1] * v[1]) * c / 12;
+            izz += (u[0] * u[0] + u[0] * v[0] + v[0] * v[0]) * c / 12;
+        }
+        const double sign = (a < 0 ? -1 : 1) * (r == 0 ? 1 : -1);
+        A += sign * a, Sy += sign * sy, Iyy += sign * iyy, Izz += sign * izz;
+    }
+    const double D = 0.4, d = 0.38, I = kPi * (std::pow(D, 4) - std::pow(d, 4)) / 64;
+    EXPECT_NEAR(A / (kPi * (D * D - d * d) / 4), 1, 1e-6);
+    EXPECT_NEAR((Iyy - Sy * Sy / A) / I, 1, 1e-6);
+    EXPECT_NEAR(Izz / I, 1, 1e-6);
 }
 
 TEST(AnsysPlaneStream, ShownThroughTheSinkOnTheClipboard)
