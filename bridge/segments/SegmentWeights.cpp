@@ -29,7 +29,8 @@ TSectionData SectionOf(const TOLines& outline)
 
 QStringList Header()
 {
-    return {QStringLiteral("--------------主梁节段计算结果--------------"), QStringLiteral("容重r=") + FloatToStr(kSegmentConcreteUnitWeight) + QStringLiteral("kN/m3   "),
+    return {QStringLiteral("--------------主梁节段计算结果--------------"),
+            QStringLiteral("容重r=") + FloatToStr(kSegmentConcreteUnitWeight) + QStringLiteral("kN/m3   "),
             QStringLiteral("    "),
             QStringLiteral("单元号---左面积(m2)---右面积(m2)---长度(m)----体积(m3)----重量(kN)")};
 }
@@ -127,10 +128,14 @@ TOLines CreateGirderPlaneBarModel(const TOLinesSet& orderedSegments)
         e.tag2 = int(i) + 1;
         // The frame reader takes "a=", "iy=", "yx=", "ys=" at the element's
         // start and the keys ending in 1 at its end.
-        const std::pair<const char*, double> keys[] = {
-            {"em=", 3.5e7},     {"r=", kSegmentConcreteUnitWeight},       {"u=", 0.16},      {"iy=", sl.Iyc},   {"a=", sl.Area},
-            {"a1=", sr.Area},   {"iy1=", sr.Iyc}, {"yx=", sl.secYx}, {"ys=", sl.secYs}, {"yx1=", sr.secYx},
-            {"ys1=", sr.secYs}, {"ver=", 1},      {"!=", 2},         {"delNum=", 0},    {"asmNum=", 1}};
+        const std::pair<const char*, double> keys[] = {{"em=", 3.5e7},     {"r=", kSegmentConcreteUnitWeight},
+                                                       {"u=", 0.16},       {"iy=", sl.Iyc},
+                                                       {"a=", sl.Area},    {"a1=", sr.Area},
+                                                       {"iy1=", sr.Iyc},   {"yx=", sl.secYx},
+                                                       {"ys=", sl.secYs},  {"yx1=", sr.secYx},
+                                                       {"ys1=", sr.secYs}, {"ver=", 1},
+                                                       {"!=", 2},          {"delNum=", 0},
+                                                       {"asmNum=", 1}};
         for (const auto& [k, v] : keys)
             SetLineValue(e, QString::fromLatin1(k), v);
         model.append(e);

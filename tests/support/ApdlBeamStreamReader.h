@@ -122,8 +122,7 @@ inline spaceframe::Model ReadApdl3D(const QStringList& text, const Options& opti
             while (r.size() % 6 != 0 || r.isEmpty())
                 r << QString();
             r << f.mid(1);
-        }
-        else if (cmd == QStringLiteral("K"))
+        } else if (cmd == QStringLiteral("K"))
             kp[f[1].toInt()] = {D(f, 2), D(f, 3), D(f, 4)};
         else if (cmd == QStringLiteral("A")) {
             std::vector<int> a;

@@ -127,8 +127,7 @@ inline Stream Read(const QStringList& text)
             while (r.size() % 6 != 0 || r.isEmpty())
                 r << QString();
             r << f.mid(1);
-        }
-        else if (cmd == QStringLiteral("K"))
+        } else if (cmd == QStringLiteral("K"))
             st.keypoints[f[1].toInt()] = {D(f, 2), D(f, 3)};
         else if (cmd == QStringLiteral("LSEL")) {
             selected.clear();

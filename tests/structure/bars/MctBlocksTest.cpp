@@ -51,7 +51,6 @@ const QStringList kRows821{QStringLiteral("0, 0, 0, 0 , 0,0"), QStringLiteral("0
                            QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0")};
 const QString kFlags = QStringLiteral("YES, 0, 0, YES, , YES, , YES, , 0.1, YES, , YES, , YES,");
 
-
 // Area and centroidal second moments (Iy = ∫(y − yc)², Iz = ∫(x − xc)²) of
 // an outline's closed loops, summed over the fans from the origin to every
 // line: straight lines in closed form, arcs (centre po, radius |r|) by
@@ -92,7 +91,8 @@ SectionMoments ExactMoments(const TOLines& outline)
                 // Counter-clockwise for r > 0, the whole turn for a circle.
                 const bool circle = std::hypot(e.X - s.X, e.Y - s.Y) < 1e-9;
                 if (l.r > 0)
-                    sweep = circle ? 2 * std::numbers::pi : std::fmod(sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
+                    sweep =
+                        circle ? 2 * std::numbers::pi : std::fmod(sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
                 else
                     sweep = circle ? -2 * std::numbers::pi
                                    : -std::fmod(-sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
@@ -158,8 +158,8 @@ TEST(MctSection, EverySectionKindKeepsItsAreaAndSecondMoments)
     // the exact area and centroidal second moments of its drawn outline
     // (arcs integrated as arcs) and, where there is one, the closed form.
     const double pi = std::numbers::pi;
-    const TOLines T = Polygon({{-0.3, 0}, {0.3, 0}, {0.3, -0.15}, {0.05, -0.15}, {0.05, -0.7}, {-0.05, -0.7},
-                               {-0.05, -0.15}, {-0.3, -0.15}});
+    const TOLines T = Polygon(
+        {{-0.3, 0}, {0.3, 0}, {0.3, -0.15}, {0.05, -0.15}, {0.05, -0.7}, {-0.05, -0.7}, {-0.05, -0.15}, {-0.3, -0.15}});
     const struct
     {
         const char* kind;
@@ -170,10 +170,12 @@ TEST(MctSection, EverySectionKindKeepsItsAreaAndSecondMoments)
          CreateSteelTubeSecOlines(0.01, 0.63),
          {pi * (0.63 * 0.63 - 0.61 * 0.61) / 4, pi * (std::pow(0.63, 4) - std::pow(0.61, 4)) / 64,
           pi * (std::pow(0.63, 4) - std::pow(0.61, 4)) / 64}},
-        {"solid circle", CreateCircleSecOlines(0.05), {pi * 0.05 * 0.05 / 4, pi * std::pow(0.05, 4) / 64,
-                                                        pi * std::pow(0.05, 4) / 64}},
+        {"solid circle",
+         CreateCircleSecOlines(0.05),
+         {pi * 0.05 * 0.05 / 4, pi * std::pow(0.05, 4) / 64, pi * std::pow(0.05, 4) / 64}},
         {"rectangle", CreateRectangleSecOlines(0.8, 0.4), {0.32, 0.4 * 0.512 / 12, 0.8 * 0.064 / 12}},
-        {"box", CreateBoxOutlineOlines({0, 0}, 1.2, 0.9, 0.1, 0.15, 1),
+        {"box",
+         CreateBoxOutlineOlines({0, 0}, 1.2, 0.9, 0.1, 0.15, 1),
          {1.2 * 0.9 - 1.0 * 0.6, (1.2 * 0.729 - 1.0 * 0.216) / 12, (0.9 * 1.728 - 0.6 * 1.0) / 12}},
         {"round-ended hollow pier", CreateBoxOutlineOlines({0, 0}, 2, 3, 0.3, 0, 0), {}},
         {"I beam", CreateSteelShapeSecOlines(sstIBeam, 10, 1, {0, 0}, 0), {}},

@@ -333,18 +333,25 @@ TEST(TemperatureStreamSolveBack, ApdlFacesOfSectionsWithTheirCentroidOffTheMiddl
         double height;
     } sections[] = {
         {"T",
-         Outline({{{-0.3, 0}, {-0.3, -0.15}, {-0.05, -0.15}, {-0.05, -0.7}, {0.05, -0.7}, {0.05, -0.15}, {0.3, -0.15},
+         Outline({{{-0.3, 0},
+                   {-0.3, -0.15},
+                   {-0.05, -0.15},
+                   {-0.05, -0.7},
+                   {0.05, -0.7},
+                   {0.05, -0.15},
+                   {0.3, -0.15},
                    {0.3, 0}}}),
          0.3, (0.09 * 0.075 + 0.055 * 0.425) / 0.145, 0.7},
         {"box",
-         Outline({{{-0.5, 0}, {-0.5, -0.8}, {0.5, -0.8}, {0.5, 0}}, {{-0.3, -0.2}, {0.3, -0.2}, {0.3, -0.65}, {-0.3, -0.65}}}),
+         Outline({{{-0.5, 0}, {-0.5, -0.8}, {0.5, -0.8}, {0.5, 0}},
+                  {{-0.3, -0.2}, {0.3, -0.2}, {0.3, -0.65}, {-0.3, -0.65}}}),
          0.5, (0.8 * 0.4 - 0.27 * 0.425) / 0.53, 0.8},
     };
     for (const auto& sec : sections) {
         SCOPED_TRACE(sec.name);
         ASSERT_GT(sec.section.size(), 1);
-        TOLines ele = Obj({Heated(1, 1, {0, 0}, 2, {4, 0}, 0, 0, 0, 30, 10),
-                           Heated(2, 2, {4, 0}, 3, {9, 0}, 0, 0, 0, -5, 15)});
+        TOLines ele =
+            Obj({Heated(1, 1, {0, 0}, 2, {4, 0}, 0, 0, 0, 30, 10), Heated(2, 2, {4, 0}, 3, {9, 0}, 0, 0, 0, -5, 15)});
         SetSecPropertyToEleOlines(sec.section, ele);
         for (qsizetype k = 1; k < ele.size(); ++k)
             SetLineValue(ele[k], QStringLiteral("em="), 3.0e7);
