@@ -25,6 +25,9 @@ using namespace FrameGeo;
 
 namespace {
 
+const QString kUnheldMomentText = QStringLiteral(
+    "节点%1的转动没有约束（相连单元在该节点均为铰接或几乎没有抗弯刚度），不能承受作用在该节点上的力矩，无法计算！");
+
 // Rigid arms shorter than this count as none (one threshold for G and its
 // transpose, so the arm-transformed stiffness stays symmetric).
 constexpr double kArmTolerance = 1e-4;
@@ -281,6 +284,7 @@ void Tappf::GetElementSupportInformation()
         }
     }
     nz = int(jz.size()) - 1;
+    drawnRestraints = nz;
 }
 
 void Tappf::GetEleFreedomInformation()
@@ -683,16 +687,42 @@ void Tappf::assem(int k, const TMat6& K)
 void Tappf::AssemTotalStiffMatrix()
 {
     ak.Reset(nj3);
+    m_assembledK.assign(size_t(ne) + 1, TMat6{});
+    m_diagonalScale.assign(size_t(nj3) + 1, 0);
     for (int k = 1; k <= ne; ++k) {
         if (!activeAt(k))
             continue;
         TMat6 K = CalEleGlobalStiffMatrix(k);
+        for (int a = 1; a <= 3; ++a) {
+            m_diagonalScale[size_t(3 * je[k][1] - 3 + a)] += std::abs(K(a, a));
+            m_diagonalScale[size_t(3 * je[k][2] - 3 + a)] += std::abs(K(3 + a, 3 + a));
+        }
         if (released(k, 3))
             K = GetModifiedElementStiffMatrixByFreedomRelease(k, 3);
         if (released(k, 6))
             K = GetModifiedElementStiffMatrixByFreedomRelease(k, 6);
+        m_assembledK[size_t(k)] = K;
         assem(k, K);
     }
+}
+
+bool Tappf::withoutStiffness(int f) const
+{
+    // A remainder is what is left of the stiffness the joint's elements
+    // give it, not a small number as such: a soft model is not one without
+    // stiffness. A translation is measured against the joint's larger
+    // translational stiffness (bars in line give none across them), a
+    // rotation against what its elements give before their releases.
+    constexpr double kRemainder = 1e-14;
+    const double d = ak.Get(f, f);
+    if (!(d > 0))
+        return true;
+    if (size_t(f) >= m_diagonalScale.size())
+        return false;
+    const int first = f - (f - 1) % 3;
+    const double scale = f % 3 == 0 ? m_diagonalScale[size_t(f)]
+                                    : std::max(m_diagonalScale[size_t(first)], m_diagonalScale[size_t(first) + 1]);
+    return d <= kRemainder * scale;
 }
 
 TMat6 Tappf::mult1(const TMat6& A, const TMat6& B)
@@ -796,6 +826,7 @@ void Tappf::FormCompoundNodeLoad()
     p.assign(nj3 + 1, 0);
     for (int f = 1; f <= nj3; ++f)
         p[f] = pd[f] + pe[f];
+    m_loadBeforeBound = p;
 }
 
 void Tappf::SameDeflectionProcess()
@@ -837,6 +868,21 @@ void Tappf::subDeflectionRestore()
 
 void Tappf::bound()
 {
+    // A truss holds its joints' rotations (ModifyRestraintCondition), but no
+    // bar takes a moment there: a joint moment a drawn support does not take
+    // cannot be carried.
+    double loadScale = 0;
+    for (int f = 1; f <= nj3; ++f)
+        loadScale = std::max(loadScale, std::abs(p[f]));
+    {
+        std::vector<char> drawn(size_t(nj3) + 1, 0);
+        for (int i = 1; i <= std::min(nz, drawnRestraints); ++i)
+            if (const int f = jz[i]; f >= 1 && f <= nj3)
+                drawn[size_t(f)] = 1;
+        for (int i = drawnRestraints + 1; i <= nz; ++i)
+            if (const int f = jz[i]; f >= 1 && f <= nj3 && !drawn[size_t(f)] && std::abs(p[f]) > 1e-12 * loadScale)
+                throw TarvolaError(kUnheldMomentText.arg(f / 3));
+    }
     // Held freedoms get a penalty diagonal, so that the matrix reads as the
     // held system; the solution eliminates them instead, since a penalty
     // spoils the conditioning of the factorisation.
@@ -880,13 +926,32 @@ void Tappf::bound()
     for (int k = 1; k <= ne; ++k)
         if (activeAt(k))
             held[je[k][1]] = held[je[k][2]] = 1;
+    // A load counts where it is more than a rounding remainder of the
+    // largest load on a free freedom.
+    double largest = 0;
     for (int f = 1; f <= nj3; ++f)
-        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25 && (f % 3 == 0 || !held[(f + 2) / 3] || p[f] == 0)) {
-            band(f, f) = 1e30;
-            p[f] = 0;
-            fixedFreedom[f] = 1;
-            fixedDisplacement[f] = 0;
+        if (!fixedFreedom[f])
+            largest = std::max(largest, std::abs(p[f]));
+    for (int f = 1; f <= nj3; ++f) {
+        if (fixedFreedom[f] || !withoutStiffness(f))
+            continue;
+        const int j = (f + 2) / 3;
+        // A joint an active element holds cannot take a load along a
+        // freedom nothing resists: holding it there would drop the load.
+        if (held[j] && std::abs(p[f]) > 1e-12 * largest) {
+            if (f % 3 == 0)
+                throw TarvolaError(kUnheldMomentText.arg(j));
+            throw TarvolaError(
+                QStringLiteral("节点%1在%2方向没有刚度（相连单元不能约束该方向的位移或刚度与结构相差过大），"
+                               "不能承受作用在该节点上的荷载，无法计算！")
+                    .arg(j)
+                    .arg(f % 3 == 1 ? QStringLiteral("水平") : QStringLiteral("竖直")));
         }
+        band(f, f) = 1e30;
+        p[f] = 0;
+        fixedFreedom[f] = 1;
+        fixedDisplacement[f] = 0;
+    }
 }
 
 void Tappf::solve()
@@ -900,8 +965,19 @@ void Tappf::solve()
         throw TarvolaError(kSingularSystemText);
     // A pivot that has lost (almost) all of its diagonal is a mechanism or a
     // missing support; stop before non-finite displacements can appear.
-    if (ak.Solve(p, fixedFreedom, fixedDisplacement, 3, 1e-12, p) != TStiffnessMatrix::Result::Solved)
+    if (ak.Solve(p, fixedFreedom, fixedDisplacement, 3, 1e-12, p) != TStiffnessMatrix::Result::Solved) {
+        // The freedom whose pivot failed lies in the mechanism (or on the
+        // part without supports): the message names it.
+        if (const int f = ak.SingularFreedom(); f >= 1 && f <= n) {
+            static const char16_t* const kFreedoms[] = {u"转动", u"水平位移", u"竖向位移"};
+            throw TarvolaError(
+                QStringLiteral("结构计算失败：节点%1的%2没有足够的约束，结构为几何可变体系或约束不足（缺少支座），"
+                               "请检查该节点处的支座、铰接和单元连接！")
+                    .arg((f + 2) / 3)
+                    .arg(QString::fromUtf16(kFreedoms[f % 3])));
+        }
         throw TarvolaError(kSingularSystemText);
+    }
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(p[i]))
             throw TarvolaError(kSingularSystemText);
@@ -1083,7 +1159,108 @@ void Tappf::CalculateAllEleEndForceNumbers()
 {
     if (SDBNum > 0)
         subDeflectionRestore();
+    CheckEquilibrium();
     CalculateAllEleEndForceNumbers(EndForceParts());
+}
+
+void Tappf::CheckEquilibrium() const
+{
+    const int n = nj3;
+    if (int(m_assembledK.size()) != ne + 1 || int(m_loadBeforeBound.size()) != n + 1 || int(p.size()) != n + 1)
+        return;
+    // What the elements take at each freedom, K·u element by element, and
+    // how far each element's end forces are from balancing each other.
+    std::vector<double> taken(size_t(n) + 1, 0);
+    double force = 0, moment = 0, length = 0;
+    int worstElement = 0;
+    double worstElementError = 0;
+    std::vector<std::array<double, 3>> selfError(size_t(ne) + 1, {0, 0, 0});
+    for (int k = 1; k <= ne; ++k) {
+        if (!activeAt(k))
+            continue;
+        const int i = je[k][1], j = je[k][2];
+        TVec6 u;
+        for (int a = 1; a <= 3; ++a) {
+            u[a] = p[size_t(3 * i - 3 + a)];
+            u[3 + a] = p[size_t(3 * j - 3 + a)];
+        }
+        const TVec6 f = mult2(m_assembledK[size_t(k)], u);
+        for (int a = 1; a <= 3; ++a) {
+            taken[size_t(3 * i - 3 + a)] += f[a];
+            taken[size_t(3 * j - 3 + a)] += f[3 + a];
+        }
+        force = std::max({force, std::abs(f[1]), std::abs(f[2]), std::abs(f[4]), std::abs(f[5])});
+        moment = std::max({moment, std::abs(f[3]), std::abs(f[6])});
+        const double L = el[size_t(k)][2];
+        length = std::max(length, L);
+        // The joints' offset: the element's own ends, unless rigid arms
+        // move its ends off the joints (then its moments are not checked).
+        const double dx = L * std::cos(ang[size_t(k)]), dy = L * std::sin(ang[size_t(k)]);
+        selfError[size_t(k)] = {f[1] + f[4], f[2] + f[5], hasArms(k) ? 0 : f[3] + f[6] + dx * f[5] - dy * f[4]};
+    }
+    // Springs take k·(u − base) at their freedoms; held freedoms take what
+    // their supports give; a linked freedom's equation is its master's.
+    std::vector<char> support(size_t(n) + 1, 1);
+    for (int k = 1; k <= ne; ++k)
+        if (activeAt(k))
+            for (int a = 1; a <= 3; ++a)
+                support[size_t(3 * je[k][1] - 3 + a)] = support[size_t(3 * je[k][2] - 3 + a)] = 0;
+    // A joint of no active element is at rest whatever its load (a stage
+    // that has not built it yet): it is left out, like a held freedom.
+    for (int s = 1; s <= std::min(nz, drawnRestraints); ++s) {
+        const int f = jz[size_t(s)];
+        if (f < 1 || f > n)
+            continue;
+        if (restrainEModulus[size_t(s)] != 0)
+            taken[size_t(f)] += restrainEModulus[size_t(s)] * (p[size_t(f)] - uDeflection * restrainDis[size_t(s)]);
+        else
+            support[size_t(f)] = 1;
+    }
+    std::vector<double> residual(size_t(n) + 1, 0);
+    for (int f = 1; f <= n; ++f)
+        residual[size_t(f)] = taken[size_t(f)] - m_loadBeforeBound[size_t(f)];
+    for (int l = 1; l <= SDBNum; ++l) {
+        const int M = SDBNumber[l][1], S = SDBNumber[l][2];
+        if (M == S || M < 1 || S < 1 || M > n || S > n)
+            continue;
+        residual[size_t(M)] += residual[size_t(S)];
+        residual[size_t(S)] = 0;
+        support[size_t(S)] = support[size_t(M)];
+    }
+    for (int f = 1; f <= n; ++f) {
+        const double v = m_loadBeforeBound[size_t(f)];
+        (f % 3 == 0 ? moment : force) = std::max(f % 3 == 0 ? moment : force, std::abs(v));
+    }
+    // The scale of the solution's forces: its loads and end forces, moments
+    // over the longest element.
+    constexpr double kTolerance = 1e-6;
+    const double scale = std::max(force, length > 0 ? moment / length : moment);
+    if (!(scale > 0))
+        return;
+    const double forceTolerance = kTolerance * scale, momentTolerance = kTolerance * scale * std::max(length, 1.0);
+    int worstJoint = 0;
+    double worstJointError = 0;
+    for (int f = 1; f <= n; ++f) {
+        if (support[size_t(f)])
+            continue;
+        const double e = std::abs(residual[size_t(f)]) / (f % 3 == 0 ? momentTolerance : forceTolerance);
+        if (!(e <= worstJointError))
+            worstJointError = e, worstJoint = (f + 2) / 3;
+    }
+    for (int k = 1; k <= ne; ++k) {
+        const auto& s = selfError[size_t(k)];
+        const double e = std::max(
+            {std::abs(s[0]) / forceTolerance, std::abs(s[1]) / forceTolerance, std::abs(s[2]) / momentTolerance});
+        if (!(e <= worstElementError))
+            worstElementError = e, worstElement = k;
+    }
+    if (worstJointError > 1 && worstJointError >= worstElementError)
+        throw TarvolaError(QStringLiteral("节点%1的荷载与单元杆端力不平衡，结构在该节点不能承受所受荷载"
+                                          "（几何可变体系或单元刚度相差过大），无法计算！")
+                               .arg(worstJoint));
+    if (worstElementError > 1)
+        throw TarvolaError(QStringLiteral("单元%1的杆端力不能自相平衡，其刚度与结构中其他单元相差过大，无法计算！")
+                               .arg(EleText(worstElement)));
 }
 
 std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()

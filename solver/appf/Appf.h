@@ -109,6 +109,9 @@ public:
     std::vector<std::array<double, 5>> el; // [-, E, length, area, Iy]
     std::vector<std::array<int, 3>> je;    // [-, i joint, j joint]
     std::vector<int> jz;
+    // Restraints of the drawn supports: the first of jz (a truss's held
+    // joint rotations follow them).
+    int drawnRestraints = 0;
     std::vector<double> ang;
     std::vector<int> elementType;
     QList<int32_t> jpj;
@@ -365,6 +368,19 @@ private:
     mutable std::vector<TLineNumbers> m_eleNumbers, m_workNumbers;
     const TLine& workLine(int k) const { return modifiedEleOlines[k]; }
     bool released(int k, int r) const { return eleFreedom[k][r == 3 ? 1 : 2] == 1; }
+    // Whether freedom f has (next to) no stiffness: its diagonal is nothing
+    // but a rounding remainder of what its elements give the joint.
+    bool withoutStiffness(int f) const;
+    // Refuses, naming the joint or element, a solution whose free joints do
+    // not balance their loads or whose elements' end forces do not balance
+    // each other (a mechanism, or stiffnesses too far apart to be solved).
+    void CheckEquilibrium() const;
+    // Each element's stiffness as assembled (global, releases applied), the
+    // joint loads before any freedom is held, and per freedom the diagonal
+    // its elements give before releases (the scale of a remainder).
+    std::vector<TMat6> m_assembledK;
+    std::vector<double> m_loadBeforeBound;
+    std::vector<double> m_diagonalScale;
     double& band(int r, int c) { return ak.At(r, c); }
     double bandAt(int r, int c) const { return ak.Get(r, c); }
 };

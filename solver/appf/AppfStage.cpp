@@ -89,7 +89,7 @@ bool Tappf::FactorHoldsForAnyLoad() const
     for (int f = 1; f <= n; ++f) {
         if (fixedFreedom[size_t(f)] != held[size_t(f)])
             return false;
-        if (!held[size_t(f)] && !(ak.Get(f, f) >= 1e-25))
+        if (!held[size_t(f)] && withoutStiffness(f))
             return false;
     }
     return true;

@@ -29,6 +29,8 @@ public:
     // pivot is not finite or not above `ratio` times its column's diagonal
     // entry `diag` (the pivot of column j is L(j,j)², the D of LDLᵀ).
     bool Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio);
+    // Column of the pivot the last Factorise stopped at, -1 when it did not.
+    int FailedColumn() const { return m_failed; }
     // Solves L Lᵀ X = B in place for m right-hand sides stored by rows
     // (X[row * m + column]).
     void Solve(double* X, int m) const;
@@ -49,6 +51,7 @@ private:
     std::vector<long long> m_valueStart;
     std::vector<double> m_values; // panels, column-major, Height × Width
     long long m_nonZeros = 0;
+    int m_failed = -1;
     // Work space of the factorisation.
     std::vector<int> m_position, m_head, m_next, m_pointer;
     Eigen::MatrixXd m_update;
@@ -163,6 +166,7 @@ void SupernodalCholesky::Analyse(const SparseMatrix& lower)
 bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio)
 {
     const int supers = int(m_first.size()) - 1;
+    m_failed = -1;
     std::fill(m_values.begin(), m_values.end(), 0.0);
     m_head.assign(supers, -1);
     m_next.assign(supers, -1);
@@ -222,8 +226,10 @@ bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::Vecto
         // The diagonal block and the rows below it.
         for (int c = 0; c < w; ++c) {
             const double pivot = P(c, c);
-            if (!std::isfinite(pivot) || !(pivot > ratio * std::abs(diag[f + c])))
+            if (!std::isfinite(pivot) || !(pivot > ratio * std::abs(diag[f + c]))) {
+                m_failed = f + c;
                 return false;
+            }
             const double l = std::sqrt(pivot);
             P(c, c) = l;
             P.col(c).tail(h - c - 1) /= l;
@@ -677,6 +683,19 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredSparse(std::vector<std::
 {
     pu.resize(loads.size());
     return SolveFactored(pu, value, !byRows, space, &loads);
+}
+
+int TStiffnessMatrix::SingularFreedom() const
+{
+    if (!m_factor || m_factor->factorised)
+        return 0;
+    const int column = m_factor->factor.FailedColumn();
+    if (column < 0)
+        return 0;
+    for (size_t f = 1; f < m_factor->position.size(); ++f)
+        if (m_factor->position[f] == column)
+            return int(f);
+    return 0;
 }
 
 const double* TStiffnessMatrix::SolvedRow(int f) const { return SolvedRow(f, m_factor->space); }

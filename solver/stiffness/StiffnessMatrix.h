@@ -53,6 +53,9 @@ public:
     // singular. All vectors are 1-based; `u` may be `p`.
     Result Solve(const std::vector<double>& p, const std::vector<char>& fixed, const std::vector<double>& value,
                  int groupSize, double pivotRatio, std::vector<double>& u);
+    // After a Solve found the matrix singular: the freedom (1-based) whose
+    // pivot it stopped at, 0 when none is known.
+    int SingularFreedom() const;
     // Solves K u = p again with the factor of the last Solve, for another
     // right-hand side and the same prescribed freedoms (one factorisation
     // serves many load cases). Singular when the matrix changed since.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace frametest;
 
 namespace {
@@ -487,7 +489,10 @@ TEST(AppfSolver, SingularSystemsStopWithMessage)
             m.solveLoads(false);
             ADD_FAILURE() << "no error";
         } catch (const TarvolaError& e) {
-            EXPECT_EQ(e.message(), kSingularSystemText);
+            // The message names a joint of the beam that nothing holds.
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("结构计算失败：节点1的")) ||
+                        e.message().startsWith(QStringLiteral("结构计算失败：节点2的")))
+                << e.message().toStdString();
         }
         for (const QString& k : keys)
             EXPECT_TRUE(std::isfinite(GetLineValue(m.s.eleOlines[1], k)));
@@ -623,7 +628,9 @@ TEST(AppfSolver, AJointFreeToMoveAcrossItsBarsIsAMechanism)
         m.solveLoads();
         ADD_FAILURE() << "solved";
     } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), kSingularSystemText);
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("节点2在竖直方向没有刚度（相连单元不能约束该方向的位移或刚度与结构相差过大），"
+                                 "不能承受作用在该节点上的荷载，无法计算！"));
     }
 }
 
@@ -718,4 +725,163 @@ TEST(AppfSolver, LoadStageOnTheSelfWeightFactorEqualsItsWholeSolution)
     linked.links = SetSameDisplacementDofNumbers(linked.ele, page);
     linked.loads << Force({3, 2}, 6, -kPi / 2);
     EXPECT_FALSE(stages(linked, false));
+}
+
+// Every solution the solver gives is in equilibrium: the reactions balance
+// the loads (forces and moments) and every free joint balances its load.
+// A model that cannot carry its load is refused naming the joint or element,
+// with no end forces written. Each case is checked against statics alone.
+TEST(AppfSolver, EverySolutionIsInEquilibriumOrRefusedByName)
+{
+    Section pinBar;
+    pinBar.I = 0;
+    Section soft;
+    soft.E = 1e-30;
+    Section vanishing;
+    vanishing.E = 1e-300;
+    Section huge;
+    huge.E = 1e30;
+    huge.A = 1e30;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Model&)> build;
+        // Applied load totals (H, V and moment about the origin), and the
+        // root moment statics give where the model is statically
+        // determinate (NaN where it is not checked).
+        Totals load;
+        double rootMoment;
+        // Where the model must be refused: what the message names.
+        const char16_t* refusal;
+    };
+    std::vector<Case> cases;
+    {
+        // A joint moment on a joint whose rotation nothing resists.
+        Case c{"two pinned bars in line, moment at their joint", nullptr, {0, 0, 10}, NAN, u"节点2"};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}, pinBar, 1), Ele(2, 2, {4, 0}, 3, {8, 0}, pinBar, 1)});
+            m.sup = Obj({Support({0, 0}, 2), Support({8, 0}, 2)});
+            m.loads << Moment({4, 0}, 10);
+        };
+        cases.push_back(c);
+    }
+    {
+        Case c{"cantilever released at its loaded free end", nullptr, {0, 0, 5}, NAN, u"节点2"};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {2, 0}, {}, 5)});
+            m.sup = Obj({Support({0, 0}, 3)});
+            m.loads << Moment({2, 0}, 5);
+        };
+        cases.push_back(c);
+    }
+    {
+        // A soft but real stiffness carries its load: statics give V 10, M 20.
+        Case c{"2 m cantilever of E 1E-30, 10 at the tip", nullptr, {0, -10, -20}, 20, nullptr};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {2, 0}, soft)});
+            m.sup = Obj({Support({0, 0}, 3)});
+            m.loads << Force({2, 0}, 10, -kPi / 2);
+        };
+        cases.push_back(c);
+    }
+    {
+        Case c{"outer element of E 1E-300 on a steel one", nullptr, {0, -10, -40}, 40, nullptr};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {2, 0}), Ele(2, 2, {2, 0}, 3, {4, 0}, vanishing)});
+            m.sup = Obj({Support({0, 0}, 3)});
+            m.loads << Force({4, 0}, 10, -kPi / 2);
+        };
+        cases.push_back(c);
+    }
+    {
+        Case c{"vertical 2 m cantilever of E and A 1E30, tip moment 5", nullptr, {0, 0, 5}, -5, nullptr};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {0, 2}, huge)});
+            m.sup = Obj({Support({0, 0}, 3)});
+            m.loads << Moment({0, 2}, 5);
+        };
+        cases.push_back(c);
+    }
+    {
+        // Stiff along the bar, soft across it: the bending terms are 1E34
+        // times the axial ones, on a bar at 60 degrees.
+        Case c{"inclined 2 m cantilever of E and A 1E30, tip moment 5", nullptr, {0, 0, 5}, -5, nullptr};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {1, std::sqrt(3.0)}, huge)});
+            m.sup = Obj({Support({0, 0}, 3)});
+            m.loads << Moment({1, std::sqrt(3.0)}, 5);
+        };
+        cases.push_back(c);
+    }
+    {
+        // Pinned bars on one inclined line: across it the middle joint has
+        // only what rounding leaves of the bars' axial stiffness.
+        const P a{0, 0}, b{3.3, 1.1}, e{6.6, 2.2};
+        const double t = std::atan2(1.1, 3.3) - kPi / 2;
+        const Totals load{1e6 * std::cos(t), 1e6 * std::sin(t), b.X * 1e6 * std::sin(t) - b.Y * 1e6 * std::cos(t)};
+        Case c{"pinned bars in one inclined line, 1E6 across at their joint", nullptr, load, NAN, u"节点2"};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, a, 2, b, pinBar, 1), Ele(2, 2, b, 3, e, pinBar, 1)});
+            m.sup = Obj({Support(a, 2), Support(e, 2)});
+            m.loads << Force(b, 1e6, t);
+        };
+        cases.push_back(c);
+    }
+    {
+        // Frame bars in one line between two pins, both released at their
+        // joint: the joint's stiffness across them is a remainder of their
+        // releases' condensation.
+        Case c{"released frame bars in line between pins, 1E6 at their joint", nullptr, {0, -1e6, -4e6}, NAN, u"节点"};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}, {}, 5), Ele(2, 2, {4, 0}, 3, {8, 0}, {}, 3)});
+            m.sup = Obj({Support({0, 0}, 2), Support({8, 0}, 2)});
+            m.loads << Force({4, 0}, 1e6, -kPi / 2);
+        };
+        cases.push_back(c);
+    }
+    {
+        // A stiffness ratio of 5E21 between the two spans of one beam.
+        Section stiff;
+        stiff.E = 1e30;
+        Case c{"two-span beam, one span 5E21 times stiffer", nullptr, {0, -20, -80}, NAN, nullptr};
+        c.build = [=](Model& m) {
+            m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}, stiff), Ele(2, 2, {4, 0}, 3, {8, 0})});
+            m.sup = Obj({Support({0, 0}, 2), Support({4, 0}, 1), Support({8, 0}, 1)});
+            m.loads << Force({2, 0}, 10, -kPi / 2) << Force({6, 0}, 10, -kPi / 2);
+        };
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        c.build(m);
+        try {
+            m.solveLoads();
+        } catch (const TarvolaError& e) {
+            if (c.refusal == nullptr) {
+                // Refusing a model statics can solve is allowed only by name.
+                EXPECT_TRUE(e.message().contains(QStringLiteral("单元")) ||
+                            e.message().contains(QStringLiteral("节点")))
+                    << e.message().toStdString();
+            } else {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf16(c.refusal))) << e.message().toStdString();
+            }
+            EXPECT_NE(e.message(), kSingularSystemText);
+            for (qsizetype k = 1; k < m.s.eleOlines.size(); ++k)
+                EXPECT_EQ(GetLineValue(m.s.eleOlines[k], QStringLiteral("f1=")), 0) << "end forces written";
+            continue;
+        }
+        if (c.refusal != nullptr) {
+            ADD_FAILURE() << "solved a model that cannot carry its load";
+            continue;
+        }
+        const Totals r = ReactionTotals(m);
+        const double scale = 1e-6 * (std::abs(c.load.H) + std::abs(c.load.V) + std::abs(c.load.M) + 1);
+        EXPECT_NEAR(r.H + c.load.H, 0, scale);
+        EXPECT_NEAR(r.V + c.load.V, 0, scale);
+        EXPECT_NEAR(r.M + c.load.M, 0, scale * 10);
+        if (!std::isnan(c.rootMoment)) {
+            EXPECT_NEAR(m.s.appfResult.hvm[1].M, c.rootMoment, 1e-6 * std::abs(c.rootMoment));
+        }
+    }
 }

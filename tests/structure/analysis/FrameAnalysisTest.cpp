@@ -191,7 +191,7 @@ TEST(FrameAnalysis, FailuresPassThrough)
         CalculateFrameModel(ModelSet(Obj({beam}), Obj({Support({0, 0}, 1)}), {}));
         ADD_FAILURE() << "no error";
     } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), kSingularSystemText);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("结构计算失败：节点"))) << e.message().toStdString();
     }
     EXPECT_THROW(CalculateFrameModel(TOLinesSet{TOLines()}), TarvolaError);
     // A bending element without inertia has no fibre stress to give.
