@@ -2,14 +2,15 @@
 // on it: a profile drawn and turned into a girder profile object (强制转化),
 // framed with its cross section; its segment table made by the continuous
 // girder design with its defaults; 创建主梁节段; then, on the segments' page,
-// 1、单元节段类型定义自动化, 2、单元、节点编码自动化 and the construction
-// stage diagrams, each from its button on the segment dialog opened by a
-// double click.
+// 1、单元节段类型定义自动化, 2、单元、节点编码自动化, the tendons and their
+// tension order, the weight table and the construction stage diagrams, each
+// from its button on the segment dialog opened by a double click.
 #include "OrvixWindow.h"
 
 #include "ModalDialog.h"
 
 #include "convert/ForceTransformFm.h"
+#include "forms/remain.h"
 #include "segments/EleSegFm.h"
 #include "templates/BeamZDMFram.h"
 #include "templates/BridgeZdmFm.h"
@@ -25,12 +26,15 @@
 #include "records/GEOUnit.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "services/KestrinInf.h"
+#include "services/QPluginsEx.h"
 
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +57,46 @@ TOLinesSet LeftToRight(const TOLinesSet& page, int kind)
         return GetOlinesLimit(a).MinX < GetOlinesLimit(b).MinX;
     });
     return out;
+}
+
+// The area of a section outline of straight lines: its closed loops chained
+// end to end, each measured by the shoelace formula, the cells (every loop
+// but the largest) taken off the outer one.
+double OutlineArea(const TOLines& o)
+{
+    const auto same = [](const TUserDefPoint& a, const TUserDefPoint& b) {
+        return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-6;
+    };
+    QList<bool> used(o.size(), false);
+    QList<double> loops;
+    for (qsizetype start = 1; start < o.size(); ++start) {
+        if (used[start])
+            continue;
+        used[start] = true;
+        const TUserDefPoint first = o[start].ExtractPoint(0);
+        TUserDefPoint at = o[start].ExtractPoint(1);
+        double twice = first.X * at.Y - at.X * first.Y;
+        for (bool found = true; found && !same(at, first);) {
+            found = false;
+            for (qsizetype i = 1; i < o.size() && !found; ++i) {
+                if (used[i])
+                    continue;
+                const TUserDefPoint a = o[i].ExtractPoint(0), b = o[i].ExtractPoint(1);
+                if (same(a, at) || same(b, at)) {
+                    const TUserDefPoint next = same(a, at) ? b : a;
+                    twice += at.X * next.Y - next.X * at.Y;
+                    at = next;
+                    used[i] = found = true;
+                }
+            }
+        }
+        loops << std::abs(twice) / 2;
+    }
+    std::sort(loops.begin(), loops.end());
+    double area = loops.isEmpty() ? 0 : loops.takeLast();
+    for (double cell : loops)
+        area -= cell;
+    return area;
 }
 
 class GirderSegmentsUse : public OrvixWindowTest
@@ -95,7 +139,7 @@ protected:
 
 } // namespace
 
-TEST_F(GirderSegmentsUse, DesignedGirderIsNumberedAndItsFirstStageCarriesTheTravellers)
+TEST_F(GirderSegmentsUse, DesignedGirderIsTypedNumberedTensionedWeighedAndStaged)
 {
     // The profile as drawn: two segments, each joint crossed by the top, the
     // top slab's underside, the bottom slab's top and the bottom.
@@ -202,6 +246,70 @@ TEST_F(GirderSegmentsUse, DesignedGirderIsNumberedAndItsFirstStageCarriesTheTrav
     for (int i = 0; i < 3; ++i)
         expectedPours << 26;
     EXPECT_EQ(pours, expectedPours);
+
+    // 3、全桥钢束布置自动化 and 5、钢束张拉序号自动化: over the T the
+    // negative-moment tendons run symmetric about the pier (x 100), each
+    // tensioned once the pair of segments at its ends is cast: at 7.5 + the
+    // cantilever cast so far (3 × 10, 3.5 × 8, 4 × 7 from the pier out) from
+    // the pier it is pour k; the side spans' bottom tendons are tensioned with
+    // their closure (27 on the left, 28 on the right).
+    OnSegmentDialog([](TeleSegFm& fm) { fm.Button20->click(); });
+    OnSegmentDialog([](TeleSegFm& fm) { fm.Button33->click(); });
+    QList<double> reach{7.5};
+    for (int k = 1; k <= 25; ++k)
+        reach << reach.last() + (k <= 10 ? 3 : k <= 18 ? 3.5 : 4);
+    int overT = 0, left = 0, right = 0;
+    for (const TOLines& o : LeftToRight(GetMylinesOlinesSet(), kTendonKind)) {
+        const TOlinesLimit b = GetOlinesLimit(o);
+        const double from = b.MinX - gb.Left, to = b.MaxX - gb.Left;
+        const int sgb = V(o, "sgb=");
+        if (std::abs(from + to - 200) < 1e-6) {
+            ++overT;
+            const qsizetype k =
+                std::find_if(reach.begin(), reach.end(), [&](double r) { return std::abs(r - (to - 100)) < 1e-6; }) -
+                reach.begin();
+            ASSERT_LT(k, reach.size()) << from << " " << to;
+            EXPECT_EQ(sgb, k) << from << " " << to;
+        } else if (from < 1) {
+            ++left;
+            EXPECT_EQ(sgb, 27) << from << " " << to;
+        } else if (to > 199) {
+            ++right;
+            EXPECT_EQ(sgb, 28) << from << " " << to;
+        } else {
+            ADD_FAILURE() << "a tendon from " << from << " to " << to;
+        }
+    }
+    EXPECT_GE(overT, 26);
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(right, left);
+
+    // The weight table (框选节段重量): the first closure (element 4), 2 long,
+    // weighs 26 kN/m³ × 2 × the mean area of its end sections, the areas
+    // measured here from the outlines it carries.
+    QStringList table;
+    OnSegmentDialog([&](TeleSegFm& fm) {
+        WhenShown<TwordForm>([&](TwordForm& w) { table = w.Lines(); });
+        fm.Button10->click();
+    });
+    const auto format = GetServiceByPathAndIID<ILineFormat>(PATH_LineFormatJson);
+    ASSERT_TRUE(format);
+    TOLinesSet ends;
+    format->LoadFromStr(ends, numbered[3][3].lineStr);
+    ASSERT_EQ(ends.size(), 3);
+    const double al = OutlineArea(ends[1]), ar = OutlineArea(ends[2]);
+    EXPECT_GT(al, 1);
+    QStringList closureRow;
+    for (const QString& line : table) {
+        const QStringList cells = line.simplified().split(QLatin1Char(' '));
+        if (cells.size() == 6 && cells[0] == QStringLiteral("4"))
+            closureRow = cells;
+    }
+    ASSERT_EQ(closureRow.size(), 6) << table.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NEAR(closureRow[1].toDouble(), al, 0.005);
+    EXPECT_NEAR(closureRow[2].toDouble(), ar, 0.005);
+    EXPECT_NEAR(closureRow[3].toDouble(), 2, 1e-9);
+    EXPECT_NEAR(closureRow[5].toDouble(), 26 * (al + ar) / 2 * 2, 0.05);
 
     // The stage diagrams, one stage a page, with the traveller typed in: stage 1
     // casts the zero blocks (pour 0) and sets a traveller at each of their two
