@@ -50,6 +50,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -877,12 +878,18 @@ TEST_F(TLQLBuZhiForm, PileCapPlanMemberIsTheOutlineCentredUnderItsElevation)
     TTLQHJiSuanFrm fm;
     fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
     fm.FormInitialize();
-    const TOLinesSet members = fm.ProjectInformationOlinesSet();
+    const int pages = pm.PageCount();
+    QTest::mouseClick(fm.Button4, Qt::LeftButton);
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    ASSERT_EQ(pm.GetPageName(pages + 1), QStringLiteral("项目信息管理"));
+    const TOLinesSet members = pm.GetPageData(pages + 1);
     const TOLines* plan = nullptr;
     const TOLines* cap = nullptr;
     TOLinesSet piles;
     double elevationBottom = 1e300;
-    for (qsizetype i = 1; i < members.size(); ++i) {
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (members[i].size() < 2)
+            continue;
         const QString n = GetString(members[i][1].lineStr, QStringLiteral("Name="));
         const double direction = GetDouble(members[i][1].lineStr, QStringLiteral("BuildDirection="), -1);
         if (direction == 0 || n.contains(QStringLiteral("梁")))
