@@ -75,7 +75,9 @@ TOLinesSet ClassifyGirderSegmentTypes(const TOLinesSet& segments)
     for (qsizetype i = 1; i <= n; ++i) {
         const TOlinesLimit b = GetOlinesLimit(s[i]);
         bottom[i] = b.MaxX - b.MinX;
-        if (std::abs(bottom[i] - kClosureLength) < kSame)
+        // A closure set by hand stays one when the types are worked out again.
+        if (std::abs(bottom[i] - kClosureLength) < kSame ||
+            GetLineValue(s[i][1], QStringLiteral("HLD=")) == double(kClosure))
             type[i] = kClosure;
         if (std::abs((b.MaxY - b.MinY) - hMax) < kSame)
             type[i] = kZeroBlock;

@@ -12,10 +12,10 @@
 QList<std::pair<int, int>> FindCoincidingSegmentCorners(const TOLinesSet& segments);
 
 // The segments ordered from left to right with "HLD=" set on line 1 of
-// each: the tallest are zero blocks, those 2 long closures (a tallest one
-// stays a zero block), a zero-block run shorter than 8 is widened by its
-// neighbours, and everything left of the first and right of the last closure
-// is a side straight segment. Every input segment is in the result; segments
+// each: the tallest are zero blocks, those 2 long or marked "HLD=" 2 (by
+// hand) closures (a tallest one stays a zero block), a zero-block run
+// shorter than 8 is widened by its neighbours, and everything left of the
+// first and right of the last closure is a side straight segment. Every input segment is in the result; segments
 // whose corners coincide cannot be ordered and raise TarvolaError naming
 // them. An empty set gives an empty set.
 TOLinesSet ClassifyGirderSegmentTypes(const TOLinesSet& segments);

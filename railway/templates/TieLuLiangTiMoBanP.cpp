@@ -97,6 +97,12 @@ TZeroBlockConstants ZeroBlockConstants(const TLine& a)
     return {Key(a, "Grid3_6="), Key(a, "Grid3_7="), Key(a, "Grid3_8=")};
 }
 
+// The closure segments of a continuous girder: their length and the family
+// in tag1 (after 1 side straight, 2 cantilever, 3 zero block, 4 simply
+// supported).
+constexpr double kClosureSegmentLength = 2;
+constexpr int kClosureFamily = 5;
+
 void SetFamily(TOLines& row, int family)
 {
     for (qsizetype i = 1; i < row.size(); ++i)
@@ -439,16 +445,31 @@ TOLines TTieLuLiangTi::GetJieDuanOlines(const TLine& a)
         SetFamily(s, 1);
         SetFamily(k, 2);
         SetFamily(z, 3);
+        // The closure cast between a cantilever end and the side straight
+        // part or the next cantilever: the cantilever's end section, 2 long.
+        const TLine& end = k[1];
+        const TOLines closure{TLine(), Segment(kClosureSegmentLength, Key(end, "LeftH="), Key(end, "LeftTopH="),
+                                               Key(end, "LeftBtmH="), Key(end, "LeftH="), Key(end, "LeftTopH="),
+                                               Key(end, "LeftBtmH="), kClosureFamily)};
+        TOLines half{TLine()};
+        AppendRow(half, k);
+        AppendRow(half, z);
         AppendRow(r, s);
-        AppendRow(r, k);
-        AppendRow(r, z);
+        AppendRow(r, closure);
+        AppendRow(r, half);
         const int n = IntKey(a, "Grid1_1=");
         if (n == 1)
             return r;
-        AppendRow(r, GetMirrorJieDuanOlines(r));
-        const TOLines m = GetMirrorJieDuanOlines(r);
-        for (int i = 0; i < n - 2; ++i)
-            AppendRow(r, m);
+        // One T-frame per inner pier, closures between them.
+        TOLines frame = half;
+        AppendRow(frame, GetMirrorJieDuanOlines(half));
+        AppendRow(r, GetMirrorJieDuanOlines(half));
+        for (int i = 0; i < n - 2; ++i) {
+            AppendRow(r, closure);
+            AppendRow(r, frame);
+        }
+        AppendRow(r, closure);
+        AppendRow(r, GetMirrorJieDuanOlines(s));
         return r;
     }
     TOLines half = GetJianZhiLiangJieDuanOlines(a);

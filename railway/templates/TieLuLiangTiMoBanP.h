@@ -27,10 +27,13 @@ class TTieLuLiangTi
 {
 public:
     // ---- segment rows ----
-    // The whole girder: for "LTMode=" 1 (continuous) side straight part,
-    // cantilever and zero-block half, then the mirror image, repeated span by
-    // span ("Grid1_1=" spans; 1 gives the half unit, 0 or less two spans);
-    // otherwise the simply supported half and its mirror image. Throws when a
+    // The whole girder: for "LTMode=" 1 (continuous) side straight part, a
+    // closure segment (2 long, family 5 in tag1), then one T-frame (cantilever,
+    // zero-block half and their mirror image) per inner pier with a closure
+    // between neighbours, a closure and the mirrored side straight part
+    // ("Grid1_1=" spans; 1 gives the half unit up to the first pier, 0 or
+    // less two spans); otherwise the simply supported half and its mirror
+    // image. Throws when a
     // parameter makes a segment 0 or negative long, leaves the cantilever
     // without segments, or makes the height curve undefined.
     static TOLines GetJieDuanOlines(const TLine& ArgumentLine);

@@ -418,6 +418,27 @@ TOLines WithoutCircles(const TOLines& o)
     return out;
 }
 
+TOLines WithoutAxes(const TOLines& o)
+{
+    TOLines out{TLine()};
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (GetDouble(o[i].lineStr, K("IsArrow="), 0) != 1)
+            out.append(o[i]);
+    return out;
+}
+
+// The keys that mark a placed template copy ("TYP=" 100, its empty name, its
+// skew angle) carried over to a cleared member made from it.
+void KeepPlacedCopyKeys(const QString& placed, QString& member)
+{
+    const QString missing(kPropSeparator);
+    for (const QString& key : {K("TYP="), K("Angle="), K("MBName=")}) {
+        const QString v = GetString(placed, key, missing);
+        if (v != missing)
+            Parse(member, key, v);
+    }
+}
+
 // Cleared (stake lines keep their kind), "LineType=" 1 on every line, the
 // member keys on line 1 and one colour.
 TOLines Member(TOLines o, bool clear, const QString& name, const QString& k, int direction, TColor colour)
@@ -489,10 +510,15 @@ TOLinesSet TTLQHJiSuanFrm::ProjectInformationOlinesSet() const
                                         i <= layers ? t + QStringLiteral("-基础-承台") + QString::number(i)
                                                     : t + QStringLiteral("-基础-桩排") + QString::number(i - layers),
                                         k, 0, green));
-            TOLines plan = RotatePingMianToZongZhou(p[1]);
+            // The axes only turn the plan: the member is the cap's outline,
+            // placed by its own extent.
+            TOLines plan = WithoutAxes(RotatePingMianToZongZhou(p[1]));
             const TUserDefRect pb = TOlinesHelper::GetLimit(plan);
             plan = MoveOlines(plan, {(pb.Left + pb.Right) / 2, pb.Top}, {(box.Left + box.Right) / 2, 0});
-            plans.append(Member(WithoutCircles(plan), true, t + QStringLiteral("-承台"), k, 2, magenta));
+            TOLines outline = Member(WithoutCircles(plan), true, t + QStringLiteral("-承台"), k, 2, magenta);
+            if (outline.size() > 1 && p[1].size() > 1)
+                KeepPlacedCopyKeys(p[1][1].lineStr, outline[1].lineStr);
+            plans.append(outline);
             for (qsizetype i = 1; i < plan.size(); ++i)
                 if (plan[i].IsCircle() && plan[i].tag1 == 0) {
                     TOLines pile =

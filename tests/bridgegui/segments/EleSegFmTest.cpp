@@ -13,6 +13,8 @@
 #include "sections/PsbOlinesDraw.h"
 #include "segments/SegmentEndSections.h"
 
+#include <QMap>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -228,4 +230,78 @@ TEST_F(GirderSegmentForm, PagesRestoreRememberedValues)
     });
     EXPECT_EQ(GetLineValue(DisplayControlLine(), QStringLiteral("SH=")), 3);
     DisplayControlLine() = saved;
+}
+
+// Closures 1.5 long, set by hand (当前节段: 合拢段, 修改): working out the
+// types again keeps them, so the parts outside them become side straight
+// segments; the numbering takes the girder, pours the side parts after the
+// cantilevers, and the travellers of the stages stand at the ends of the zero
+// block and of the cantilevers only.
+TEST_F(GirderSegmentForm, ClosuresSetByHandStayWhenTheTypesAreWorkedOutAgain)
+{
+    TEndSectionTextService service;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kGirderSegmentKind))
+        if (o.size() > 1)
+            DeleteMylinesOlinesOfLine(o[1]);
+    // Side parts and closures alike 1.5 long, two cantilever segments a side
+    // and an 8 m zero block: x 0, 1.5, 3 (closure), 4.5, 7.5, 10.5 (zero
+    // block), 18.5, 21.5, 24.5 (closure), 26, 27.5 to 29.
+    const TOLines r = RectOutline(0, 0, 6, 2);
+    const double lens[] = {1.5, 1.5, 1.5, 3, 3, 8, 3, 3, 1.5, 1.5, 1.5};
+    const double hs[] = {2, 2, 2, 2.5, 2.8, 3, 2.8, 2.5, 2, 2, 2};
+    double x = 0;
+    for (int i = 0; i < 11; ++i) {
+        AppendOlinesToMylines(SegmentAt(x, lens[i], hs[i], hs[i], i + 1, r, r));
+        x += lens[i];
+    }
+    Press(&TeleSegFm::Button47);
+    EXPECT_EQ(PageTypes(), (QList<int>{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+    for (double at : {3.0, 24.5})
+        for (TOLines o : GetMylinesOlinesSetOfUseType(kGirderSegmentKind))
+            if (o.size() > 1 && std::abs(GetOlinesLimit(o).MinX - at) < 1e-9) {
+                drive = [](QDialog& d) {
+                    auto& fm = dynamic_cast<TeleSegFm&>(d);
+                    fm.ComboBox3->setCurrentIndex(2);
+                    fm.Button14->click();
+                    return fm.result();
+                };
+                ActiveOlinesForm(o);
+            }
+    EXPECT_EQ(PageTypes(), (QList<int>{0, 0, 2, 0, 0, 1, 0, 0, 2, 0, 0}));
+    Press(&TeleSegFm::Button47);
+    EXPECT_EQ(PageTypes(), (QList<int>{3, 3, 2, 0, 0, 1, 0, 0, 2, 3, 3}));
+
+    MessageRecorder::current()->clear();
+    Press(&TeleSegFm::Button31);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    QList<std::pair<double, int>> pours;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kGirderSegmentKind))
+        if (o.size() > 1)
+            pours.append({GetOlinesLimit(o).MinX, int(GetLineValue(o[1], QStringLiteral("sgb=")))});
+    std::sort(pours.begin(), pours.end());
+    QList<int> p;
+    for (const auto& [at, sgb] : pours)
+        p << sgb;
+    // The zero block 0, the cantilevers from it outwards 1 and 2, the side
+    // parts 3, the closures 4 and 5.
+    EXPECT_EQ(p, (QList<int>{3, 3, 4, 2, 1, 0, 1, 2, 5, 3, 3}));
+
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        fm.SpinEdit9->setValue(1);
+        fm.Button26->click();
+    });
+    QMap<QString, QList<double>> travellers;
+    for (int page = 1; page <= pm.PageCount(); ++page)
+        for (const TOLines& o : pm.GetPageData(page))
+            if (o.size() > 1 && o[1].LineGroupUseType == kSpaceNodeKind &&
+                GetLineValue(o[1], QStringLiteral("TYP=")) == 1)
+                travellers[pm.GetPageName(page)] << o[1].Points[0].X;
+    for (QList<double>& ends : travellers)
+        std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(travellers.value(QStringLiteral("施工节段:1")), (QList<double>{10.5, 18.5}));
+    EXPECT_EQ(travellers.value(QStringLiteral("施工节段:2")), (QList<double>{7.5, 21.5}));
+    for (auto it = travellers.cbegin(); it != travellers.cend(); ++it)
+        for (double at : it.value())
+            EXPECT_TRUE(at > 4.5 - 1e-9 && at < 24.5 + 1e-9) << it.key().toStdString() << " " << at;
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -34,6 +35,8 @@ QList<double> Lengths(const TOLines& row)
     return l;
 }
 
+double Sum(const QList<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
+
 QString ErrorOf(const std::function<void()>& f)
 {
     try {
@@ -49,7 +52,7 @@ QString ErrorOf(const std::function<void()>& f)
 TEST(TieLuLiangTiSegments, DefaultContinuousGirderHalfUnitAndSpans)
 {
     const TLine a = Args(1);
-    QList<double> half{0.8, 1.8, 1.9};
+    QList<double> half{0.8, 1.8, 1.9, 2};
     for (int i = 0; i < 7; ++i)
         half << 4;
     for (int i = 0; i < 8; ++i)
@@ -59,32 +62,55 @@ TEST(TieLuLiangTiSegments, DefaultContinuousGirderHalfUnitAndSpans)
     half << 2.5 << 1.6 << 1.0 << 2.4;
 
     const TOLines one = TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_1=", 1}}));
-    ASSERT_EQ(one.size() - 1, 32);
+    ASSERT_EQ(one.size() - 1, 33);
     const QList<double> got = Lengths(one);
     for (qsizetype i = 0; i < half.size(); ++i)
         EXPECT_NEAR(got[i], half[i], 1e-12) << i;
-    // The zero-block half is W0/2 long; the families are marked in tag1.
+    // The zero-block half is W0/2 long; the families are marked in tag1: the
+    // closure between the side straight part and the cantilever is 5, with
+    // the cantilever's end section (H 5.2, slabs 0.5 and 0.5) at both ends.
     EXPECT_NEAR(2.5 + 1.6 + 1.0 + 2.4, 15.0 / 2, 1e-12);
     EXPECT_EQ(one[1].tag1, 1);
-    EXPECT_EQ(one[4].tag1, 2);
-    EXPECT_EQ(one[32].tag1, 3);
+    EXPECT_EQ(one[4].tag1, 5);
+    EXPECT_EQ(one[5].tag1, 2);
+    EXPECT_EQ(one[33].tag1, 3);
+    for (const char* key : {"LeftH=", "RightH="})
+        EXPECT_NEAR(K(one[4], key), 5.2, 1e-12) << key;
+    for (const char* key : {"LeftTopH=", "RightTopH=", "LeftBtmH=", "RightBtmH="})
+        EXPECT_NEAR(K(one[4], key), 0.5, 1e-12) << key;
     // Cantilever lengths are written 4, 3.5 with 15 decimals, and 3.
-    EXPECT_EQ(GetString(one[4].lineStr, QStringLiteral("SegL=")), QStringLiteral("4"));
-    EXPECT_EQ(GetString(one[11].lineStr, QStringLiteral("SegL=")), FormatFixed(3.5, 15));
-    EXPECT_EQ(GetString(one[19].lineStr, QStringLiteral("SegL=")), QStringLiteral("3"));
+    EXPECT_EQ(GetString(one[5].lineStr, QStringLiteral("SegL=")), QStringLiteral("4"));
+    EXPECT_EQ(GetString(one[12].lineStr, QStringLiteral("SegL=")), FormatFixed(3.5, 15));
+    EXPECT_EQ(GetString(one[20].lineStr, QStringLiteral("SegL=")), QStringLiteral("3"));
 
     const TOLines two = TTieLuLiangTi::GetJieDuanOlines(a);
-    ASSERT_EQ(two.size() - 1, 64);
-    // The second span is the mirror: segment 33 is the pier's last, 64 the girder end.
-    EXPECT_NEAR(K(two[33], "SegL="), 2.4, 1e-12);
-    EXPECT_NEAR(K(two[64], "SegL="), 0.8, 1e-12);
-    EXPECT_NEAR(K(two[64], "RightH="), K(two[1], "LeftH="), 1e-12);
-    // Three spans append the two-span unit once more; no spans means two.
-    EXPECT_EQ(TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_1=", 3}})).size() - 1, 128);
-    EXPECT_EQ(TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_1=", 0}})).size() - 1, 64);
+    ASSERT_EQ(two.size() - 1, 66);
+    // The second span is the mirror: segment 34 is the pier's last, 63 the
+    // second closure, 66 the girder end; 200 long.
+    EXPECT_NEAR(K(two[34], "SegL="), 2.4, 1e-12);
+    EXPECT_NEAR(K(two[63], "SegL="), 2, 1e-12);
+    EXPECT_EQ(two[63].tag1, 5);
+    EXPECT_NEAR(K(two[66], "SegL="), 0.8, 1e-12);
+    EXPECT_NEAR(K(two[66], "RightH="), K(two[1], "LeftH="), 1e-12);
+    EXPECT_NEAR(Sum(Lengths(two)), 2 * (4.5 + 2 + 86 + 7.5), 1e-9);
+    // Three spans: two T-frames with a closure between them (side straight,
+    // closure, T-frame, closure, T-frame, closure, side straight); no spans
+    // means two.
+    const TOLines three = TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_1=", 3}}));
+    ASSERT_EQ(three.size() - 1, 3 + 1 + 58 + 1 + 58 + 1 + 3);
+    QList<int> closures;
+    for (qsizetype i = 1; i < three.size(); ++i)
+        if (three[i].tag1 == 5)
+            closures << int(i);
+    EXPECT_EQ(closures, (QList<int>{4, 63, 122}));
+    EXPECT_EQ(three[62].tag1, 2);
+    EXPECT_EQ(three[64].tag1, 2);
+    EXPECT_NEAR(Sum(Lengths(three)), 2 * (4.5 + 2) + 2 * 2 * (86 + 7.5) + 2, 1e-9);
+    EXPECT_EQ(TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_1=", 0}})).size() - 1, 66);
 
-    // Along the cantilever every right end value is the next segment's left end value.
-    for (qsizetype i = 3; i <= 28; ++i) {
+    // Along the cantilever every right end value is the next segment's left
+    // end value, from the side straight part over the closure on.
+    for (qsizetype i = 3; i <= 29; ++i) {
         EXPECT_NEAR(K(two[i], "RightH="), K(two[i + 1], "LeftH="), 1e-12) << i;
         EXPECT_NEAR(K(two[i], "RightBtmH="), K(two[i + 1], "LeftBtmH="), 1e-12) << i;
     }
@@ -222,17 +248,17 @@ TEST(TieLuLiangTiSegments, ZeroBlockModeIsReadAsAnIntegerEverywhere)
     // Mode II: three zero-block segments of (W0 - B)/2, (B - 3)/2 and 3/2;
     // the haunches cut at S1.
     const TOLines two = TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"0#Mode=", 1}, {"Grid1_1=", 1}}));
-    ASSERT_EQ(two.size() - 1, 31);
-    EXPECT_NEAR(K(two[29], "SegL="), 2.5, 1e-12);
-    EXPECT_NEAR(K(two[30], "SegL="), 3.5, 1e-12);
-    EXPECT_NEAR(K(two[31], "SegL="), 1.5, 1e-12);
-    const double tc = 0.5, hc = K(two[28], "RightH="), bc = K(two[28], "RightBtmH=");
+    ASSERT_EQ(two.size() - 1, 32);
+    EXPECT_NEAR(K(two[30], "SegL="), 2.5, 1e-12);
+    EXPECT_NEAR(K(two[31], "SegL="), 3.5, 1e-12);
+    EXPECT_NEAR(K(two[32], "SegL="), 1.5, 1e-12);
+    const double tc = 0.5, hc = K(two[29], "RightH="), bc = K(two[29], "RightBtmH=");
     const double f = 2.5 / 6.0;
-    EXPECT_NEAR(K(two[29], "RightTopH="), std::round((tc + (0.6 - tc) * f) * 1000) / 1000, 1e-12);
+    EXPECT_NEAR(K(two[30], "RightTopH="), std::round((tc + (0.6 - tc) * f) * 1000) / 1000, 1e-12);
     const double bottomY = (hc - bc) + ((11.7 - 1.6) - (hc - bc)) * f;
-    EXPECT_NEAR(K(two[29], "RightBtmH="), std::round((11.7 - bottomY) * 1000) / 1000, 1e-12);
-    EXPECT_NEAR(K(two[31], "RightTopH="), 0.9, 1e-12);
-    EXPECT_NEAR(K(two[31], "RightBtmH="), 2.1, 1e-12);
+    EXPECT_NEAR(K(two[30], "RightBtmH="), std::round((11.7 - bottomY) * 1000) / 1000, 1e-12);
+    EXPECT_NEAR(K(two[32], "RightTopH="), 0.9, 1e-12);
+    EXPECT_NEAR(K(two[32], "RightBtmH="), 2.1, 1e-12);
     // Another mode: no zero block; the half ends with the cantilever.
-    EXPECT_EQ(TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"0#Mode=", 2}, {"Grid1_1=", 1}})).size() - 1, 28);
+    EXPECT_EQ(TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"0#Mode=", 2}, {"Grid1_1=", 1}})).size() - 1, 29);
 }

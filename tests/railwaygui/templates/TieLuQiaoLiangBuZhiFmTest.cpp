@@ -11,7 +11,9 @@
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
+#include "services/JwExportFuncP.h"
 
+#include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "piers/TieLuMoBan.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
@@ -48,6 +50,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -818,4 +821,110 @@ TEST_F(TLQLBuZhiForm, RailTopsOfARouteOffK0AreOnTheProfileAtTheirChainagesAlsoAf
     const TOLinesSet again = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
     ASSERT_EQ(again.size(), 3);
     expectRailTops(again[2], "calculated after reopening");
+}
+
+// The pile-cap plan member of "项目信息管理(I)" from the templates as the
+// ribbon makes them (105 to 108 with their defaults): the cap's outline alone
+// (the 14 × 9.1 rectangle, its longitudinal axis up), keeping the placed
+// copy's keys, centred over the foundation elevation with its top edge 5 below
+// the elevation members; its nine piles inside it.
+TEST_F(TLQLBuZhiForm, PileCapPlanMemberIsTheOutlineCentredUnderItsElevation)
+{
+    AppendOlinesToMylines(NorthRoute(500));
+    AppendOlinesToMylines(OfKind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind));
+    TOLines placed;
+    const TPagePlacementHandler oldPlacement =
+        SetPagePlacementHandler([&](const TOLines& o, const TUserDefPoint&) { placed = o; });
+    const TObjectDispatchHost oldHost = ObjectDispatchHost();
+    TObjectDispatchHost host = oldHost;
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    const TFormRunner oldRunner = SetFormRunner([](QDialog& d) {
+        if (auto* fm = dynamic_cast<TCreateQiaoHanJieGouWuFrm*>(&d)) {
+            EXPECT_TRUE(fm->Button3Click());
+        }
+        return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    auto* commands = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+    ASSERT_NE(commands, nullptr);
+    QStringList names;
+    for (quint32 id : {105u, 106u, 107u, 108u}) {
+        placed.clear();
+        commands->OnCommandExecute(id);
+        ASSERT_GT(placed.size(), 1) << id;
+        names << GetString(placed[1].lineStr, QStringLiteral("MBName="));
+        AppendOlinesToMylines(MoveOlinesByOffset(placed, 100.0 + 60 * names.size(), 0));
+    }
+    SetFormRunner(oldRunner);
+    SetObjectDispatchHost(oldHost);
+    SetPagePlacementHandler(oldPlacement);
+    TLine pier = Record(kQLPier, QStringLiteral("1#"), 133, names[0]);
+    for (const auto& [k, v] : {std::pair{"DSMBName=", names[1]}, {"DMMBName=", names[2]}, {"LTMBName=", names[3]}})
+        Parse(pier.lineStr, QString::fromLatin1(k), v);
+    TLine a0 = Record(kQLAbutment, QStringLiteral("0#"), 100, names[0]), a2 = a0;
+    Parse(a2.lineStr, QStringLiteral("DTName="), QStringLiteral("2#"));
+    Parse(a2.lineStr, QStringLiteral("DK="), QStringLiteral("165"));
+    Parse(a2.lineStr, QStringLiteral("DK1="), QStringLiteral("166"));
+    for (TLine* l : {&a0, &a2})
+        for (const auto& [k, v] : {std::pair{"DSMBName=", names[1]}, {"DMMBName=", names[2]}, {"LTMBName=", names[3]}})
+            Parse(l->lineStr, QString::fromLatin1(k), v);
+    AppendOlinesToMylines(LayoutObject({a0, pier, a2}, 5));
+    {
+        TTLQLBuZhiFm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+        fm.FormInitialize();
+        ASSERT_TRUE(fm.CalculateClick()) << MessageRecorder::current()->lastText().toStdString();
+    }
+    TTLQHJiSuanFrm fm;
+    fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+    fm.FormInitialize();
+    const int pages = pm.PageCount();
+    QTest::mouseClick(fm.Button4, Qt::LeftButton);
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    ASSERT_EQ(pm.GetPageName(pages + 1), QStringLiteral("项目信息管理"));
+    const TOLinesSet members = pm.GetPageData(pages + 1);
+    const TOLines* plan = nullptr;
+    const TOLines* cap = nullptr;
+    TOLinesSet piles;
+    double elevationBottom = 1e300;
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (members[i].size() < 2)
+            continue;
+        const QString n = GetString(members[i][1].lineStr, QStringLiteral("Name="));
+        const double direction = GetDouble(members[i][1].lineStr, QStringLiteral("BuildDirection="), -1);
+        if (direction == 0 || n.contains(QStringLiteral("梁")))
+            elevationBottom = std::min(elevationBottom, TOlinesHelper::GetLimit(members[i]).Bottom);
+        if (n == QStringLiteral("1#-承台"))
+            plan = &members[i];
+        if (n == QStringLiteral("1#-基础-承台1"))
+            cap = &members[i];
+        if (n.startsWith(QStringLiteral("1#-桩基-")))
+            piles.append(members[i]);
+    }
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(cap, nullptr);
+    // The outline's four sides, no axis.
+    EXPECT_EQ(plan->size() - 1, 4);
+    for (qsizetype i = 1; i < plan->size(); ++i)
+        EXPECT_NE(GetDouble((*plan)[i].lineStr, QStringLiteral("IsArrow="), 0), 1) << i;
+    // The placed copy's keys stay beside the member's.
+    for (const char* key : {"TYP=", "Angle=", "MBName="})
+        EXPECT_TRUE(QString((*plan)[1].lineStr).contains(QString::fromLatin1(key))) << key;
+    EXPECT_EQ(GetDouble((*plan)[1].lineStr, QStringLiteral("TYP="), 0), 100);
+    // The cap, W 14 across the line and H 9.1 along it (as its elevation
+    // shows it), turned with the line's direction up.
+    const TUserDefRect pb = TOlinesHelper::GetLimit(*plan), cb = TOlinesHelper::GetLimit(*cap);
+    EXPECT_NEAR(pb.Right - pb.Left, 14, 1e-6);
+    EXPECT_NEAR(pb.Top - pb.Bottom, 9.1, 1e-6);
+    EXPECT_NEAR(cb.Right - cb.Left, 9.1, 1e-6);
+    EXPECT_NEAR((pb.Left + pb.Right) / 2, (cb.Left + cb.Right) / 2, 1e-6);
+    EXPECT_NEAR(pb.Top, elevationBottom - 5, 1e-6);
+    ASSERT_EQ(piles.size(), 9);
+    for (const TOLines& p : piles) {
+        const TUserDefRect b = TOlinesHelper::GetLimit(p);
+        EXPECT_GT(b.Left, pb.Left);
+        EXPECT_LT(b.Right, pb.Right);
+        EXPECT_GT(b.Bottom, pb.Bottom);
+        EXPECT_LT(b.Top, pb.Top);
+    }
 }

@@ -1,0 +1,345 @@
+// A balanced-cantilever girder worked on from a new project as a user works
+// on it: a profile drawn and turned into a girder profile object (强制转化),
+// framed with its cross section; its segment table made by the continuous
+// girder design with its defaults; 创建主梁节段; then, on the segments' page,
+// 1、单元节段类型定义自动化, 2、单元、节点编码自动化, the tendons and their
+// tension order, the weight table and the construction stage diagrams, each
+// from its button on the segment dialog opened by a double click.
+#include "OrvixWindow.h"
+
+#include "ModalDialog.h"
+
+#include "convert/ForceTransformFm.h"
+#include "forms/remain.h"
+#include "segments/EleSegFm.h"
+#include "templates/BeamZDMFram.h"
+#include "templates/BridgeZdmFm.h"
+#include "templates/BridgeZdmP.h"
+#include "templates/TLLTZDMSJFrm.h"
+
+#include "forms/JwGridP.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/GouJianLookup.h"
+#include "project/ProjectManagerEx.h"
+#include "records/GEOUnit.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "services/KestrinInf.h"
+#include "services/QPluginsEx.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act)
+{
+    WhenModal<Dialog>(std::move(act), 100000);
+}
+
+int V(const TOLines& o, const char* key) { return int(GetLineValue(o[1], QString::fromLatin1(key))); }
+
+// The page's objects of a kind from left to right.
+TOLinesSet LeftToRight(const TOLinesSet& page, int kind)
+{
+    TOLinesSet out;
+    for (const TOLines& o : page)
+        if (o.size() > 1 && o[1].LineGroupUseType == kind)
+            out.append(o);
+    std::stable_sort(out.begin(), out.end(), [](const TOLines& a, const TOLines& b) {
+        return GetOlinesLimit(a).MinX < GetOlinesLimit(b).MinX;
+    });
+    return out;
+}
+
+// The area of a section outline of straight lines: its closed loops chained
+// end to end, each measured by the shoelace formula, the cells (every loop
+// but the largest) taken off the outer one.
+double OutlineArea(const TOLines& o)
+{
+    const auto same = [](const TUserDefPoint& a, const TUserDefPoint& b) {
+        return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-6;
+    };
+    QList<bool> used(o.size(), false);
+    QList<double> loops;
+    for (qsizetype start = 1; start < o.size(); ++start) {
+        if (used[start])
+            continue;
+        used[start] = true;
+        const TUserDefPoint first = o[start].ExtractPoint(0);
+        TUserDefPoint at = o[start].ExtractPoint(1);
+        double twice = first.X * at.Y - at.X * first.Y;
+        for (bool found = true; found && !same(at, first);) {
+            found = false;
+            for (qsizetype i = 1; i < o.size() && !found; ++i) {
+                if (used[i])
+                    continue;
+                const TUserDefPoint a = o[i].ExtractPoint(0), b = o[i].ExtractPoint(1);
+                if (same(a, at) || same(b, at)) {
+                    const TUserDefPoint next = same(a, at) ? b : a;
+                    twice += at.X * next.Y - next.X * at.Y;
+                    at = next;
+                    used[i] = found = true;
+                }
+            }
+        }
+        loops << std::abs(twice) / 2;
+    }
+    std::sort(loops.begin(), loops.end());
+    double area = loops.isEmpty() ? 0 : loops.takeLast();
+    for (double cell : loops)
+        area -= cell;
+    return area;
+}
+
+class GirderSegmentsUse : public OrvixWindowTest
+{
+protected:
+    // A rectangle (矩形) drawn by two clicks at two corners of the drawing.
+    void DrawFrame(const TUserDefPoint& a, const TUserDefPoint& b)
+    {
+        Exec(38);
+        Click(run.Drawing->UserToScreen(a).toPoint());
+        Click(run.Drawing->UserToScreen(b).toPoint());
+        Modes().ResetDrawingModesAndSelection();
+    }
+    // The page (from 1) opened from the page tree.
+    void OpenPage(int page)
+    {
+        QTreeWidget* tree = run.MainForm->TreeView1();
+        QTreeWidgetItem* item = tree->topLevelItem(page - 1);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        ASSERT_EQ(run.Manager->PageIndex(), page);
+    }
+    // The segment dialog opened on the first girder segment of the page, `act`
+    // run on it.
+    void OnSegmentDialog(const std::function<void(TeleSegFm&)>& act)
+    {
+        const TOLinesSet segments = LeftToRight(GetMylinesOlinesSet(), kGirderSegmentKind);
+        ASSERT_FALSE(segments.isEmpty());
+        const QPoint at = PointOn(segments[0]);
+        ASSERT_NE(at, QPoint(-1, -1));
+        bool shown = false;
+        WhenShown<TeleSegFm>([&](TeleSegFm& fm) {
+            shown = true;
+            act(fm);
+        });
+        DoubleClick(at);
+        EXPECT_TRUE(shown);
+    }
+};
+
+} // namespace
+
+TEST_F(GirderSegmentsUse, DesignedGirderIsTypedNumberedTensionedWeighedAndStaged)
+{
+    // The profile as drawn: two segments, each joint crossed by the top, the
+    // top slab's underside, the bottom slab's top and the bottom.
+    TOLines drawn{TLine()};
+    for (double y : {0.0, -0.5, -4.7, -5.2})
+        drawn.append(GetLineFromTwoPoint({0, y}, {20, y}));
+    for (double x : {0.0, 10.0, 20.0})
+        drawn.append(GetLineFromTwoPoint({x, 0}, {x, -5.2}));
+    AppendOlinesToMylines(drawn);
+    Exec(21);
+    WhenShown<TForceTransformFm>([](TForceTransformFm& fm) { fm.Button32->click(); });
+    Exec(74);
+    ASSERT_EQ(GetMylinesOlinesSetOfUseType(kGirderProfileKind).size(), 2);
+    // Its cross section beside it, both framed.
+    const TOLines section = BeamTemplateSection(LoadGouJianOlinesFromPage(10, kBeamBodyTemplateKind));
+    ASSERT_GT(section.size(), 1);
+    const TUserDefRect sb = TOlinesHelper::GetLimit(section);
+    AppendOlinesToMylines(MoveOlinesByOffset(section, 30 - sb.Left, -sb.Top));
+    run.MainForm->ZoomAll();
+    DrawFrame({-5, 5}, {45, -15});
+    ASSERT_EQ(GetMylinesOlinesSetOfUseType(kRectangleKind).size(), 2);
+
+    // The continuous girder's default design, then its segments.
+    const int pages = ProjectManager().PageCount();
+    const TOLines profile = GetMylinesOlinesSetOfUseType(kGirderProfileKind)[1];
+    const QPoint onProfile = PointOn(profile);
+    ASSERT_NE(onProfile, QPoint(-1, -1));
+    int rows = 0;
+    WhenShown<TBridgeZdmFm>([&](TBridgeZdmFm& fm) {
+        WhenShown<TTLLTZDMSJFrm>([](TTLLTZDMSJFrm& d) { d.Button1->click(); });
+        fm.BeamZDMFram1->Button1->click();
+        rows = fm.BeamZDMFram1->StringGrid1->rowCount() - 1;
+        fm.Button6->click();
+    });
+    DoubleClick(onProfile);
+    ASSERT_EQ(ProjectManager().PageCount(), pages + 1);
+    ASSERT_EQ(rows, 66);
+    // The user opens the segments' page and frames the girder.
+    OpenPage(pages + 1);
+    const TOLinesSet made = LeftToRight(GetMylinesOlinesSet(), kGirderSegmentKind);
+    ASSERT_EQ(made.size(), 66);
+    TOLines all{TLine()};
+    for (const TOLines& o : made)
+        all.append(o.mid(1));
+    const TUserDefRect gb = TOlinesHelper::GetLimit(all);
+    // The girder of the default design: 2 × (4.5 side straight + 2 closure +
+    // 86 cantilever + 7.5 half zero block) = 200, 11.7 deep at the pier.
+    EXPECT_NEAR(gb.Right - gb.Left, 200, 1e-6);
+    EXPECT_NEAR(gb.Top - gb.Bottom, 11.7, 1e-6);
+    run.MainForm->ZoomAll();
+    DrawFrame({gb.Left - 5, gb.Top + 5}, {gb.Right + 5, gb.Bottom - 5});
+
+    // 1: side straight 3, closures 2, cantilevers 0, the eight zero-block
+    // pieces (11.7 deep) 1; left to right.
+    QList<int> expected;
+    for (int i = 0; i < 3; ++i)
+        expected << 3;
+    expected << 2;
+    for (int i = 0; i < 25; ++i)
+        expected << 0;
+    for (int i = 0; i < 8; ++i)
+        expected << 1;
+    for (int i = 0; i < 25; ++i)
+        expected << 0;
+    expected << 2;
+    for (int i = 0; i < 3; ++i)
+        expected << 3;
+    const auto types = [] {
+        QList<int> t;
+        for (const TOLines& o : LeftToRight(GetMylinesOlinesSet(), kGirderSegmentKind))
+            t << V(o, "HLD=");
+        return t;
+    };
+    OnSegmentDialog([](TeleSegFm& fm) { fm.Button47->click(); });
+    EXPECT_EQ(types(), expected);
+
+    // 2: elements and nodes left to right; the cantilevers are cast in pairs
+    // from the zero block out (1 to 25), the side straight parts then (26),
+    // the closures last (27, 28).
+    MessageRecorder::current()->clear();
+    OnSegmentDialog([](TeleSegFm& fm) { fm.Button31->click(); });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet numbered = LeftToRight(GetMylinesOlinesSet(), kGirderSegmentKind);
+    ASSERT_EQ(numbered.size(), 66);
+    for (int i = 0; i < 66; ++i) {
+        EXPECT_EQ(V(numbered[i], "dyh="), i + 1) << i;
+        EXPECT_EQ(V(numbered[i], "jdh1="), i + 1) << i;
+        EXPECT_EQ(V(numbered[i], "jdh2="), i + 2) << i;
+    }
+    QList<int> pours, expectedPours;
+    for (const TOLines& o : numbered)
+        pours << V(o, "sgb=");
+    for (int i = 0; i < 3; ++i)
+        expectedPours << 26;
+    expectedPours << 27;
+    for (int i = 25; i >= 1; --i)
+        expectedPours << i;
+    for (int i = 0; i < 8; ++i)
+        expectedPours << 0;
+    for (int i = 1; i <= 25; ++i)
+        expectedPours << i;
+    expectedPours << 28;
+    for (int i = 0; i < 3; ++i)
+        expectedPours << 26;
+    EXPECT_EQ(pours, expectedPours);
+
+    // 3、全桥钢束布置自动化 and 5、钢束张拉序号自动化: over the T the
+    // negative-moment tendons run symmetric about the pier (x 100), each
+    // tensioned once the pair of segments at its ends is cast: at 7.5 + the
+    // cantilever cast so far (3 × 10, 3.5 × 8, 4 × 7 from the pier out) from
+    // the pier it is pour k; the side spans' bottom tendons are tensioned with
+    // their closure (27 on the left, 28 on the right).
+    OnSegmentDialog([](TeleSegFm& fm) { fm.Button20->click(); });
+    OnSegmentDialog([](TeleSegFm& fm) { fm.Button33->click(); });
+    QList<double> reach{7.5};
+    for (int k = 1; k <= 25; ++k)
+        reach << reach.last() + (k <= 10 ? 3 : k <= 18 ? 3.5 : 4);
+    int overT = 0, left = 0, right = 0;
+    for (const TOLines& o : LeftToRight(GetMylinesOlinesSet(), kTendonKind)) {
+        const TOlinesLimit b = GetOlinesLimit(o);
+        const double from = b.MinX - gb.Left, to = b.MaxX - gb.Left;
+        const int sgb = V(o, "sgb=");
+        if (std::abs(from + to - 200) < 1e-6) {
+            ++overT;
+            const qsizetype k =
+                std::find_if(reach.begin(), reach.end(), [&](double r) { return std::abs(r - (to - 100)) < 1e-6; }) -
+                reach.begin();
+            ASSERT_LT(k, reach.size()) << from << " " << to;
+            EXPECT_EQ(sgb, k) << from << " " << to;
+        } else if (from < 1) {
+            ++left;
+            EXPECT_EQ(sgb, 27) << from << " " << to;
+        } else if (to > 199) {
+            ++right;
+            EXPECT_EQ(sgb, 28) << from << " " << to;
+        } else {
+            ADD_FAILURE() << "a tendon from " << from << " to " << to;
+        }
+    }
+    EXPECT_GE(overT, 26);
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(right, left);
+
+    // The weight table (框选节段重量): the first closure (element 4), 2 long,
+    // weighs 26 kN/m³ × 2 × the mean area of its end sections, the areas
+    // measured here from the outlines it carries.
+    QStringList table;
+    OnSegmentDialog([&](TeleSegFm& fm) {
+        WhenShown<TwordForm>([&](TwordForm& w) { table = w.Lines(); });
+        fm.Button10->click();
+    });
+    const auto format = GetServiceByPathAndIID<ILineFormat>(PATH_LineFormatJson);
+    ASSERT_TRUE(format);
+    TOLinesSet ends;
+    format->LoadFromStr(ends, numbered[3][3].lineStr);
+    ASSERT_EQ(ends.size(), 3);
+    const double al = OutlineArea(ends[1]), ar = OutlineArea(ends[2]);
+    EXPECT_GT(al, 1);
+    QStringList closureRow;
+    for (const QString& line : table) {
+        const QStringList cells = line.simplified().split(QLatin1Char(' '));
+        if (cells.size() == 6 && cells[0] == QStringLiteral("4"))
+            closureRow = cells;
+    }
+    ASSERT_EQ(closureRow.size(), 6) << table.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NEAR(closureRow[1].toDouble(), al, 0.005);
+    EXPECT_NEAR(closureRow[2].toDouble(), ar, 0.005);
+    EXPECT_NEAR(closureRow[3].toDouble(), 2, 1e-9);
+    EXPECT_NEAR(closureRow[5].toDouble(), 26 * (al + ar) / 2 * 2, 0.05);
+
+    // The stage diagrams, one stage a page, with the traveller typed in: stage 1
+    // casts the zero blocks (pour 0) and sets a traveller at each of their two
+    // free ends, 100 ∓ 7.5; nothing stands on the side straight parts.
+    OnSegmentDialog([](TeleSegFm& fm) {
+        fm.Edit57->setText(QStringLiteral("650"));
+        fm.Edit58->setText(QStringLiteral("1300"));
+        fm.SpinEdit9->setValue(1);
+        fm.Button26->click();
+    });
+    // Stage 2 casts the first pair of cantilever segments (3 long) and moves
+    // the travellers to their free ends, 100 ∓ 10.5.
+    const auto travellers = [&](const QString& name) {
+        QList<double> ends;
+        for (int p = 1; p <= ProjectManager().PageCount(); ++p)
+            if (ProjectManager().GetPageName(p) == name)
+                for (const TOLines& o : LeftToRight(ProjectManager().GetPageData(p), kSpaceNodeKind))
+                    if (V(o, "TYP=") == 1) {
+                        ends << o[1].Points[0].X - gb.Left;
+                        EXPECT_EQ(GetLineValue(o[1], QStringLiteral("p3=")), -650);
+                        EXPECT_EQ(std::abs(GetLineValue(o[1], QStringLiteral("p5="))), 1300);
+                    }
+        return ends;
+    };
+    const QList<double> first = travellers(QStringLiteral("施工节段:1")),
+                        second = travellers(QStringLiteral("施工节段:2"));
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_NEAR(first[0], 100 - 7.5, 1e-6);
+    EXPECT_NEAR(first[1], 100 + 7.5, 1e-6);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_NEAR(second[0], 100 - 10.5, 1e-6);
+    EXPECT_NEAR(second[1], 100 + 10.5, 1e-6);
+}
