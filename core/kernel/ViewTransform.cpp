@@ -164,8 +164,8 @@ int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF
         const TUserDefRect b = TLineHelper::GetLimit(line);
         if (!(u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t))
             return;
-        const bool insideMark = IsCircleLine(line) && std::fabs(line.r) <= 2 * t &&
-                                GetDistanceOfTwoPoint(line.po, u) < std::fabs(line.r);
+        const bool insideMark =
+            IsCircleLine(line) && std::fabs(line.r) <= 2 * t && GetDistanceOfTwoPoint(line.po, u) < std::fabs(line.r);
         const double d = insideMark ? std::fabs(line.r) - 3 * t : GetDistanceOfPointToLine(line, u);
         if (d <= t && (best == 0 || d < bestDistance)) {
             best = i;

@@ -850,8 +850,8 @@ TEST_F(PelliskDock, EveryDockedPageSurvivesEscapeAndOpensFitted)
         for (TJwDraw* d : drawings) {
             const QRect drawn = DrawnExtent(d->GetCanvas());
             EXPECT_TRUE(FillsPicture(drawn, d->size(), 20))
-                << caption.toStdString() << ": drawn " << drawn.width() << "x" << drawn.height() << " in "
-                << d->width() << "x" << d->height();
+                << caption.toStdString() << ": drawn " << drawn.width() << "x" << drawn.height() << " in " << d->width()
+                << "x" << d->height();
         }
         editor.show();
         editorResult = -1;

@@ -81,7 +81,6 @@ private:
     // The axis takes the widget's present size without a redraw of its own.
     void TakeWidgetSize();
 
-
     QHash<QString, IJwActionPtr> m_actionList;
     QStringList m_actionNames;
     IJwActionPtr m_activeAction;

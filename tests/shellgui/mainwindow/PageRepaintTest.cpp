@@ -220,8 +220,13 @@ TEST(PageRepaint, EveryKindIsDrawnFromTheStoreByItsOwnRenderer)
     Window w(cols * cell, rows * cell);
     const auto keyed = [](int kind, double x, double y) {
         TLine l = Line(x + 12, y + 40, x + 82, y + 54, kind);
-        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
-                 {"ShDir=", 1}, {"ShLen=", 1}, {"endFlag=", 1}, {"DOT=", 2}, {"flag=", 1}, {"GaoCheng=", 12.5}, {"Mark=", 1}})
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{{"ShDir=", 1},
+                                                                                              {"ShLen=", 1},
+                                                                                              {"endFlag=", 1},
+                                                                                              {"DOT=", 2},
+                                                                                              {"flag=", 1},
+                                                                                              {"GaoCheng=", 12.5},
+                                                                                              {"Mark=", 1}})
             SetLineValue(l, QString::fromLatin1(key), value);
         l.pageName = QStringLiteral("<标记>");
         l.tag1 = 100; // a measured cut's flag
@@ -263,10 +268,8 @@ TEST(PageRepaint, EveryKindIsDrawnFromTheStoreByItsOwnRenderer)
         for (int i = 0; i < perPage; ++i) {
             const QImage a = cellOf(fromStore, i), b = cellOf(asSet, i);
             if (a != b)
-                differing << QStringLiteral("%1 (%2 of %3 ink pixels)")
-                                 .arg(first + i)
-                                 .arg(InkPixels(a))
-                                 .arg(InkPixels(b));
+                differing
+                    << QStringLiteral("%1 (%2 of %3 ink pixels)").arg(first + i).arg(InkPixels(a)).arg(InkPixels(b));
             else if (const int kind = first + i;
                      kind == 0 || kind == 30 || kind == 31 || kind == 1609 || kind == 1801 || kind == 1802)
                 ink[kind] = InkPixels(b);
