@@ -268,7 +268,7 @@ TZdmGjResult CalculaeZDMGjOlines(const TOLinesSet& pageZdmOlines, const TZdmGjIn
     // Dot rows of the transverse bars, span by span.
     auto straightRow = [&](const TOLines& dots, bool positive, double angle) {
         AppendLabelled(dots, angle, in.fontSize, total);
-        AppendOlinesToSet(GetGjDotRowLabel(dots, positive, 1.0), total);
+        AppendOlinesToSet(GetGjDotRowLabel(dots, positive, 1.0, GjDimensionScale(in.fontSize)), total);
         AppendDrawnDots(dots, total);
     };
     auto guidedRow = [&](const TOLines& dots, double angle) {

@@ -85,19 +85,18 @@ double& ActivePageFontSize()
     return Own().FontSize;
 }
 
-void CreateDimensionOlines(const TLine& measured, TOLines& olines, double x)
+namespace {
+// The default settings of a new dimension with its sizes in pixels taken at
+// unitsPerPixel; the page's arrow size follows.
+TSettings DefaultSettings(double unitsPerPixel)
 {
-    const TLine remembered = ActiveDimLine();
-    TSettings s;
-    TColor colour;
-    if (GetLineValue(remembered, QStringLiteral("dimH=")) != 0) {
-        s = ReadSettings(remembered);
-        colour = remembered.LineColor;
-    } else {
-        s = {{Px(10), Px(4), Px(14), 0, 0, Px(6), 3, 1, 2}};
-        colour = 0xFF0000;
-        ActivePageArrowSize() = Px(6);
-    }
+    const auto px = [unitsPerPixel](double n) { return n * unitsPerPixel; };
+    ActivePageArrowSize() = px(6);
+    return {{px(10), px(4), px(14), 0, 0, px(6), 3, 1, 2}};
+}
+
+void BuildDimension(const TLine& measured, TOLines& olines, double x, const TSettings& s, TColor colour)
+{
     TLine d = GetParallelLine(measured, x);
     const double side = x > 0 ? 1 : -1;
     const TLine far = GetParallelLine(d, side * s.v[0]);
@@ -114,6 +113,25 @@ void CreateDimensionOlines(const TLine& measured, TOLines& olines, double x)
     olines = {TLine(), d, ext1, ext2};
     for (qsizetype i = 1; i < olines.size(); ++i)
         olines[i].LineColor = colour;
+}
+} // namespace
+
+void CreateDimensionOlines(const TLine& measured, TOLines& olines, double x)
+{
+    const TLine remembered = ActiveDimLine();
+    if (GetLineValue(remembered, QStringLiteral("dimH=")) != 0)
+        BuildDimension(measured, olines, x, ReadSettings(remembered), remembered.LineColor);
+    else
+        BuildDimension(measured, olines, x, DefaultSettings(Px(1)), 0xFF0000);
+}
+
+void CreateDimensionOlinesAtScale(const TLine& measured, TOLines& olines, double x, double unitsPerPixel)
+{
+    if (!(unitsPerPixel > 0)) {
+        CreateDimensionOlines(measured, olines, x);
+        return;
+    }
+    BuildDimension(measured, olines, x, DefaultSettings(unitsPerPixel), 0xFF0000);
 }
 
 void CreateDimensionBetweenTwoLines(const TLine& dimLine, TOLines& olines)

@@ -45,6 +45,12 @@ double& ActivePageFontSize();
 
 // A dimension of the measured line at the signed offset x (positive: on its left).
 void CreateDimensionOlines(const TLine& measured, TOLines& olines, double x);
+// The same with the default settings, their pixel sizes taken at
+// unitsPerPixel drawing units a pixel instead of at the active view's scale,
+// whatever the last dimension's settings: a layout's dimensions in
+// proportion to the drawing it makes, at any zoom. The view's scale and the
+// remembered settings when unitsPerPixel is not positive.
+void CreateDimensionOlinesAtScale(const TLine& measured, TOLines& olines, double x, double unitsPerPixel);
 // A dimension whose dimension line is given; the measured line is read from
 // its keys "pt1x=", "pt1y=", "pt2x=", "pt2y=".
 void CreateDimensionBetweenTwoLines(const TLine& dimLine, TOLines& olines);

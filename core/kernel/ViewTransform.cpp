@@ -1,5 +1,6 @@
 #include "ViewTransform.h"
 
+#include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
@@ -151,7 +152,11 @@ int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF
         return 0;
     // Of the lines within the tolerance the nearest one: at a small scale the
     // tolerance reaches neighbouring objects, and the one under the cursor
-    // is meant. Among equally near lines the last stored one.
+    // is meant. Among equally near lines the last stored one. A point inside
+    // a small full circle (a blast hole, a point mark, up to twice the
+    // tolerance in radius) is on it, before any line through it and the
+    // smaller of two such marks first: marks sit on longer lines (a contour,
+    // an axis), and it is the mark the user points at.
     int best = 0;
     double bestDistance = 0;
     const auto consider = [&](int i) {
@@ -159,7 +164,9 @@ int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF
         const TUserDefRect b = TLineHelper::GetLimit(line);
         if (!(u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t))
             return;
-        const double d = GetDistanceOfPointToLine(line, u);
+        const bool insideMark =
+            IsCircleLine(line) && std::fabs(line.r) <= 2 * t && GetDistanceOfTwoPoint(line.po, u) < std::fabs(line.r);
+        const double d = insideMark ? std::fabs(line.r) - 3 * t : GetDistanceOfPointToLine(line, u);
         if (d <= t && (best == 0 || d < bestDistance)) {
             best = i;
             bestDistance = d;

@@ -59,17 +59,12 @@ bool IsPlainDrawnKind(int kind)
 
 bool IsLineOfKindDrawnAlone(int kind)
 {
-    switch (kind) {
-    case 14:
-    case 18:
-    case 32:
-    case 59:
-    case 68:
-    case 1902:
-    case 1903:
-    case 1907: return false; // the symbols of PlotLine's own
-    default: break;
-    }
+    // The kinds PlotLine gives a symbol, a mark or a label of its own (its
+    // switch below, and the leader line's label after it).
+    static constexpr int kOwnDrawing[] = {14, 18, 30, 31, 32, 59, 68, 1609, 1801, 1802, 1902, 1903, 1907};
+    for (const int own : kOwnDrawing)
+        if (kind == own)
+            return false;
     if (kind == kTextKind || kind == kTextLineKind || kind == kLongitudinalSectionKind || HasPlotLineSymbol(kind))
         return false;
     return IsPlainDrawnKind(kind);

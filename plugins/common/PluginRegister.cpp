@@ -1,5 +1,6 @@
 #include "PluginRegister.h"
 
+#include "forms/DialogSupport.h"
 #include "services/HostPaths.h"
 #include "services/JwSystemInf.h"
 
@@ -101,6 +102,7 @@ public:
         if (!form || !parent)
             return false;
         form->setParent(parent, Qt::Widget);
+        KeepEmbeddedDialogOnEscape(form);
         if (!parent->layout())
             new QVBoxLayout(parent);
         parent->layout()->setContentsMargins(0, 0, 0, 0);

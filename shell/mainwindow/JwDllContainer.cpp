@@ -1,4 +1,5 @@
 #include "JwDllContainer.h"
+#include "forms/DialogSupport.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,6 +64,7 @@ void TJwBaseDLLForm::LeaveToHost()
 void TJwBaseDLLForm::ShowAsChild()
 {
     setWindowFlags(Qt::Widget);
+    KeepEmbeddedDialogOnEscape(this);
     show();
 }
 

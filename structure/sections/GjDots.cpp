@@ -351,13 +351,15 @@ TOLinesSet GroupGjDotOlines(const TOLines& dots)
     return groups;
 }
 
-TOLines GetGjDotRowLabel(const TOLines& dots, bool positive, double h)
+double GjDimensionScale(double fontSize) { return fontSize > 0 ? fontSize / 12 : 0; }
+
+TOLines GetGjDotRowLabel(const TOLines& dots, bool positive, double h, double unitsPerPixel)
 {
     TOLines dim;
     if (dots.size() < 3)
         return dim;
     const TUserDefPoint a = GetGjDotCentre(dots[1]), b = GetGjDotCentre(dots.last());
-    CreateDimensionOlines(GetLineFromTwoPoint(a, b), dim, positive ? h : -h);
+    CreateDimensionOlinesAtScale(GetLineFromTwoPoint(a, b), dim, positive ? h : -h, unitsPerPixel);
     const qsizetype n = dots.size() - 1;
     const double spacing = RoundToDigits(Dist(a, b) * 100 / double(n - 1), 1);
     const QString text = QString::number(n - 1) + QStringLiteral("×") + FloatToStr(spacing);

@@ -66,7 +66,15 @@ TOLinesSet GroupGjDotOlines(const TOLines& dots);
 
 // Dimension of the row from the first to the last centre at offset h (−h
 // when positive is clear), with the text "n−1×spacing" (cm, one decimal).
-TOLines GetGjDotRowLabel(const TOLines& dots, bool positive, double h);
+// Its sizes are taken at unitsPerPixel (CreateDimensionOlinesAtScale), at
+// the view's scale when that is 0.
+TOLines GetGjDotRowLabel(const TOLines& dots, bool positive, double h, double unitsPerPixel = 0);
+
+// The scale a rebar layout's dimensions take: that of its labels, so that a
+// dimension's text stands beside a mark's text of fontSize in proportion
+// (the 12-pixel text a dimension falls back to is the label height); 0 (the
+// view's scale) without a label height.
+double GjDimensionScale(double fontSize);
 
 struct TSecGjMarkData
 {

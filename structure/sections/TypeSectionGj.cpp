@@ -173,7 +173,7 @@ private:
     void dim(const TLine& l, double offset)
     {
         TOLines d;
-        CreateDimensionOlines(l, d, offset);
+        CreateDimensionOlinesAtScale(l, d, offset, GjDimensionScale(fontSize_));
         if (d.size() > 1)
             out_.dimensions.append(d);
     }
@@ -434,11 +434,11 @@ TTypeSecGjLayout TLayout::Run()
     dim(D.topLine, 1.4);
     for (const QList<TOLines>* rows : {&rowsN1, &rowsN2})
         for (const TOLines& r : *rows)
-            if (TOLines d = GetGjDotRowLabel(r, true, 1.0); d.size() > 1)
+            if (TOLines d = GetGjDotRowLabel(r, true, 1.0, GjDimensionScale(fontSize_)); d.size() > 1)
                 out_.dimensions.append(d);
     for (const QList<TOLines>* rows : {&rowsN4, &rowsN5})
         for (const TOLines& r : *rows)
-            if (TOLines d = GetGjDotRowLabel(r, false, 1.0); d.size() > 1)
+            if (TOLines d = GetGjDotRowLabel(r, false, 1.0, GjDimensionScale(fontSize_)); d.size() > 1)
                 out_.dimensions.append(d);
     const double bottomY = topY - D.SecH;
     const double fw = (topW - D.btmWidth) / 2;

@@ -3,6 +3,7 @@
 // building the brief of a clicked object from the project's template.
 #include "BrenlowFrm.h"
 #include "BriefTemplate.h"
+#include "DrawnExtent.h"
 #include "DudOzaDates.h"
 
 #include "explorer/DudOzaMsgPack.h"
@@ -17,6 +18,7 @@
 #include "services/HostPaths.h"
 #include "services/QPluginsEx.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
@@ -225,6 +227,21 @@ TEST_F(BrenlowView, BriefOfTheClickedObjectShowsUserTextAsText)
     EXPECT_TRUE(marked);
     form.RestoreDisplay();
     EXPECT_EQ(form.JwDraw1->Objects().ObjectList().value(0).Data.size(), form.OlinesSet[1].size() - 1 + 1);
+}
+
+TEST_F(BrenlowView, TheObjectsOpenFittedToTheShownDrawing)
+{
+    TfrmBrenlow form;
+    form.FormInitialize();
+    form.OlinesSet = TOLinesSet{TOLines(), ProjectObject(QStringLiteral("工程"), QString())};
+    form.RestoreDisplay();
+    form.resize(800, 600);
+    form.show();
+    QApplication::processEvents();
+    const QRect drawn = DrawnExtent(form.JwDraw1->GetCanvas());
+    EXPECT_TRUE(FillsPicture(drawn, form.JwDraw1->size(), 0))
+        << "drawn " << drawn.width() << "x" << drawn.height() << " in " << form.JwDraw1->width() << "x"
+        << form.JwDraw1->height();
 }
 
 // On a project without project objects the progress buttons say why they

@@ -5,6 +5,7 @@
 #include "cad/ExportACAD3D.h"
 #include "desktop/ExportFiles.h"
 #include "export3d/EleBarEditFrm.h"
+#include "DrawnExtent.h"
 #include "export3d/Export3DForm.h"
 #include "export3d/Export3DP.h"
 #include "forms/JwGridP.h"
@@ -797,6 +798,25 @@ TOLines Members()
     return o;
 }
 } // namespace
+
+TEST_F(MorvathTest, MemberFormOpensWithBothDrawingsFittedToTheirShownSize)
+{
+    // As the host opens it: the members handed over first, then shown.
+    TfrmEleBarEdit form;
+    form.InitOlines(Members());
+    form.show();
+    QApplication::processEvents();
+    const auto fits = [](TJwDraw* d) {
+        const QRect drawn = DrawnExtent(d->GetCanvas());
+        return ::testing::AssertionResult(FillsPicture(drawn, d->size(), 20))
+               << "drawn " << drawn.width() << "x" << drawn.height() << " in " << d->width() << "x" << d->height();
+    };
+    EXPECT_TRUE(fits(form.MemberDraw));
+    const auto axis = form.MemberDraw->ObjectsManger()->GetAxis();
+    QTest::mouseClick(form.MemberDraw, Qt::LeftButton, {}, axis->GetViewerIntPoint({20, 10}));
+    ASSERT_TRUE(form.FIsSingleLine);
+    EXPECT_TRUE(fits(form.SectionDraw));
+}
 
 TEST_F(MorvathTest, MemberFormShowsTheSectionOfASinglePickedMember)
 {

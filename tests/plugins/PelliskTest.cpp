@@ -13,6 +13,7 @@
 #include "alignment/JwSurveyInf.h"
 #include "cad/ExportACAD3D.h"
 #include "desktop/ExportFiles.h"
+#include "DrawnExtent.h"
 #include "forms/JwDraw.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -813,6 +815,54 @@ TEST_F(PelliskDock, TheTabDocksAndExportsThroughTheToolsPlugin)
     EXPECT_TRUE(doc.contains(QStringLiteral("设置西南视口")));
     EXPECT_FALSE(doc.contains(QStringLiteral("<Element")));
     SetExportFolder(QString());
+}
+
+// Every page the structure editor docks, opened on a tab of its own as the
+// user does: its drawings show the structure fitted to their shown size, and
+// Escape on the page leaves it standing (it reaches the window instead).
+TEST_F(PelliskDock, EveryDockedPageSurvivesEscapeAndOpensFitted)
+{
+    PelliskServices s;
+    QDialog editor;
+    auto* tabs = new QTabWidget(&editor);
+    (new QVBoxLayout(&editor))->addWidget(tabs);
+    tabs->addTab(new QWidget, QStringLiteral("基本"));
+    ASSERT_GE(DockPages(*tabs, s.Structure()), 1);
+    editor.resize(800, 600);
+    int editorResult = -1;
+    QObject::connect(&editor, &QDialog::finished, [&](int r) { editorResult = r; });
+    editor.show();
+    QApplication::processEvents();
+    int drawingsSeen = 0;
+    for (int i = 1; i < tabs->count(); ++i) {
+        const QString caption = tabs->tabText(i);
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        QWidget* page = tabs->widget(i);
+        auto* form = page->findChild<QDialog*>();
+        ASSERT_TRUE(form) << caption.toStdString();
+        // The control declares no meta-object of its own: found by its type.
+        QList<TJwDraw*> drawings;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (auto* d = dynamic_cast<TJwDraw*>(w))
+                drawings << d;
+        drawingsSeen += int(drawings.size());
+        for (TJwDraw* d : drawings) {
+            const QRect drawn = DrawnExtent(d->GetCanvas());
+            EXPECT_TRUE(FillsPicture(drawn, d->size(), 20))
+                << caption.toStdString() << ": drawn " << drawn.width() << "x" << drawn.height() << " in " << d->width()
+                << "x" << d->height();
+        }
+        editor.show();
+        editorResult = -1;
+        QWidget* focus = drawings.isEmpty() ? static_cast<QWidget*>(form) : drawings.first();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(form->isHidden()) << caption.toStdString() << ": the page is left blank";
+        EXPECT_EQ(editorResult, int(QDialog::Rejected)) << caption.toStdString();
+        EXPECT_EQ(tabs->count() > i ? tabs->widget(i) : nullptr, page) << caption.toStdString();
+    }
+    EXPECT_GT(drawingsSeen, 0);
 }
 
 TEST_F(PelliskDock, WithoutTheHostServicesTheTabClosesItself)

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
@@ -345,4 +347,37 @@ bool CheckPositiveEdits(const QList<QPair<QLineEdit*, QString>>& edits)
         }
     }
     return true;
+}
+
+namespace {
+// Passes Escape on past the embedded dialog it watches.
+class TEmbeddedEscapeFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog && !dialog->isWindow()) {
+                // Not handled here: the key event goes on to the parent.
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void KeepEmbeddedDialogOnEscape(QDialog* dialog)
+{
+    static const QString name = QStringLiteral("EmbeddedEscapeFilter");
+    if (!dialog || dialog->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new TEmbeddedEscapeFilter(dialog);
+    filter->setObjectName(name);
+    dialog->installEventFilter(filter);
 }

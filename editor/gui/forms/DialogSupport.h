@@ -9,9 +9,15 @@
 #include <QPair>
 
 class QComboBox;
+class QDialog;
 class QHBoxLayout;
 class QLineEdit;
 class QTableWidget;
+
+// A dialog placed as a page of another window (a tab, a panel): Escape no
+// longer rejects and hides it, which would leave the page blank; the key goes
+// on to the window that holds the page, as it does from any other page.
+void KeepEmbeddedDialogOnEscape(QDialog* dialog);
 
 // Opens the help file with the desktop's program, at `section` when one is
 // given; "无帮助文件!" when there is none (an empty name or a missing file).

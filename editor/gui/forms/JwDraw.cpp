@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPinchGesture>
 #include <QPanGesture>
+#include <QShowEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -80,17 +81,15 @@ TJwDraw::TJwDraw(QWidget* parent) : QWidget(parent)
     m_manager->SetCanvas(&m_jwCanvas);
     m_manager->OnObjectListChange = [](void*, const TJwDrawObject&, TJwObjectNotification) {};
     SetCursorNumber(crJwIdle);
-    Axis()->_OnAxesChanged = [this](void*) { ReDraw(); };
+    Axis()->_OnAxesChanged = [this](void*) {
+        if (!m_fitting)
+            m_fitPending = false;
+        ReDraw();
+    };
     RegisterJwAction(QStringLiteral("Pan"), std::make_shared<TJwPanAction>());
     grabGesture(Qt::PinchGesture);
     grabGesture(Qt::PanGesture);
-    {
-        // The axis takes the widget's size without a redraw of its own.
-        const std::shared_ptr<TJwAxis> axis = Axis();
-        axis->SetIsEvent(false);
-        axis->SetSize(QRect(0, 0, width(), height()));
-        axis->SetIsEvent(true);
-    }
+    TakeWidgetSize();
 }
 
 TJwDraw::~TJwDraw()
@@ -252,11 +251,29 @@ void TJwDraw::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_bmp = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    TakeWidgetSize();
+    if (m_fitPending && isVisible())
+        ZoomToLimits(m_fitInflate, m_fitMargin);
+    ReDraw();
+}
+
+void TJwDraw::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_fitPending)
+        return;
+    if (m_bmp.size() != size())
+        m_bmp = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    TakeWidgetSize();
+    ZoomToLimits(m_fitInflate, m_fitMargin);
+}
+
+void TJwDraw::TakeWidgetSize()
+{
     const std::shared_ptr<TJwAxis> axis = Axis();
     axis->SetIsEvent(false);
     axis->SetSize(QRect(0, 0, width(), height()));
     axis->SetIsEvent(true);
-    ReDraw();
 }
 
 void TJwDraw::SetMousePoint(const QPoint& p)
@@ -385,15 +402,25 @@ void TJwDraw::ZoomOut() { m_objects->GetAxis()->ZoomScale(1.1); }
 
 void TJwDraw::ZoomToLimits(double inflate, int marginPixels)
 {
+    // Before the control is shown its size is not yet the one it is shown
+    // with: the fit is made again then.
+    m_fitPending = !isVisible();
+    m_fitInflate = inflate;
+    m_fitMargin = marginPixels;
     TUserDefRect r;
     // Nothing to fit: the view stays as it is.
     if (!m_manager->ExtractLimite(r))
         return;
     r.Inflate(inflate, inflate);
+    // A hidden widget's geometry may have been laid out without its resize
+    // event yet.
+    TakeWidgetSize();
+    m_fitting = true;
     if (marginPixels > 0)
         m_objects->GetAxis()->ZoomOfRect(r, marginPixels);
     else
         m_objects->GetAxis()->ZoomOfRect(r);
+    m_fitting = false;
 }
 
 void TJwDraw::ZoomAll() { ZoomToLimits(0.01, 0); }

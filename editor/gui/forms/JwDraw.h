@@ -63,6 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -77,6 +78,8 @@ private:
     void SetCursorNumber(int n);
     void SetMousePoint(const QPoint& p);
     void ZoomToLimits(double inflate, int marginPixels);
+    // The axis takes the widget's present size without a redraw of its own.
+    void TakeWidgetSize();
 
     QHash<QString, IJwActionPtr> m_actionList;
     QStringList m_actionNames;
@@ -99,6 +102,13 @@ private:
     TJwTouchManager m_touch;
     int m_cursorNumber = crJwIdle;
     int m_redrawCount = 0;
+    // A fit asked for before the control was shown is made again at the size
+    // it is shown with (a hidden widget has a default size, not its own);
+    // any other change of the view before then drops it.
+    bool m_fitPending = false;
+    bool m_fitting = false;
+    double m_fitInflate = 0.01;
+    int m_fitMargin = 0;
 };
 
 // Qt cursor shape shown for a cursor number of the control.

@@ -5,6 +5,7 @@
 
 #include "ModalDialog.h"
 #include "PageKindCount.h"
+#include "PrintQString.h"
 
 #include "forms/MeasuePtFm.h"
 #include "levelling/ShuiZhunU1.h"
@@ -161,6 +162,39 @@ TEST_F(FirstObjects, BlastHoleFromTheIndicatorOpensTheBlastHolePage)
     OpenAt(centre);
     EXPECT_EQ(tabs, QStringList{QStringLiteral("隧道炮眼")});
     EXPECT_EQ(CountOfKind(kBlastHoleKind), 3);
+}
+
+// A rectangle drawn and made a tunnel section (单一隧道断面), a blast hole put
+// on its design contour from an indicator: a double click anywhere inside
+// the hole's mark opens the blast-hole page, not the section under it.
+TEST_F(FirstObjects, BlastHoleOnTheDesignContourOpensOnADoubleClick)
+{
+    Exec(38);
+    Click({200, 150});
+    Click({600, 450});
+    Exec(21);
+    MessageRecorder::current()->queueAnswer(IDOK);
+    Exec(99);
+    ASSERT_EQ(CountOfKind(kTunnelSectionKind), 1);
+    Exec(25);
+    FromIndicator({400, 150}, [](TMeasuePtFm& fm) { fm.ButtonBlastHole->click(); });
+    ASSERT_EQ(CountOfKind(kBlastHoleKind), 1);
+    const QPoint centre = Screen(PageObjectOfKind(kBlastHoleKind)[1].ExtractPoint(0));
+    ASSERT_LE(std::abs(centre.y() - 150), 1) << "the hole is not on the contour";
+
+    for (const QPoint& off : {QPoint(4, 0), QPoint(-3, 2), QPoint(0, -5), QPoint(6, 1), QPoint(1, 0)}) {
+        QString title;
+        QStringList tabs;
+        WhenShown<QDialog>([&](QDialog& d) {
+            title = d.windowTitle();
+            if (auto* fm = dynamic_cast<TControlStakeFm*>(&d))
+                tabs = Tabs(fm->PageControl);
+            d.reject();
+        });
+        OpenAt(centre + off);
+        EXPECT_EQ(title, QStringLiteral("三维坐标点")) << off.x() << "," << off.y();
+        EXPECT_EQ(tabs, QStringList{QStringLiteral("隧道炮眼")}) << off.x() << "," << off.y();
+    }
 }
 
 // "铁路曲线桥墩类型(&Q)" also makes the right-line data of a double track;

@@ -1,4 +1,5 @@
 #include "kernel/ViewTransform.h"
+#include "kernel/LineConstruct.h"
 #include "records/GEOUnit.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ TLines Store(const QList<TLine>& lines)
     return s;
 }
 TLine L(double x1, double y1, double x2, double y2) { return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
+TLine CircleAt(double x, double y, double r) { return CreateCircleLine({x, y}, r); }
 } // namespace
 
 TEST(ViewTransform, ForwardAndBack)
@@ -124,6 +126,18 @@ TEST(ViewTransform, HitTestsPickTheRightLine)
     const TLines near = Store({L(0, 100, 100, 100), L(0, 108, 100, 108)});
     EXPECT_EQ(MouseOnLineEx(near, v.t, {50, 97}), 1);
     EXPECT_EQ(MouseOnLineEx(near, v.t, {50, 93}), 2);
+    // A small circle on a line (a hole on a contour): a click inside it is
+    // on the circle, stored before or after the line; the smaller of two
+    // nested ones first; a circle wider than twice the tolerance takes only
+    // the clicks near its own line.
+    TLine hole = CircleAt(100, 100, 8), wide = CircleAt(100, 100, 25), ring = CircleAt(100, 100, 4);
+    const TLine contour = L(0, 100, 200, 100);
+    EXPECT_EQ(MouseOnLineEx(Store({hole, contour}), v.t, {104, 100}), 1);
+    EXPECT_EQ(MouseOnLineEx(Store({contour, hole}), v.t, {103, 102}), 2);
+    EXPECT_EQ(MouseOnLineEx(Store({ring, hole, contour}), v.t, {101, 100}), 1);
+    EXPECT_EQ(MouseOnLineEx(Store({ring, hole, contour}), v.t, {106, 100}), 2);
+    EXPECT_EQ(MouseOnLineEx(Store({wide, contour}), v.t, {110, 101}), 2);
+    EXPECT_EQ(MouseOnLineEx(Store({contour, wide}), v.t, {125, 105}), 2);
     // Far away and empty page.
     EXPECT_EQ(MouseOnLineEx(s, v.t, {199, 1}), 0);
     TUserDefRect none{1e30, 1e30, 1e30, 1e30};

@@ -1,11 +1,14 @@
 #include "forms/JwDraw.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
+#include "DrawnExtent.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -113,6 +116,47 @@ TEST(JwDraw, ZoomAllFitsTheObjectsWithTheirSmallMargin)
     // The picture shows the rectangle's left edge in the first pixel columns.
     const QImage& img = c.draw.GetCanvas();
     EXPECT_TRUE(IsInk(img.pixel(0, 50)) || IsInk(img.pixel(1, 50)));
+}
+
+TEST(JwDraw, AFitBeforeTheFormIsShownFitsTheShownControl)
+{
+    // As a form does: the control in a layout, filled and fitted while the
+    // form is hidden (and the control still at its default size).
+    for (const bool tabbed : {false, true}) {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        QTabWidget* tabs = nullptr;
+        QWidget* page = &form;
+        if (tabbed) {
+            tabs = new QTabWidget(&form);
+            tabs->addTab(new QWidget, QStringLiteral("first"));
+            page = new QWidget;
+            tabs->addTab(page, QStringLiteral("drawing"));
+            layout->addWidget(tabs);
+        }
+        auto* draw = new TJwDraw(page);
+        (page == &form ? layout : new QVBoxLayout(page))->addWidget(draw);
+        draw->ObjectsManger()->AppendObject(
+            Obj({Seg({0, 0}, {100, 0}), Seg({100, 0}, {100, 50}), Seg({100, 50}, {0, 50}), Seg({0, 50}, {0, 0})}));
+        draw->ZoomAll(8);
+        form.resize(500, 400);
+        form.show();
+        QApplication::processEvents();
+        if (tabs) {
+            tabs->setCurrentIndex(1);
+            QApplication::processEvents();
+        }
+        ASSERT_GT(draw->width(), 300) << tabbed;
+        const QRect drawn = DrawnExtent(draw->GetCanvas());
+        EXPECT_TRUE(FillsPicture(drawn, draw->size(), 8))
+            << tabbed << ": drawn " << drawn.width() << "x" << drawn.height() << " in " << draw->width() << "x"
+            << draw->height();
+
+        // Once shown, a resize keeps the scale: the drawing keeps its size.
+        form.resize(700, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(DrawnExtent(draw->GetCanvas()).size(), drawn.size()) << tabbed;
+    }
 }
 
 TEST(JwDraw, WheelZoomsAboutTheLastMousePoint)

@@ -1,4 +1,5 @@
 // The tunnel section dialog started from the ribbon and by a double click.
+#include "DrawnExtent.h"
 #include "GridCellTyping.h"
 #include "RouteProjectFixture.h"
 #include "WorkbookExportScope.h"
@@ -740,6 +741,33 @@ TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
     EXPECT_TRUE(back.BasePt().EqualsTo({2.5, -1}, 1e-9));
     EXPECT_FALSE(back.HasCheckPt());
     SetShownPageObjectsSource({});
+}
+
+TEST_F(TunnelDialog, TheRangeContourOpensFittedToItsShownDrawing)
+{
+    using namespace tunnel_test;
+    PutHorseshoeRangeOnPage();
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            range = o;
+    ASSERT_GT(range.size(), 1);
+    drive = [&](TTunelSecFrm& fm) {
+        // The runner here does not show the form: shown as the user gets it.
+        fm.show();
+        QApplication::processEvents();
+        auto* tabs = fm.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs);
+        tabs->setCurrentWidget(fm.ProfileDraw->parentWidget());
+        QApplication::processEvents();
+        ASSERT_TRUE(fm.ProfileDraw->isVisible());
+        const QRect drawn = DrawnExtent(fm.ProfileDraw->GetCanvas());
+        EXPECT_TRUE(FillsPicture(drawn, fm.ProfileDraw->size(), 8))
+            << "the contour drawn " << drawn.width() << "x" << drawn.height() << " in " << fm.ProfileDraw->width()
+            << "x" << fm.ProfileDraw->height();
+    };
+    ActiveOlinesForm(range);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(TunnelDialog, RangeContoursAreDefinedReleasedOffsetAndPlacedFromTheParametricPage)

@@ -135,3 +135,31 @@ TEST(DllFormContainer, ModalFormKeepsTabInside)
     EXPECT_EQ(afterTab, form.first);
     EXPECT_TRUE(form.Wraper()->isEnabled());
 }
+
+TEST(DllFormContainer, EscapeInTheHostedFormKeepsItAndReachesTheHost)
+{
+    // The host a dialog of its own: Escape anywhere in it is its cancel.
+    QDialog window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* pane = new TJwDLLFormContainer(&window);
+    layout->addWidget(pane);
+    window.resize(400, 200);
+    TTwoEditForm form;
+    pane->SetDLLForm(&form);
+    int hostResult = -1;
+    QObject::connect(&window, &QDialog::finished, [&](int r) { hostResult = r; });
+    Activate(window);
+    form.first->setFocus();
+    QTest::keyClick(form.first, Qt::Key_Escape);
+    EXPECT_FALSE(form.isHidden()) << "the page is left blank";
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_EQ(hostResult, int(QDialog::Rejected)) << "Escape no longer reaches the host";
+
+    // Shown modally on its own the form is a window again: Escape closes it.
+    pane->SetDLLForm(nullptr);
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(form.first, Qt::Key_Escape);
+    });
+    EXPECT_EQ(form.ShowModal(), int(QDialog::Rejected));
+}

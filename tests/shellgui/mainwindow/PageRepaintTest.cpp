@@ -5,6 +5,7 @@
 #include "canvas/Canvas.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/ViewTransform.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "mainwindow/MainUnit.h"
 #include "pagestore/PageLineStore.h"
 #include "records/DrawContext.h"
@@ -12,6 +13,7 @@
 #include "records/PropertyText.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -193,4 +195,90 @@ TEST(PageRepaint, PensOfLinesDrawnAloneStayWithTheirObject)
     set << One(wide(110, 0x0080FF, 6)) << One(Line(20, 140, 120, 150, 59)) << One(Line(20, 170, 120, 175, 8));
     set << One(wide(240, clGreen, 2)) << One(Line(200, 30, 380, 60));
     ExpectStoreDrawsAsObjectSet(w, set);
+}
+
+namespace {
+// Ink pixels of a picture (not white).
+int InkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+} // namespace
+
+// Every kind, a line of it in a cell of its own carrying the keys that the
+// kinds' own symbols, marks and labels read (azimuth and length, end ticks
+// of a divided line, a point mark, an elevation, a measured cut, a mark
+// text): the page drawn from the store shows each cell as the page drawn as
+// a set of objects does, where each kind's renderer draws its line.
+TEST(PageRepaint, EveryKindIsDrawnFromTheStoreByItsOwnRenderer)
+{
+    constexpr int cols = 16, rows = 10, cell = 100, perPage = cols * rows;
+    Window w(cols * cell, rows * cell);
+    const auto keyed = [](int kind, double x, double y) {
+        TLine l = Line(x + 12, y + 40, x + 82, y + 54, kind);
+        for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{{"ShDir=", 1},
+                                                                                              {"ShLen=", 1},
+                                                                                              {"endFlag=", 1},
+                                                                                              {"DOT=", 2},
+                                                                                              {"flag=", 1},
+                                                                                              {"GaoCheng=", 12.5},
+                                                                                              {"Mark=", 1}})
+            SetLineValue(l, QString::fromLatin1(key), value);
+        l.pageName = QStringLiteral("<标记>");
+        l.tag1 = 100; // a measured cut's flag
+        l.tag2 = 2;
+        return l;
+    };
+    const auto storeDrawing = [](TCanvas& c, const TLines& store, int* elementLines) {
+        DrawLinesStore(c, store, elementLines);
+    };
+    const auto cellOf = [&](const QImage& page, int i) {
+        const int c = i % cols, r = i / cols;
+        return page.copy(c * cell, (rows - 1 - r) * cell, cell, cell);
+    };
+    const auto draw = [&](int first, bool fromStore) {
+        TOLinesSet set{TOLines()};
+        for (int i = 0; i < perPage; ++i)
+            set << One(keyed(first + i, (i % cols) * cell, (i / cols) * cell));
+        w.pm.SetPageData(1, set);
+        w.form.SetDrawLinesStore(fromStore ? TMainForm::TDrawLinesStoreFunc(storeDrawing) : nullptr);
+        TViewTransform view = w.form.View();
+        view.SetView(0, 0, 1);
+        w.form.RedrawActivePage();
+        return w.form.PageImage().copy();
+    };
+
+    QStringList differing;
+    QMap<int, int> ink;
+    for (int first = 0; first < 20000; first += perPage) {
+        const QImage fromStore = draw(first, true), asSet = draw(first, false);
+        if (fromStore == asSet) {
+            if (first == 0)
+                for (const int kind : {0, 30, 31}) // kind 0: the line alone
+                    ink[kind] = InkPixels(cellOf(asSet, kind));
+            for (const int kind : {1609, 1801, 1802})
+                if (kind >= first && kind < first + perPage)
+                    ink[kind] = InkPixels(cellOf(asSet, kind - first));
+            continue;
+        }
+        for (int i = 0; i < perPage; ++i) {
+            const QImage a = cellOf(fromStore, i), b = cellOf(asSet, i);
+            if (a != b)
+                differing
+                    << QStringLiteral("%1 (%2 of %3 ink pixels)").arg(first + i).arg(InkPixels(a)).arg(InkPixels(b));
+            else if (const int kind = first + i;
+                     kind == 0 || kind == 30 || kind == 31 || kind == 1609 || kind == 1801 || kind == 1802)
+                ink[kind] = InkPixels(b);
+        }
+    }
+    EXPECT_TRUE(differing.isEmpty()) << "kinds drawn otherwise from the store: "
+                                     << differing.join(QStringLiteral(", ")).toStdString();
+    // The keys do reach the renderers: those kinds show more than the line.
+    ASSERT_GT(ink.value(0), 50);
+    for (const int kind : {30, 31, 1609, 1801, 1802})
+        EXPECT_GT(ink.value(kind), ink.value(0) + 20) << kind;
 }

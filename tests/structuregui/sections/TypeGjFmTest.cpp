@@ -8,6 +8,7 @@
 #include "sections/TypeSecFm.h"
 
 #include "canvas/Canvas.h"
+#include "kernel/DimensionObjects.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -43,7 +44,8 @@ protected:
     }
     // Double click on the section, "钢筋布置(&B)" in the typical-section
     // dialog, then the layout dialog it opens.
-    void Reinforce(const std::function<void(TTypeSecFm&)>& onSection, const std::function<void(TTypeGjFm&)>& onLayout)
+    void Reinforce(const std::function<void(TTypeSecFm&)>& onSection, const std::function<void(TTypeGjFm&)>& onLayout,
+                   double viewScale = 0.008)
     {
         drive = [&](QDialog& d) {
             if (auto* gj = dynamic_cast<TTypeGjFm*>(&d)) {
@@ -57,9 +59,9 @@ protected:
             sectionAccepted = fm.result() == QDialog::Accepted;
             return fm.result();
         };
-        // Dimensions take their arrow and text sizes from the view.
+        // The page's view at a scale (drawing units a pixel).
         TDrawContext view = DrawContext();
-        view.Scale = 0.008;
+        view.Scale = viewScale;
         DrawContextScope scope(view);
         TOLines o = PageObjectOfKind(kBoxSectionOutlineKind);
         ActiveOlinesForm(o);
@@ -152,6 +154,40 @@ TEST_F(TypeGjFmTest, ReachedFromTheSectionDialogLaysOutTheSection)
         EXPECT_GT(Reddish(web, QRect(100, 100, 600, 1500)), 1000);
         EXPECT_EQ(Reddish(whole, QRect(0, 0, 100, 100)), 0);
     }
+}
+
+// The layout made while the page is zoomed out to a whole route (half a
+// metre a pixel), at a section's zoom and zoomed in: its dimensions are the
+// same each time, their text beside the marks' text height of the page and
+// their extension lines reaching past them by less than half the nearest
+// dimension's offset (0.7 m).
+TEST_F(TypeGjFmTest, DimensionsKeepToTheSectionAtAnyZoom)
+{
+    QList<double> heights;
+    for (const double scale : {0.5, 0.008, 0.002}) {
+        ClearMylinesStore();
+        PlaceSection();
+        ActiveDimLine() = TLine(); // a page without dimensions yet
+        Reinforce([](TTypeSecFm&) {}, [](TTypeGjFm& gj) { gj.Button3->click(); }, scale);
+        const TWindowData* w = pm.GetActiveWindowData();
+        ASSERT_NE(w, nullptr);
+        int dims = 0;
+        for (const TOLines& o : GetMylinesOlinesSet()) {
+            if (o.size() < 4 || o[1].LineGroupUseType != kDimensionKind)
+                continue;
+            ++dims;
+            const double textH = GetLineValue(o[1], QStringLiteral("textH="));
+            EXPECT_GE(textH, w->fontSize) << scale;
+            EXPECT_LE(textH, 2 * w->fontSize) << scale;
+            EXPECT_LT(GetLineValue(o[1], QStringLiteral("dimH=")), 0.7 / 2) << scale;
+            if (dims == 1)
+                heights << textH;
+        }
+        EXPECT_EQ(dims, 19) << scale;
+    }
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_DOUBLE_EQ(heights[0], heights[1]);
+    EXPECT_DOUBLE_EQ(heights[2], heights[1]);
 }
 
 TEST_F(TypeGjFmTest, EndSectionIsPlacedAndItsLayoutHasNoHaunchBars)
