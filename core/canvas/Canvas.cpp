@@ -12,6 +12,8 @@ TColor TColorFromColor(const QColor& c) { return TColor(c.red() | (c.green() << 
 
 TCanvas::TCanvas(QPainter* painter) : m_painter(painter) {}
 
+TCanvas::~TCanvas() { syncPen(); }
+
 TCanvas& MeasuringCanvas()
 {
     thread_local TCanvas canvas;
@@ -77,6 +79,80 @@ void ApplyPen(QPainter* painter, const TCanvasPen& Pen)
 }
 } // namespace
 
+void TCanvas::syncPen() const
+{
+    if (!m_penStale || !m_painter)
+        return;
+    m_penStale = false;
+    ApplyPen(m_painter, m_stalePen);
+}
+
+namespace {
+std::vector<double> PatternOf(Qt::PenStyle style)
+{
+    std::vector<double> v;
+    for (double d : QPen(QBrush(Qt::black), 1, style).dashPattern())
+        v.push_back(d);
+    return v;
+}
+
+// The dash pattern of a one-pixel pen of each style, in pixels.
+const std::vector<double>& DashPattern(TLineStyle style)
+{
+    static const std::vector<double> kPatterns[] = {{},
+                                                    PatternOf(Qt::DashLine),
+                                                    PatternOf(Qt::DotLine),
+                                                    PatternOf(Qt::DashDotLine),
+                                                    PatternOf(Qt::DashDotDotLine)};
+    switch (style) {
+    case psDash: return kPatterns[1];
+    case psDot: return kPatterns[2];
+    case psDashDot: return kPatterns[3];
+    case psDashDotDot: return kPatterns[4];
+    default: return kPatterns[0];
+    }
+}
+} // namespace
+
+bool TCanvas::rasterLine(const QPoint& to)
+{
+    // Only what the painter would draw with its fast one-pixel lines, in
+    // the very pixels: a 32-bit raster image, no transform, no clip, no
+    // antialiasing, the plain composition, full opacity, a pen that draws.
+    if (m_rasterState == 0) {
+        m_rasterState = -1;
+        QPaintDevice* device = m_painter->device();
+        if (device && device->devType() == QInternal::Image && m_painter->paintEngine() &&
+            m_painter->paintEngine()->type() == QPaintEngine::Raster) {
+            QImage* image = static_cast<QImage*>(device);
+            if ((image->format() == QImage::Format_RGB32 ||
+                 image->format() == QImage::Format_ARGB32_Premultiplied) &&
+                image->devicePixelRatio() == 1) {
+                m_raster = TRasterLines(reinterpret_cast<uint32_t*>(image->bits()), image->width(), image->height(),
+                                        int(image->bytesPerLine() / 4), image->rect());
+                m_rasterState = 1;
+            }
+        }
+    }
+    if (m_rasterState != 1 || Pen.Width > 1 || Pen.Mode == pmNotXor || Pen.Style == psClear || to == m_penPos)
+        return false;
+    if (m_painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        m_painter->testRenderHint(QPainter::Antialiasing) || m_painter->hasClipping() || m_painter->opacity() != 1 ||
+        m_painter->combinedTransform().type() != QTransform::TxNone)
+        return false;
+    const bool samePen = m_rasterPenSet && m_rasterPen.Color == Pen.Color && m_rasterPen.Style == Pen.Style &&
+                         (m_rasterPen.Mode == pmBlack) == (Pen.Mode == pmBlack);
+    if (!samePen) {
+        m_raster.SetPen(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color).rgba(), DashPattern(Pen.Style));
+        m_rasterPen = Pen;
+        m_rasterPenSet = true;
+    }
+    m_raster.DrawLine(m_penPos.x(), m_penPos.y(), to.x(), to.y());
+    m_penStale = true;
+    m_stalePen = Pen;
+    return true;
+}
+
 QPen TCanvas::qpen() const
 {
     QPen pen;
@@ -133,7 +209,12 @@ void TCanvas::MoveTo(int x, int y) { m_penPos = {x, y}; }
 
 void TCanvas::LineTo(int x, int y)
 {
+    if (m_painter && rasterLine(QPoint(x, y))) {
+        m_penPos = {x, y};
+        return;
+    }
     if (m_painter) {
+        m_penStale = false;
         applyMode();
         ApplyPen(m_painter, Pen);
         const QPoint to(x, y);
@@ -157,6 +238,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     applyMode();
     m_painter->setPen(qpen());
+    m_penStale = false;
     applyBrush();
     m_painter->drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
@@ -167,6 +249,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         return;
     applyMode();
     m_painter->setPen(qpen());
+    m_penStale = false;
     applyBrush();
     m_painter->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
@@ -177,6 +260,7 @@ void TCanvas::Polygon(const QVector<QPoint>& points)
         return;
     applyMode();
     m_painter->setPen(qpen());
+    m_penStale = false;
     applyBrush();
     m_painter->drawPolygon(points.constData(), int(points.size()));
 }
@@ -187,6 +271,7 @@ void TCanvas::Polyline(const QVector<QPoint>& points)
         return;
     applyMode();
     m_painter->setPen(qpen());
+    m_penStale = false;
     m_painter->drawPolyline(points.constData(), int(points.size()));
     m_penPos = points.last();
 }
@@ -210,6 +295,7 @@ void TCanvas::AngleArc(const QRectF& box, double startDeg, double sweepDeg)
         return;
     applyMode();
     m_painter->setPen(qpen());
+    m_penStale = false;
     m_painter->setBrush(Qt::NoBrush);
     m_painter->drawArc(box, int(std::lround(startDeg * 16)), int(std::lround(sweepDeg * 16)));
 }
@@ -218,6 +304,8 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!m_painter)
         return;
+    // The pen the text leaves behind (restored) is that of the last line.
+    syncPen();
     const QFont f = qfont();
     const QFontMetrics fm(f);
     m_painter->save();

@@ -3,6 +3,7 @@
 // vocabulary the renderers are written in (pen, brush and font with Windows
 // colour values, MoveTo/LineTo, Arc with its bounding box and two rays,
 // Polygon, TextOut anchored at the text's top-left corner).
+#include "canvas/RasterLines.h"
 #include "records/PubTypes.h"
 
 #include <QFont>
@@ -75,12 +76,21 @@ class TCanvas
 public:
     // Paints on `painter` (not owned); a null painter measures only.
     explicit TCanvas(QPainter* painter = nullptr);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = default;
+    TCanvas& operator=(const TCanvas&) = default;
 
     TCanvasPen Pen;
     TCanvasBrush Brush;
     TCanvasFont Font;
 
-    QPainter* painter() const { return m_painter; }
+    // The painter, with the pen of the last line drawn (lines written
+    // straight into the image leave the painter's pen as it was).
+    QPainter* painter() const
+    {
+        syncPen();
+        return m_painter;
+    }
     QPoint PenPos() const { return m_penPos; }
 
     void MoveTo(int x, int y);
@@ -106,9 +116,23 @@ private:
     QPen qpen() const;
     void applyBrush() const;
     void applyMode() const;
+    // Whether the line to `to` can be written straight into the painter's
+    // image (TRasterLines), and writes it if so.
+    bool rasterLine(const QPoint& to);
+    void syncPen() const;
 
     QPainter* m_painter;
     QPoint m_penPos;
+    // The painter's image as thin lines are written into it: 0 not looked
+    // at yet, 1 a 32-bit image, -1 another device.
+    int m_rasterState = 0;
+    TRasterLines m_raster{nullptr, 0, 0, 0, QRect()};
+    TCanvasPen m_rasterPen;
+    bool m_rasterPenSet = false;
+    // The pen the painter should have: that of the last line written
+    // straight into the image, not yet given to the painter.
+    mutable bool m_penStale = false;
+    mutable TCanvasPen m_stalePen;
 };
 
 // The canvas on which calculations measure texts before they draw them (no
