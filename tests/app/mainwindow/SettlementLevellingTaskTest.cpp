@@ -1,0 +1,202 @@
+// A settlement campaign levelled from a new project in the real windows: the
+// indicator line's form makes the campaign, its dialog opens the levelling
+// form, whose adjustment report and hand-over fill the campaign's table; the
+// campaign is saved, written to the project file and read back from it.
+// After the nested dialogs close the main window takes the mouse again.
+#include "OrvixWindow.h"
+
+#include "ModalDialog.h"
+#include "PageKindCount.h"
+
+#include "forms/MeasuePtFm.h"
+#include "forms/remain.h"
+#include "levelling/ShuiZhunU1.h"
+#include "settlement/ChenJiangP.h"
+
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+// Acts on the dialog of the type once it is the active modal widget and
+// leaves it as the action left it (open or closed).
+template <class Dialog>
+void WhenUp(std::function<void(Dialog&)> act, int tries = 100000, bool* found = nullptr)
+{
+    QTimer::singleShot(0, [act = std::move(act), tries, found]() mutable {
+        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (tries > 0)
+                WhenUp<Dialog>(std::move(act), tries - 1, found);
+            return;
+        }
+        if (found)
+            *found = true;
+        act(*d);
+    });
+}
+
+QString CellText(const QTableWidget* g, int row, int col)
+{
+    const QTableWidgetItem* it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+// Two bench marks and two new points: A 100 m, B 101 m known.
+const QString kCosa = QStringLiteral("A,100.000\nB,101.000\n"
+                                     "A,P1,0.503,1.0\nP1,B,0.499,1.0\nP1,P2,0.250,0.5\nP2,B,0.246,0.5");
+// The weighted least-squares heights of P1 and P2 (weights 1/L), solved by
+// hand from the 2×2 normal equations: 4·P1 − 2·P2 = 200.5086 ... giving
+// P1 = 100.502667, P2 = 100.753333.
+const QStringList kNames{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("P1"), QStringLiteral("P2")};
+const QStringList kHeights{QStringLiteral("100.0000"), QStringLiteral("101.0000"), QStringLiteral("100.5027"),
+                           QStringLiteral("100.7533")};
+
+class SettlementLevellingTask : public OrvixWindowTest
+{
+protected:
+    // A campaign from the indicator line's form (ribbon 119, two clicks and
+    // a double click, then "沉降观测对象(&J)").
+    TOLines NewCampaign(const QPoint& from)
+    {
+        Exec(119);
+        Click(from);
+        Click(from + QPoint(60, -40));
+        DoubleClick(from + QPoint(60, -40));
+        Exec(30);
+        WhenModal<TMeasuePtFm>([](TMeasuePtFm& fm) { fm.ButtonSettlement->click(); }, 100000);
+        OpenAt(from + QPoint(30, -20));
+        return PageObjectOfKind(kSettlementProcessKind);
+    }
+    void OpenAt(const QPoint& p)
+    {
+        Exec(25);
+        Move(p);
+        DoubleClick(p);
+    }
+    QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
+    // Lets the posted steps run until `done`, at most a few seconds.
+    static void RunUntil(const bool& done)
+    {
+        for (int i = 0; i < 300 && !done; ++i)
+            QTest::qWait(10);
+    }
+};
+
+} // namespace
+
+TEST_F(SettlementLevellingTask, LevellingHandOverLandsInTheCampaignAndTheMainWindowTakesTheMouseAgain)
+{
+    ASSERT_EQ(NewCampaign({300, 300}).size() > 1, true);
+    ASSERT_EQ(CountOfKind(kSettlementProcessKind), 1);
+    const TOLines campaign = PageObjectOfKind(kSettlementProcessKind);
+
+    QStringList report, names, heights;
+    bool levellingUp = false, stayed = false, saved = false, done = false;
+    QString date, time;
+    WhenUp<TShiJianFm>([&](TShiJianFm& fm) {
+        WhenUp<Tshuizhunfm1>([&](Tshuizhunfm1& lv) {
+            levellingUp = lv.GroupBox1->isEnabled() && lv.Button1->isEnabled();
+            lv.PageControl1->setCurrentWidget(lv.tsShuJuFenXi);
+            lv.RichEdit1->setFocus();
+            lv.RichEdit1->setPlainText(kCosa);
+            // 平差计算结果文档: the report window over the levelling form.
+            WhenUp<TwordForm>([&](TwordForm& w) {
+                report = w.Lines();
+                w.close();
+            });
+            QTest::mouseClick(lv.btnPingChaJiSuan, Qt::LeftButton);
+            lv.DateTimePicker1->setDate(QDate(2026, 3, 4));
+            lv.DateTimePicker2->setTime(QTime(8, 30, 0));
+            QTest::mouseClick(lv.Button1, Qt::LeftButton);
+        });
+        QTest::mouseClick(fm.Button15, Qt::LeftButton);
+        // Back in the event loop: the settlement dialog is still up with the
+        // heights handed over, and is saved from there.
+        WhenUp<TShiJianFm>(
+            [&](TShiJianFm& again) {
+                stayed = &again == &fm && again.isVisible();
+                for (int r = 1; r < again.StringGrid1->rowCount(); ++r) {
+                    names << CellText(again.StringGrid1, r, 1);
+                    heights << CellText(again.StringGrid1, r, 4);
+                }
+                date = CellText(again.StringGrid1, 1, 2);
+                time = CellText(again.StringGrid1, 1, 3);
+                QTest::mouseClick(again.Button12, Qt::LeftButton);
+                saved = true;
+            },
+            50);
+        QTimer::singleShot(200, [&] { done = true; });
+    });
+    OpenAt(Screen(GetLineMiddlePoint(campaign[1])));
+    RunUntil(done);
+    EXPECT_TRUE(levellingUp);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(names, kNames);
+    EXPECT_EQ(heights, kHeights);
+    EXPECT_EQ(date, QStringLiteral("2026/03/04"));
+    EXPECT_EQ(time, QStringLiteral("08:30:00"));
+    // The report of the adjustment lists P1 at its adjusted height.
+    bool reported = false;
+    for (const QString& l : report)
+        reported = reported || (l.contains(QStringLiteral("P1")) && l.contains(QStringLiteral("100.5027")));
+    EXPECT_TRUE(reported) << report.join(u'\n').toStdString();
+
+    // Every dialog is gone and the main window takes clicks: a rectangle
+    // drawn with clicks that come through the window system, which drops
+    // them on a window a modal dialog blocks.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const int before = GetLinesLastIndex(Mylines());
+    Exec(38);
+    const QPoint c = Surface()->rect().center() + QPoint(0, 150);
+    QWidget* top = Surface()->window();
+    for (const QPoint& p : {c - QPoint(40, 20), c + QPoint(40, 20)}) {
+        QTest::mouseMove(top->windowHandle(), Surface()->mapTo(top, p));
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, Surface()->mapTo(top, p));
+    }
+    Modes().ResetDrawingModesAndSelection();
+    EXPECT_GT(GetLinesLastIndex(Mylines()), before);
+
+    // The campaign on the page and in the saved project holds the heights.
+    auto check = [&](const TOLinesSet& page) {
+        int found = 0;
+        for (qsizetype i = 1; i < page.size(); ++i) {
+            if (page[i].size() < 2 || page[i][1].LineGroupUseType != kSettlementProcessKind)
+                continue;
+            ++found;
+            const TSettlementCampaign c = LoadSettlementCampaign(page[i]);
+            EXPECT_EQ(c.Count, 4);
+            for (int r = 1; r <= 4; ++r) {
+                EXPECT_EQ(c.Table.Cells(1, r), kNames.value(r - 1)) << r;
+                EXPECT_EQ(c.Table.Cells(4, r), kHeights.value(r - 1)) << r;
+            }
+        }
+        EXPECT_EQ(found, 1);
+    };
+    check(GetMylinesOlinesSet());
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("沉降观测.zeri"));
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    Exec(5); // 保存
+    const QString written = run.Manager->CurFileName();
+    ASSERT_TRUE(QFileInfo::exists(written)) << written.toStdString() << " " << file.toStdString();
+    EXPECT_FALSE(run.Manager->IsNeedSaveProject());
+    TOLinesSet onDisk;
+    run.Manager->OpenOnePageDataToOlinesSet(written, 1, onDisk);
+    check(onDisk);
+}
