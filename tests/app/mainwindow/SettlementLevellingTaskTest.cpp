@@ -12,6 +12,8 @@
 #include "forms/remain.h"
 #include "levelling/ShuiZhunU1.h"
 #include "settlement/ChenJiangP.h"
+#include "traverse/PinChaFm.h"
+#include "traverse/PinChaYanMiFm1.h"
 
 #include "kernel/LineConstruct.h"
 #include "objects/GeoPrimitives.h"
@@ -89,6 +91,22 @@ protected:
         DoubleClick(p);
     }
     QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
+    // Whether the main window takes clicks: a rectangle drawn with clicks
+    // that come through the window system, which drops them on a window that
+    // a modal dialog blocks.
+    bool MainWindowTakesClicks()
+    {
+        const int before = GetLinesLastIndex(Mylines());
+        Exec(38);
+        const QPoint c = Surface()->rect().center() + QPoint(0, 150);
+        QWidget* top = Surface()->window();
+        for (const QPoint& p : {c - QPoint(40, 20), c + QPoint(40, 20)}) {
+            QTest::mouseMove(top->windowHandle(), Surface()->mapTo(top, p));
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, Surface()->mapTo(top, p));
+        }
+        Modes().ResetDrawingModesAndSelection();
+        return GetLinesLastIndex(Mylines()) > before;
+    }
     // Lets the posted steps run until `done`, at most a few seconds.
     static void RunUntil(const bool& done)
     {
@@ -157,20 +175,8 @@ TEST_F(SettlementLevellingTask, LevellingHandOverLandsInTheCampaignAndTheMainWin
         reported = reported || (l.contains(QStringLiteral("P1")) && l.contains(QStringLiteral("100.5027")));
     EXPECT_TRUE(reported) << report.join(u'\n').toStdString();
 
-    // Every dialog is gone and the main window takes clicks: a rectangle
-    // drawn with clicks that come through the window system, which drops
-    // them on a window a modal dialog blocks.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const int before = GetLinesLastIndex(Mylines());
-    Exec(38);
-    const QPoint c = Surface()->rect().center() + QPoint(0, 150);
-    QWidget* top = Surface()->window();
-    for (const QPoint& p : {c - QPoint(40, 20), c + QPoint(40, 20)}) {
-        QTest::mouseMove(top->windowHandle(), Surface()->mapTo(top, p));
-        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, Surface()->mapTo(top, p));
-    }
-    Modes().ResetDrawingModesAndSelection();
-    EXPECT_GT(GetLinesLastIndex(Mylines()), before);
+    EXPECT_TRUE(MainWindowTakesClicks());
 
     // The campaign on the page and in the saved project holds the heights.
     auto check = [&](const TOLinesSet& page) {
@@ -199,4 +205,57 @@ TEST_F(SettlementLevellingTask, LevellingHandOverLandsInTheCampaignAndTheMainWin
     TOLinesSet onDisk;
     run.Manager->OpenOnePageDataToOlinesSet(written, 1, onDisk);
     check(onDisk);
+}
+
+// Every dialog of the surveying tools that opens another modally (the
+// result window over the levelling, traverse and rigorous traverse forms):
+// the outer one stays up in its loop while the inner is shown and after it
+// closes, and once both are closed the main window takes clicks.
+TEST_F(SettlementLevellingTask, DialogsOpenedFromSurveyDialogsLeaveTheMainWindowTakingClicks)
+{
+    const struct
+    {
+        const char* caption;
+        std::function<void(QDialog&)> openInner;
+    } cases[] = {
+        {"水准网平差",
+         [](QDialog& d) {
+             auto& lv = dynamic_cast<Tshuizhunfm1&>(d);
+             lv.PageControl1->setCurrentWidget(lv.tsShuJuFenXi);
+             lv.RichEdit1->setPlainText(kCosa);
+             QTest::mouseClick(lv.btnPingChaJiSuan, Qt::LeftButton);
+         }},
+        {"导线近似平差", [](QDialog& d) { QTest::mouseClick(dynamic_cast<TPinChaFm&>(d).Button3, Qt::LeftButton); }},
+        {"导线严密平差",
+         [](QDialog& d) { QTest::mouseClick(dynamic_cast<TPinChaYanMiFm1&>(d).Button2, Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        bool outerUp = false, innerUp = false, outerStayed = false, done = false;
+        WhenUp<QDialog>([&](QDialog& outer) {
+            outerUp = true;
+            WhenUp<TwordForm>([&](TwordForm& w) {
+                innerUp = !w.Lines().isEmpty();
+                w.close();
+            });
+            c.openInner(outer);
+            // Back in the event loop the outer dialog is still the modal one,
+            // and the user closes it.
+            const QDialog* first = &outer;
+            WhenUp<QDialog>(
+                [&, first](QDialog& again) {
+                    outerStayed = &again == first && again.isVisible();
+                    again.reject();
+                },
+                50);
+            QTimer::singleShot(200, [&] { done = true; });
+        });
+        Pick(118, QString::fromUtf8(c.caption));
+        RunUntil(done);
+        EXPECT_TRUE(outerUp);
+        EXPECT_TRUE(innerUp);
+        EXPECT_TRUE(outerStayed);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(MainWindowTakesClicks());
+    }
 }
