@@ -17,6 +17,9 @@
 
 #include "kernel/LineConstruct.h"
 #include "objects/GeoPrimitives.h"
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -24,8 +27,12 @@
 #include <QGroupBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
+#include <QComboBox>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -91,6 +98,33 @@ protected:
         DoubleClick(p);
     }
     QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
+    // Levels the campaign at the pointer: its dialog opens on a double click,
+    // the levelling form takes the COSA text, hands its heights over with the
+    // date, and the dialog saves them. False when a step did not come round.
+    bool LevelCampaign(const TOLines& campaign, const QString& cosa, const QDate& day)
+    {
+        bool saved = false, done = false;
+        WhenUp<TShiJianFm>([&, cosa, day](TShiJianFm& fm) {
+            WhenUp<Tshuizhunfm1>([cosa, day](Tshuizhunfm1& lv) {
+                lv.PageControl1->setCurrentWidget(lv.tsShuJuFenXi);
+                lv.RichEdit1->setPlainText(cosa);
+                lv.DateTimePicker1->setDate(day);
+                lv.DateTimePicker2->setTime(QTime(9, 0, 0));
+                QTest::mouseClick(lv.Button1, Qt::LeftButton);
+            });
+            QTest::mouseClick(fm.Button15, Qt::LeftButton);
+            WhenUp<TShiJianFm>(
+                [&](TShiJianFm& again) {
+                    QTest::mouseClick(again.Button12, Qt::LeftButton);
+                    saved = true;
+                },
+                50);
+            QTimer::singleShot(200, [&] { done = true; });
+        });
+        OpenAt(Screen(GetLineMiddlePoint(campaign[1])));
+        RunUntil(done);
+        return saved;
+    }
     // Whether the main window takes clicks: a rectangle drawn with clicks
     // that come through the window system, which drops them on a window that
     // a modal dialog blocks.
@@ -258,4 +292,96 @@ TEST_F(SettlementLevellingTask, DialogsOpenedFromSurveyDialogsLeaveTheMainWindow
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(MainWindowTakesClicks());
     }
+}
+
+namespace {
+
+// The texts of a .docx document's body, paragraph by paragraph, read from
+// its XML with the system's unzip.
+QStringList DocxParagraphs(const QString& path)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("word/document.xml")});
+    if (!unzip.waitForFinished(20000))
+        return {};
+    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+    QStringList out;
+    static const QRegularExpression para(QStringLiteral("<w:p[ >].*?</w:p>"));
+    static const QRegularExpression run(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>"));
+    for (auto p = para.globalMatch(xml); p.hasNext();) {
+        QString text;
+        for (auto r = run.globalMatch(p.next().captured(0)); r.hasNext();)
+            text += r.next().captured(1);
+        out << text;
+    }
+    return out;
+}
+
+} // namespace
+
+// The whole task: eleven campaigns ten days apart, each levelled and handed
+// over, of a point P1 sinking along s(t) = −t / (0.2 + t/60) mm between two
+// bench marks; its series, the code's hyperbola fit and the Word report. By
+// hand the hyperbola t/s = a + b·t is the law itself: S∞ = −1/b = −60 mm;
+// at day 100 P1 has sunk 100 / (0.2 + 100/60) = 53.57 mm.
+TEST_F(SettlementLevellingTask, CampaignsLevelledOneByOneGiveTheSettlementFitAndItsReport)
+{
+    QTemporaryDir dir;
+    SetExportFolder(dir.filePath(QStringLiteral("export")));
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    const QDate first(2026, 1, 1);
+    TOLines last;
+    for (int i = 0; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const double t = 10.0 * i;
+        const double h = 100.5 - t / (0.2 + t / 60.0) / 1000.0;
+        const QString cosa = QStringLiteral("A,100.000\nB,101.000\nA,P1,%1,1.0\nP1,B,%2,1.0")
+                                 .arg(FormatFixed(h - 100, 6), FormatFixed(101 - h, 6));
+        const int before = CountOfKind(kSettlementProcessKind);
+        NewCampaign({60 + 100 * i, 300}); // left to right, as the series reads them
+        ASSERT_EQ(CountOfKind(kSettlementProcessKind), before + 1);
+        const TOLinesSet all = ObjectsOnPage(kSettlementProcessKind);
+        last = all.last();
+        ASSERT_TRUE(LevelCampaign(last, cosa, first.addDays(10 * i)));
+        const TSettlementCampaign c = LoadSettlementCampaign(ObjectsOnPage(kSettlementProcessKind).last());
+        EXPECT_EQ(c.Table.Cells(4, 3), FormatFixed(h, 4));
+    }
+
+    QString final, series100;
+    int rows = 0;
+    bool done = false;
+    WhenUp<TShiJianFm>([&](TShiJianFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.TabSheet2);
+        fm.ComboBox1->setCurrentIndex(fm.ComboBox1->findText(QStringLiteral("P1")));
+        QTest::mouseClick(fm.Button14, Qt::LeftButton);
+        rows = fm.StringGrid2->rowCount() - 1;
+        if (fm.Series.Count() == 11)
+            series100 = FormatFixed(fm.Series.ChenJiangArray[11], 1);
+        fm.ComboBox2->setCurrentIndex(0);
+        QTest::mouseClick(fm.Button4, Qt::LeftButton);
+        final = fm.Edit1->text();
+        QTest::mouseClick(fm.Button1, Qt::LeftButton);
+        fm.reject();
+        done = true;
+    });
+    OpenAt(Screen(GetLineMiddlePoint(last[1])));
+    RunUntil(done);
+    SetDefaultProgramOpener(oldOpener);
+    SetExportFolder(QString());
+    EXPECT_EQ(rows, 11);
+    EXPECT_EQ(series100, QStringLiteral("-53.6"));
+    EXPECT_NEAR(final.toDouble(), -60, 0.5);
+    ASSERT_EQ(opened.size(), 1);
+    const QStringList report = DocxParagraphs(opened[0]);
+    EXPECT_TRUE(report.contains(QStringLiteral("点名：P1"))) << report.join(u'|').toStdString();
+    // The hyperbola's row carries the final settlement shown in the dialog.
+    bool fitted = false;
+    for (const QString& p : report)
+        fitted = fitted || p == final;
+    EXPECT_TRUE(fitted) << final.toStdString() << " " << report.join(u'|').toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("2026/04/11")));
 }
