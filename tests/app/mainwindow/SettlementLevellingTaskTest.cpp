@@ -6,6 +6,7 @@
 #include "OrvixWindow.h"
 
 #include "ModalDialog.h"
+#include "ModalSteps.h"
 #include "PageKindCount.h"
 
 #include "forms/MeasuePtFm.h"
@@ -40,24 +41,6 @@
 #include <QTimer>
 
 namespace {
-
-// Acts on the dialog of the type once it is the active modal widget and
-// leaves it as the action left it (open or closed).
-template <class Dialog>
-void WhenUp(std::function<void(Dialog&)> act, int tries = 100000, bool* found = nullptr)
-{
-    QTimer::singleShot(0, [act = std::move(act), tries, found]() mutable {
-        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            if (tries > 0)
-                WhenUp<Dialog>(std::move(act), tries - 1, found);
-            return;
-        }
-        if (found)
-            *found = true;
-        act(*d);
-    });
-}
 
 QString CellText(const QTableWidget* g, int row, int col)
 {
@@ -140,12 +123,6 @@ protected:
         }
         Modes().ResetDrawingModesAndSelection();
         return GetLinesLastIndex(Mylines()) > before;
-    }
-    // Lets the posted steps run until `done`, at most a few seconds.
-    static void RunUntil(const bool& done)
-    {
-        for (int i = 0; i < 300 && !done; ++i)
-            QTest::qWait(10);
     }
 };
 
