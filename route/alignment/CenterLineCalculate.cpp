@@ -1006,12 +1006,17 @@ bool TCenterLineCalculate::FootOfPoint(const TUserDefPoint& pt, TRouteStation& s
         }
         previousC2 = c2;
     }
-    if (candidates.isEmpty())
-        return false;
-    int best = 0;
-    for (int i = 1; i < candidates.size(); ++i)
-        if (GetDistanceOfTwoPoint(candidates[i].foot, pt) < GetDistanceOfTwoPoint(candidates[best].foot, pt))
+    // A point so far off that its distance overflows has no station: the
+    // comparisons above no longer hold for it.
+    int best = -1;
+    for (int i = 0; i < candidates.size(); ++i) {
+        const double dist = GetDistanceOfTwoPoint(candidates[i].foot, pt);
+        if (std::isfinite(dist) && std::isfinite(candidates[i].lenDis) &&
+            (best < 0 || dist < GetDistanceOfTwoPoint(candidates[best].foot, pt)))
             best = i;
+    }
+    if (best < 0)
+        return false;
     const Candidate& c = candidates[best];
     return result(c.foot, c.side, c.dir, c.lenDis);
 }

@@ -52,6 +52,15 @@ void CheckRows(const QStringList& lines, int format)
         const QStringList cells = lines[r].split(QLatin1Char(','));
         if (cells.size() < needed)
             continue;
+        // A cell past the format's fields would be dropped unread; empty
+        // ones (a trailing separator) hold nothing.
+        const int fields = format == 3 ? 4 : 3;
+        for (qsizetype c = fields; c < cells.size(); ++c)
+            if (!cells[c].trimmed().isEmpty())
+                throw TarvolaError(QStringLiteral("坐标数据第%1行“%2”的数据多于数据格式“%3”的%4项，无法读入")
+                                       .arg(r + 1)
+                                       .arg(lines[r], TCoordinateData::FormatHeader(format))
+                                       .arg(fields));
         // The cells are kept as property-text values, which these would cut.
         for (int c = 0; c < cells.size() && c <= columns.last().col; ++c)
             if (cells[c].contains(kPropSeparator) || cells[c].contains(kPropTerminator))

@@ -37,8 +37,9 @@ public:
     void SetData(const TOLines& olines);
     // Reads the points from text lines in the current format and completes
     // them from the project's active centre line (or the given one). A cell
-    // that is not empty and not a number (a chainage, an angle) raises
-    // TarvolaError naming its row, column and text; nothing changes then.
+    // that is not empty and not a number (a chainage, an angle), or a line
+    // with more fields than the format has, raises TarvolaError naming its
+    // row and text; nothing changes then.
     void SetDMXData(const QStringList& lines);
     void SetDMXData(const QStringList& lines, const TOLines& centreLine);
     // The whole object: summary table ("LineType=" 1) and point records ("LineType=" 2, hidden).

@@ -205,12 +205,10 @@ TOLines ConnectingOrClosed(const TPinChaInput& in, const TPinChaResult& r, const
         c3 << Num(At(r.pinChaAlfa, k));
         c4 << Dms(At(r.changdeAlfaArray, k));
     }
-    c2 << (closed ? QString() : QStringLiteral(" ")) << Dms(Sum(r.oldAlfaArray, first, n));
+    c2 << (closed ? QString() : QStringLiteral(" ")) << AngleSumDmsText(Sum(r.oldAlfaArray, first, n), true);
     c3 << QString() << QString();
-    QString corrected = Dms(Sum(r.changdeAlfaArray, first, n));
-    if (closed)
-        corrected = ClosedAngleSumText(corrected, n);
-    c4 << QString() << corrected;
+    const double corrected = Sum(r.changdeAlfaArray, first, n);
+    c4 << QString() << (closed ? ClosedAngleSumText(corrected, n, true) : AngleSumDmsText(corrected, true));
     b.Column(next(4 * h), top, 4 * h, Cells(h, c2));
     b.Column(next(2 * h), top, 2 * h, Cells(h, c3));
     b.Column(next(4 * h), top, 4 * h, Cells(h, c4));
@@ -473,8 +471,16 @@ QList<TTraverseCheckLine> TraverseCheckLines(const QList<double>& js)
     return {{l1, angleFails}, {l2, lengthFails}, {l3, false}, {l4, !relativePasses}};
 }
 
-QString ClosedAngleSumText(const QString& dmsColonText, int n)
+bool IsFullCircleSum(double radians) { return std::fabs(std::fabs(radians) * 180 / M_PI - 360) < 1e-5; }
+
+QString AngleSumDmsText(double radians, bool padded)
 {
-    // A full circle reads 0:0:0: the closed polygon shows its angle sum.
-    return dmsColonText == QStringLiteral("0:0:0") ? Num(n * 180.0 - 540) : dmsColonText;
+    if (IsFullCircleSum(radians))
+        return padded ? QStringLiteral("360:00:00") : QStringLiteral("360:0:0");
+    return padded ? ReportDmsText(std::fabs(radians)) : RadianToDmsColonStr(std::fabs(radians));
+}
+
+QString ClosedAngleSumText(double radians, int n, bool padded)
+{
+    return IsFullCircleSum(radians) ? Num(n * 180.0 - 540) : AngleSumDmsText(radians, padded);
 }

@@ -35,6 +35,14 @@ struct TTraverseCheckLine
     bool Fails = false;
 };
 QList<TTraverseCheckLine> TraverseCheckLines(const QList<double>& jsResult);
-// The sum of the corrected angles of a closed traverse of n grid rows: a
-// full circle ("0:0:0") shows the polygon's angle sum n·180 − 540 instead.
-QString ClosedAngleSumText(const QString& dmsColonText, int n);
+// A sum of angles of a full circle, whose degree text would fold to 0 as the
+// text of a direction does.
+bool IsFullCircleSum(double radians);
+// The degree text of the absolute value of a sum of angles, with minutes and
+// seconds in two digits (padded) or as they come: a full circle reads
+// 360:00:00, not 0:00:00.
+QString AngleSumDmsText(double radians, bool padded);
+// The sum of the corrected angles of a closed traverse of n grid rows: the
+// full circle of a four-point polygon shows its angle sum n·180 − 540 as a
+// plain number ("360"); any other sum its degree text.
+QString ClosedAngleSumText(double radians, int n, bool padded);

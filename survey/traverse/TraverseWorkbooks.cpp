@@ -29,7 +29,11 @@ double Sum(const QList<double>& a, qsizetype from, qsizetype to)
 }
 
 QString AngleText(double radians) { return RadianToDmsSpaceStr(std::fabs(radians)); }
-QString AngleSumText(double radians) { return NormalizeDmsStr(RadianToDmsColonStr(std::fabs(radians))); }
+// A full circle keeps its 360 degrees, which the degree text of a direction folds to 0.
+QString AngleSumText(double radians)
+{
+    return IsFullCircleSum(radians) ? QStringLiteral("360 0 0") : NormalizeDmsStr(AngleSumDmsText(radians, false));
+}
 
 bool HasLine(const TOLines& lines, qsizetype i) { return i > 0 && i < lines.size(); }
 
@@ -292,8 +296,8 @@ TWorkSheet ClosedTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, i
     s.Text(2 * n + 4, 1, GridName(in, 2));
     s.Text(sumRow, 1, QStringLiteral("∑"));
     s.Text(sumRow, 2, AngleSumText(Sum(r.oldAlfaArray, 2, n)));
-    const QString corrected = ClosedAngleSumText(RadianToDmsColonStr(std::fabs(Sum(r.changdeAlfaArray, 2, n))), n);
-    s.Text(sumRow, 4, corrected.contains(QLatin1Char(':')) ? NormalizeDmsStr(corrected) : corrected);
+    const double corrected = Sum(r.changdeAlfaArray, 2, n);
+    s.Text(sumRow, 4, IsFullCircleSum(corrected) ? ClosedAngleSumText(corrected, n, false) : AngleSumText(corrected));
 
     for (int k = 1; k <= n; ++k) {
         const int row = 2 * k + 3;

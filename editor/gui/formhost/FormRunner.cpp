@@ -19,3 +19,14 @@ TFormRunner SetFormRunner(TFormRunner runner)
 }
 
 int ShowFormModal(QDialog& form) { return Runner() ? Runner()(form) : form.exec(); }
+
+int ShowFormModalInPlaceOf(QDialog& owner, QDialog& form)
+{
+    const bool shown = owner.isVisible();
+    if (shown)
+        owner.QWidget::setVisible(false);
+    const int result = ShowFormModal(form);
+    if (shown)
+        owner.QWidget::setVisible(true);
+    return result;
+}

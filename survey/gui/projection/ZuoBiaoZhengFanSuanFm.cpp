@@ -50,6 +50,34 @@ QString Fixed4(const TLine& l, const char* key) { return FormatText(QStringLiter
 // A point the route reaches: it has a position along it.
 bool IsPlaced(const TLine& p) { return !GetString(p.lineStr, QStringLiteral("LenDis="), QString()).isEmpty(); }
 
+// One line per point that the route does not reach, naming its memo row
+// (the points come in the order of their rows) and what it was given by.
+QStringList UnplacedRows(const TCoordinateData& data, const QStringList& memo)
+{
+    const TOLines& points = data.Data();
+    QStringList unplaced;
+    qsizetype row = 0;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QString& text = points[i].lineStr;
+        const QString name = GetString(text, QStringLiteral("P="), QString());
+        while (row < memo.size() && memo[row].section(QLatin1Char(','), 0, 0).trimmed() != name.trimmed())
+            ++row;
+        if (!IsPlaced(points[i])) {
+            if (data.DataFormat() == 1)
+                unplaced << QStringLiteral("坐标数据第%1行“%2”的坐标“%3,%4”超出路线中线的范围，未计算其桩号。")
+                                .arg(row + 1)
+                                .arg(name, GetString(text, QStringLiteral("X="), QString()),
+                                     GetString(text, QStringLiteral("Y="), QString()));
+            else
+                unplaced << QStringLiteral("坐标数据第%1行“%2”的桩号“%3”超出路线中线的范围，未计算其坐标。")
+                                .arg(row + 1)
+                                .arg(name, GetString(text, QStringLiteral("K="), QString()));
+        }
+        ++row;
+    }
+    return unplaced;
+}
+
 } // namespace
 
 TZuoBiaoZhengFanSuanFm::TZuoBiaoZhengFanSuanFm(QWidget* parent) : QDialog(parent)
@@ -148,23 +176,9 @@ void TZuoBiaoZhengFanSuanFm::FormSave()
     ZFSData.SetMark(Edit2->text());
     const QStringList memo = MemoLines();
     ZFSData.SetDMXData(memo);
-    if (ZFSData.DataFormat() == 1)
-        return;
-    // A chainage the route does not reach gets no coordinates: its row is
-    // named (the points come in the order of their rows).
-    const TOLines& points = ZFSData.Data();
-    QStringList unplaced;
-    qsizetype row = 0;
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        const QString name = GetString(points[i].lineStr, QStringLiteral("P="), QString());
-        while (row < memo.size() && memo[row].section(QLatin1Char(','), 0, 0).trimmed() != name.trimmed())
-            ++row;
-        if (!IsPlaced(points[i]))
-            unplaced << QStringLiteral("坐标数据第%1行“%2”的桩号“%3”超出路线中线的范围，未计算其坐标。")
-                            .arg(row + 1)
-                            .arg(name, GetString(points[i].lineStr, QStringLiteral("K="), QString()));
-        ++row;
-    }
+    // A point the route does not reach keeps what it was given and gets
+    // nothing computed: its row is named.
+    const QStringList unplaced = UnplacedRows(ZFSData, memo);
     if (!unplaced.isEmpty())
         ShowMessageBox(unplaced.join(QLatin1Char('\n')), MB_OK | MB_ICONWARNING);
 }
@@ -196,6 +210,12 @@ bool TZuoBiaoZhengFanSuanFm::ComboBox1Change(int index)
         // The memo is read in the format it was written in, then rewritten.
         ZFSData.SetDataFormat(m_format);
         ZFSData.SetDMXData(MemoLines());
+        // A point without its other representation would be rewritten as
+        // zeros, which the next reading takes for a place on the route.
+        const QStringList unplaced = UnplacedRows(ZFSData, MemoLines());
+        if (!unplaced.isEmpty())
+            throw TarvolaError(unplaced.join(QLatin1Char('\n')) +
+                               QStringLiteral("\n请改正或删除这些点后再切换数据格式。"));
         QStringList lines;
         ZFSData.GetFormatData(next, lines);
         SetMemoLines(lines);
@@ -235,10 +255,15 @@ TStrTable TZuoBiaoZhengFanSuanFm::ExcelTable() const
         const TLine& p = points[i];
         const QString name = GetString(p.lineStr, QStringLiteral("P="), QString());
         const QString k = TBrokenLink::GetKStringFromK(GetString(p.lineStr, QStringLiteral("K="), QStringLiteral("0")));
-        // A point off the route has no computed values: its row says so.
-        if (ZFSData.DataFormat() != 1 && !IsPlaced(p)) {
-            t.append({QString(), name, k, Fixed4(p, "L="), QString(), QString(), QString(), QString(),
-                      QStringLiteral("超出路线中线范围，未计算")});
+        // A point off the route has no computed values: its row shows what
+        // it was given by and says so.
+        if (!IsPlaced(p)) {
+            const QString remark = QStringLiteral("超出路线中线范围，未计算");
+            if (ZFSData.DataFormat() == 1)
+                t.append({QString(), name, QString(), QString(), QString(), QString(), Fixed4(p, "X="), Fixed4(p, "Y="),
+                          remark});
+            else
+                t.append({QString(), name, k, Fixed4(p, "L="), QString(), QString(), QString(), QString(), remark});
             continue;
         }
         t.append({QString(), name, k, Fixed4(p, "L="), RadianToDmsStr(Value(p, "A1=", 0)),

@@ -319,16 +319,12 @@ bool TShiJianFm::Button12Click()
 
 void TShiJianFm::Button15Click()
 {
-    const bool shown = isVisible();
-    hide();
-    {
-        Tshuizhunfm1 fm(this);
-        fm.MyTag = 0;
-        fm.FormInitialize();
-        ShowFormModal(fm);
-    }
-    if (shown)
-        show();
+    Tshuizhunfm1 fm(this);
+    fm.MyTag = 0;
+    fm.FormInitialize();
+    // This dialog stays in its modal loop: the hand-over fills its table,
+    // which 修改并保存 then saves.
+    ShowFormModalInPlaceOf(*this, fm);
 }
 
 void TShiJianFm::ClearResults()

@@ -92,20 +92,27 @@ TEST(CoordinateData, CellsThatAreNoNumbersAreRefusedWithTheirRowAndColumn)
         {2, "P2,100,5O", "坐标数据第2行第3列“5O”不是有效的数值"},
         {2, "P2,K1+200,5", "坐标数据第2行第2列“K1+200”不是有效的桩号"},
         {3, "P2,100,5,9O:0:0", "坐标数据第2行第4列“9O:0:0”不是有效的角度"},
+        // A field past the format's is not dropped unread.
+        {1, "5,10300,1,5", "坐标数据第2行“5,10300,1,5”的数据多于数据格式“序号,X,Y”的3项，无法读入"},
+        {2, "P2,100,5,1", "坐标数据第2行“P2,100,5,1”的数据多于数据格式“序号,桩号,平距”的3项，无法读入"},
+        {3, "P2,100,5,90:0:0,, 7",
+         "坐标数据第2行“P2,100,5,90:0:0,, 7”的数据多于数据格式“序号,桩号,平距,偏角”的4项，无法读入"},
     };
     for (const auto& c : cases) {
         TCoordinateData d;
         d.SetDataFormat(c.format);
-        d.SetDMXData({QStringLiteral("P0,10,1,90:0:0")}, route);
-        const QStringList rows{QStringLiteral("P1,20,1,90:0:0"), QString::fromUtf8(c.row)};
+        const QString angle = c.format == 3 ? QStringLiteral(",90:0:0") : QString();
+        d.SetDMXData({QStringLiteral("P0,10,1") + angle}, route);
+        const QStringList rows{QStringLiteral("P1,20,1") + angle, QString::fromUtf8(c.row)};
         EXPECT_EQ(ErrorOf([&] { d.SetDMXData(rows, route); }), QString::fromUtf8(c.message));
         EXPECT_EQ(d.PtCount(), 1) << c.row; // the points read before stay
     }
     // Empty cells still read as 0, and a marked chainage reads.
     TCoordinateData d;
     d.SetDataFormat(2);
-    d.SetDMXData({QStringLiteral("P1,#100,"), QStringLiteral("P2,, ")}, route);
+    d.SetDMXData({QStringLiteral("P1,#100,"), QStringLiteral("P2,, "), QStringLiteral("P3,50,2,")}, route);
     QStringList lines;
     d.GetFormatData(2, lines);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("P1,#100,0.0000"), QStringLiteral("P2,0,0.0000")}));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("P1,#100,0.0000"), QStringLiteral("P2,0,0.0000"),
+                                  QStringLiteral("P3,50,2.0000")}));
 }

@@ -989,3 +989,81 @@ TEST_F(SurveyCommands, TraverseWorkbookThatCannotBeWrittenIsReported)
     EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("无法写入表格文件")))
         << MessageRecorder::current()->lastText().toStdString();
 }
+
+// A closed traverse round a square of 100 m sides (left angles, azimuths 30°,
+// 300°, 210°, 120°): four polygon points whose angles add up to a full
+// circle. The sums in the page table and in the workbook keep their 360°,
+// which the degree text of a direction would fold to 0, whether the
+// observed angles close exactly or by 10″.
+TEST_F(SurveyCommands, FourPointClosedTraverseSumsReadAFullCircle)
+{
+    const struct
+    {
+        const char* angles[4];
+        const char* tableObserved;
+        const char* sheetObserved;
+        // By hand: the 10″ spread equally over the four angles; the corners
+        // of the exact square (X north, Y east).
+        QStringList shown;
+    } cases[] = {{{"90:00:05", "90:00:00", "90:00:05", "90:00:00"},
+                  "360:00:10",
+                  "360 0 10",
+                  {"-2.5", "90:00:02.5", "89:59:57.5"}},
+                 {{"90:00:00", "90:00:00", "90:00:00", "90:00:00"},
+                  "360:00:00",
+                  "360 0 0",
+                  {"86.6025", "136.6025", "-36.6025", "-86.6025"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tableObserved);
+        ClearMylinesStore();
+        drive = [&](TPinChaFm& fm) {
+            QTabBar* tabs = fm.PageControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            QString rows = QStringLiteral("A\t210:00:00\t100\n");
+            const char* names[4] = {"1", "2", "3", "A"};
+            for (int i = 0; i < 4; ++i)
+                rows += QString::fromUtf8(names[i]) + QLatin1Char('\t') + QString::fromUtf8(c.angles[i]) +
+                        (i < 3 ? QStringLiteral("\t100\n") : QStringLiteral("\t\n"));
+            EXPECT_TRUE(fm.ImportGridRows(fm.StringGrid1, fm.SpinEdit2, rows));
+            EXPECT_EQ(fm.SpinEdit2->value(), 5);
+            fm.Edit8->setText(QStringLiteral("0"));
+            fm.Edit13->setText(QStringLiteral("0"));
+            fm.Edit6->setText(QStringLiteral("-100"));
+            fm.Edit9->setText(QStringLiteral("0"));
+            fm.Button5->click();
+            return fm.result();
+        };
+        PickTraverseTool();
+        ASSERT_EQ(Traverses().size(), 2);
+
+        TOLines table;
+        drive = [&](TPinChaFm& fm) {
+            fm.Button17->click();
+            table = fm.lastTable;
+            return fm.result();
+        };
+        TOLines object = Traverses()[1];
+        ActiveOlinesForm(object);
+        const QStringList texts = TextsOf(table);
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.tableObserved))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("360")));
+        EXPECT_FALSE(texts.contains(QStringLiteral("0:00:00")));
+        for (const QString& t : c.shown)
+            EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+
+        WorkbookCapture capture;
+        drive = [&](TPinChaFm& fm) {
+            fm.Button23->click();
+            return fm.result();
+        };
+        object = Traverses()[1];
+        ActiveOlinesForm(object);
+        ASSERT_EQ(capture.opened.size(), 1);
+        const TWorkSheet s = capture.Sheet();
+        const int n = 5;
+        ASSERT_EQ(CellText(s, 2 * n + 6, 'A'), QStringLiteral("∑"));
+        EXPECT_EQ(CellText(s, 2 * n + 6, 'B'), QString::fromUtf8(c.sheetObserved));
+        EXPECT_EQ(CellText(s, 2 * n + 6, 'D'), QStringLiteral("360"));
+    }
+}

@@ -313,6 +313,75 @@ TEST_F(CoordinateDialog, ChainageBeyondTheRouteIsMarkedNamingItsRow)
     EXPECT_EQ(edited.PtCount(), 2);
 }
 
+// Points given by coordinates off the route (south of its start, and 1e308) get no
+// chainage: the workbook row keeps the given X, Y and is marked, OK names
+// their rows, and the format is not switched, which would write them as
+// chainage 0. A line with a field more than "序号,X,Y" is refused by its row.
+TEST_F(CoordinateDialog, CoordinatesFarFromTheRouteAreMarkedNamingTheirRows)
+{
+    PutCurvedRouteOnPage();
+    TCoordinateData d;
+    d.SetDataFormat(1);
+    d.SetDMXData({QStringLiteral("A,50,5")});
+    AppendOlinesToMylines(d.GetData());
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([](const QString&) { return true; });
+    const QString row2 = QStringLiteral("坐标数据第2行“FAR”的坐标“-500,1”超出路线中线的范围，未计算其桩号。");
+    const QString row3 = QStringLiteral("坐标数据第3行“HUGE”的坐标“1e308,-1e308”超出路线中线的范围，未计算其桩号。");
+    const QString both = row2 + QLatin1Char('\n') + row3;
+    QStringList said;
+    drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
+        fm.Memo1->setFocus();
+        fm.Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(fm.Memo1, Qt::Key_Return);
+        QTest::keyClicks(fm.Memo1, QStringLiteral("FAR,-500,1"));
+        QTest::keyClick(fm.Memo1, Qt::Key_Return);
+        QTest::keyClicks(fm.Memo1, QStringLiteral("HUGE,1e308,-1e308"));
+        const QStringList typed = fm.MemoLines();
+        MessageRecorder::current()->clear();
+        QTest::mouseClick(fm.Button8, Qt::LeftButton);
+        said << MessageRecorder::current()->lastText();
+        const TStrTable t = fm.ExcelTable();
+        EXPECT_EQ(t.size(), 5);
+        if (t.size() == 5) {
+            // On the straight running north: chainage 50, 5 m right.
+            EXPECT_EQ(t[2][2], QStringLiteral("K0+50"));
+            EXPECT_EQ(t[2][3], QStringLiteral("5.0000"));
+            EXPECT_TRUE(t[2][8].isEmpty());
+            for (int r : {3, 4}) {
+                EXPECT_EQ(t[r].mid(2, 4), QStringList(4)) << r;
+                EXPECT_EQ(t[r][8], QStringLiteral("超出路线中线范围，未计算")) << r;
+            }
+            EXPECT_EQ(t[3][6], QStringLiteral("-500.0000"));
+            EXPECT_EQ(t[3][7], QStringLiteral("1.0000"));
+        }
+        MessageRecorder::current()->clear();
+        fm.ComboBox1->setCurrentIndex(1);
+        said << MessageRecorder::current()->lastText().section(QLatin1Char('\n'), 0, 1);
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(fm.MemoLines(), typed);
+
+        fm.SetMemoLines({QStringLiteral("A,50,5"), QStringLiteral("5,10300,1,5")});
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.Button1Click());
+        said << MessageRecorder::current()->lastText();
+        fm.SetMemoLines(typed);
+        MessageRecorder::current()->clear();
+        EXPECT_TRUE(fm.Button1Click());
+        said << MessageRecorder::current()->lastText();
+        return fm.result();
+    };
+    TOLines first = GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last();
+    ActiveOlinesForm(first);
+    SetDefaultProgramOpener(oldOpener);
+    EXPECT_EQ(
+        said,
+        (QStringList{both, both,
+                     QStringLiteral("坐标数据第2行“5,10300,1,5”的数据多于数据格式“序号,X,Y”的3项，无法读入"), both}));
+    TCoordinateData edited;
+    edited.SetData(GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last());
+    EXPECT_EQ(edited.PtCount(), 3);
+}
+
 TEST_F(CoordinateDialog, WithoutCentreLineEveryCommandStopsAndTheDialogStays)
 {
     drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
