@@ -10,6 +10,7 @@
 #include "persist/AnsiTextFile.h"
 #include "project/LineDataBase.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -57,13 +58,11 @@ QString Percent(double v) { return QString::asprintf("%.2f%%", v); }
 
 double Round2(double v) { return std::round(v * 100) / 100; }
 
-// The number of a field; raises the conversion error naming the field.
-double FieldNumber(const QString& text, const QString& label)
+// The number of a field of the range of what it holds; raises the
+// conversion error naming the field.
+double FieldNumber(const QString& text, const QString& label, TFieldKind kind = TFieldKind::Coordinate)
 {
-    double v = 0;
-    if (!TryStrToFloat(text.trimmed(), v))
-        throw EConvertError(QStringLiteral("“%1”的值“%2”不是有效的数值").arg(label, text));
-    return v;
+    return ReadNumberField(text, label, kind);
 }
 
 // A chainage of the numbering lists, within the record's range.
@@ -617,7 +616,7 @@ void TVeldmar_frmOption::GetOlinesFormGrid(TVeldmarSet& RAST) const
     built.SetHotKey_Left_Add(KeySequenceToShortCut(HotKeys[1]->keySequence()));
     built.SetHotKey_Right_Decrease(KeySequenceToShortCut(HotKeys[2]->keySequence()));
     built.SetHotKey_Right_Add(KeySequenceToShortCut(HotKeys[3]->keySequence()));
-    built.SetStep(FieldNumber(edtStep->text(), QStringLiteral("调整步长")));
+    built.SetStep(FieldNumber(edtStep->text(), QStringLiteral("调整步长"), TFieldKind::Length));
     built.SetPTitle(edtPTitle->text());
     built.SetHTitle(edtHTitle->text());
     built.SetS(FieldNumber(edtS->text(), QStringLiteral("曲线张力")));

@@ -19,6 +19,7 @@
 #include "docx/WordDocument.h"
 #include "edit/OlinesEdit.h"
 #include "formhost/WindowHost.h"
+#include "forms/DialogSupport.h"
 #include "excel/ExcelOutput.h"
 #include "builders/ArchBuilders.h"
 #include "model/FrameModel.h"
@@ -84,13 +85,8 @@ void SetSelectorUniformLoad(double q) { PendingUniformLoad() = q; }
 
 namespace {
 
-double Num(const QLineEdit* e)
-{
-    double v = 0;
-    if (!TryStrToFloat(e->text().trimmed(), v))
-        throw TarvolaError(QStringLiteral("“") + e->text() + QStringLiteral("”不是有效的数值！"));
-    return v;
-}
+// The number of a field, refused by the field's caption and the text.
+double Num(const QLineEdit* e) { return EditNumber(e); }
 
 QString Rounded(double v) { return FloatToStr(RoundToDigits(v, 3)); }
 
@@ -576,7 +572,8 @@ void TpropertySelFm::Button24Click()
     // A value the calculation cannot take is refused by its field's name
     // before any element changes.
     const auto checked = [](const QLineEdit* e, const char* name, bool zeroAllowed) {
-        const double v = Num(e);
+        // Properties reach 1E30, past the default range of a field.
+        const double v = ReadNumberField(e->text(), QString::fromUtf8(name), TNumberRange{-1e300, 1e300, true});
         if (!std::isfinite(v) || (zeroAllowed ? v < 0 : v <= 0) || v > 1e30)
             throw TarvolaError(QStringLiteral("%1“%2”无效，须为%3且不超过1E30的数值！")
                                    .arg(QString::fromUtf8(name), e->text().trimmed(),

@@ -332,8 +332,7 @@ QList<double> TCaseSymbolFm::GridSpacings() const
 {
     QList<double> d;
     for (int r = 0; r < StringGrid1->rowCount(); ++r) {
-        const QTableWidgetItem* item = StringGrid1->item(r, 0);
-        d.append(StrToFloat(item ? item->text().trimmed() : QString()));
+        d.append(TableCellNumber(StringGrid1, r, 0, TFieldKind::Size));
     }
     return d;
 }
@@ -342,7 +341,7 @@ bool TCaseSymbolFm::Button18Click()
 {
     // Every spacing and the length are read before the old row is removed.
     const QList<double> spacings = GridSpacings();
-    const double length = FieldValue(Edit13);
+    const double length = FieldValue(Edit13, TFieldKind::Length);
     if (!CreateBoundaryLineRow(DirectionOlines, spacings, length, CheckBox2->isChecked())) {
         ShowMessageBox(kNoBoundaryInFrameMessage, MB_OK | MB_ICONWARNING, kCaseSymbolWarningCaption);
         return false;
