@@ -169,7 +169,11 @@ TEST_F(PropertySelCommandsTest, AModulusThatIsNoNumberIsRefusedByName)
             const QString t = QString::fromUtf16(typed);
             SCOPED_TRACE(t.toStdString());
             fm.Edit3->clear();
-            QTest::keyClicks(fm.Edit3, t);
+            // Full-width digits come from an input method, not as key codes.
+            if (t.isEmpty() || t.front().unicode() < 0x80)
+                QTest::keyClicks(fm.Edit3, t);
+            else
+                fm.Edit3->insert(t);
             MessageRecorder::current()->clear();
             fm.Button24->click();
             EXPECT_EQ(MessageRecorder::current()->lastText(),
