@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -60,9 +61,19 @@ double Round2(double v) { return std::round(v * 100) / 100; }
 
 // The number of a field of the range of what it holds; raises the
 // conversion error naming the field.
-double FieldNumber(const QString& text, const QString& label, TFieldKind kind = TFieldKind::Coordinate)
+double FieldNumber(const QString& text, const QString& label, const TNumberRange& range)
+{
+    return ReadNumberField(text, label, range);
+}
+double FieldNumber(const QString& text, const QString& label, TFieldKind kind)
 {
     return ReadNumberField(text, label, kind);
+}
+// Any finite number: its caller checks the range with a message of its own.
+double FieldNumber(const QString& text, const QString& label)
+{
+    constexpr double kAny = std::numeric_limits<double>::max();
+    return FieldNumber(text, label, TNumberRange{-kAny, kAny, true});
 }
 
 // A chainage of the numbering lists, within the record's range.

@@ -902,7 +902,7 @@ bool TStakeDistanceFm::Button42Click(int tag)
             if (!StructurePlace(isZhuangObject, Edit40->text(), Edit41->text(), Edit48->text(), place, route))
                 throw TarvolaError(kMsgStructureBeyondRoute);
             TPileRowInput in;
-            in.R = FieldValue(Edit21);
+            in.R = FieldValue(Edit21, TFieldKind::Size);
             if (SpinEdit7->value() > 0)
                 in.LeftSpacings = Spacings(StringGrid5);
             if (SpinEdit8->value() > 0)

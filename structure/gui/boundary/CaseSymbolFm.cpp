@@ -283,11 +283,11 @@ void TCaseSymbolFm::FormInitialLize()
 TBoundaryLoadValues TCaseSymbolFm::ReadLoadValues() const
 {
     TBoundaryLoadValues v;
-    v.maxElementLength = FieldValue(Edit1);
+    v.maxElementLength = FieldValue(Edit1, TFieldKind::Size);
     v.formwork = FieldValue(Edit2);
     v.crowd = FieldValue(Edit9);
     v.vibration = FieldValue(Edit8);
-    v.segmentLength = FieldValue(Edit11);
+    v.segmentLength = FieldValue(Edit11, TFieldKind::Size);
     v.deadFactor = FieldValue(Edit3);
     v.liveFactor = FieldValue(Edit12);
     v.density = FieldValue(Edit10);
@@ -382,7 +382,7 @@ void TCaseSymbolFm::RadioGroup1Click()
 bool TCaseSymbolFm::Button10Click()
 {
     TBoundaryBeamInput in;
-    in.maxElementLength = FieldValue(Edit1);
+    in.maxElementLength = FieldValue(Edit1, TFieldKind::Size);
     in.boundaries = GetOlinesSetOfUseTypeInFrame(Olines, kMultiIndicatorLineKind);
     in.supports = GetOlinesSetOfUseTypeInFrame(Olines, kSupportKind);
     in.loads = GetOlinesSetOfUseTypeInFrame(Olines, kJointLoadKind);
