@@ -7,6 +7,7 @@
 
 #include "forms/DialogSupport.h"
 #include "forms/JwGridP.h"
+#include "kernel/AngleText.h"
 #include "persist/AnsiTextFile.h"
 #include "project/LineDataBase.h"
 #include "records/MessageBox.h"
@@ -79,7 +80,10 @@ double FieldNumber(const QString& text, const QString& label)
 // A chainage of the numbering lists, within the record's range.
 double Chainage(const QString& text, const QString& label)
 {
-    const double v = FieldNumber(text, label);
+    // The K form the program shows ("K1+234.5", "-K2+500") or metres.
+    double v = 0;
+    if (!ReadKForm(text.trimmed(), v))
+        v = FieldNumber(text, label);
     if (!VeldmarChainageInRange(v))
         throw EConvertError(QStringLiteral("“%1”的值“%2”超出里程的范围（绝对值须小于1E15米）").arg(label, text));
     return v;
