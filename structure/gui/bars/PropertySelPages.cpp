@@ -63,6 +63,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 using namespace FrameGeo;
 
@@ -572,8 +573,10 @@ void TpropertySelFm::Button24Click()
     // A value the calculation cannot take is refused by its field's name
     // before any element changes.
     const auto checked = [](const QLineEdit* e, const char* name, bool zeroAllowed) {
-        // Properties reach 1E30, past the default range of a field.
-        const double v = ReadNumberField(e->text(), QString::fromUtf8(name), TNumberRange{-1e300, 1e300, true});
+        // Any number is read here: properties reach 1E30, past the default
+        // range of a field, and the range is said below.
+        constexpr double kAny = std::numeric_limits<double>::max();
+        const double v = ReadNumberField(e->text(), QString::fromUtf8(name), TNumberRange{-kAny, kAny, true});
         if (!std::isfinite(v) || (zeroAllowed ? v < 0 : v <= 0) || v > 1e30)
             throw TarvolaError(QStringLiteral("%1“%2”无效，须为%3且不超过1E30的数值！")
                                    .arg(QString::fromUtf8(name), e->text().trimmed(),
