@@ -10,8 +10,9 @@ TNumberRange KindRange(TFieldKind kind)
     switch (kind) {
     case TFieldKind::Length: return kPositiveNumber;
     case TFieldKind::Size: return kNonNegativeNumber;
-    case TFieldKind::Count: return {0, kNumberLimit, true, true};
-    case TFieldKind::Ordinal: return {1, kNumberLimit, false, true};
+    // Counts and numbers are held as ints.
+    case TFieldKind::Count: return {0, kCountLimit, true, true};
+    case TFieldKind::Ordinal: return {1, kCountLimit, false, true};
     case TFieldKind::Coordinate:
     case TFieldKind::Angle:
     case TFieldKind::Chainage: break;

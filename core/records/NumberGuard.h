@@ -17,6 +17,8 @@ struct TNumberRange
     // A count or an ordinal: whole numbers only.
     bool Whole = false;
 };
+// The largest count or number of an element, a node, a row.
+inline constexpr double kCountLimit = 2147483647;
 // Any number of the default range.
 inline constexpr TNumberRange kAnyNumber{};
 // A length, a width, a spacing: above 0.

@@ -512,9 +512,9 @@ TOLines TGouJianGrid_Frm::GetSecOlinesOfDesign(QString& secArg) const
                 CheckBox1->isChecked() ? 1.0 : 0.0,
                 FieldValue(Edit13, TFieldKind::Size),
                 FieldValue(Edit8, TFieldKind::Size),
-                FieldValue(Edit9),
+                FieldValue(Edit9, TFieldKind::Size),
                 FieldValue(Edit10, TFieldKind::Size),
-                FieldValue(Edit11)};
+                FieldValue(Edit11, TFieldKind::Size)};
         break;
     case 3: args = {FieldValue(Edit14)}; break;
     case 4:
