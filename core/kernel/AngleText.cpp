@@ -8,6 +8,8 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -153,8 +155,9 @@ void SplitChainage(double chainage, double& km, double& metres)
 {
     km = std::trunc(chainage / 1000);
     metres = RoundToDigits(chainage - km * 1000, 3);
-    if (metres == 1000) {
-        km += 1;
+    // Metres that round to a whole kilometre carry, on either side of 0.
+    if (std::fabs(metres) == 1000) {
+        km += metres > 0 ? 1 : -1;
         metres = 0;
     }
 }
@@ -173,11 +176,38 @@ QString ChainageToKStr(double chainage)
 {
     double km, m;
     SplitChainage(chainage, km, m);
-    return QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
+    return KFormText(km, m);
+}
+
+QString KFormText(double km, double metres, const std::function<QString(double)>& metresText, const QString& letters)
+{
+    const auto m = [&metresText](double v) { return metresText ? metresText(v) : FloatToStr(v); };
+    if (km < 0)
+        return QStringLiteral("-") + letters + FloatToStr(-km) + QStringLiteral("+") + m(-metres + 0.0);
+    return letters + FloatToStr(km) + QStringLiteral("+") + m(metres);
+}
+
+bool ReadKForm(const QString& text, double& chainage)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(-?)[A-Za-z]*(-?\\d+)\\+(.+?)m?\\s*$"));
+    const QRegularExpressionMatch f = form.match(text);
+    double km = 0, m = 0;
+    if (!f.hasMatch() || !TryStrToFloat(f.captured(2), km) || !TryStrToFloat(f.captured(3), m) ||
+        !std::isfinite(km * 1000 + m))
+        return false;
+    chainage = f.captured(1).isEmpty() ? km * 1000 + m : -(km * 1000 + m);
+    return true;
 }
 
 void SplitKStr(const QString& text, double& km, double& metres)
 {
+    // "-K2+500" is the chainage K2+500 negated.
+    if (const QString t = text.trimmed(); t.startsWith(QLatin1Char('-')) && t.size() > 1 && t[1].isLetter()) {
+        SplitKStr(t.mid(1), km, metres);
+        km = -km;
+        metres = -metres;
+        return;
+    }
     const qsizetype p = text.indexOf(QLatin1Char('+'));
     if (p < 0)
         throw EConvertError(QStringLiteral("“%1”不是一个有效的里程.").arg(text));

@@ -3,6 +3,8 @@
 // chainage text ("K12+345.6") read as metres.
 #include "records/PubTypes.h"
 
+#include <functional>
+
 QString RadianToDmsStr(double x);      // D°M′S″
 QString RadianToDmsColonStr(double x); // D:M:S
 // D:MM:SS, minutes and whole seconds in two digits ("130:05:28", "90:00:00"),
@@ -39,6 +41,16 @@ void SplitChainage(double chainage, double& km, double& metres);
 void SplitChainageUnrounded(double chainage, double& km, double& metres);
 // "K" + kilometres + "+" + metres, both in the general number form.
 QString ChainageToKStr(double chainage);
+// The K form of km × 1000 + metres, the one every chainage text is written
+// in: "K1+234.5"; "K0+-500" above -1000 m; below it the whole chainage
+// negated, "-K2+500" for -2500 (so the kilometres carry no sign of their
+// own). `metresText` writes the metres (the general form when empty), and
+// `letters` stand before the kilometres ("K", "DK").
+QString KFormText(double km, double metres, const std::function<QString(double)>& metresText = {},
+                  const QString& letters = QStringLiteral("K"));
+// The chainage of a K-form text ("K1+234.5", "DK0+-500", "-K2+500",
+// "K-2+-500", a label's "DK1+200m"); false when it is none.
+bool ReadKForm(const QString& text, double& chainage);
 
 // "K12+345.6" -> "12345.6"; a text with neither K nor "+" comes back unchanged.
 // Throws EConvertError when a part is not a number.

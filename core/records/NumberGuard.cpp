@@ -5,6 +5,21 @@
 
 #include <cmath>
 
+TNumberRange KindRange(TFieldKind kind)
+{
+    switch (kind) {
+    case TFieldKind::Length: return kPositiveNumber;
+    case TFieldKind::Size: return kNonNegativeNumber;
+    // Counts and numbers are held as ints.
+    case TFieldKind::Count: return {0, kCountLimit, true, true};
+    case TFieldKind::Ordinal: return {1, kCountLimit, false, true};
+    case TFieldKind::Coordinate:
+    case TFieldKind::Angle:
+    case TFieldKind::Chainage: break;
+    }
+    return kAnyNumber;
+}
+
 QString NumberRefusalText(const QString& text, const QString& caption, const TNumberRange& range)
 {
     const QString t = text.trimmed();
@@ -22,6 +37,8 @@ QString NumberRefusalText(const QString& text, const QString& caption, const TNu
     if (v == 0 && !range.AllowZero)
         return range.Min >= 0 ? QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！").arg(caption, t)
                               : QStringLiteral("“%1”的值“%2”不能为0，请重新输入！").arg(caption, t);
+    if (range.Whole && v != std::trunc(v))
+        return QStringLiteral("“%1”的值“%2”必须为整数，请重新输入！").arg(caption, t);
     return {};
 }
 

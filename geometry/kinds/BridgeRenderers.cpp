@@ -63,8 +63,7 @@ TLine TitleLine(const TOLines& o, bool above)
 
 QString StakeText(const TLine& first)
 {
-    QString s =
-        QStringLiteral("K") + FloatToStr(Key(first, "Lich=")) + QStringLiteral("+") + FloatToStr(Key(first, "Mi="));
+    QString s = KFormText(Key(first, "Lich="), Key(first, "Mi="));
     const double e = Key(first, "PianXin=");
     if (e != 0)
         s += QStringLiteral(" (偏心E=") + FloatToStr(e) + QStringLiteral(")");

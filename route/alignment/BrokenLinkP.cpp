@@ -36,8 +36,9 @@ Equation EquationOf(const TLine& line)
 }
 
 // A number text, else "#" or any first character followed by a number;
-// with kForm also the displayed form the chainage texts are shown in: "#"
-// or letters, kilometres, "+", metres ("K1+200.5", "DK0+-500", "#K2+10").
+// with kForm also the K form the chainage texts are shown in (KFormText):
+// "#", "长链后" or letters, kilometres, "+", metres ("K1+200.5", "DK0+-500",
+// "#K2+10", "长链后K1+180.000", "-K2+500").
 double ReadKText(const QString& text, bool& marked, bool kForm = false)
 {
     double v = 0;
@@ -48,13 +49,18 @@ double ReadKText(const QString& text, bool& marked, bool kForm = false)
     if (TryStrToFloat(text.mid(1), v))
         return v;
     if (kForm) {
-        static const QRegularExpression form(QStringLiteral("^#?[A-Za-z]*(\\d+)\\+(.+)$"));
-        const QRegularExpressionMatch f = form.match(text);
-        double km = 0, m = 0;
-        if (f.hasMatch() && TryStrToFloat(f.captured(1), km) && TryStrToFloat(f.captured(2), m) &&
-            std::isfinite(km * 1000 + m))
-            return km * 1000 + m;
+        static const QString repeatMark = QStringLiteral("长链后");
+        QString t = text;
+        if (marked)
+            t = t.mid(1);
+        else if (t.startsWith(repeatMark)) {
+            marked = true;
+            t = t.mid(repeatMark.size());
+        }
+        if (ReadKForm(t, v))
+            return v;
     }
+    marked = false;
     throw TarvolaError(QStringLiteral("“%1”不是可用桩号").arg(text.trimmed()));
 }
 
@@ -211,7 +217,9 @@ QString TBrokenLink::GetWithBrokenLinkK(const QString& dlhs, const QString& fmt,
     int64_t wholeKm = 0;
     // Kilometres no integer holds are written as a number, not a pattern's integer.
     if (fmt.isEmpty() || !TryTruncToInt64(km, wholeKm))
-        text = QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
+        text = KFormText(km, m);
+    else if (km < 0)
+        text = QStringLiteral("-") + FormatText(fmt, {QVariant::fromValue<qint64>(qint64(-wholeKm)), -m + 0.0});
     else
         text = FormatText(fmt, {QVariant::fromValue<qint64>(qint64(wholeKm)), m});
     return flag ? dlhs + text : text;
@@ -228,7 +236,7 @@ void TBrokenLink::GetWithBrokenLinkK(QString& lichStr, QString& miStr, double st
 bool TBrokenLink::SplitKString(const QString& k, double& kValue)
 {
     bool marked;
-    kValue = ReadKText(k, marked);
+    kValue = ReadKText(k, marked, true);
     return marked;
 }
 
@@ -257,8 +265,7 @@ QString TBrokenLink::GetKStringFromK(const QString& k)
 {
     double km, m;
     const bool marked = SplitKString(k, km, m);
-    return (marked ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") + FloatToStr(km) +
-           QStringLiteral("+") + FloatToStr(m);
+    return (marked ? QStringLiteral("长链后") : QString()) + KFormText(km, m);
 }
 
 TOLines GetBrokenStakeLine(const TBrokenLink& link, const TOLines& cs1605Olines, double len)

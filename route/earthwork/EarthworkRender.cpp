@@ -148,7 +148,7 @@ QString DkChainageText(double stakeNumber)
 {
     double km = 0, m = 0;
     SplitChainage(stakeNumber, km, m);
-    return QStringLiteral("DK") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m) + QStringLiteral("m");
+    return KFormText(km, m, {}, QStringLiteral("DK")) + QStringLiteral("m");
 }
 
 QString DesignLineSlopeText(const TLine& line)
@@ -236,9 +236,7 @@ void DrawEarthworkObjectPlain(TCanvas& canvas, const TOLines& o)
     TCanvasStateGuard guard(canvas);
     TLine label = LabelLine(o);
     label.lsSelected = o[1].lsSelected;
-    DrawTextAlongLine(canvas, label,
-                      QStringLiteral("K") + FloatToStr(SectionVal(o, "lich=")) + QStringLiteral("+") +
-                          FloatToStr(SectionVal(o, "mi=")) + QStringLiteral("m"));
+    DrawTextAlongLine(canvas, label, KFormText(SectionVal(o, "lich="), SectionVal(o, "mi=")) + QStringLiteral("m"));
     for (qsizetype i = 1; i < o.size(); ++i) {
         if (o[i].tag1 == kHidden)
             continue;
@@ -315,9 +313,7 @@ void DrawRoadbedEarthworkOlines(TCanvas& canvas, const TOLines& o)
     const TOlinesLimit box = GetOlinesLimit(o);
     const TLine base = Horizontal(b.X - 10, b.X + 10, box.MinY);
     const TLine kLine = Lowered(base, ViewerLengthToUser(25));
-    DrawTextAlongLine(canvas, kLine,
-                      QStringLiteral("K") + FloatToStr(SectionVal(o, "lich=")) + QStringLiteral("+") +
-                          FloatToStr(SectionVal(o, "mi=")) + QStringLiteral("m"));
+    DrawTextAlongLine(canvas, kLine, KFormText(SectionVal(o, "lich="), SectionVal(o, "mi=")) + QStringLiteral("m"));
     double fill = 0, cut = 0;
     ShownEarthworkAreas(o, fill, cut);
     DrawTextAlongLine(canvas, Lowered(kLine, ViewerLengthToUser(17)),
@@ -378,9 +374,7 @@ void DrawNonTypicalRoadbedSectionOlines(TCanvas& canvas, const TOLines& o)
     TCanvasStateGuard guard(canvas);
     const TLine& head = o[1];
     const TLine kLine = Lowered(GetOlinesBottomLine(o), ViewerLengthToUser(40));
-    DrawTextAlongLine(canvas, kLine,
-                      QStringLiteral("K") + FloatToStr(Val(head, "Lich=")) + QStringLiteral("+") +
-                          FloatToStr(Val(head, "Mi=")));
+    DrawTextAlongLine(canvas, kLine, KFormText(Val(head, "Lich="), Val(head, "Mi=")));
     DrawTextAlongLine(canvas, Lowered(kLine, ViewerLengthToUser(25)),
                       QStringLiteral("Aw=") + FloatToStr(RoundToDigits(Val(head, "WaFang="), 1)) +
                           QStringLiteral("(m2);  At=") + FloatToStr(RoundToDigits(Val(head, "TianFang="), 1)) +

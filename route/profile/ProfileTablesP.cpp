@@ -2,6 +2,7 @@
 
 #include "roaddesign/RouteElements.h"
 
+#include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/TextObjects.h"
@@ -117,8 +118,7 @@ QString ProfileChainageText(const TBrokenLink& br, double s)
         km += 1;
         m -= 1000;
     }
-    return (repeated ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") + FloatToStr(km) +
-           QStringLiteral("+") + FloatToStr(m);
+    return (repeated ? QStringLiteral("长链后") : QString()) + KFormText(km, m);
 }
 
 QStringList ProfileElevationTableHeaders()
@@ -146,8 +146,8 @@ TStrTable CalculateZdmGaochengTable(const TOLines& profile, int decimals, int& r
         const bool inside = TRoadProfileModel::DesignHeightAtDistance(segments, s, d);
         // The chainage text from the point's own keys, as the profile labels it.
         double km = key("DuanLianLich"), m = RoundByFormat(key("DuanLianMi"), 3);
-        const QString text = (std::lround(key("DuanLianH")) == 1 ? QStringLiteral("长链后") : QString()) +
-                             QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
+        const QString text =
+            (std::lround(key("DuanLianH")) == 1 ? QStringLiteral("长链后") : QString()) + KFormText(km, m);
         t.append(ElevationRow(text, &g, inside ? &d : nullptr, decimals,
                               inside ? QString() : QStringLiteral("计算无效，桩号超限制")));
     };
@@ -189,8 +189,7 @@ QList<TProfileStake> SelectedProfileStakes(const TOLines& profile, const TProfil
         const TOLines lines = ProfileLinesOfType(o, type);
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const double lich = V(lines[i], "Lich="), mi = V(lines[i], "Mi=");
-            out.append({mi + lich * 1000, QStringLiteral("K") + FloatToStr(lich) + QStringLiteral("+") + FloatToStr(mi),
-                        remark});
+            out.append({mi + lich * 1000, KFormText(lich, mi), remark});
         }
     };
     if (options.WidthPoints)

@@ -5,6 +5,7 @@
 
 #include "alignment/BrokenLinkP.h"
 
+#include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
@@ -56,8 +57,8 @@ QString SectionChainageText(const QString& k)
     const bool marked = TBrokenLink::SplitKString(k, v);
     double km = 0, m = 0;
     TBrokenLink::SplitKString(FormatFixed(v, 3), km, m);
-    return (marked ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") + FloatToStr(km) +
-           QStringLiteral("+") + FormatFixed(m, 3).rightJustified(7, QLatin1Char('0'));
+    return (marked ? QStringLiteral("长链后") : QString()) +
+           KFormText(km, m, [](double v) { return FormatFixed(v, 3).rightJustified(7, QLatin1Char('0')); });
 }
 
 // The label of a cross slope s = |dy/dx| > 0: a percentage up to 6 %, else 1:n.

@@ -110,7 +110,7 @@ QString TableStakeText(const TLine& l)
     } else {
         SplitChainageOfStakeLine(km, m, l);
     }
-    return prefix + QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FormatFixed(m, 3);
+    return prefix + KFormText(km, m, [](double v) { return FormatFixed(v, 3); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "setout/SettingOutTables.h"
 #include "setout/StandardPen.h"
 
+#include "kernel/AngleText.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "canvas/Canvas.h"
@@ -44,8 +45,7 @@ void DrawRedLabel(TCanvas& canvas, const TLine& along, const QString& text)
 
 QString StakeObjectChainageText(const TLine& head)
 {
-    return QStringLiteral("K") + FloatToStr(Val(head, "lich=")) + QStringLiteral("+") +
-           FloatToStr(RoundToDigits(Val(head, "mi="), 3));
+    return KFormText(Val(head, "lich="), RoundToDigits(Val(head, "mi="), 3));
 }
 
 QString PointCoordinateMarkLabel(const TOLines& o)

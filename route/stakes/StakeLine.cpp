@@ -274,8 +274,7 @@ void GetStakeStrOfStakeLine(const TLine& stakeLine, QString& text)
 {
     if (HasChainBreakValues(stakeLine)) {
         text = (std::trunc(Val(stakeLine, "DuanLianH=")) == 1 ? QStringLiteral("长链后") : QString()) +
-               QStringLiteral("K") + FloatToStr(Val(stakeLine, "DuanLianLich=")) + QStringLiteral("+") +
-               FloatToStr(Val(stakeLine, "DuanLianM="));
+               KFormText(Val(stakeLine, "DuanLianLich="), Val(stakeLine, "DuanLianM="));
         return;
     }
     text = ChainageToKStr(GetContinuousChainageOfStakeLine(stakeLine));
@@ -287,8 +286,7 @@ void GetStakeStrByKeys(const TLine& line, const QString& flagKey, const QString&
     const double flag = std::trunc(GetLineValue(line, flagKey));
     const double km = GetLineValue(line, kmKey), m = GetLineValue(line, metreKey);
     if (flag != 0 || km != 0 || m != 0) {
-        text = (flag == 1 ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") +
-               QString::number(qint64(std::trunc(km))) + QStringLiteral("+") + FloatToStr(m);
+        text = (flag == 1 ? QStringLiteral("长链后") : QString()) + KFormText(std::trunc(km), m);
         return;
     }
     text = ChainageToKStr(GetLineValue(line, continuousKey));
@@ -309,8 +307,8 @@ QString LabelChainage(const TLine& l, const QString& prefix)
 {
     if (HasChainBreakValues(l)) {
         return (std::trunc(Val(l, "DuanLianH=")) == 1 ? QStringLiteral("长链后") : QString()) + prefix +
-               FormatText(QStringLiteral("K%d+%.3f"),
-                          {qint64(std::trunc(Val(l, "DuanLianLich="))), Val(l, "DuanLianM=")});
+               KFormText(std::trunc(Val(l, "DuanLianLich=")), Val(l, "DuanLianM="),
+                         [](double m) { return FormatText(QStringLiteral("%.3f"), {m}); });
     }
     return TBrokenLink::GetWithBrokenLinkKFromStakeLine(l, prefix);
 }

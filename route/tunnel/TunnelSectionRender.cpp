@@ -3,6 +3,7 @@
 #include "setout/ProfileHeight.h"
 
 #include "canvas/Canvas.h"
+#include "kernel/AngleText.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -140,9 +141,7 @@ void DrawTunnelSectionOlines(TCanvas& canvas, const TOLines& o)
 
     const TOlinesLimit box = GetOlinesLimit(o);
     TLine label = Seg({box.MinX, box.MinY - 3}, {box.MaxX, box.MinY - 3});
-    DrawTextAlongLine(canvas, label,
-                      QStringLiteral("K") + FloatToStr(Val(o[1], "lich=")) + QStringLiteral("+") +
-                          FloatToStr(Val(o[1], "mi=")));
+    DrawTextAlongLine(canvas, label, KFormText(Val(o[1], "lich="), Val(o[1], "mi=")));
     if (std::lround(Val(o[1], "RadValue=")) == 1)
         for (qsizetype i = 1; i < radial.size(); ++i) {
             TLine text = SetLineLengthAtEnd(radial[i], Val(radial[i], "Len="));

@@ -217,6 +217,38 @@ TEST_F(QuilnetTest, BadEntriesKeepTheEditorOpenWithItsEdits)
     EXPECT_TRUE(f->GetSaveOlines().isEmpty());
 }
 
+// A size below 0 and a scale of 0, typed into the options, are refused by
+// the field's caption and the value; the editor stays open.
+TEST_F(QuilnetTest, SizesBelowZeroAndAZeroScaleAreRefusedByName)
+{
+    auto f = NewForm();
+    MessageRecorder messages;
+    const struct
+    {
+        QLineEdit* TfrmQuilnet::*edit;
+        const char* typed;
+        const char16_t* said;
+    } cases[] = {
+        {&TfrmQuilnet::edtTitleSize, "-5", u"“大小：”的值“-5”超出范围（0至1E15），请重新输入！"},
+        {&TfrmQuilnet::edtSeriesMarkSize, "-5", u"“大小：”的值“-5”超出范围（0至1E15），请重新输入！"},
+        {&TfrmQuilnet::edtSeriesPointSize, "-5", u"“大小：”的值“-5”超出范围（0至1E15），请重新输入！"},
+        {&TfrmQuilnet::edtAxisScale, "0", u"“比例：”的值“0”必须大于0，请重新输入！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* e = (*f).*c.edit;
+        const QString before = e->text();
+        e->clear();
+        QTest::keyClicks(e, QString::fromLatin1(c.typed));
+        messages.clear();
+        f->btnOkClick();
+        EXPECT_NE(f->result(), 1);
+        EXPECT_EQ(messages.lastText(), QString::fromUtf16(c.said));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.typed));
+        e->setText(before);
+    }
+}
+
 // A data value a chart cannot place (1e308, past any drawing) is refused
 // naming its row, series and value, not as an integer out of range; the
 // typed value stays in its cell.

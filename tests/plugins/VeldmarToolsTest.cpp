@@ -231,8 +231,9 @@ TEST_F(VeldmarTools, SleeperSettingsStoreCountsAndListsInTheConfiguration)
         EXPECT_FALSE(d.SaveData());
         EXPECT_EQ(MessageRecorder::current()->lastText(),
                   QStringLiteral("“轨枕第2行里程”的值“1e308”超出里程的范围（绝对值须小于1E15米）"));
-        d.SleeperGrid->SetCell(2, 2, QStringLiteral("1000.6"));
-        EXPECT_TRUE(d.SaveData());
+        // The K form the program shows is a chainage of the list.
+        d.SleeperGrid->SetCell(2, 2, QStringLiteral("K1+000.6"));
+        EXPECT_TRUE(d.SaveData()) << MessageRecorder::current()->lastText().toStdString();
     });
     TLineFDBase db(w->SetsFileName);
     db.GetObject(stored, kVeldmarSleeperObject, 1, 1);
@@ -286,9 +287,16 @@ TEST_F(VeldmarTools, OptionsSetsSavedDeletedConfirmedOrCancelled)
         MessageRecorder::current()->queueAnswer(IDYES);
         d.DeleteSetClick();
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("这是唯一的配置，不能删除！"));
-        // A step that is no number stops the confirmation.
-        d.edtStep->setText(QStringLiteral("x"));
-        EXPECT_FALSE(d.OkClick());
+        // A step that is no number, or no length, stops the confirmation
+        // with its name.
+        for (const char* step : {"x", "-5", "0"}) {
+            d.edtStep->setText(QString::fromLatin1(step));
+            MessageRecorder::current()->clear();
+            EXPECT_FALSE(d.OkClick()) << step;
+            EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(
+                QStringLiteral("“调整步长”的值“%1”").arg(QString::fromLatin1(step))))
+                << MessageRecorder::current()->lastText().toStdString();
+        }
     });
     EXPECT_EQ(w->VeldmarSets->Count(), 1);
 }

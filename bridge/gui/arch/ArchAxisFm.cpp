@@ -5,6 +5,7 @@
 #include "drawings/ModelMarks.h"
 #include "bars/BarToolCommands.h"
 #include "formhost/FormEditorWiring.h"
+#include "forms/DialogSupport.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -38,6 +39,7 @@
 namespace {
 
 const double kUpper[7] = {0, 40, 1e8, 1e8, 1e8, 1e8, 100};
+const char16_t* const kCaptions[7] = {nullptr, u"拱轴系数", u"跨径", u"矢跨比", u"上缘高", u"下缘高", u"预拱度值"};
 
 // General format of 5 significant digits.
 QString Shown(double v) { return QString::number(v, 'g', 5); }
@@ -63,11 +65,13 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     auto* l1 = new QVBoxLayout(p1);
     auto* basic = new QGroupBox(QStringLiteral("基本属性"), p1);
     auto* bf = new QFormLayout(basic);
-    const char16_t* labels[7] = {nullptr,     u"拱轴系数：", u"跨径：",    u"失跨比：",
-                                 u"上缘高：", u"下缘高：",   u"预拱度值："};
     for (int tag = 1; tag <= 6; ++tag) {
         Edit[tag] = new QLineEdit(basic);
-        bf->addRow(QString::fromUtf16(labels[tag]), Edit[tag]);
+        const QString caption = QString::fromUtf16(kCaptions[tag]);
+        bf->addRow(caption + QStringLiteral("："), Edit[tag]);
+        // What is typed stays as typed; the commands refuse a value out of
+        // the field's range by name.
+        GuardNumberEdit(Edit[tag], caption, TNumberRange{0, kUpper[tag], true});
         connect(Edit[tag], &QLineEdit::textChanged, this, [this, tag] { EditChange(tag); });
     }
     divCountSpinEdit = new QSpinBox(basic);
@@ -78,7 +82,7 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     ComboBox1->addItems({QStringLiteral("悬链线"), QStringLiteral("二次抛物线")});
     ComboBox1->setEnabled(false);
     bf->addRow(QStringLiteral("拱轴线型:"), ComboBox1);
-    Button1 = new QPushButton(QStringLiteral("创建拱轴线&X)"), basic);
+    Button1 = new QPushButton(QStringLiteral("创建拱轴线(&A)"), basic);
     Button4 = new QPushButton(QStringLiteral("创建轮廓(&X)"), basic);
     Button6 = new QPushButton(QStringLiteral("拱肋轮廓(&M)"), basic);
     Button6->hide();
@@ -169,11 +173,7 @@ void TarchAxisFm::mouseMoveEvent(QMouseEvent* e)
     QDialog::mouseMoveEvent(e);
 }
 
-void TarchAxisFm::ShowValue(int tag, double v)
-{
-    oldV = v;
-    Edit[tag]->setText(Shown(v));
-}
+void TarchAxisFm::ShowValue(int tag, double v) { Edit[tag]->setText(Shown(v)); }
 
 void TarchAxisFm::FormInitialize()
 {
@@ -228,22 +228,23 @@ void TarchAxisFm::SpinEdit1Change()
 
 void TarchAxisFm::EditChange(int tag)
 {
+    // Only a complete number of the field's range is taken; the text is
+    // never rewritten, so what is being typed ("1e", "-") stays.
     double* fields[7] = {nullptr, &m, &l0, &f, &ys, &yx, &camber};
-    const QString t = Edit[tag]->text();
-    if (t.isEmpty() || t == QStringLiteral("+"))
+    double v = 0;
+    if (!NumberEditValue(Edit[tag], v))
         return;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || v < 0 || v > kUpper[tag]) {
-        // The value the edit held before.
-        oldV = *fields[tag];
-        const QSignalBlocker block(Edit[tag]);
-        Edit[tag]->setText(Shown(oldV));
-        return;
-    }
     *fields[tag] = v;
     if (tag == 2 && !m_showing)
         SpinEdit1Change();
+}
+
+bool TarchAxisFm::CheckEdits()
+{
+    QList<QPair<QLineEdit*, QString>> edits;
+    for (int tag = 1; tag <= 6; ++tag)
+        edits.append({Edit[tag], QString::fromUtf16(kCaptions[tag])});
+    return CheckNumberEdits(edits);
 }
 
 bool TarchAxisFm::GetSegXFromStringGrid2()
@@ -264,10 +265,13 @@ bool TarchAxisFm::GetSegXFromStringGrid2()
     return true;
 }
 
-void TarchAxisFm::CopyToArchAxis()
+bool TarchAxisFm::CopyToArchAxis()
 {
+    if (!CheckEdits())
+        return false;
     TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     SetArchAxisDataOf(*ArchAxis, p);
+    return true;
 }
 
 void TarchAxisFm::Finish()
@@ -279,7 +283,8 @@ void TarchAxisFm::Finish()
 
 void TarchAxisFm::Button1Click()
 {
-    CopyToArchAxis();
+    if (!CopyToArchAxis())
+        return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TOLines o;
     if (!RunFormStep([&] { o = CreateArchAxisObject(*ArchAxis, p); }) || o.size() < 2)
@@ -297,8 +302,7 @@ void TarchAxisFm::Button1Click()
 
 void TarchAxisFm::Button4Click()
 {
-    CopyToArchAxis();
-    if (!GetSegXFromStringGrid2())
+    if (!CopyToArchAxis() || !GetSegXFromStringGrid2())
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TOLines o;
@@ -318,8 +322,7 @@ void TarchAxisFm::Button4Click()
 
 void TarchAxisFm::Button8Click()
 {
-    CopyToArchAxis();
-    if (!GetSegXFromStringGrid2())
+    if (!CopyToArchAxis() || !GetSegXFromStringGrid2())
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TArchRibLengths l;
@@ -332,8 +335,7 @@ void TarchAxisFm::Button8Click()
 
 void TarchAxisFm::Button5Click()
 {
-    CopyToArchAxis();
-    if (!GetSegXFromStringGrid2())
+    if (!CopyToArchAxis() || !GetSegXFromStringGrid2())
         return;
     TOLines o;
     if (!RunFormStep([&] { o = ArchAxis->GetArchSegOlines(segIndex, divideCount); }) || o.size() < 2)
@@ -357,8 +359,7 @@ void TarchAxisFm::Button5Click()
 
 void TarchAxisFm::ContinuousSegmentClick()
 {
-    CopyToArchAxis();
-    if (!GetSegXFromStringGrid2())
+    if (!CopyToArchAxis() || !GetSegXFromStringGrid2())
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TOLines o;

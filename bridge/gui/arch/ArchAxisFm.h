@@ -28,7 +28,7 @@ public:
     TOLines Olines;
     TLine Line0;
     TUserDefPoint basePt;
-    double m = 1.3, l0 = 0, f = 0.3, ys = 1.812, yx = 1.688, camber = 0.0737, oldV = 0;
+    double m = 1.3, l0 = 0, f = 0.3, ys = 1.812, yx = 1.688, camber = 0.0737;
     int segCount = 9, divCount = 48;
     TDoubleArray segX;
     std::unique_ptr<THlArchAxis> ArchAxis;
@@ -74,7 +74,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    void CopyToArchAxis();
+    // The six values checked (a refusal names the field and its text) and
+    // copied into the axis; false when one is refused.
+    bool CopyToArchAxis();
+    bool CheckEdits();
     void ShowValue(int tag, double v);
     void Finish();
     bool m_showing = false;

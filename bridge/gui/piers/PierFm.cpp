@@ -299,7 +299,7 @@ void TPierFm::Button16Click()
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     TOLinesSet numbered;
     if (!RunFormStep([&] {
-            const int a = int(FieldValue(Edit2)), b = int(FieldValue(Edit5));
+            const int a = int(FieldValue(Edit2, TFieldKind::Count)), b = int(FieldValue(Edit5, TFieldKind::Count));
             numbered = NumberPierSegments(framed, a, b);
         })) {
         return;

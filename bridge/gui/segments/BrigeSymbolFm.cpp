@@ -380,22 +380,22 @@ void TBrigeSymbolFm::Button5Click(int tag)
                 return g;
             };
             TTypeSecGjData data;
-            data.netDis = FieldValue(Edit28);
+            data.netDis = FieldValue(Edit28, TFieldKind::Size);
             data.outDis = FieldValue(Edit30);
             data.tpUpSecGjData = d(ComboBox3);
             data.tpUpHorGjData = d(ComboBox2);
             data.tpBtmSecGjData = d(ComboBox4);
             data.tpBtmHorGjData = d(ComboBox5);
-            data.tpGjSecSegL = FieldValue(Edit16);
+            data.tpGjSecSegL = FieldValue(Edit16, TFieldKind::Size);
             data.bpUpSecGjData = d(ComboBox6);
             data.bpUpHorGjData = d(ComboBox7);
             data.bpBtmSecGjData = d(ComboBox8);
             data.bpBtmHorGjData = d(ComboBox10);
-            data.bpGjSecSegL = FieldValue(Edit19);
+            data.bpGjSecSegL = FieldValue(Edit19, TFieldKind::Size);
             data.flangeHorGjData = d(ComboBox11);
             data.flangeBtmSecGjData = d(ComboBox13);
             data.webGjCount = SpinEdit1->value();
-            data.webSideGjSegL = FieldValue(Edit35);
+            data.webSideGjSegL = FieldValue(Edit35, TFieldKind::Size);
             data.webSideSecGjData = d(ComboBox12);
             data.webUpSecGjData = d(ComboBox9);
             data.webBtmSecGjData = d(ComboBox9);
@@ -419,7 +419,7 @@ TZdmGjInput TBrigeSymbolFm::ZdmGjInput() const
 {
     auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
     TZdmGjInput in;
-    in.cover = FieldValue(Edit28);
+    in.cover = FieldValue(Edit28, TFieldKind::Size);
     in.topUpSec = d(ComboBox3);
     in.topUpHor = d(ComboBox2);
     in.topBtmSec = d(ComboBox4);
@@ -428,8 +428,8 @@ TZdmGjInput TBrigeSymbolFm::ZdmGjInput() const
     in.btmUpHor = d(ComboBox7);
     in.btmBtmSec = d(ComboBox8);
     in.btmBtmHor = d(ComboBox10);
-    in.topSpacing = FieldValue(Edit16);
-    in.btmSpacing = FieldValue(Edit19);
+    in.topSpacing = FieldValue(Edit16, TFieldKind::Size);
+    in.btmSpacing = FieldValue(Edit19, TFieldKind::Size);
     if (const TWindowData* w = ProjectManager().GetActiveWindowData(); w && w->fontSize > 0)
         in.fontSize = w->fontSize;
     return in;
@@ -461,9 +461,9 @@ void TBrigeSymbolFm::Button14Click()
             auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
             TGebanGjInput in;
             in.dotD = d(ComboBox15);
-            in.dotSpacing = FieldValue(Edit38);
+            in.dotSpacing = FieldValue(Edit38, TFieldKind::Size);
             in.distributionD = d(ComboBox17);
-            in.distributionSpacing = FieldValue(Edit40);
+            in.distributionSpacing = FieldValue(Edit40, TFieldKind::Size);
             in.stirrupD = d(ComboBox16);
             in.sink = FieldValue(Edit42);
             const TZdmGjInput zdmIn = ZdmGjInput();

@@ -888,10 +888,11 @@ void TeleSegFm::Button14Click()
     double lq = 0, dyh = 0, j1 = 0, j2 = 0;
     // Every text is converted before the page changes.
     if (!RunFormStep([&] {
-            lq = FieldValue(Edit1);
-            dyh = FieldValue(Edit2);
-            j1 = FieldValue(Edit3);
-            j2 = FieldValue(Edit4);
+            // An unnumbered segment keeps its 0.
+            lq = FieldValue(Edit1, TFieldKind::Size);
+            dyh = FieldValue(Edit2, TFieldKind::Count);
+            j1 = FieldValue(Edit3, TFieldKind::Count);
+            j2 = FieldValue(Edit4, TFieldKind::Count);
         }))
         return;
     if (Olines.size() < 2)
@@ -915,7 +916,7 @@ void TeleSegFm::Button14Click()
 void TeleSegFm::Button11Click()
 {
     double lq = 0;
-    if (!RunFormStep([&] { lq = FieldValue(Edit5); }))
+    if (!RunFormStep([&] { lq = FieldValue(Edit5, TFieldKind::Size); }))
         return;
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
     if (framed.size() < 2)

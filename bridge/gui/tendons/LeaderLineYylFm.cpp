@@ -504,7 +504,7 @@ void TLeaderLineYylFm::setPrestressedOlinesProperty(TOLines& tendon)
     d.kzhiYingLi = FieldValue(Edit14);
     d.sChi = FieldValue(Edit9);
     d.gN = SpinEdit7->value();
-    d.kDia = FieldValue(Edit11);
+    d.kDia = FieldValue(Edit11, TFieldKind::Size);
     const int item = ComboBox1->currentIndex();
     d.psbClass = PsbClassOfStrandGradeItem(item < 4 ? item : -1, m_psbClass);
     d.tubeClass = ComboBox4->currentIndex();

@@ -185,7 +185,7 @@ void TLeaderLineYylFm::Button23Click()
             d.numbering = Edit22->text().trimmed();
             d.gjCount = SpinEdit2->value();
             d.showSegLength = CheckBox1->isChecked() ? 1 : 0;
-            d.dl = FieldValue(Edit2);
+            d.dl = FieldValue(Edit2, TFieldKind::Size);
             QList<TRebarRow> rows;
             for (int i = 1; i < StringGrid1->rowCount(); ++i)
                 rows.append({CellValue(StringGrid1, i, 1), CellValue(StringGrid1, i, 2), CellValue(StringGrid1, i, 3),

@@ -88,6 +88,7 @@ const char kNumberMin[] = "numberMin";
 const char kNumberMax[] = "numberMax";
 const char kNumberZero[] = "numberAllowZero";
 const char kNumberCaption[] = "numberCaption";
+const char kNumberWhole[] = "numberWhole";
 
 TNumberRange RangeOf(const QLineEdit* edit)
 {
@@ -99,6 +100,7 @@ TNumberRange RangeOf(const QLineEdit* edit)
     }
     if (zero.isValid())
         r.AllowZero = zero.toBool();
+    r.Whole = edit->property(kNumberWhole).toBool();
     return r;
 }
 
@@ -200,7 +202,13 @@ void GuardNumberEdit(QLineEdit* edit, const QString& caption, const TNumberRange
 {
     edit->setProperty(kNumberCaption, caption);
     edit->setProperty(kNumberZero, range.AllowZero);
+    edit->setProperty(kNumberWhole, range.Whole);
     GuardNumberEdit(edit, range.Min, range.Max);
+}
+
+void GuardNumberEdit(QLineEdit* edit, const QString& caption, TFieldKind kind)
+{
+    GuardNumberEdit(edit, caption, KindRange(kind));
 }
 
 QString NumberEditCaption(const QLineEdit* edit)
@@ -231,6 +239,8 @@ double EditNumber(const QLineEdit* edit, const TNumberRange& range)
 {
     return ReadNumberField(edit->text(), NumberEditCaption(edit), range);
 }
+
+double EditNumber(const QLineEdit* edit, TFieldKind kind) { return EditNumber(edit, KindRange(kind)); }
 
 double EditAngle(const QLineEdit* edit)
 {
@@ -289,6 +299,11 @@ double TableCellNumber(const QTableWidget* grid, int row, int column, const TNum
     if (!why.isEmpty())
         throw EConvertError(why.replace(QStringLiteral("“%1”").arg(cell), cell));
     return StrToFloat(text);
+}
+
+double TableCellNumber(const QTableWidget* grid, int row, int column, TFieldKind kind)
+{
+    return TableCellNumber(grid, row, column, KindRange(kind));
 }
 
 void FillColorBox(QComboBox* box)

@@ -53,6 +53,8 @@ void GuardNumberEdit(QLineEdit* edit, double min, double max);
 // The same with the field's caption as its refusals name it, and whether 0
 // is taken.
 void GuardNumberEdit(QLineEdit* edit, const QString& caption, const TNumberRange& range = kAnyNumber);
+// The same with the range of what the field holds.
+void GuardNumberEdit(QLineEdit* edit, const QString& caption, TFieldKind kind);
 // The caption a refusal names the edit by: the guard's, else the label that
 // is the edit's buddy or stands before it in its layout, else its tip.
 QString NumberEditCaption(const QLineEdit* edit);
@@ -60,6 +62,8 @@ QString NumberEditCaption(const QLineEdit* edit);
 // guarded); throws EConvertError naming the edit's caption and the text.
 double EditNumber(const QLineEdit* edit);
 double EditNumber(const QLineEdit* edit, const TNumberRange& range);
+// The edit's number of the range of what it holds.
+double EditNumber(const QLineEdit* edit, TFieldKind kind);
 // The edit's angle in radians, typed as degrees or degrees, minutes and
 // seconds; throws EConvertError naming the edit's caption and the text when
 // it is empty or no finite angle.
@@ -75,6 +79,7 @@ QString TableCellCaption(const QTableWidget* grid, int row, int column);
 // The cell's number of the range; throws EConvertError naming the cell and
 // the text.
 double TableCellNumber(const QTableWidget* grid, int row, int column, const TNumberRange& range = kAnyNumber);
+double TableCellNumber(const QTableWidget* grid, int row, int column, TFieldKind kind);
 
 // Fills a colour list with the named colours and their swatches; each item's
 // data is its colour value.

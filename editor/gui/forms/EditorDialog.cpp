@@ -47,6 +47,8 @@ TEditorFormRunner SetEditorFormRunner(TEditorFormRunner runner)
 
 double FieldValue(const QLineEdit* edit) { return EditNumber(edit); }
 
+double FieldValue(const QLineEdit* edit, TFieldKind kind) { return EditNumber(edit, kind); }
+
 void RunGuarded(const std::function<void()>& work)
 {
     try {

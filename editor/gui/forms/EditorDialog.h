@@ -4,6 +4,7 @@
 // file), the modal run that tests replace so nothing blocks, and the
 // conversions of their numeric fields.
 #include "kinds/ObjectDispatcher.h"
+#include "records/NumberGuard.h"
 #include "records/PubTypes.h"
 
 #include <QDialog>
@@ -32,6 +33,9 @@ TEditorFormRunner SetEditorFormRunner(TEditorFormRunner runner);
 // EConvertError naming the field and the text (nothing changed yet) when it
 // is not one.
 double FieldValue(const QLineEdit* edit);
+// The number in the field of the range of what it holds (a length above 0, a
+// size 0 or above, a count, ...), named as above when it is not one.
+double FieldValue(const QLineEdit* edit, TFieldKind kind);
 // Runs a button's work; a TarvolaError is shown and the dialog stays open.
 void RunGuarded(const std::function<void()>& work);
 // The parent the dispatcher's forms take: the active window.

@@ -342,7 +342,8 @@ void TGrid_Frm::Button1Click()
         Grid1.SetTextH(FieldValue(Edit1));
         Grid1.SetDefaultRowHeight(FieldValue(Edit2));
         Grid1.SetDefaultColWidth(FieldValue(Edit3));
-        const double centreH = FieldValue(Edit8), headH = FieldValue(Edit14), footH = FieldValue(Edit6);
+        const double centreH = FieldValue(Edit8), headH = FieldValue(Edit14, TFieldKind::Size),
+                     footH = FieldValue(Edit6, TFieldKind::Size);
         const double scale = FieldValue(Edit4);
         Grid1.SetTitle(1, {Edit5->text(), centreH, 2, ColorBoxValue(ColorBox3)});
         const QLineEdit* texts[] = {Edit7, Edit9, Edit11, Edit13, Edit15, Edit17};

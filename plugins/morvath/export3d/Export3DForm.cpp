@@ -301,7 +301,7 @@ void TfrmExport3D::ApplyFields()
         e.RoadBasePt = r;
     }
     if (FMode == 0)
-        e.SectionLen = ReadNumber(edSectionLen->text(), QStringLiteral("截面拉伸长度："));
+        e.SectionLen = ReadNumberField(edSectionLen->text(), QStringLiteral("截面拉伸长度："), TFieldKind::Length);
 
     // Empty cells count as 0 (the route angle as 90 degrees); rows beyond
     // the count of the spin edit are left out.

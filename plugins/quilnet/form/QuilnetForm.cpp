@@ -429,13 +429,13 @@ void TfrmQuilnet::SaveAxisOption()
     if (!axis)
         return;
     // The numbers first, so a bad one changes nothing of the axis.
-    const double scale = FieldValue(edtAxisScale);
-    const double textSize = FieldValue(edtAxisTextSize);
-    const double arrowSize = FieldValue(edtArrowSize);
+    const double scale = FieldValue(edtAxisScale, TFieldKind::Length);
+    const double textSize = FieldValue(edtAxisTextSize, TFieldKind::Size);
+    const double arrowSize = FieldValue(edtArrowSize, TFieldKind::Size);
     // A number axis counts its ticks in numbers: the division is refused by
     // its field before the chart reads it.
     if (ListValue(cbbUnit, axis->GetDataType()) == adFloat)
-        FieldValue(edtDevision);
+        FieldValue(edtDevision, TFieldKind::Length);
     axis->SetCaption(edtAxisName->text());
     axis->SetColor(BoxColor(clrbxAxis));
     axis->SetScale(scale);
@@ -498,8 +498,8 @@ void TfrmQuilnet::SaveSeriesOption()
     const auto series = list->AcitveSeries();
     if (!series)
         return;
-    const double pointSize = FieldValue(edtSeriesPointSize);
-    const double markSize = FieldValue(edtSeriesMarkSize);
+    const double pointSize = FieldValue(edtSeriesPointSize, TFieldKind::Size);
+    const double markSize = FieldValue(edtSeriesMarkSize, TFieldKind::Size);
     const bool renamed = series->GetCaption() != edtSeriesName->text();
     series->SetCaption(edtSeriesName->text());
     series->SetColor(BoxColor(clrbxSeries));
@@ -527,7 +527,7 @@ void TfrmQuilnet::cbbSeriesStyleChange()
 
 void TfrmQuilnet::SaveOptionPage()
 {
-    const double size = FieldValue(edtTitleSize);
+    const double size = FieldValue(edtTitleSize, TFieldKind::Size);
     const auto title = FChart->GetTitle();
     title->SetCaption(edtTitle->text());
     title->SetColor(BoxColor(clrbxTitle));

@@ -7,9 +7,11 @@
 
 #include "forms/DialogSupport.h"
 #include "forms/JwGridP.h"
+#include "kernel/AngleText.h"
 #include "persist/AnsiTextFile.h"
 #include "project/LineDataBase.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -57,19 +60,30 @@ QString Percent(double v) { return QString::asprintf("%.2f%%", v); }
 
 double Round2(double v) { return std::round(v * 100) / 100; }
 
-// The number of a field; raises the conversion error naming the field.
+// The number of a field of the range of what it holds; raises the
+// conversion error naming the field.
+double FieldNumber(const QString& text, const QString& label, const TNumberRange& range)
+{
+    return ReadNumberField(text, label, range);
+}
+double FieldNumber(const QString& text, const QString& label, TFieldKind kind)
+{
+    return ReadNumberField(text, label, kind);
+}
+// Any finite number: its caller checks the range with a message of its own.
 double FieldNumber(const QString& text, const QString& label)
 {
-    double v = 0;
-    if (!TryStrToFloat(text.trimmed(), v))
-        throw EConvertError(QStringLiteral("“%1”的值“%2”不是有效的数值").arg(label, text));
-    return v;
+    constexpr double kAny = std::numeric_limits<double>::max();
+    return FieldNumber(text, label, TNumberRange{-kAny, kAny, true});
 }
 
 // A chainage of the numbering lists, within the record's range.
 double Chainage(const QString& text, const QString& label)
 {
-    const double v = FieldNumber(text, label);
+    // The K form the program shows ("K1+234.5", "-K2+500") or metres.
+    double v = 0;
+    if (!ReadKForm(text.trimmed(), v))
+        v = FieldNumber(text, label);
     if (!VeldmarChainageInRange(v))
         throw EConvertError(QStringLiteral("“%1”的值“%2”超出里程的范围（绝对值须小于1E15米）").arg(label, text));
     return v;
@@ -617,7 +631,7 @@ void TVeldmar_frmOption::GetOlinesFormGrid(TVeldmarSet& RAST) const
     built.SetHotKey_Left_Add(KeySequenceToShortCut(HotKeys[1]->keySequence()));
     built.SetHotKey_Right_Decrease(KeySequenceToShortCut(HotKeys[2]->keySequence()));
     built.SetHotKey_Right_Add(KeySequenceToShortCut(HotKeys[3]->keySequence()));
-    built.SetStep(FieldNumber(edtStep->text(), QStringLiteral("调整步长")));
+    built.SetStep(FieldNumber(edtStep->text(), QStringLiteral("调整步长"), TFieldKind::Length));
     built.SetPTitle(edtPTitle->text());
     built.SetHTitle(edtHTitle->text());
     built.SetS(FieldNumber(edtS->text(), QStringLiteral("曲线张力")));

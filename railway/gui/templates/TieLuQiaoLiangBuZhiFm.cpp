@@ -634,7 +634,17 @@ bool TTLQLBuZhiFm::AppendClick()
 {
     return RunFormCommand([&] {
         const int last = AdvStringGrid1->rowCount() - 1;
-        const double a = last >= 1 ? TableCellNumber(AdvStringGrid1, last, 3) : 0;
+        // The last chainage as the chainage reader reads it ("K10+650" too).
+        double a = 0;
+        if (last >= 1) {
+            const QString k = Cell(AdvStringGrid1, last, 3).trimmed();
+            try {
+                TBrokenLink::SplitKString(k, a);
+            } catch (const TarvolaError&) {
+                throw TarvolaError(
+                    QStringLiteral("%1：“%2”不是可用桩号，请修改！").arg(TableCellCaption(AdvStringGrid1, last, 3), k));
+            }
+        }
         const double step = FieldValue(Edit3);
         SpinEdit1->setValue(SpinEdit1->value() + SpinEdit3->value());
         m_filling = true;

@@ -400,10 +400,10 @@ bool TfrmVerticalSection::SetDesignDataToSection()
         VerticalSec->BrokenLink().GetDataFromDuanLianObject(BrLinkOlines);
     }
     VerticalSec->SetBrokenLinkName(TVerticalSection::kBrokenLinkName, BrLinkName);
-    VerticalSec->SetByIndex(TVerticalSection::kHZRatio, FieldValue(Edit4));
-    VerticalSec->SetByIndex(TVerticalSection::kGridDisX, FieldValue(Edit2));
-    VerticalSec->SetByIndex(TVerticalSection::kGridDisY, FieldValue(Edit3));
-    VerticalSec->SetByIndex(TVerticalSection::kTextH, FieldValue(Edit5));
+    VerticalSec->SetByIndex(TVerticalSection::kHZRatio, FieldValue(Edit4, TFieldKind::Size));
+    VerticalSec->SetByIndex(TVerticalSection::kGridDisX, FieldValue(Edit2, TFieldKind::Size));
+    VerticalSec->SetByIndex(TVerticalSection::kGridDisY, FieldValue(Edit3, TFieldKind::Size));
+    VerticalSec->SetByIndex(TVerticalSection::kTextH, FieldValue(Edit5, TFieldKind::Size));
     const int rows = SpinEdit1->value();
     const TOLines points = PointLines(GridFrame1, rows, true, *VerticalSec);
     try {

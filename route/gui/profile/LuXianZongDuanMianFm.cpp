@@ -339,14 +339,14 @@ void TLuXianZongDuanMianFm::ControlsToModel()
     Model.StartM = Edit5->text().trimmed();
     Model.EndKm = Edit6->text().trimmed();
     Model.EndM = Edit17->text().trimmed();
-    Model.DL = FieldValue(Edit7);
+    Model.DL = FieldValue(Edit7, TFieldKind::Size);
     Model.HeightDecimals = SpinEdit14->value();
     Model.RouteName = Edit2->text();
-    Model.Ratio = FieldValue(Edit8);
+    Model.Ratio = FieldValue(Edit8, TFieldKind::Size);
     if (Model.Group1 == 1)
         Model.IntialH0 = FieldValue(Edit9);
-    Model.gdx = FieldValue(Edit21);
-    Model.gdy = FieldValue(Edit22);
+    Model.gdx = FieldValue(Edit21, TFieldKind::Size);
+    Model.gdy = FieldValue(Edit22, TFieldKind::Size);
     Model.Hptu = CheckBox6->isChecked();
     Model.GD = CheckBox12->isChecked();
     const int item = ComboBox5->currentIndex();
@@ -489,7 +489,7 @@ TProfileStakeOptions TLuXianZongDuanMianFm::StakeOptions() const
     };
     o.Start = dist(Edit4->text(), Edit5->text());
     o.End = dist(Edit6->text(), Edit17->text());
-    o.Interval = FieldValue(Edit7);
+    o.Interval = FieldValue(Edit7, TFieldKind::Size);
     o.Regular = CheckBox1->isChecked();
     o.WholeNumber = RadioGroup2->currentIndex() == 0;
     o.MainPoints = CheckBox3->isChecked();

@@ -440,9 +440,25 @@ bool TCrossSection_Frm::OkClick()
 
 TOLinesSet TCrossSection_Frm::MakeSections()
 {
-    if (!ByTableCheck->isChecked())
+    if (!ByTableCheck->isChecked()) {
+        // Each end is placed on the route and the vertical section first: an
+        // end outside them is refused by its field and the value typed.
+        TCenterLineCalculate route;
+        route.GetFromActiveCs1605Olines();
+        TZDMCalculate profile;
+        profile.GetDataFromActiveZdmOlines();
+        for (const auto& [edit, caption] :
+             {std::pair{StartKEdit, QStringLiteral("起始桩号")}, std::pair{EndKEdit, QStringLiteral("终止桩号")}}) {
+            const QString k = edit->text().trimmed();
+            try {
+                SectionDesignHeightOfK(profile, route.ChainageOf(route.RoutePosOf(TChainage(k))).Text());
+            } catch (const TarvolaError&) {
+                throw TarvolaError(QStringLiteral("“%1”的值“%2”不在纵断面的桩号范围内，请修改").arg(caption, k));
+            }
+        }
         return FArgument.CreateCrossSectionArray(StartKEdit->text().trimmed(), EndKEdit->text().trimmed(),
                                                  KDisEdit->text().trimmed().toDouble());
+    }
     TCenterLineCalculate centerLine;
     centerLine.GetFromActiveCs1605Olines();
     TZDMCalculate zdm;

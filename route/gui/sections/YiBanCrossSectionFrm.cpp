@@ -1482,7 +1482,7 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
 {
     return Guarded([this, tag] {
         const double fenDuanDis = FieldValue(Edit16);
-        const double clearDH = FieldValue(Edit11);
+        const double clearDH = FieldValue(Edit11, TFieldKind::Size);
         // The height difference is read before anything is stored.
         const double dh = tag == 97 ? FieldValue(Edit12) : 0;
         TOLinesSet sections, pageCopies;

@@ -303,14 +303,18 @@ bool TControlStakeFm::RunAndFinish(const std::function<void()>& f, const QString
 bool TControlStakeFm::ContourClick()
 {
     const int side = LeftSide->isChecked() ? 1 : RightSide->isChecked() ? 2 : 0;
-    return RunAndFinish([&] { LayoutBlastHolesOnContour(Olines, FieldValue(ContourSpacing), side, HoleSize()); },
-                        QStringLiteral(" "));
+    return RunAndFinish(
+        [&] { LayoutBlastHolesOnContour(Olines, FieldValue(ContourSpacing, TFieldKind::Size), side, HoleSize()); },
+        QStringLiteral(" "));
 }
 
 bool TControlStakeFm::RowClick(bool vertical)
 {
     return RunAndFinish(
-        [&] { LayoutBlastHoleRow(Olines, FieldValue(RowSpacing), RowCount->value(), vertical, HoleSize()); },
+        [&] {
+            LayoutBlastHoleRow(Olines, FieldValue(RowSpacing, TFieldKind::Size), RowCount->value(), vertical,
+                               HoleSize());
+        },
         QStringLiteral(" "));
 }
 

@@ -190,7 +190,7 @@ void TStakeDistanceFm::BuildStakePages()
     g->addWidget(Edit1, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("+")), 0, 2);
     g->addWidget(Edit5, 0, 3);
-    GuardNumberEdit(Edit5, QStringLiteral("桩号K的米数"));
+    GuardNumberEdit(Edit5, QStringLiteral("桩号K的米数"), TFieldKind::Chainage);
     g->addWidget(new QLabel(QStringLiteral("(m)：")), 1, 0);
     g->addWidget(Edit2, 1, 1);
     g->addWidget(CheckBox1, 2, 0, 1, 2);
@@ -227,7 +227,7 @@ void TStakeDistanceFm::BuildStakePages()
     dg->addWidget(Edit23);
     dg->addWidget(new QLabel(QStringLiteral("+")));
     dg->addWidget(Edit24);
-    GuardNumberEdit(Edit24, QStringLiteral("设计桩号为的米数"));
+    GuardNumberEdit(Edit24, QStringLiteral("设计桩号为的米数"), TFieldKind::Chainage);
     dg->addWidget(Button14);
     p1->addWidget(design);
 
@@ -902,7 +902,7 @@ bool TStakeDistanceFm::Button42Click(int tag)
             if (!StructurePlace(isZhuangObject, Edit40->text(), Edit41->text(), Edit48->text(), place, route))
                 throw TarvolaError(kMsgStructureBeyondRoute);
             TPileRowInput in;
-            in.R = FieldValue(Edit21);
+            in.R = FieldValue(Edit21, TFieldKind::Size);
             if (SpinEdit7->value() > 0)
                 in.LeftSpacings = Spacings(StringGrid5);
             if (SpinEdit8->value() > 0)

@@ -104,8 +104,8 @@ TtcParameterFm::TtcParameterFm(QWidget* parent) : QDialog(parent)
     g->addWidget(EndKm, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("+")), 1, 2);
     g->addWidget(EndM, 1, 3);
-    GuardNumberEdit(StartM, QStringLiteral("起始桩号的米数"));
-    GuardNumberEdit(EndM, QStringLiteral("终止桩号的米数"));
+    GuardNumberEdit(StartM, QStringLiteral("起始桩号的米数"), TFieldKind::Chainage);
+    GuardNumberEdit(EndM, QStringLiteral("终止桩号的米数"), TFieldKind::Chainage);
     LeftW1 = Edit(QStringLiteral("10"), coords);
     RightW1 = Edit(QStringLiteral("10"), coords);
     LeftW2 = Edit(QStringLiteral("10"), coords);

@@ -456,7 +456,7 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
     sections.append(saved);
     TOLinesSet computed{TOLines()};
     if (!Run([&] {
-            const double dis = IsMode ? FieldValue(StakeDisEdit) : 0;
+            const double dis = IsMode ? FieldValue(StakeDisEdit, TFieldKind::Size) : 0;
             for (qsizetype s = 1; s < sections.size(); ++s) {
                 if (IsMode) {
                     TTunelSecRange r;
@@ -618,7 +618,7 @@ bool TTunelSecFrm::ArrangeSections(int tag)
     if (!Run([&] {
             if (tag == 200) {
                 arranged = sections;
-                TTunelSectionArray::GetModifyTextH(FieldValue(SheetTextHEdit), arranged);
+                TTunelSectionArray::GetModifyTextH(FieldValue(SheetTextHEdit, TFieldKind::Size), arranged);
             } else if (tag == 0) {
                 arranged = TTunelSectionArray::GetArrangedByRow(sections, RowCountSpin->value(), 10, 5);
             } else {
@@ -649,9 +649,9 @@ bool TTunelSecFrm::ExportSheets(bool toCad)
     const double units[] = {1, 100, 1000};
     TOLinesSet sheets;
     if (!Run([&] {
-            sheets = TTunelSectionArray::ExportToAutoCadOfFenFu(PageSingleSections(), FieldValue(ScaleEdit),
-                                                                units[std::clamp(SheetUnitBox->currentIndex(), 0, 2)],
-                                                                SheetSizeBox->currentIndex(), arg);
+            sheets = TTunelSectionArray::ExportToAutoCadOfFenFu(
+                PageSingleSections(), FieldValue(ScaleEdit, TFieldKind::Size),
+                units[std::clamp(SheetUnitBox->currentIndex(), 0, 2)], SheetSizeBox->currentIndex(), arg);
         }))
         return false;
     if (toCad) {
@@ -1063,7 +1063,7 @@ TOLines TTunelSecFrm::SaveRange()
     }
     double textH = 0, leave = 0, split = 0;
     if (!Run([&] {
-            textH = FieldValue(TextHEdit);
+            textH = FieldValue(TextHEdit, TFieldKind::Size);
             leave = FieldValue(LeaveStockEdit);
             split = FieldValue(SplitEdit);
         }))
@@ -1096,7 +1096,7 @@ TOLines TTunelSecFrm::SaveSingle()
         return {};
     }
     double textH = 0;
-    if (!Run([&] { textH = FieldValue(TextHEdit); }))
+    if (!Run([&] { textH = FieldValue(TextHEdit, TFieldKind::Size); }))
         return {};
     TTunelSecSingle& s = TunelSecSingle;
     const QString oldK = s.K();

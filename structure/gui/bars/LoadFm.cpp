@@ -468,7 +468,7 @@ void TLoadFm::Button17Click()
 
 void TLoadFm::Button12Click()
 {
-    const double s = FieldValue(Edit6);
+    const double s = FieldValue(Edit6, TFieldKind::Size);
     const TOLinesSet parts = SplitNodeLoad(olines[1], SpinEdit2->value(), s, ViewerLengthToUser(28));
     // The split load gives way to its components, so it is not counted twice.
     DeleteMylinesOlinesOfLine(olines[1]);
@@ -479,7 +479,7 @@ void TLoadFm::Button12Click()
 
 void TLoadFm::Button14Click()
 {
-    const double s = FieldValue(Edit6);
+    const double s = FieldValue(Edit6, TFieldKind::Size);
     if (s <= 0)
         throw TarvolaError(QStringLiteral("分力间距必须大于0！"));
     const TLine L = ExtendLine(olines[1], ViewerLengthToUser(120), ViewerLengthToUser(120));

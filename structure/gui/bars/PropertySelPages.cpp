@@ -19,6 +19,7 @@
 #include "docx/WordDocument.h"
 #include "edit/OlinesEdit.h"
 #include "formhost/WindowHost.h"
+#include "forms/DialogSupport.h"
 #include "excel/ExcelOutput.h"
 #include "builders/ArchBuilders.h"
 #include "model/FrameModel.h"
@@ -62,6 +63,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 using namespace FrameGeo;
 
@@ -84,13 +86,8 @@ void SetSelectorUniformLoad(double q) { PendingUniformLoad() = q; }
 
 namespace {
 
-double Num(const QLineEdit* e)
-{
-    double v = 0;
-    if (!TryStrToFloat(e->text().trimmed(), v))
-        throw TarvolaError(QStringLiteral("“") + e->text() + QStringLiteral("”不是有效的数值！"));
-    return v;
-}
+// The number of a field, refused by the field's caption and the text.
+double Num(const QLineEdit* e) { return EditNumber(e); }
 
 QString Rounded(double v) { return FloatToStr(RoundToDigits(v, 3)); }
 
@@ -576,7 +573,10 @@ void TpropertySelFm::Button24Click()
     // A value the calculation cannot take is refused by its field's name
     // before any element changes.
     const auto checked = [](const QLineEdit* e, const char* name, bool zeroAllowed) {
-        const double v = Num(e);
+        // Any number is read here: properties reach 1E30, past the default
+        // range of a field, and the range is said below.
+        constexpr double kAny = std::numeric_limits<double>::max();
+        const double v = ReadNumberField(e->text(), QString::fromUtf8(name), TNumberRange{-kAny, kAny, true});
         if (!std::isfinite(v) || (zeroAllowed ? v < 0 : v <= 0) || v > 1e30)
             throw TarvolaError(QStringLiteral("%1“%2”无效，须为%3且不超过1E30的数值！")
                                    .arg(QString::fromUtf8(name), e->text().trimmed(),

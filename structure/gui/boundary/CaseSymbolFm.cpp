@@ -283,11 +283,11 @@ void TCaseSymbolFm::FormInitialLize()
 TBoundaryLoadValues TCaseSymbolFm::ReadLoadValues() const
 {
     TBoundaryLoadValues v;
-    v.maxElementLength = FieldValue(Edit1);
+    v.maxElementLength = FieldValue(Edit1, TFieldKind::Size);
     v.formwork = FieldValue(Edit2);
     v.crowd = FieldValue(Edit9);
     v.vibration = FieldValue(Edit8);
-    v.segmentLength = FieldValue(Edit11);
+    v.segmentLength = FieldValue(Edit11, TFieldKind::Size);
     v.deadFactor = FieldValue(Edit3);
     v.liveFactor = FieldValue(Edit12);
     v.density = FieldValue(Edit10);
@@ -332,8 +332,7 @@ QList<double> TCaseSymbolFm::GridSpacings() const
 {
     QList<double> d;
     for (int r = 0; r < StringGrid1->rowCount(); ++r) {
-        const QTableWidgetItem* item = StringGrid1->item(r, 0);
-        d.append(StrToFloat(item ? item->text().trimmed() : QString()));
+        d.append(TableCellNumber(StringGrid1, r, 0, TFieldKind::Size));
     }
     return d;
 }
@@ -342,7 +341,7 @@ bool TCaseSymbolFm::Button18Click()
 {
     // Every spacing and the length are read before the old row is removed.
     const QList<double> spacings = GridSpacings();
-    const double length = FieldValue(Edit13);
+    const double length = FieldValue(Edit13, TFieldKind::Length);
     if (!CreateBoundaryLineRow(DirectionOlines, spacings, length, CheckBox2->isChecked())) {
         ShowMessageBox(kNoBoundaryInFrameMessage, MB_OK | MB_ICONWARNING, kCaseSymbolWarningCaption);
         return false;
@@ -383,7 +382,7 @@ void TCaseSymbolFm::RadioGroup1Click()
 bool TCaseSymbolFm::Button10Click()
 {
     TBoundaryBeamInput in;
-    in.maxElementLength = FieldValue(Edit1);
+    in.maxElementLength = FieldValue(Edit1, TFieldKind::Size);
     in.boundaries = GetOlinesSetOfUseTypeInFrame(Olines, kMultiIndicatorLineKind);
     in.supports = GetOlinesSetOfUseTypeInFrame(Olines, kSupportKind);
     in.loads = GetOlinesSetOfUseTypeInFrame(Olines, kJointLoadKind);

@@ -387,7 +387,7 @@ bool TForceTransformFm::Button42Click()
         in.Type = ComboBox3->currentIndex();
         in.Index = ComboBox6->currentIndex() + 1;
         in.Count = SpinEdit3->value();
-        in.SpacingMm = FieldValue(Edit28);
+        in.SpacingMm = FieldValue(Edit28, TFieldKind::Size);
         in.Simplified = CheckBox1->isChecked();
         in.Facing = CheckBox2->isChecked();
         in.Role = ComboBox2->currentIndex();

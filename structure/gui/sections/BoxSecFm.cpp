@@ -470,11 +470,11 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     GuardNumberEdit(Edit1, QStringLiteral("杆件长度(m)"), kPositiveNumber);
     GuardNumberEdit(Edit2, QStringLiteral("容重"), kPositiveNumber);
     // A display length at or below 0 has the self weight's own refusal.
-    GuardNumberEdit(Edit3, QStringLiteral("力显示长度"));
+    GuardNumberEdit(Edit3, QStringLiteral("力显示长度"), TFieldKind::Size);
     GuardNumberEdit(Edit45, QStringLiteral("纵向长度(m)"), kPositiveNumber);
-    GuardNumberEdit(Edit8, QStringLiteral("左端弯矩(kNm)"));
-    GuardNumberEdit(Edit9, QStringLiteral("右端弯矩(kNm)"));
-    GuardNumberEdit(Edit30, QStringLiteral("杆件轴力(kNm)"));
+    GuardNumberEdit(Edit8, QStringLiteral("左端弯矩(kNm)"), TFieldKind::Coordinate);
+    GuardNumberEdit(Edit9, QStringLiteral("右端弯矩(kNm)"), TFieldKind::Coordinate);
+    GuardNumberEdit(Edit30, QStringLiteral("杆件轴力(kNm)"), TFieldKind::Coordinate);
     GuardNumberEdit(Edit31, QStringLiteral("杆件长度Lx(m)"), kPositiveNumber);
     GuardNumberEdit(Edit33, QStringLiteral("杆件长度Ly(m)"), kPositiveNumber);
     GuardNumberEdit(Edit32, QStringLiteral("缩性发展系数"), kPositiveNumber);

@@ -133,22 +133,22 @@ TTypeGjFm::TTypeGjFm(QWidget* parent) : TEditorDialog(parent)
 TTypeSecGjData TTypeGjFm::Data() const
 {
     TTypeSecGjData d;
-    d.netDis = FieldValue(NetDisEdit);
-    d.outDis = FieldValue(OutDisEdit);
+    d.netDis = FieldValue(NetDisEdit, TFieldKind::Size);
+    d.outDis = FieldValue(OutDisEdit, TFieldKind::Size);
     d.tpUpSecGjData = Bar(TpUpSec);
     d.tpUpHorGjData = Bar(TpUpHor);
     d.tpBtmSecGjData = Bar(TpBtmSec);
     d.tpBtmHorGjData = Bar(TpBtmHor);
-    d.tpGjSecSegL = FieldValue(TpSegEdit);
+    d.tpGjSecSegL = FieldValue(TpSegEdit, TFieldKind::Length);
     d.bpUpSecGjData = Bar(BpUpSec);
     d.bpUpHorGjData = Bar(BpUpHor);
     d.bpBtmSecGjData = Bar(BpBtmSec);
     d.bpBtmHorGjData = Bar(BpBtmHor);
-    d.bpGjSecSegL = FieldValue(BpSegEdit);
+    d.bpGjSecSegL = FieldValue(BpSegEdit, TFieldKind::Length);
     d.flangeHorGjData = Bar(FlangeHor);
     d.flangeBtmSecGjData = Bar(FlangeBtmSec);
     d.webGjCount = WebCount->value();
-    d.webSideGjSegL = FieldValue(WebSideSegEdit);
+    d.webSideGjSegL = FieldValue(WebSideSegEdit, TFieldKind::Length);
     d.webSideSecGjData = Bar(WebSideSec);
     d.webUpSecGjData = Bar(WebUpSec);
     d.webBtmSecGjData = d.webUpSecGjData;

@@ -191,6 +191,23 @@ TGirderSegmentTables TBridgeFm::Tables() const
     return t;
 }
 
+bool TBridgeFm::CheckTables() const
+{
+    try {
+        for (int i = 1; i <= 5; ++i) {
+            const QTableWidget* g = StringGrid[i];
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().trimmed().isEmpty())
+                        TableCellNumber(g, r, c);
+        }
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
 void TBridgeFm::ShowSegmentTable(const TStringGridData& grid)
 {
     GridToTableWidget(grid, *StringGrid[1]);
@@ -243,6 +260,8 @@ void TBridgeFm::SpinEdit1Change()
 
 void TBridgeFm::Button3Click()
 {
+    if (!CheckTables())
+        return;
     if (Olines.size() < 2)
         return;
     const TGirderSegmentTables t = Tables();
@@ -256,6 +275,8 @@ void TBridgeFm::Button3Click()
 
 void TBridgeFm::Button5Click()
 {
+    if (!CheckTables())
+        return;
     TGirderSegmentTables t = Tables();
     try {
         GenerateCantileverSegments(t);
@@ -268,6 +289,8 @@ void TBridgeFm::Button5Click()
 
 void TBridgeFm::Button6Click()
 {
+    if (!CheckTables())
+        return;
     TGirderSegmentTables t = Tables();
     bool fits = false;
     try {
@@ -283,6 +306,8 @@ void TBridgeFm::Button6Click()
 
 void TBridgeFm::Button4Click(int tag)
 {
+    if (!CheckTables())
+        return;
     if (Olines.size() < 2)
         return;
     const TGirderSegmentTables t = Tables();

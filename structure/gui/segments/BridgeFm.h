@@ -51,6 +51,9 @@ public:
 
     // The tables as the grids show them, and the grids from tables.
     TGirderSegmentTables Tables() const;
+    // True when every value cell of the five tables is empty or a number;
+    // otherwise says which cell holds what and answers false.
+    bool CheckTables() const;
     void ShowTables(const TGirderSegmentTables& tables);
 
 protected:

@@ -512,7 +512,7 @@ bool TStrussModelFm::TrussClick(int type)
 {
     TTrussParameters p;
     try {
-        p.width = FieldValue(Edit1);
+        p.width = FieldValue(Edit1, TFieldKind::Size);
         p.height = FieldValue(Edit2);
         p.basePt = {FieldValue(Edit3), FieldValue(Edit4)};
         p.angle = FieldValue(Edit5);

@@ -503,18 +503,18 @@ TOLines TGouJianGrid_Frm::GetSecOlinesOfDesign(QString& secArg) const
     switch (kind) {
     case 1:
         args = {double(ComboBox6->currentIndex() + 1), double(ComboBox3->currentIndex() + 1),
-                double(SpinEdit2->value()), FieldValue(Edit7)};
+                double(SpinEdit2->value()), FieldValue(Edit7, TFieldKind::Size)};
         break;
     case 2:
         args = {double(ComboBox5->currentIndex() + 1),
                 double(ComboBox4->currentIndex() + 1),
                 double(SpinEdit3->value()),
                 CheckBox1->isChecked() ? 1.0 : 0.0,
-                FieldValue(Edit13),
-                FieldValue(Edit8),
-                FieldValue(Edit9),
-                FieldValue(Edit10),
-                FieldValue(Edit11)};
+                FieldValue(Edit13, TFieldKind::Size),
+                FieldValue(Edit8, TFieldKind::Size),
+                FieldValue(Edit9, TFieldKind::Size),
+                FieldValue(Edit10, TFieldKind::Size),
+                FieldValue(Edit11, TFieldKind::Size)};
         break;
     case 3: args = {FieldValue(Edit14)}; break;
     case 4:

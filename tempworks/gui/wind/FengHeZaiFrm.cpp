@@ -138,10 +138,10 @@ void TFengHeZaiFrm::Edit6Change()
 void TFengHeZaiFrm::FormSave()
 {
     const double v = TypedWindSpeed(Edit6->text());
-    const double k1 = FieldValue(Edit1);
-    const double k2 = FieldValue(Edit2);
-    const double k3 = FieldValue(Edit3);
-    const double k4 = FieldValue(Edit4);
+    const double k1 = FieldValue(Edit1, TFieldKind::Size);
+    const double k2 = FieldValue(Edit2, TFieldKind::Size);
+    const double k3 = FieldValue(Edit3, TFieldKind::Size);
+    const double k4 = FieldValue(Edit4, TFieldKind::Size);
     const double w0 = FieldValue(Edit5);
     FengHeZai.SetK1(k1);
     FengHeZai.SetK2(k2);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,11 +71,6 @@ TEST_F(ArchAxisForm, StoredSegmentCountIsShownAndKept)
         EXPECT_EQ(fm.SpinEdit1->value(), 5);
         ASSERT_EQ(fm.StringGrid2->rowCount(), 6);
         EXPECT_EQ(fm.StringGrid2->item(5, 1)->text(), QStringLiteral("20"));
-        // A text that is no number, or a number out of range, gives the old value back.
-        fm.Edit[1]->setText(QStringLiteral("x"));
-        EXPECT_EQ(fm.Edit[1]->text(), QStringLiteral("1.3"));
-        fm.Edit[1]->setText(QStringLiteral("41"));
-        EXPECT_EQ(fm.Edit[1]->text(), QStringLiteral("1.3"));
         fm.Edit[1]->setText(QStringLiteral("1.5"));
         // A new span refills the spacing: nine segments give 8 × 11.1 and 11.2.
         fm.SpinEdit1->setValue(9);
@@ -236,4 +232,56 @@ TEST_F(ArchAxisForm, DrawnRibImage)
         for (int dx = -20; dx <= 20; ++dx)
             drawn += image.pixel(leftX + dx, y) != qRgb(255, 255, 255);
     EXPECT_GT(drawn, 15);
+}
+
+// What is typed into a value of the axis stays as typed, key by key; a
+// command refuses a text that is no number of the field's range by name and
+// draws nothing, and a value typed whole draws.
+TEST_F(ArchAxisForm, TypedValuesStayAndAreRefusedByName)
+{
+    AppendOlinesToMylines(StoredAxis(100, 5));
+    struct Case
+    {
+        int tag;
+        const char* typed;
+        const char16_t* said;
+    };
+    const Case cases[] = {
+        {2, "1e308", u"“跨径”的值“1e308”超出范围（0至100000000），请重新输入！"},
+        {2, "-5", u"“跨径”的值“-5”超出范围（0至100000000），请重新输入！"},
+        {2, "1,5", u"“跨径”的值“1,5”不是有效数值，请重新输入！"},
+        {3, "abc", u"“矢跨比”的值“abc”不是有效数值，请重新输入！"},
+        {1, "41", u"“拱轴系数”的值“41”超出范围（0至40），请重新输入！"},
+        {6, "", u"“预拱度值”请输入数值！"},
+    };
+    OpenKind(kArchAxisKind, [&](TarchAxisFm& fm) {
+        EXPECT_EQ(fm.Button1->text(), QStringLiteral("创建拱轴线(&A)"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const QString before = fm.Edit[c.tag]->text();
+            fm.Edit[c.tag]->selectAll();
+            QTest::keyClick(fm.Edit[c.tag], Qt::Key_Delete);
+            QTest::keyClicks(fm.Edit[c.tag], QString::fromLatin1(c.typed));
+            EXPECT_EQ(fm.Edit[c.tag]->text(), QString::fromLatin1(c.typed));
+            MessageRecorder::current()->clear();
+            fm.Button1->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(c.said));
+            EXPECT_FALSE(fm.Olines.isEmpty());
+            fm.Edit[c.tag]->setText(before);
+        }
+        // "800" then "-5" typed after it is 800-5, not a span of 8005.
+        fm.Edit[2]->selectAll();
+        QTest::keyClicks(fm.Edit[2], QStringLiteral("800"));
+        QTest::keyClicks(fm.Edit[2], QStringLiteral("-5"));
+        EXPECT_EQ(fm.Edit[2]->text(), QStringLiteral("800-5"));
+        fm.Edit[2]->selectAll();
+        QTest::keyClicks(fm.Edit[2], QStringLiteral("1e2"));
+        MessageRecorder::current()->clear();
+        fm.Button1->click();
+        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+        EXPECT_TRUE(fm.Olines.isEmpty());
+    });
+    const TOLines o = PageObjectOfKind(kArchAxisKind);
+    ASSERT_GT(o.size(), 1);
+    EXPECT_EQ(Key(o[1], "l0="), 100);
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +177,22 @@ TEST_F(SegmentModelCommands, AttributeEdits)
                                                 {"jdh1=", 5}, {"jdh2=", 6}, {"HLD=", 2}};
     for (const auto& [k, v] : keys)
         EXPECT_EQ(V(current, k), v) << k;
+
+    // An element or node number below 0 or in fractions, typed, is refused by
+    // its caption and nothing changes.
+    for (const char* typed : {"-5", "2.5"}) {
+        SCOPED_TRACE(typed);
+        MessageRecorder::current()->clear();
+        Open([typed](TeleSegFm& fm) {
+            fm.Edit2->clear();
+            QTest::keyClicks(fm.Edit2, QString::fromLatin1(typed));
+            fm.Button14->click();
+        });
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(
+            QStringLiteral("“单元号”的值“%1”").arg(QString::fromLatin1(typed))))
+            << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_EQ(V(OfKind(kGirderSegmentKind)[0], "dyh="), 5);
+    }
 
     // A bad age stops the batch before anything changes.
     EXPECT_EQ(Open([](TeleSegFm& fm) {

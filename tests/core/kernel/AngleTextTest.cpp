@@ -118,6 +118,39 @@ TEST(AngleText, ChainageRoundTrip)
     }
 }
 
+// Every chainage is written in the one K form that reads back to it: above
+// -1000 m the metres carry the sign, below it the whole text is negated.
+TEST(AngleText, KFormReadsBackToTheChainage)
+{
+    const struct
+    {
+        double chainage;
+        const char* text;
+    } cases[] = {
+        {1234.5, "K1+234.5"},     {2000, "K2+0"},   {0, "K0+0"},           {-500, "K0+-500"},
+        {-2500, "-K2+500"},       {-1000, "-K1+0"}, {-1999.9996, "-K2+0"}, {250731.125, "K250+731.125"},
+        {-12345.6, "-K12+345.6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ChainageToKStr(c.chainage), QString::fromLatin1(c.text));
+        double back = NAN;
+        ASSERT_TRUE(ReadKForm(QString::fromLatin1(c.text), back));
+        EXPECT_NEAR(back, c.chainage, 5e-4);
+        EXPECT_NEAR(StrToFloat(KStrToDistanceStr(QString::fromLatin1(c.text))), c.chainage, 5e-4);
+    }
+    // A text of a signed kilometre as older pages hold it, a label's unit,
+    // other letters; and what is no K form.
+    double v = NAN;
+    ASSERT_TRUE(ReadKForm(QStringLiteral("K-2+-500"), v));
+    EXPECT_EQ(v, -2500);
+    ASSERT_TRUE(ReadKForm(QStringLiteral("DK1+200m"), v));
+    EXPECT_EQ(v, 1200);
+    EXPECT_EQ(KFormText(-3, -250.5, {}, QStringLiteral("DK")), QStringLiteral("-DK3+250.5"));
+    for (const char* bad : {"abc", "K+5", "K1+", "K1+x"})
+        EXPECT_FALSE(ReadKForm(QString::fromLatin1(bad), v)) << bad;
+}
+
 TEST(AngleText, DmsTextRoundTrip)
 {
     // Colon text read back agrees with the angle within the 0.1″ that the carry

@@ -63,3 +63,34 @@ TEST(NumberGuard, CellRefusalsNameTheCellAsTheUserCountsIt)
     }
     EXPECT_EQ(ReadNumberCell(QStringLiteral("7"), 1, 1), 7);
 }
+
+// A field states what it holds and takes the numbers of that kind only: no
+// size below 0, no length of 0, no count in fractions; a coordinate, an angle
+// or a chainage of either sign.
+TEST(NumberGuard, AFieldsKindGivesItsRange)
+{
+    const struct
+    {
+        TFieldKind kind;
+        const char* text;
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {TFieldKind::Length, "-5", "“宽度:”的值“-5”必须大于0，请重新输入！"},
+        {TFieldKind::Length, "0", "“宽度:”的值“0”必须大于0，请重新输入！"},
+        {TFieldKind::Length, "0.5", ""},
+        {TFieldKind::Size, "-5", "“宽度:”的值“-5”超出范围（0至1E15），请重新输入！"},
+        {TFieldKind::Size, "0", ""},
+        {TFieldKind::Count, "2.5", "“宽度:”的值“2.5”必须为整数，请重新输入！"},
+        {TFieldKind::Count, "-1", "“宽度:”的值“-1”超出范围（0至2147483647），请重新输入！"},
+        {TFieldKind::Count, "0", ""},
+        {TFieldKind::Ordinal, "0", "“宽度:”的值“0”超出范围（1至2147483647），请重新输入！"},
+        {TFieldKind::Ordinal, "3", ""},
+        {TFieldKind::Ordinal, "3e9", "“宽度:”的值“3e9”超出范围（1至2147483647），请重新输入！"},
+        {TFieldKind::Coordinate, "-5", ""},
+        {TFieldKind::Coordinate, "1e308", "“宽度:”的值“1e308”超出范围（-1E15至1E15），请重新输入！"},
+        {TFieldKind::Angle, "-30.5", ""},
+        {TFieldKind::Chainage, "-2500", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(QString::fromLatin1(c.text), KindRange(c.kind)), QString::fromUtf8(c.refusal)) << c.text;
+}

@@ -208,8 +208,9 @@ TEST_F(TLQLBuZhiForm, AbutmentRowsRoundTripAndAppendedPiers)
         EXPECT_DOUBLE_EQ(K(saved[1], key), K(before[1], key)) << key;
     EXPECT_EQ(saved[1].tag1, kQLAbutment);
 
-    // "追加" three piers 32.7 apart after the last chainage.
-    g->item(3, 3)->setText(QStringLiteral("1000"));
+    // "追加" three piers 32.7 apart after the last chainage, typed in the K
+    // form the program shows.
+    g->item(3, 3)->setText(QStringLiteral("K1+000"));
     fm.SpinEdit3->setValue(3);
     ASSERT_TRUE(fm.AppendClick());
     ASSERT_EQ(g->rowCount(), 7);
@@ -454,6 +455,13 @@ TEST_F(TLQLBuZhiForm, BadChainagesAndNumbersAreRefusedByTheirCells)
         for (qsizetype i = 1; i < o.size(); ++i)
             after << o[i].lineStr;
     EXPECT_EQ(after, page);
+    // The K form and a chainage below -1000 m are chainages of the column.
+    for (const char* k : {"K0+165", "-K1+500"}) {
+        g->item(3, 3)->setText(QString::fromLatin1(k));
+        MessageRecorder::current()->clear();
+        EXPECT_TRUE(fm.OKClick()) << k;
+        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << k;
+    }
 }
 
 TEST_F(TLQLBuZhiForm, OnlyOkAndTheCalculationChangeThePage)

@@ -7,6 +7,7 @@
 #include "records/TarvolaError.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -186,4 +187,43 @@ TEST(BrokenLink, StakeLinesAtTheEquations)
             std::fabs(s.ExtractPoint(0).Y - at[i]) < 1e-6 || std::fabs(s.ExtractPoint(1).Y - at[i]) < 1e-6;
         EXPECT_TRUE(onRoute) << i;
     }
+}
+
+// Every text a chainage is written in (the number with its "#", the K form
+// with and without the pattern's decimals, "长链后" labels, the kilometre and
+// metre fields) reads back through the reader to the same position, on routes
+// starting below 0 and past long and short chains.
+TEST(BrokenLink, EveryWrittenChainageReadsBack)
+{
+    const TBrokenLink none;
+    const TBrokenLink longChain = Loaded({{1200, 1150}});
+    const TBrokenLink shortChain = Loaded({{1200, 1250}});
+    const TBrokenLink below = Loaded({{-1500, -1580}, {800, 850}});
+    const std::function<QString(const TBrokenLink&, double, double)> writers[] = {
+        [](const TBrokenLink& b, double s, double p) { return b.GetWithBrokenLinkK(s, p); },
+        [](const TBrokenLink& b, double s, double p) { return b.GetWithBrokenLinkK(QStringLiteral("#"), {}, s, p); },
+        [](const TBrokenLink& b, double s, double p) {
+            return b.GetWithBrokenLinkK(QStringLiteral("长链后"), QStringLiteral("K%d+%.3f"), s, p);
+        },
+        [](const TBrokenLink& b, double s, double p) {
+            return TBrokenLink::GetKStringFromK(b.GetWithBrokenLinkK(s, p));
+        },
+    };
+    for (const TBrokenLink* table : {&none, &longChain, &shortChain, &below})
+        for (double startK : {0.0, -3000.0, 700.0})
+            for (double p = 0; p <= 6000; p += 37.25) {
+                for (const auto& write : writers) {
+                    const QString text = write(*table, startK, p);
+                    EXPECT_NEAR(table->GetNotBrokenLinkK(text, startK), p, 5e-4) << text.toStdString();
+                }
+                QString lich, mi;
+                table->GetWithBrokenLinkK(lich, mi, startK, p);
+                EXPECT_NEAR(table->GetNotBrokenLinkK(lich, mi, startK), p, 5e-4) << lich.toStdString();
+            }
+    // Below -1000 m the kilometres carry no sign of their own.
+    EXPECT_EQ(none.GetWithBrokenLinkK(QString(), QStringLiteral("K%d+%.3f"), -3000, 500),
+              QStringLiteral("-K2+500.000"));
+    EXPECT_EQ(none.GetWithBrokenLinkK(QString(), QString(), -3000, 500), QStringLiteral("-K2+500"));
+    EXPECT_EQ(none.GetWithBrokenLinkK(QString(), QStringLiteral("K%d+%.3f"), -3000, 2500),
+              QStringLiteral("K0+-500.000"));
 }

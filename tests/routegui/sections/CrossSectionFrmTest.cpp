@@ -34,6 +34,7 @@
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +134,33 @@ TEST_F(CrossSectionDialog, FieldsThatCannotBeUsedAreRefusedByName)
         EXPECT_EQ(e->text(), QString::fromUtf8(b.text));
         e->setText(kept);
     }
+}
+
+// An end of the series outside the vertical section, typed as a number or in
+// the K form, is refused by its field and value alone; an end in the K form
+// inside it makes the series.
+TEST_F(CrossSectionDialog, EndsOutsideTheProfileAreRefusedByName)
+{
+    PutRouteOnPage();
+    TCrossSection_Frm fm;
+    fm.FormInitialize();
+    fm.StartKEdit->setText(QStringLiteral("0"));
+    for (const char* typed : {"20000", "K9+900", "-K2+500"}) {
+        SCOPED_TRACE(typed);
+        fm.EndKEdit->clear();
+        QTest::keyClicks(fm.EndKEdit, QString::fromLatin1(typed));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.ProductClick(100));
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("“终止桩号”的值“%1”不在纵断面的桩号范围内，请修改").arg(QString::fromLatin1(typed)));
+    }
+    const int pages = pm.PageCount();
+    fm.EndKEdit->clear();
+    QTest::keyClicks(fm.EndKEdit, QStringLiteral("K0+040"));
+    MessageRecorder::current()->clear();
+    EXPECT_TRUE(fm.ProductClick(100)) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_EQ(pm.PageCount(), pages + 1);
 }
 
 TEST_F(CrossSectionDialog, CommandPlacesANewDefinitionAndTheDispatcherReopensIt)

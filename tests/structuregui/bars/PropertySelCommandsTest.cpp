@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +156,35 @@ TEST_F(PropertySelCommandsTest, ParametersTypeAndMaterial)
         fm.Button36->click();
     });
     EXPECT_EQ(Key(ObjectsOfKind(kEleObjectKind).value(0)[3], "em="), 3100000);
+}
+
+// A modulus that is no number, typed, is refused by the field's caption and
+// the text, and no element changes.
+TEST_F(PropertySelCommandsTest, AModulusThatIsNoNumberIsRefusedByName)
+{
+    AppendOlinesToMylines(Model({Ele({0, 0}, {2, 0}), Ele({2, 0}, {4, 0})}));
+    const TOLines before = ObjectsOfKind(kEleObjectKind).value(0);
+    Open(-1, -1, 5, 3, [](TpropertySelFm& fm) {
+        for (const char16_t* typed : {u"abc", u"NAN", u"", u"１２３", u"1,5"}) {
+            const QString t = QString::fromUtf16(typed);
+            SCOPED_TRACE(t.toStdString());
+            fm.Edit3->clear();
+            // Full-width digits come from an input method, not as key codes.
+            if (t.isEmpty() || t.front().unicode() < 0x80)
+                QTest::keyClicks(fm.Edit3, t);
+            else
+                fm.Edit3->insert(t);
+            MessageRecorder::current()->clear();
+            fm.Button24->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(),
+                      t.isEmpty() ? QStringLiteral("“弹性模量(kN/m2)”请输入数值！")
+                                  : QStringLiteral("“弹性模量(kN/m2)”的值“%1”不是有效数值，请重新输入！").arg(t));
+        }
+    });
+    const TOLines after = ObjectsOfKind(kEleObjectKind).value(0);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype k = 1; k < after.size(); ++k)
+        EXPECT_EQ(after[k].lineStr, before[k].lineStr);
 }
 
 TEST_F(PropertySelCommandsTest, LoadsAndTemperature)

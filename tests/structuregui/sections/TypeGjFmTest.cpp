@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -218,4 +220,37 @@ TEST_F(TypeGjFmTest, ALayoutItCannotMakeLeavesThePageAsItWas)
     // Closing creates nothing.
     gj.Button1->click();
     EXPECT_EQ(GetMylinesOlinesSet().size(), before.size());
+}
+
+// A clear distance below 0 or a bar spacing of 0, typed, is refused by its
+// caption and value before anything is laid out.
+TEST_F(TypeGjFmTest, DistancesBelowZeroAndSpacingsOfZeroAreRefusedByName)
+{
+    const TOLinesSet before = GetMylinesOlinesSet();
+    TTypeGjFm gj;
+    gj.typeSecOlines = PageObjectOfKind(kBoxSectionOutlineKind);
+    const struct
+    {
+        QLineEdit* TTypeGjFm::*edit;
+        const char* typed;
+        const char16_t* said;
+    } cases[] = {
+        {&TTypeGjFm::NetDisEdit, "-5", u"“外侧钢筋静距：”的值“-5”超出范围（0至1E15），请重新输入！"},
+        {&TTypeGjFm::OutDisEdit, "-5",
+         u"“纵向钢筋中心到边缘的最小水平距离：”的值“-5”超出范围（0至1E15），请重新输入！"},
+        {&TTypeGjFm::TpSegEdit, "0", u"“上缘纵向钢筋间距：”的值“0”必须大于0，请重新输入！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* e = gj.*c.edit;
+        const QString kept = e->text();
+        e->clear();
+        QTest::keyClicks(e, QString::fromLatin1(c.typed));
+        MessageRecorder::current()->clear();
+        gj.Button3->click();
+        EXPECT_NE(gj.result(), QDialog::Accepted);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(c.said));
+        EXPECT_EQ(GetMylinesOlinesSet().size(), before.size());
+        e->setText(kept);
+    }
 }

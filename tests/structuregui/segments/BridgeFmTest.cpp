@@ -193,3 +193,24 @@ TEST_F(BridgeForm, ClipboardRowsGoToTheGridLastPressed)
     });
     EXPECT_EQ(HiddenLines(PageObjectOfKind(99)), 0); // closed without saving
 }
+
+// A cell that is no number, typed into any of the tables, is refused by its
+// table cell and text before "确定" stores the tables or a command reads them.
+TEST_F(BridgeForm, ACellThatIsNoNumberIsRefusedByItsCell)
+{
+    Open([](TBridgeFm& fm) {
+        QTableWidget* g = fm.StringGrid[2];
+        const QString kept = Cell(g, 1, 0);
+        g->item(1, 0)->setText(QStringLiteral("abc"));
+        const QString said = QStringLiteral("第2行“数值”列的值“abc”不是有效数值，请重新输入！");
+        for (QPushButton* b : {fm.Button5, fm.Button4, fm.Button3}) {
+            MessageRecorder::current()->clear();
+            b->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(), said) << b->text().toStdString();
+        }
+        EXPECT_EQ(Cell(g, 1, 0), QStringLiteral("abc"));
+        g->item(1, 0)->setText(kept);
+        fm.Button1->click();
+    });
+    EXPECT_EQ(HiddenLines(PageObjectOfKind(99)), 0);
+}

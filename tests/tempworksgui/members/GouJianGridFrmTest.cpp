@@ -293,11 +293,15 @@ TEST_F(MemberTable, DesignsThatBuildNoSectionStoreNothing)
     struct Case
     {
         QString kind, arg;
+        QString said = u"不能生成截面"_s;
     };
     const Case cases[] = {
         {u"圆环截面"_s, u"48,24"_s}, // wall of half the diameter
-        {u"圆环截面"_s, u"48,30"_s},  {u"矩形截面"_s, u"0,200"_s},
-        {u"圆截面"_s, u"-5"_s},       {u"组合截面"_s, u"1,13,1,0,10,-120,10,120,10"_s},
+        {u"圆环截面"_s, u"48,30"_s},
+        {u"矩形截面"_s, u"0,200"_s},
+        {u"圆截面"_s, u"-5"_s},
+        // A width below 0 is refused by its field.
+        {u"组合截面"_s, u"1,13,1,0,10,-120,10,120,10"_s, u"“顶板加强宽度(mm)：”的值“-120”"_s},
         {u"异形截面"_s, u"48,3.5"_s}, // a kind the list does not offer
     };
     for (const Case& c : cases) {
@@ -311,7 +315,7 @@ TEST_F(MemberTable, DesignsThatBuildNoSectionStoreNothing)
         const qsizetype sectionBefore = fm.SecOlinesSet()[1].size();
         emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
         fm.Button1->click();
-        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(u"不能生成截面"_s))
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(c.said))
             << MessageRecorder::current()->lastText().toStdString();
         EXPECT_TRUE(fm.PageControl1->isTabVisible(1));
         EXPECT_EQ(fm.PropertyOlines()[1].lineStr, before.lineStr);
