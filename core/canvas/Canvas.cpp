@@ -99,11 +99,8 @@ std::vector<double> PatternOf(Qt::PenStyle style)
 // The dash pattern of a one-pixel pen of each style, in pixels.
 const std::vector<double>& DashPattern(TLineStyle style)
 {
-    static const std::vector<double> kPatterns[] = {{},
-                                                    PatternOf(Qt::DashLine),
-                                                    PatternOf(Qt::DotLine),
-                                                    PatternOf(Qt::DashDotLine),
-                                                    PatternOf(Qt::DashDotDotLine)};
+    static const std::vector<double> kPatterns[] = {
+        {}, PatternOf(Qt::DashLine), PatternOf(Qt::DotLine), PatternOf(Qt::DashDotLine), PatternOf(Qt::DashDotDotLine)};
     switch (style) {
     case psDash: return kPatterns[1];
     case psDot: return kPatterns[2];
@@ -125,8 +122,7 @@ bool TCanvas::rasterLine(const QPoint& to)
         if (device && device->devType() == QInternal::Image && m_painter->paintEngine() &&
             m_painter->paintEngine()->type() == QPaintEngine::Raster) {
             QImage* image = static_cast<QImage*>(device);
-            if ((image->format() == QImage::Format_RGB32 ||
-                 image->format() == QImage::Format_ARGB32_Premultiplied) &&
+            if ((image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
                 image->devicePixelRatio() == 1) {
                 m_raster = TRasterLines(reinterpret_cast<uint32_t*>(image->bits()), image->width(), image->height(),
                                         int(image->bytesPerLine() / 4), image->rect());
@@ -138,12 +134,16 @@ bool TCanvas::rasterLine(const QPoint& to)
         return false;
     if (m_painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         m_painter->testRenderHint(QPainter::Antialiasing) || m_painter->hasClipping() || m_painter->opacity() != 1 ||
-        m_painter->combinedTransform().type() != QTransform::TxNone)
+        m_painter->viewTransformEnabled() ||
+        (m_painter->worldMatrixEnabled() && m_painter->worldTransform().type() != QTransform::TxNone))
         return false;
     const bool samePen = m_rasterPenSet && m_rasterPen.Color == Pen.Color && m_rasterPen.Style == Pen.Style &&
                          (m_rasterPen.Mode == pmBlack) == (Pen.Mode == pmBlack);
     if (!samePen) {
-        m_raster.SetPen(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color).rgba(), DashPattern(Pen.Style));
+        // 0x00BBGGRR as the opaque 0xAARRGGBB the image holds.
+        const TColor c = Pen.Mode == pmBlack ? clBlack : Pen.Color;
+        m_raster.SetPen(0xff000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu),
+                        DashPattern(Pen.Style));
         m_rasterPen = Pen;
         m_rasterPenSet = true;
     }
