@@ -90,6 +90,8 @@ TEST(RasterLines, CanvasLinesArePainterLinesInEveryState)
         {"plain", QImage::Format_RGB32, [](QPainter&) {}},
         {"premultiplied", QImage::Format_ARGB32_Premultiplied, [](QPainter&) {}},
         {"translated", QImage::Format_RGB32, [](QPainter& p) { p.translate(3, -2); }},
+        {"scaled window", QImage::Format_RGB32, [](QPainter& p) { p.setWindow(0, 0, 40, 30); }},
+        {"moved viewport", QImage::Format_RGB32, [](QPainter& p) { p.setViewport(5, 5, 80, 60); }},
         {"clipped", QImage::Format_RGB32, [](QPainter& p) { p.setClipRect(10, 8, 40, 30); }},
         {"antialiased", QImage::Format_RGB32, [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }},
         {"half opaque", QImage::Format_RGB32, [](QPainter& p) { p.setOpacity(0.5); }},
