@@ -66,8 +66,8 @@ TEST(RasterLines, DrawThePaintersPixels)
         lines.DrawLine(a.x(), a.y(), b.x(), b.y());
         drawn += painted != QImage(size, QImage::Format_RGB32);
         if (painted != written && ++differing <= 5)
-            ADD_FAILURE() << "line " << a.x() << "," << a.y() << " - " << b.x() << "," << b.y() << " style " << int(style)
-                          << " clip " << clip.x() << "," << clip.y();
+            ADD_FAILURE() << "line " << a.x() << "," << a.y() << " - " << b.x() << "," << b.y() << " style "
+                          << int(style) << " clip " << clip.x() << "," << clip.y();
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(drawn, 30000);
