@@ -215,6 +215,10 @@ TEST_F(TieLuPierForms, PierTypeIsMadeKeptAndRefusedWithoutLosingTheObject)
         fm.StringGrid2->setItem(0, 0, new QTableWidgetItem(QStringLiteral("14米")));
         EXPECT_FALSE(fm.Button3Click());
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("桥墩尺寸表第1行（W）的值“14米”不是数值"));
+        fm.StringGrid2->setItem(0, 0, new QTableWidgetItem(QStringLiteral("14")));
+        fm.StringGrid2->setItem(7, 0, new QTableWidgetItem(QStringLiteral("10000")));
+        EXPECT_FALSE(fm.Button3Click());
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("1～100")));
         return int(QDialog::Rejected);
     });
     const TOLinesSet after = GetMylinesOlinesSet();
