@@ -480,6 +480,36 @@ TEST_F(TieLuPierForms, CapTypeLayoutsBearingsAndStakeOut)
     EXPECT_EQ(pm.PageCount(), pages + 4);
 }
 
+TEST_F(TieLuPierForms, CapSizesThatAreNoLengthAreRefusedAndTheObjectStays)
+{
+    AppendOlinesToMylines(Rect(1000, 0, kRailwayCapKind));
+    const TOLines before = PageObjectOfKind(kRailwayCapKind);
+    // Type 1 rows: a, b1, b2, W1, W2, W3, W4, W5; bearing rows d, B.
+    const struct
+    {
+        bool bearing;
+        int row;
+        const char* text;
+        const char* message;
+    } cases[] = {{false, 4, "0", "（W2）的值“0”必须大于0"},
+                 {false, 3, "-11.6", "（W1）的值“-11.6”必须大于0"},
+                 {false, 0, "", "（a）的值“”必须大于0"},
+                 {false, 5, "1e308", "（W3）的值“1e308”超出范围"},
+                 {true, 1, "-4", "支座尺寸表第2行（B）的值“-4”必须大于0"}};
+    for (const auto& c : cases)
+        Open(kRailwayCapKind, [&](QDialog& d) {
+            auto& fm = dynamic_cast<TTieLuQuXianFm&>(d);
+            (c.bearing ? fm.StringGrid3 : fm.StringGrid2)
+                ->setItem(c.row, 0, new QTableWidgetItem(QString::fromUtf8(c.text)));
+            EXPECT_FALSE(fm.Button3Click()) << c.text;
+            EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QString::fromUtf8(c.message)))
+                << MessageRecorder::current()->lastText().toStdString();
+            return int(QDialog::Rejected);
+        });
+    ASSERT_EQ(CountOfKind(kRailwayCapKind), 1);
+    EXPECT_EQ(PageObjectOfKind(kRailwayCapKind)[1].lineStr, before[1].lineStr);
+}
+
 TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
 {
     RegisterObjectEditor(QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor);
