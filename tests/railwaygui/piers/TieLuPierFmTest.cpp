@@ -583,6 +583,29 @@ TEST_F(TieLuPierForms, PierElevationDatabaseAndObjectPlaceOnNewPages)
     EXPECT_NEAR(TOlinesHelper::GetLimit(copies[1]).Top, 60, 1e-9);
 }
 
+TEST_F(TieLuPierForms, PierElevationSizesBelowZeroOrOutOfScaleAreRefused)
+{
+    AppendOlinesToMylines(CreateFirstPierElevationBase({0, 0}));
+    const int pages = pm.PageCount();
+    // Table columns from 0: 14 "墩身高", 21 "桩长".
+    const struct
+    {
+        int col;
+        const char* text;
+        const char* message;
+    } cases[] = {{14, "-10", "第1行“墩身高”的值“-10”不能小于0"}, {21, "1e308", "第1行“桩长”的值“1e308”超出范围"}};
+    for (const auto& c : cases)
+        Open(kPierElevationBaseKind, [&](QDialog& d) {
+            auto& fm = dynamic_cast<TQiaoDunLimianShujKuFm&>(d);
+            fm.StringGrid1->setItem(0, c.col, new QTableWidgetItem(QString::fromUtf8(c.text)));
+            EXPECT_FALSE(fm.Button4Click());
+            EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QString::fromUtf8(c.message)))
+                << MessageRecorder::current()->lastText().toStdString();
+            return int(QDialog::Rejected);
+        });
+    EXPECT_EQ(pm.PageCount(), pages);
+}
+
 // The synthesis object made with the first types lays out its bridge of
 // five joints from the dispatcher's dialog: three piers, three caps, the
 // bearing table, refusals that keep the dialog open, saving that keeps one
