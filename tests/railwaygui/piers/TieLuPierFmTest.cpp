@@ -315,6 +315,23 @@ TEST_F(TieLuPierForms, PierLayoutPageAndPointTable)
     }
 }
 
+TEST_F(TieLuPierForms, LayoutOffsetsOutOfScaleAreRefusedBeforeAnyPage)
+{
+    PutCircularRoute();
+    AppendOlinesToMylines(Rect(1000, 0, kRailwayPierKind));
+    const int pages = pm.PageCount();
+    Open(kRailwayPierKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TTieLuPierFm&>(d);
+        QList<QStringList> rows = JointTable(4, 5, 0.3);
+        rows[1][2] = QStringLiteral("1e308"); // the eccentricity of row 2
+        Fill(fm.StringGrid1, rows);
+        fm.Button5Click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("布置表第2行第3列的值“1e308”超出范围"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(pm.PageCount(), pages);
+}
+
 TEST_F(TieLuPierForms, CapTypeLayoutsBearingsAndStakeOut)
 {
     PutCircularRoute();
