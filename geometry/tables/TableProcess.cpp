@@ -195,12 +195,14 @@ void TTableProcess::CreateTableOlines(const TUserDefPoint& basePt, const TOLines
     if (rows == 0 || cols == 0)
         return;
     const double h = textHeight > 0 ? textHeight : GetTableTextHeight();
+    // Column 1 keeps the cells as given: a general table's first column holds data, not row numbers.
     QList<QStringList> cells(rows, QStringList(cols));
     for (qsizetype k = 2; k < data.size(); ++k) {
         const TLine& l = data[k];
         if (l.tag1 >= 0 && l.tag1 < rows && l.tag2 >= 0 && l.tag2 < cols)
             cells[l.tag1][l.tag2] = GetLineAngleBracketText(l);
     }
+    // Columns fit the drawn width of their texts (a character count misjudges Chinese and Latin text).
     QList<double> widths(cols, 4 * h);
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r)

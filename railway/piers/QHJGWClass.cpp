@@ -881,6 +881,12 @@ TOLines TQHJGWClass::GetDengJuDianOlines(const TOLines& Polyline, const QString&
     if (!(X > 0))
         throw TarvolaError(QStringLiteral("锥坡点间距必须大于0"));
     const double total = GetOlinesLength(Polyline);
+    // A spacing of a few micrometres would mark millions of stake-out points.
+    constexpr double kMaxPoints = 10000;
+    if (total / X > kMaxPoints)
+        throw TarvolaError(QStringLiteral("锥坡点间距%1过小：长%2的坡脚线上将有%3个点（至多%4个），请加大间距")
+                               .arg(FloatToStr(X), FloatToStr(RoundToDigits(total, 3)),
+                                    QString::number(std::ceil(total / X), 'f', 0), FloatToStr(kMaxPoints)));
     QList<double> at;
     for (qint64 k = 0;; ++k) {
         const double d = double(k) * X;

@@ -7,6 +7,7 @@
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "records/GEOUnit.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -149,8 +150,15 @@ TOLines GetQiaoDunLiMianOlines(const TStringGridData& base, int row)
 {
     const QStringList heads = PierElevationBaseHeadings();
     double v[26] = {};
-    for (int c = 7; c < 26; ++c)
+    for (int c = 7; c < 26; ++c) {
         v[c] = ReadTableNumber(base, c, row, heads[c], true);
+        // Sizes (the pile count has its own check): 0 leaves a part out, below 0 draws it upside down.
+        if (c != 23 && (v[c] < 0 || v[c] > kNumberLimit))
+            throw TarvolaError(QStringLiteral("第%1行“%2”的值“%3”%4")
+                                   .arg(row)
+                                   .arg(heads[c], base.Cells(c, row).trimmed(),
+                                        v[c] < 0 ? QStringLiteral("不能小于0") : QStringLiteral("超出范围")));
+    }
     const double piles = v[23];
     if (piles < 0 || piles != std::trunc(piles) || piles > 1000)
         throw TarvolaError(QStringLiteral("第%1行“桩排数”的值“%2”不是0以上的整数").arg(row).arg(base.Cells(23, row)));

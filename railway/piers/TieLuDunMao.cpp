@@ -8,6 +8,7 @@
 #include "objects/GeoPrimitives.h"
 #include "place/OlinesPlace.h"
 #include "records/GEOUnit.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -79,6 +80,13 @@ QList<double> ReadDimensionCells(const QStringList& cells, const QStringList& la
         if (!TryStrToFloat(text.isEmpty() ? QStringLiteral("0") : text, x) || !std::isfinite(x))
             throw TarvolaError(
                 QStringLiteral("%1第%2行（%3）的值“%4”不是数值").arg(caption).arg(i + 1).arg(labels[i], text));
+        // Every row is a size or a spacing: 0 or less folds the cap or its pads over.
+        if (!(x > 0) || x > kNumberLimit)
+            throw TarvolaError(
+                QStringLiteral("%1第%2行（%3）的值“%4”%5")
+                    .arg(caption)
+                    .arg(i + 1)
+                    .arg(labels[i], text, x > 0 ? QStringLiteral("超出范围") : QStringLiteral("必须大于0")));
         v << x;
     }
     return v;

@@ -32,6 +32,7 @@ const QStringList& TieLuPierDimDefaults()
 
 TTieLuPierDims ReadTieLuPierDims(const QStringList& cells)
 {
+    constexpr int kMaxPileCount = 100;
     double v[9] = {};
     for (int i = 0; i < 9; ++i) {
         const QString text = i < cells.size() ? cells[i].trimmed() : QString();
@@ -39,10 +40,16 @@ TTieLuPierDims ReadTieLuPierDims(const QStringList& cells)
             throw TarvolaError(QStringLiteral("桥墩尺寸表第%1行（%2）的值“%3”不是数值")
                                    .arg(i + 1)
                                    .arg(TieLuPierDimLabels()[i].trimmed(), text));
-        if (i >= 7 && (v[i] != std::trunc(v[i]) || std::fabs(v[i]) > 10000))
+        if (i >= 7 && v[i] != std::trunc(v[i]))
             throw TarvolaError(QStringLiteral("桥墩尺寸表第%1行（%2）的值“%3”不是整数")
                                    .arg(i + 1)
                                    .arg(TieLuPierDimLabels()[i].trimmed(), text));
+        // Rows times piles per row circles are drawn: 10000 by 10000 would exhaust memory.
+        if (i >= 7 && v[i] > kMaxPileCount)
+            throw TarvolaError(QStringLiteral("桥墩尺寸表第%1行（%2）的值“%3”必须是1～%4的整数")
+                                   .arg(i + 1)
+                                   .arg(TieLuPierDimLabels()[i].trimmed(), text)
+                                   .arg(kMaxPileCount));
         // Every size and spacing is a length, every count at least 1: a
         // negative or empty one turns the plan inside out.
         if (!(v[i] > 0) || v[i] > kNumberLimit)

@@ -1,5 +1,6 @@
 #include "piers/TieLuYouxian.h"
 
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -46,8 +47,15 @@ TOLines OffsetRightLinePolyline(const TOLines& left, const QList<double>& spacin
     }
     for (qsizetype i = 1; i < n; ++i) {
         const double d = spacing[i - 1];
-        double r = GetLineValue(o[i], QStringLiteral("r2="));
-        r = RightLineTurnAngle(az[i - 1], az[i]) > 0 ? r - d : r + d;
+        const double leftR = GetLineValue(o[i], QStringLiteral("r2="));
+        const bool rightTurn = RightLineTurnAngle(az[i - 1], az[i]) > 0;
+        const double r = rightTurn ? leftR - d : leftR + d;
+        // A spacing as large as the radius on the inside of the curve leaves the right line no curve.
+        if (leftR > 0 && !(r > 0))
+            throw TarvolaError(QStringLiteral("第%1个交点处右线半径为%2%3%4=%5，不大于0，无法生成右线，请检查线间距")
+                                   .arg(i)
+                                   .arg(FloatToStr(leftR), r < leftR ? QStringLiteral("-") : QStringLiteral("+"),
+                                        FloatToStr(std::fabs(r - leftR)), FloatToStr(r)));
         SetLineValue(o[i], QStringLiteral("r2="), r);
         SetLineValue(o[i + 1], QStringLiteral("r1="), r);
         // The corner: the crossing of the two moved lines extended.

@@ -21,6 +21,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -130,6 +131,9 @@ QList<TPierJointRow> ReadJointRows(const TStringGridData& grid, int zeCol, int l
         double v = 0;
         if (!TryStrToFloat(text.isEmpty() ? QStringLiteral("0") : text, v) || !std::isfinite(v))
             throw TarvolaError(QStringLiteral("布置表第%1行第%2列的值“%3”不是数值").arg(row).arg(col).arg(text));
+        // Offsets, spacings and joint widths; a chainage off the route is refused by the layout.
+        if (col > 1 && std::fabs(v) > kNumberLimit)
+            throw TarvolaError(QStringLiteral("布置表第%1行第%2列的值“%3”超出范围").arg(row).arg(col).arg(text));
         return v;
     };
     QList<TPierJointRow> rows;

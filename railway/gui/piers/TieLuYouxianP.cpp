@@ -13,9 +13,11 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "tables/OlinesTables.h"
 
 #include <QAction>
@@ -28,6 +30,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const QString kCaption = QStringLiteral("Tarvola 2017");
@@ -142,8 +146,12 @@ bool TTieluYouxianFm::Button5Click()
     return RunFormCommand([&] {
         const TStringGridData g = GridFromTableWidget(*StringGrid1);
         QList<double> spacing;
-        for (int r = 1; r <= rows; ++r)
+        for (int r = 1; r <= rows; ++r) {
             spacing.append(StrToFloat(g.Cells(1, r)));
+            if (!(std::fabs(spacing.last()) <= kNumberLimit))
+                throw TarvolaError(
+                    QStringLiteral("转折线间距表第%1行的值“%2”超出范围").arg(r).arg(g.Cells(1, r).trimmed()));
+        }
         const TJDRouteResult result = BuildRightLineRoute(left, spacing);
         TOLinesSet page{TOLines(), result.Route, result.Polyline};
         for (qsizetype i = 1; i < result.Stakes.size(); ++i)

@@ -176,7 +176,10 @@ TEST(TieLuPierPlan, DimensionTableIsCheckedBeforeAnythingIsBuilt)
                {0, "1e308", "桥墩尺寸表第1行（W）的值“1e308”超出范围"},
                {6, "0", "桥墩尺寸表第7行（r）的值“0”必须大于0"},
                {5, "", "桥墩尺寸表第6行（b）的值“”必须大于0"},
-               {8, "0", "桥墩尺寸表第9行（桩列数）的值“0”必须大于0"}};
+               {8, "0", "桥墩尺寸表第9行（桩列数）的值“0”必须大于0"},
+               // 10000 by 10000 piles would be 1e8 circles.
+               {7, "101", "桥墩尺寸表第8行（桩行数）的值“101”必须是1～100的整数"},
+               {8, "10000", "桥墩尺寸表第9行（桩列数）的值“10000”必须是1～100的整数"}};
     for (const auto& b : bad) {
         cells = TieLuPierDimDefaults();
         cells[b.row] = QString::fromUtf8(b.text);

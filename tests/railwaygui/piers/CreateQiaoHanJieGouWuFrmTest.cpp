@@ -227,11 +227,12 @@ TEST_F(CreateDialog, BadCellsAndImpossibleGeometryAreRefusedAndTheDialogStays)
         const char16_t* message;
     };
     const Case cases[] = {
-        {2, 1, 10, "0", u"锥坡点间距"}, // culvert cone spacing: would never end
-        {3, 1, 8, "-1", u"锥坡点间距"}, // bridge cone spacing
-        {0, 6, 1, "180", u"斜交角度"},  // twin-deck pier at 180°
-        {1, 9, 1, "0", u"斜交角度"},    // twin-deck abutment at 0°
-        {4, 1, 1, "1,5", u"1,5"},       // not a number
+        {2, 1, 10, "0", u"锥坡点间距"},       // culvert cone spacing: would never end
+        {3, 1, 8, "-1", u"锥坡点间距"},       // bridge cone spacing
+        {2, 1, 10, "0.00001", u"锥坡点间距"}, // hundreds of thousands of points per toe
+        {0, 6, 1, "180", u"斜交角度"},        // twin-deck pier at 180°
+        {1, 9, 1, "0", u"斜交角度"},          // twin-deck abutment at 0°
+        {4, 1, 1, "1,5", u"1,5"},             // not a number
     };
     for (const Case& c : cases) {
         MessageRecorder::current()->clear();

@@ -215,6 +215,10 @@ TEST_F(TieLuPierForms, PierTypeIsMadeKeptAndRefusedWithoutLosingTheObject)
         fm.StringGrid2->setItem(0, 0, new QTableWidgetItem(QStringLiteral("14米")));
         EXPECT_FALSE(fm.Button3Click());
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("桥墩尺寸表第1行（W）的值“14米”不是数值"));
+        fm.StringGrid2->setItem(0, 0, new QTableWidgetItem(QStringLiteral("14")));
+        fm.StringGrid2->setItem(7, 0, new QTableWidgetItem(QStringLiteral("10000")));
+        EXPECT_FALSE(fm.Button3Click());
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("1～100")));
         return int(QDialog::Rejected);
     });
     const TOLinesSet after = GetMylinesOlinesSet();
@@ -309,6 +313,23 @@ TEST_F(TieLuPierForms, PierLayoutPageAndPointTable)
         EXPECT_NEAR((a.Y + b.Y) / 2, c.Y, 1e-4) << p;
         EXPECT_NEAR(((b.X - a.X) * c.X + (b.Y - a.Y) * c.Y) / std::hypot(c.X, c.Y), 0, 1e-3) << p;
     }
+}
+
+TEST_F(TieLuPierForms, LayoutOffsetsOutOfScaleAreRefusedBeforeAnyPage)
+{
+    PutCircularRoute();
+    AppendOlinesToMylines(Rect(1000, 0, kRailwayPierKind));
+    const int pages = pm.PageCount();
+    Open(kRailwayPierKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TTieLuPierFm&>(d);
+        QList<QStringList> rows = JointTable(4, 5, 0.3);
+        rows[1][2] = QStringLiteral("1e308"); // the eccentricity of row 2
+        Fill(fm.StringGrid1, rows);
+        fm.Button5Click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("布置表第2行第3列的值“1e308”超出范围"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(pm.PageCount(), pages);
 }
 
 TEST_F(TieLuPierForms, CapTypeLayoutsBearingsAndStakeOut)
@@ -476,6 +497,36 @@ TEST_F(TieLuPierForms, CapTypeLayoutsBearingsAndStakeOut)
     EXPECT_EQ(pm.PageCount(), pages + 4);
 }
 
+TEST_F(TieLuPierForms, CapSizesThatAreNoLengthAreRefusedAndTheObjectStays)
+{
+    AppendOlinesToMylines(Rect(1000, 0, kRailwayCapKind));
+    const TOLines before = PageObjectOfKind(kRailwayCapKind);
+    // Type 1 rows: a, b1, b2, W1, W2, W3, W4, W5; bearing rows d, B.
+    const struct
+    {
+        bool bearing;
+        int row;
+        const char* text;
+        const char* message;
+    } cases[] = {{false, 4, "0", "（W2）的值“0”必须大于0"},
+                 {false, 3, "-11.6", "（W1）的值“-11.6”必须大于0"},
+                 {false, 0, "", "（a）的值“”必须大于0"},
+                 {false, 5, "1e308", "（W3）的值“1e308”超出范围"},
+                 {true, 1, "-4", "支座尺寸表第2行（B）的值“-4”必须大于0"}};
+    for (const auto& c : cases)
+        Open(kRailwayCapKind, [&](QDialog& d) {
+            auto& fm = dynamic_cast<TTieLuQuXianFm&>(d);
+            (c.bearing ? fm.StringGrid3 : fm.StringGrid2)
+                ->setItem(c.row, 0, new QTableWidgetItem(QString::fromUtf8(c.text)));
+            EXPECT_FALSE(fm.Button3Click()) << c.text;
+            EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QString::fromUtf8(c.message)))
+                << MessageRecorder::current()->lastText().toStdString();
+            return int(QDialog::Rejected);
+        });
+    ASSERT_EQ(CountOfKind(kRailwayCapKind), 1);
+    EXPECT_EQ(PageObjectOfKind(kRailwayCapKind)[1].lineStr, before[1].lineStr);
+}
+
 TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
 {
     RegisterObjectEditor(QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor);
@@ -547,6 +598,29 @@ TEST_F(TieLuPierForms, PierElevationDatabaseAndObjectPlaceOnNewPages)
     ASSERT_EQ(KindOnPage(copies, kPierElevationKind), 1);
     EXPECT_EQ(GetLineValue(copies[1][1], QStringLiteral("SHAXIS=")), 1);
     EXPECT_NEAR(TOlinesHelper::GetLimit(copies[1]).Top, 60, 1e-9);
+}
+
+TEST_F(TieLuPierForms, PierElevationSizesBelowZeroOrOutOfScaleAreRefused)
+{
+    AppendOlinesToMylines(CreateFirstPierElevationBase({0, 0}));
+    const int pages = pm.PageCount();
+    // Table columns from 0: 14 "墩身高", 21 "桩长".
+    const struct
+    {
+        int col;
+        const char* text;
+        const char* message;
+    } cases[] = {{14, "-10", "第1行“墩身高”的值“-10”不能小于0"}, {21, "1e308", "第1行“桩长”的值“1e308”超出范围"}};
+    for (const auto& c : cases)
+        Open(kPierElevationBaseKind, [&](QDialog& d) {
+            auto& fm = dynamic_cast<TQiaoDunLimianShujKuFm&>(d);
+            fm.StringGrid1->setItem(0, c.col, new QTableWidgetItem(QString::fromUtf8(c.text)));
+            EXPECT_FALSE(fm.Button4Click());
+            EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QString::fromUtf8(c.message)))
+                << MessageRecorder::current()->lastText().toStdString();
+            return int(QDialog::Rejected);
+        });
+    EXPECT_EQ(pm.PageCount(), pages);
 }
 
 // The synthesis object made with the first types lays out its bridge of

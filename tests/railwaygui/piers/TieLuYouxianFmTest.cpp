@@ -147,6 +147,11 @@ TEST_F(RightLineDialog, RefusalsLeaveTheProjectAsItWas)
         {0, {QStringLiteral("5"), QStringLiteral("5")}, u"需要创建并框选一条左线交点转折线再操作此命令"},
         {1, {QStringLiteral("5")}, u"右线的数据不足"},
         {1, {QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("5")}, u"左线交点转折线数与右线不相同，操作失败"},
+        {1, {QStringLiteral("5"), QStringLiteral("1e308")}, u"转折线间距表第2行的值“1e308”超出范围"},
+        // The left curve of radius 300 turns right: a right line 400 off it has no curve.
+        {1,
+         {QStringLiteral("400"), QStringLiteral("5")},
+         u"第1个交点处右线半径为300-400=-100，不大于0，无法生成右线，请检查线间距"},
     };
     for (const Case& c : cases) {
         ClearMylinesStore();
