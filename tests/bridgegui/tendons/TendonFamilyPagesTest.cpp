@@ -673,6 +673,34 @@ TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
     SetReportHandler(old);
 }
 
+// A bar of a diameter the list lacks (the outer diameter 25.1 of a long-
+// section bar) is shown, queried and rebuilt with its own diameter.
+TEST_F(TendonFamilyPages, RebarOfAnUnlistedDiameterKeepsIt)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0})};
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.0251;
+    SetGjDataOfOlines(bar, d);
+    AppendOlinesToMylines(bar);
+    QStringList report;
+    const TReportHandler old = SetReportHandler([&](const QStringList& l) { report = l; });
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        EXPECT_EQ(fm.ComboBox3->currentText(), QStringLiteral("25.1"));
+        fm.Button9->click();
+        fm.Button23->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    SetReportHandler(old);
+    // π × 2.51² / 4 = 4.948 cm²; 4 m × 4.948e-4 m² × 78.5 kN/m³ = 0.155 kN.
+    ASSERT_EQ(report.size(), 5);
+    EXPECT_EQ(report[0], QStringLiteral("单根钢筋截面面积(cm2):4.948"));
+    EXPECT_EQ(report[2], QStringLiteral("单根钢筋重(Kn):0.155"));
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_NEAR(GetGjDataOfOlines(t[0]).gjD, 0.0251, 1e-12);
+}
+
 TEST_F(TendonFamilyPages, WebTendonTableSpacedAndRebuiltKeepsNamesAndRecords)
 {
     PutWebGroup();
