@@ -624,12 +624,12 @@ void TLeaderLineYylFm::Button12Click()
 
 void TLeaderLineYylFm::leaderLineParaGridSelectCell(int row, int col)
 {
-    // The first and the last turning point have no corner to round.
-    if (col == 3 && (row == 1 || row == lineCount + 1)) {
-        leaderLineParaGrid->setCurrentCell(row, 2);
-        return;
-    }
+    // The row counts as selected even where its cell is refused: the
+    // current cell stays in that row.
     selectedRowNumber = row;
+    // The first and the last turning point have no corner to round.
+    if (col == 3 && (row == 1 || row == lineCount + 1))
+        leaderLineParaGrid->setCurrentCell(row, 2);
 }
 
 void TLeaderLineYylFm::StringGrid2SetEditText(QTableWidget* grid, int row, int col)
