@@ -17,6 +17,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "tendons/LeadLineTendon.h"
+#include "tendons/SpacedCount.h"
 #include "tendons/TendonObject.h"
 
 #include <algorithm>
@@ -181,9 +182,7 @@ TOLines CreateTendonCoordinateDiagram(const TOLines& chain, const TUserDefPoint&
     // Only verticals over the tendon can meet it; so many of them that the
     // diagram could not be drawn (a spacing typed far too small) refuse it.
     const double lo = lim.MinX - 1e-9, hi = lim.MaxX + 1e-9;
-    if ((hi - lo) / spacing > kMaxTendonDiagramOrdinates)
-        throw TarvolaError(
-            QStringLiteral("间距过小，钢束等坐标图的竖线超过%1根，操作失败!").arg(kMaxTendonDiagramOrdinates));
+    CheckSpacedCount(hi - lo, spacing, QStringLiteral("钢束等坐标图的竖线"));
     const double top = 2 * std::abs(k);
     const auto firstAbove = [&](double from) { return std::max(1.0, std::ceil(from / spacing)); };
     const auto lastBelow = [&](double to) { return std::min(top, std::floor(to / spacing)); };
