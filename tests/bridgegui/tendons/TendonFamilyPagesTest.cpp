@@ -186,6 +186,24 @@ TEST_F(TendonFamilyPages, BottomSlabTendonRebuiltKeepsItsRecord)
     EXPECT_FALSE(red(15, -1.25));
 }
 
+// A run height typed as 1e308 leaves points that are no numbers: the
+// tendon is refused and the page keeps the one it had.
+TEST_F(TendonFamilyPages, BottomSlabTendonOfAHugeValueIsRefused)
+{
+    PutBottomSlabTendon(true);
+    const TOLines before = Tendons()[0];
+    OpenKind(kTendonKind, [this](TLeaderLineYylFm& fm) {
+        E(fm, 3, "DH=")->setText(QStringLiteral("1e308"));
+        fm.Button15->click();
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0][1].lineStr, before[1].lineStr);
+    for (qsizetype i = 1; i < t[0].size(); ++i)
+        EXPECT_TRUE(std::isfinite(GetLineEndPoint(t[0][i]).X) && std::isfinite(GetLineEndPoint(t[0][i]).Y)) << i;
+}
+
 TEST_F(TendonFamilyPages, BottomSlabTendonInTopRelativeMode)
 {
     PutBottomSlabTendon(true, 1);
