@@ -719,6 +719,35 @@ TEST_F(TendonFamilyPages, RebarOfAnUnlistedDiameterKeepsIt)
     EXPECT_NEAR(GetGjDataOfOlines(t[0]).gjD, 0.0251, 1e-12);
 }
 
+// A negative first or last segment length would turn that segment back on
+// itself: refused, and the opened bar stays.
+TEST_F(TendonFamilyPages, RebarOfANegativeEndLengthIsRefused)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0}), GetLineFromTwoPoint({4, 0}, {4, 2})};
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.02;
+    SetGjDataOfOlines(bar, d);
+    AppendOlinesToMylines(bar);
+    const QString before = Tendons()[0][1].lineStr;
+    const struct
+    {
+        const char *first, *last;
+    } cases[] = {{"0", "-1"}, {"-0.5", "0"}};
+    for (const auto& c : cases) {
+        OpenKind(kTendonKind, [&c](TLeaderLineYylFm& fm) {
+            fm.Edit13->setText(QString::fromLatin1(c.first));
+            fm.Edit1->setText(QString::fromLatin1(c.last));
+            fm.Button23->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted) << c.first << " " << c.last;
+        });
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("首段、末段钢筋长度不能小于0，操作失败！"));
+        const QList<TOLines> t = Tendons();
+        ASSERT_EQ(t.size(), 1);
+        EXPECT_EQ(t[0][1].lineStr, before) << c.first << " " << c.last;
+    }
+}
+
 TEST_F(TendonFamilyPages, WebTendonTableSpacedAndRebuiltKeepsNamesAndRecords)
 {
     PutWebGroup();
