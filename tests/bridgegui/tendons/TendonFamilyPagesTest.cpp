@@ -838,6 +838,26 @@ void PutBottomGroup()
 
 } // namespace
 
+// A web tendon whose first line is level cannot be measured for its normal
+// form: the tidy-up says so and changes nothing, the window goes on.
+TEST_F(TendonFamilyPages, WebTendonThatCannotBeMeasuredStopsTheTidyUp)
+{
+    PutGirder({10, 10});
+    TOLines t = CreatePrestresedSteelBundleOlinesI({{1, -0.5, 0, 0, 0}, {4, -0.5, 0, 1, 0}, {12, -1.5, 0, 0, 0}});
+    SetPsbDataOfOlines(t, Record("F1"));
+    SetLineValue(t[1], QStringLiteral("TYP="), 1);
+    AppendOlinesToMylines(t);
+    const QString before = Tendons()[0][1].lineStr;
+    MessageRecorder::current()->clear();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button40->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+    ASSERT_EQ(Tendons().size(), 1);
+    EXPECT_EQ(Tendons()[0][1].lineStr, before);
+}
+
 TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
 {
     PutBottomGroup();
