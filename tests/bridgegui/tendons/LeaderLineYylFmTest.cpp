@@ -369,6 +369,24 @@ TEST_F(TendonForm, RefusedRadiusCellStillSelectsItsRow)
     });
 }
 
+// Steps numbered from 150 by the batch tool stay 150 when the tendon is
+// opened and rebuilt.
+TEST_F(TendonForm, StageBeyondTheBoxRangeIsKept)
+{
+    AppendOlinesToMylines(StoredTendon());
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.SpinEdit3->setValue(150);
+        fm.btn2->click();
+    });
+    ASSERT_EQ(Key(Stored()[1], "sgb="), 150);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        EXPECT_EQ(fm.SpinEdit9->value(), 150);
+        fm.Button6->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(Key(Stored()[1], "sgb="), 150);
+}
+
 TEST_F(TendonForm, FamilyPagesAndDrawing)
 {
     // Rising 0.31: the web-tendon pages; 0.3: none.
