@@ -139,7 +139,10 @@ bool TLeaderLineYylFm::GangJinFormInitialize()
             ComboBox3->addItem(mm);
         ComboBox3->setCurrentIndex(ComboBox3->findText(mm));
     }
-    SpinEdit2->setValue(int(std::trunc(d.gjCount)));
+    // A count beyond the box's range widens it, as the tendon stage does.
+    const int count = int(std::clamp(std::trunc(d.gjCount), 0.0, 1e9));
+    SpinEdit2->setRange(std::min(1, count), std::max(10000, count));
+    SpinEdit2->setValue(count);
     Edit2->setText(FloatToStr(d.dl));
     const bool oneStraight = opened.size() == 2 && !IsCurvedLine(opened[1]);
     if (oneStraight) {

@@ -692,13 +692,15 @@ TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
 }
 
 // A bar of a diameter the list lacks (the outer diameter 25.1 of a long-
-// section bar) is shown, queried and rebuilt with its own diameter.
+// section bar) is shown, queried and rebuilt with its own diameter, and a
+// count beyond the count box's range is kept too.
 TEST_F(TendonFamilyPages, RebarOfAnUnlistedDiameterKeepsIt)
 {
     TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0})};
     TGjData d;
     InitGjData(d);
     d.gjD = 0.0251;
+    d.gjCount = 12000; // beyond the count box's own range
     SetGjDataOfOlines(bar, d);
     AppendOlinesToMylines(bar);
     QStringList report;
@@ -717,6 +719,7 @@ TEST_F(TendonFamilyPages, RebarOfAnUnlistedDiameterKeepsIt)
     const QList<TOLines> t = Tendons();
     ASSERT_EQ(t.size(), 1);
     EXPECT_NEAR(GetGjDataOfOlines(t[0]).gjD, 0.0251, 1e-12);
+    EXPECT_EQ(GetGjDataOfOlines(t[0]).gjCount, 12000);
 }
 
 // A negative first or last segment length would turn that segment back on
