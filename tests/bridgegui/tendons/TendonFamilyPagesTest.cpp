@@ -842,23 +842,34 @@ void PutBottomGroup()
 } // namespace
 
 // A web tendon whose first line is level cannot be measured for its normal
-// form: the tidy-up says so and changes nothing, the window goes on.
+// form: the tidy-up, and the lead-line table that asks for it first, say so
+// and change nothing, and the window goes on.
 TEST_F(TendonFamilyPages, WebTendonThatCannotBeMeasuredStopsTheTidyUp)
 {
     PutGirder({10, 10});
-    TOLines t = CreatePrestresedSteelBundleOlinesI({{1, -0.5, 0, 0, 0}, {4, -0.5, 0, 1, 0}, {12, -1.5, 0, 0, 0}});
-    SetPsbDataOfOlines(t, Record("F1"));
-    SetLineValue(t[1], QStringLiteral("TYP="), 1);
-    AppendOlinesToMylines(t);
-    const QString before = Tendons()[0][1].lineStr;
-    MessageRecorder::current()->clear();
-    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
-        fm.Button40->click();
-        EXPECT_NE(fm.result(), QDialog::Accepted);
-    });
-    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
-    ASSERT_EQ(Tendons().size(), 1);
-    EXPECT_EQ(Tendons()[0][1].lineStr, before);
+    // A web tendon the table must put in normal form first (no "TYP=").
+    TOLines bare = CreatePrestresedSteelBundleOlinesI({{1, -1.5, 0, 0, 0}, {4, -0.5, 0, 1, 0}, {12, -0.5, 0, 0, 0}});
+    SetPsbDataOfOlines(bare, Record("F2"));
+    AppendOlinesToMylines(bare);
+    TOLines level = CreatePrestresedSteelBundleOlinesI({{1, -0.5, 0, 0, 0}, {4, -0.5, 0, 1, 0}, {12, -1.5, 0, 0, 0}});
+    SetPsbDataOfOlines(level, Record("F1"));
+    SetLineValue(level[1], QStringLiteral("TYP="), 1);
+    AppendOlinesToMylines(level);
+    QStringList before;
+    for (const TOLines& t : Tendons())
+        before << t[1].lineStr;
+    for (QPushButton* TLeaderLineYylFm::*button : {&TLeaderLineYylFm::Button40, &TLeaderLineYylFm::Button29}) {
+        MessageRecorder::current()->clear();
+        OpenKind(kTendonKind, [button](TLeaderLineYylFm& fm) {
+            (fm.*button)->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("两直线平行或重合，没有交点！"));
+        QStringList after;
+        for (const TOLines& t : Tendons())
+            after << t[1].lineStr;
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
