@@ -181,9 +181,17 @@ bool isCanPsbOlines(const TOLines& psbOlines)
 {
     if (psbOlines.size() < 2)
         return false;
-    for (qsizetype i = 1; i < psbOlines.size(); ++i)
-        if (psbOlines[i].ExtractPoint(1).X < psbOlines[i].ExtractPoint(0).X)
+    const auto finite = [](const TUserDefPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y); };
+    for (qsizetype i = 1; i < psbOlines.size(); ++i) {
+        const TLine& l = psbOlines[i];
+        const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
+        // Values typed far too large leave points that are no numbers, which
+        // no comparison refuses: such a tendon is not one.
+        if (!finite(a) || !finite(b) || (IsCurvedLine(l) && !(std::isfinite(l.r) && finite(l.po))))
             return false;
+        if (b.X < a.X)
+            return false;
+    }
     return true;
 }
 

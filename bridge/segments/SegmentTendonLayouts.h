@@ -28,7 +28,8 @@ struct TMidSpanTendonParams
     bool outermostOnly = false;
 };
 
-// True when no line runs from right to left; false for an empty object.
+// True when no line runs from right to left and every point is finite;
+// false for an empty object.
 bool isCanPsbOlines(const TOLines& psbOlines);
 
 // The tendons over the segments, outermost first: tendon j anchored at the

@@ -1,6 +1,7 @@
 #include "GjDotBars.h"
 
 #include "GjEditBars.h"
+#include "SpacedCount.h"
 
 #include "canvas/Canvas.h"
 #include "edit/GjStretch.h"
@@ -182,6 +183,7 @@ TOLinesSet CreateGjDotsOnBarOlines(const TUserDefPoint& p0, const TUserDefPoint&
         a = GetLineStartPoint(par);
         b = GetLineEndPoint(par);
     }
+    CheckSpacedCount(std::hypot(b.X - a.X, b.Y - a.Y), s, QStringLiteral("点筋"));
     return Objects(CreateGjDotsAlongLine(line, a, b, isPointStandOnLine(p0, line), d, s), d, name);
 }
 
@@ -198,6 +200,7 @@ TOLinesSet CreateGjDotsBetweenDotsOlines(const TLine& guide, double d, double s,
         throw TarvolaError(kMsgSpacing);
     const TUserDefPoint c1 = GetGjDotCentre(a[1]), c2 = GetGjDotCentre(b[1]);
     const double L = std::hypot(c2.X - c1.X, c2.Y - c1.Y);
+    CheckSpacedCount(L, s, QStringLiteral("点筋"));
     const int n = int(std::trunc(L / s));
     const int count = std::fabs(n * s - L) < 0.001 ? n - 1 : n;
     if (count < 1)
@@ -251,6 +254,8 @@ TGjSecMarkLayout RebuildGjSecMark(const TOLines& mark, const TOLinesSet& dots, c
         throw TarvolaError(QStringLiteral("点筋标注对象不完整，操作失败"));
     if (in.count < 1)
         throw TarvolaError(QStringLiteral("点筋数量必须大于0，操作失败"));
+    if (in.count > kMaxSpacedItems)
+        throw TarvolaError(QStringLiteral("点筋数量不能超过%1个，操作失败").arg(kMaxSpacedItems));
     if (in.count == 1 && !in.keepSpacing)
         throw TarvolaError(QStringLiteral("点筋数量为1时请勾选“间距不变”并给出间距，操作失败"));
     const TLine base = GetSecGjMarkBaseLine(mark);
@@ -283,6 +288,7 @@ TGjSecMarkLayout RelayGjSecMarkDots(const TOLines& mark, const TOLinesSet& dots,
     out.oldDots = GetGjDotsOnSecMarkBaseLine(mark, dots);
     if (out.oldDots.size() > 1)
         data.secGjName = GetLineAngleBracketText(out.oldDots[1]);
+    CheckSpacedCount(data.len, data.segL, QStringLiteral("点筋"));
     const int count = int(std::lround(data.len / data.segL));
     const TGjData gd = DotData(data.gjSecD, int(data.gjClass), data.secGjName);
     const TUserDefPoint a = GetLineStartPoint(data.baseline), b = GetLineEndPoint(data.baseline);

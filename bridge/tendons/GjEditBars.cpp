@@ -20,6 +20,7 @@
 #include "sections/BarRounding.h"
 #include "sections/GjData.h"
 #include "sections/GjDots.h"
+#include "tendons/SpacedCount.h"
 
 #include <cmath>
 #include <numbers>
@@ -262,6 +263,7 @@ TOLines CreateParallelGjGroupOlines(const TOLines& guide, const TParallelGjInput
     const double L = layout - in.startShortening - in.endShortening;
     if (!(L > 1e-9) || in.startShortening < 0 || in.endShortening < 0)
         throw TarvolaError(QStringLiteral("原始数据不合理"));
+    CheckSpacedCount(L, in.spacing, QStringLiteral("平行钢筋"));
     const TLine q = ExtendLine(guide[3], -in.startShortening, -in.endShortening);
     // At least one bar, so the group always has its first and last bar.
     const int n = int(std::max<int64_t>(1, RoundHalfEven(L / in.spacing)));

@@ -46,15 +46,29 @@ void StretchGjOlinesSet(TOLinesSet& s, const TUserDefPoint& P, double length, bo
             Stretch(s[i], P, length, vertical);
 }
 
-void RelayModifiedGjSecMarksInSet(TOLinesSet& s, double fontSize)
+int RelayModifiedGjSecMarksInSet(TOLinesSet& s, double fontSize)
 {
     TOLinesSet marks;
     for (qsizetype i = 1; i < s.size(); ++i)
         if (s[i].size() > 1 && s[i][1].LineGroupUseType == kRebarMarkKind &&
             GetLineValue(s[i][1], QStringLiteral("modified=")) == 1)
             marks.append(s[i]);
-    for (const TOLines& m : marks)
-        ModifyGjSecMarkOlinesInOlinesSet(m, s, fontSize);
+    int left = 0;
+    for (const TOLines& m : marks) {
+        // The relay checks before it changes the set: a refused label is
+        // left as stretched, the stretch of everything else stands.
+        try {
+            ModifyGjSecMarkOlinesInOlinesSet(m, s, fontSize);
+        } catch (const TarvolaError&) {
+            ++left;
+        }
+    }
+    return left;
+}
+
+QString GjSecMarksLeftMessage(int left)
+{
+    return QStringLiteral("有%1个点筋标注的点筋间距不合理，未重新布置其点筋").arg(left);
 }
 
 TLine GetSectionStretchReferenceLine(const TUserDefPoint& S)
@@ -70,7 +84,7 @@ TLine GetSectionStretchReferenceLine(const TUserDefPoint& S)
 }
 
 TOLinesSet StretchGjSectionsInSet(const TOLinesSet& page, const TLine& reference, double length, bool vertical,
-                                  double fontSize)
+                                  double fontSize, int* left)
 {
     const TUserDefPoint T = GetLineStartPoint(reference), S = GetLineEndPoint(reference);
     TOLinesSet rest{TOLines()};
@@ -97,7 +111,9 @@ TOLinesSet StretchGjSectionsInSet(const TOLinesSet& page, const TLine& reference
     }
     for (qsizetype i = 1; i < stretched.size(); ++i)
         Stretch(stretched[i], points[i - 1], length, vertical);
-    RelayModifiedGjSecMarksInSet(stretched, fontSize);
+    const int kept = RelayModifiedGjSecMarksInSet(stretched, fontSize);
+    if (left)
+        *left = kept;
     for (qsizetype i = 1; i < stretched.size(); ++i)
         rest.append(stretched[i]);
     return rest;

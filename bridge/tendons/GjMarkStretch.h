@@ -10,8 +10,12 @@
 // vertical is set (each keeps its lines' store positions).
 void StretchGjOlinesSet(TOLinesSet& s, const TUserDefPoint& P, double length, bool vertical);
 // The dot-bar labels of the set whose base line was stretched ("modified="
-// 1) laid out again inside the set.
-void RelayModifiedGjSecMarksInSet(TOLinesSet& s, double fontSize);
+// 1) laid out again inside the set. A label whose dots cannot be laid again
+// (its stored spacing) keeps them and its mark; the number of such labels is
+// returned.
+int RelayModifiedGjSecMarksInSet(TOLinesSet& s, double fontSize);
+// The warning that `left` stretched labels kept their dots.
+QString GjSecMarksLeftMessage(int left);
 
 // The line from the top of the section object (kind 150, else 153) nearest
 // to S to S; throws when the page has neither.
@@ -21,8 +25,9 @@ TLine GetSectionStretchReferenceLine(const TUserDefPoint& S);
 // reference line's end carried to that section's top; an object inside two
 // frames goes with the first. The rest of the page stays, the stretched
 // objects follow it.
+// `left` (when given) receives the number of labels whose dots were kept.
 TOLinesSet StretchGjSectionsInSet(const TOLinesSet& page, const TLine& reference, double length, bool vertical,
-                                  double fontSize);
+                                  double fontSize, int* left = nullptr);
 
 // The mark's short line mirrored through its start.
 TOLines FlipGjMarkOlines(const TOLines& mark);

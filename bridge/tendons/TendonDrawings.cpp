@@ -17,10 +17,12 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "tendons/LeadLineTendon.h"
+#include "tendons/SpacedCount.h"
 #include "tendons/TendonObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -173,14 +175,31 @@ TOLines CreateTendonCoordinateDiagram(const TOLines& chain, const TUserDefPoint&
     const TUserDefPoint P = GetLineStartPoint(chain[1]);
     const TUserDefPoint Q = GetLineEndPoint(chain.last());
     const double m = (Q.X - P.X) / 2;
-    const auto k = static_cast<long long>(std::trunc(m / spacing));
+    const double k = std::trunc(m / spacing);
     const TOlinesLimit lim = GetOlinesLimit(chain);
     const double reach = std::abs(lim.MaxY - origin.Y) + std::abs(lim.MinY - origin.Y) + 1;
 
+    // Only verticals over the tendon can meet it; so many of them that the
+    // diagram could not be drawn (a spacing typed far too small) refuse it.
+    const double lo = lim.MinX - 1e-9, hi = lim.MaxX + 1e-9;
+    CheckSpacedCount(hi - lo, spacing, QStringLiteral("钢束等坐标图的竖线"));
+    const double top = 2 * std::abs(k);
+    const auto firstAbove = [&](double from) { return std::max(1.0, std::ceil(from / spacing)); };
+    const auto lastBelow = [&](double to) { return std::min(top, std::floor(to / spacing)); };
+    const double plusFrom = firstAbove(lo - origin.X), plusTo = lastBelow(hi - origin.X);
+    const double minusFrom = firstAbove(origin.X - hi), minusTo = lastBelow(origin.X - lo);
+    long long from = 1, to = 0;
+    for (const auto& [a, b] : {std::pair{plusFrom, plusTo}, std::pair{minusFrom, minusTo}})
+        if (a <= b) {
+            from = to < from ? (long long)a : std::min(from, (long long)a);
+            to = std::max(to, (long long)b);
+        }
     QList<double> xs{origin.X};
-    for (long long i = 1; i <= 2 * std::abs(k); ++i) {
-        xs.append(origin.X + spacing * double(i));
-        xs.append(origin.X - spacing * double(i));
+    for (long long i = from; i <= to; ++i) {
+        if (i >= plusFrom && i <= plusTo)
+            xs.append(origin.X + spacing * double(i));
+        if (i >= minusFrom && i <= minusTo)
+            xs.append(origin.X - spacing * double(i));
     }
     xs.append(P.X);
     xs.append(Q.X);

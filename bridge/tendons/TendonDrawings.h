@@ -35,7 +35,8 @@ TOLinesSet GetTendonProjectionDimensions(const TOLines& tendon, double px);
 // the horizontal through `origin` up to the tendon at the verticals through
 // the origin and every `spacing` on both sides, and at both tendon ends; the
 // diagram and the chain moved up by 10. Throws TarvolaError for a spacing
-// that is not positive.
+// that is not positive or that puts too many verticals over the tendon
+// (CheckSpacedCount).
 TOLines CreateTendonCoordinateDiagram(const TOLines& chain, const TUserDefPoint& origin, double spacing);
 
 // The spread of the tendons (1-based set): repeats removed, each next one

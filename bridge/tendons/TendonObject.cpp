@@ -233,6 +233,9 @@ QStringList GetLeadLineTableOfTendon(const TOLines& tendon, const TUserDefPoint&
 TOLines BuildRebarOfRows(const TUserDefPoint& base, const QList<TRebarRow>& rows, TGjData data, double firstLength,
                          double lastLength)
 {
+    // A negative end length would turn that segment back on itself.
+    if (firstLength < 0 || lastLength < 0)
+        throw TarvolaError(QStringLiteral("首段、末段钢筋长度不能小于0，操作失败！"));
     TOLines bar{TLine()};
     QList<double> lmax;
     TUserDefPoint p = base;
@@ -290,6 +293,11 @@ TOLines BuildRebarOfRows(const TUserDefPoint& base, const QList<TRebarRow>& rows
         SetLineValue(bar[1], QStringLiteral("LineCount="), 0);
         SetLineValue(bar[1], QStringLiteral("csCount="), double(bar.size() - 1));
     }
+    // Values typed far too large leave points that are no numbers.
+    for (qsizetype i = 1; i < bar.size(); ++i)
+        for (const TUserDefPoint& q : {bar[i].ExtractPoint(0), bar[i].ExtractPoint(1)})
+            if (!std::isfinite(q.X) || !std::isfinite(q.Y))
+                throw TarvolaError(QStringLiteral("钢筋数据不合理，操作失败！"));
     SetLineValue(bar[1], QStringLiteral("mN="), j);
     for (int k = 0; k < j; ++k)
         SetLineValue(bar[1], QStringLiteral("L%1=").arg(k + 1), lmax[k]);

@@ -88,6 +88,6 @@ struct TRebarRow
 // maximum lengths). A closed loop is a stirrup, whose hook length is
 // `firstLength`. An end length of 0 leaves that end as drawn (a single line
 // given only one of them keeps its other end). Throws TarvolaError when the
-// rows give no line.
+// rows give no line, an end length is negative or a point is no number.
 TOLines BuildRebarOfRows(const TUserDefPoint& base, const QList<TRebarRow>& rows, TGjData data, double firstLength,
                          double lastLength);

@@ -1208,13 +1208,22 @@ TOLinesSet MarksOfPage()
     return marks;
 }
 
-// The page's dot-bar labels whose base line a stretch changed, laid again.
-void RelayModifiedGjSecMarksOnPage(double fontSize)
+// The page's dot-bar labels whose base line a stretch changed, laid again;
+// the number of labels whose dots could not be laid again (they keep them).
+int RelayModifiedGjSecMarksOnPage(double fontSize)
 {
     const TOLinesSet labels = GetMylinesOlinesSetOfUseType(kRebarMarkKind);
+    int left = 0;
     for (qsizetype i = 1; i < labels.size(); ++i)
-        if (labels[i].size() > 1 && GetLineValue(labels[i][1], QStringLiteral("modified=")) == 1)
-            ModifyGjSecMarkOlines(labels[i], fontSize);
+        if (labels[i].size() > 1 && GetLineValue(labels[i][1], QStringLiteral("modified=")) == 1) {
+            // Refused before the page changes: that label stays as stretched.
+            try {
+                ModifyGjSecMarkOlines(labels[i], fontSize);
+            } catch (const TarvolaError&) {
+                ++left;
+            }
+        }
+    return left;
 }
 
 // The mark edit of a leader-length box and a number-only box.
@@ -1267,12 +1276,14 @@ void TGjEditFm::Button19Click()
     StretchGjOlinesSet(set, S, length, vertical);
     for (qsizetype i = 1; i < set.size(); ++i)
         WriteOlinesBackToMylines(set[i]);
-    RelayModifiedGjSecMarksOnPage(LabelFontSize());
+    if (const int left = RelayModifiedGjSecMarksOnPage(LabelFontSize()))
+        ShowMessageBox(GjSecMarksLeftMessage(left), MB_OK | MB_ICONWARNING);
     Finish(true);
 }
 
-void TGjEditFm::StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&)>& stretch)
+void TGjEditFm::StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&, int&)>& stretch)
 {
+    int left = 0;
     // The shown page is taken from the page line store, which holds its
     // latest edits, and put back there once stored.
     TProjectManager& pm = ProjectManager();
@@ -1280,13 +1291,15 @@ void TGjEditFm::StretchCheckedPages(const std::function<TOLinesSet(const TOLines
         if (n < 1 || n > pm.PageCount())
             continue;
         const bool active = n == pm.PageIndex();
-        const TOLinesSet set = stretch(active ? GetMylinesOlinesSet() : pm.GetPageData(n));
+        const TOLinesSet set = stretch(active ? GetMylinesOlinesSet() : pm.GetPageData(n), left);
         pm.SetPageData(n, set);
         if (active) {
             ClearMylinesStore();
             SetMylinesOlinesSet(set);
         }
     }
+    if (left > 0)
+        ShowMessageBox(GjSecMarksLeftMessage(left), MB_OK | MB_ICONWARNING);
     Finish(true);
 }
 
@@ -1298,10 +1311,10 @@ void TGjEditFm::Button37Click()
         return;
     const TUserDefPoint S = GetLineStartPoint(directionLine);
     const double fontSize = LabelFontSize();
-    StretchCheckedPages([&](const TOLinesSet& page) {
+    StretchCheckedPages([&](const TOLinesSet& page, int& left) {
         TOLinesSet set = page;
         StretchGjOlinesSet(set, S, length, vertical);
-        RelayModifiedGjSecMarksInSet(set, fontSize);
+        left += RelayModifiedGjSecMarksInSet(set, fontSize);
         return set;
     });
 }
@@ -1315,8 +1328,12 @@ void TGjEditFm::Button38Click()
         !RunFormStep([&] { reference = GetSectionStretchReferenceLine(GetLineStartPoint(directionLine)); }))
         return;
     const double fontSize = LabelFontSize();
-    StretchCheckedPages(
-        [&](const TOLinesSet& page) { return StretchGjSectionsInSet(page, reference, length, vertical, fontSize); });
+    StretchCheckedPages([&](const TOLinesSet& page, int& left) {
+        int kept = 0;
+        TOLinesSet set = StretchGjSectionsInSet(page, reference, length, vertical, fontSize, &kept);
+        left += kept;
+        return set;
+    });
 }
 
 void TGjEditFm::Button29Click()

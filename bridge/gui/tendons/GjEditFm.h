@@ -255,7 +255,9 @@ private:
     void Finish(bool resetModes);
     bool ReadStretch(double& length, bool& vertical);
     QList<int> CheckedPages() const;
-    void StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&)>& stretch);
+    // Each checked page stretched; `stretch` adds to its second argument the
+    // labels whose dots it had to leave.
+    void StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&, int&)>& stretch);
     void CountMarks(const TOLinesSet& marks);
     // Runs a rebar command; on success its replaced objects leave the page
     // before the new ones are appended, and the dialog closes.

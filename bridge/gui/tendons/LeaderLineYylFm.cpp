@@ -458,7 +458,11 @@ void TLeaderLineYylFm::psblinesFormInitialize()
         N1->setText(d.psbName);
     }
     const TLine& stored = copyPsbOlines[1];
-    SpinEdit9->setValue(int(Key(stored, PsbKey::sgb)));
+    // A stage beyond the box's range (the batch step numbering gives any)
+    // widens it: clamped, it would be written back changed.
+    const int stage = int(std::clamp(Key(stored, PsbKey::sgb), -1e9, 1e9));
+    SpinEdit9->setRange(std::min(-100, stage), std::max(100, stage));
+    SpinEdit9->setValue(stage);
     Edit20->setText(Text(Key(stored, "DisH=")));
     rb3->setChecked(Key(stored, "DingW=") == 0);
     rb4->setChecked(Key(stored, "DingW=") != 0);
@@ -624,12 +628,12 @@ void TLeaderLineYylFm::Button12Click()
 
 void TLeaderLineYylFm::leaderLineParaGridSelectCell(int row, int col)
 {
-    // The first and the last turning point have no corner to round.
-    if (col == 3 && (row == 1 || row == lineCount + 1)) {
-        leaderLineParaGrid->setCurrentCell(row, 2);
-        return;
-    }
+    // The row counts as selected even where its cell is refused: the
+    // current cell stays in that row.
     selectedRowNumber = row;
+    // The first and the last turning point have no corner to round.
+    if (col == 3 && (row == 1 || row == lineCount + 1))
+        leaderLineParaGrid->setCurrentCell(row, 2);
 }
 
 void TLeaderLineYylFm::StringGrid2SetEditText(QTableWidget* grid, int row, int col)

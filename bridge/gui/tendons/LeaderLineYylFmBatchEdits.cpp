@@ -423,7 +423,10 @@ void TLeaderLineYylFm::Button45Click()
 
 void TLeaderLineYylFm::Button40Click()
 {
-    GetModifiedPsbOlinesSet(GetMylinesOlinesSetOfUseType(kTendonKind));
+    // A tendon that cannot be measured (a level first line meets no top
+    // level) stops it before the page changes, with its message.
+    if (!RunFormStep([this] { GetModifiedPsbOlinesSet(GetMylinesOlinesSetOfUseType(kTendonKind)); }))
+        return;
     RedrawBridgeMainWindow();
     accept();
 }

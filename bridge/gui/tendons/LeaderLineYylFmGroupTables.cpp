@@ -449,7 +449,8 @@ void TLeaderLineYylFm::Button29Click(int tag)
 {
     if (!IsNeedModifyPsbOlinesSet()) {
         ShowMessageBox(QStringLiteral("请进行钢束规范化整理后，再进行操作此按钮"));
-        GetModifiedPsbOlinesSet(GetMylinesOlinesSetOfUseType(kTendonKind));
+        if (!RunFormStep([this] { GetModifiedPsbOlinesSet(GetMylinesOlinesSetOfUseType(kTendonKind)); }))
+            return;
         RedrawBridgeMainWindow();
         accept();
         return;

@@ -18,6 +18,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "tendons/GjEditBars.h"
 #include "tendons/TendonObject.h"
 #include "project/ProjectManagerEx.h"
 #include "objects/GeoPrimitives.h"
@@ -130,10 +131,18 @@ bool TLeaderLineYylFm::GangJinFormInitialize()
     CheckBox1->setChecked(Key(opened[1], "showSegLength=") == 1);
     Edit22->setText(d.numbering);
     ComboBox2->setCurrentIndex(std::clamp(int(std::trunc(d.gjClass)), 0, ComboBox2->count() - 1));
-    const int item = ComboBox3->findText(FloatToStr(RoundToDigits(d.gjD * 1000, 6)));
-    if (item >= 0)
-        ComboBox3->setCurrentIndex(item);
-    SpinEdit2->setValue(int(std::trunc(d.gjCount)));
+    // A diameter the list lacks is listed as itself: shown as another item,
+    // it would be written back by the next build and the quantity query.
+    if (d.gjD > 0) {
+        const QString mm = GjDiameterText(d.gjD);
+        if (ComboBox3->findText(mm) < 0)
+            ComboBox3->addItem(mm);
+        ComboBox3->setCurrentIndex(ComboBox3->findText(mm));
+    }
+    // A count beyond the box's range widens it, as the tendon stage does.
+    const int count = int(std::clamp(std::trunc(d.gjCount), 0.0, 1e9));
+    SpinEdit2->setRange(std::min(1, count), std::max(10000, count));
+    SpinEdit2->setValue(count);
     Edit2->setText(FloatToStr(d.dl));
     const bool oneStraight = opened.size() == 2 && !IsCurvedLine(opened[1]);
     if (oneStraight) {

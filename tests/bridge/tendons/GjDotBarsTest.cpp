@@ -115,6 +115,36 @@ TEST_F(GjDotBars, DotsBetweenTwoDotsLieStrictlyBetweenAndCentred)
               QStringLiteral("指引线起点没有捕捉到点筋对象，计算失败!"));
 }
 
+// Spacings that would lay more than 10000 dots over 1 m (a typing slip)
+// are refused, and so is a label count above 10000.
+TEST_F(GjDotBars, TooManyDotsAreRefused)
+{
+    const QString refused = QStringLiteral("间距过小，点筋超过10000个，操作失败!");
+    AppendOlinesToMylines(Dot(0, 0));
+    AppendOlinesToMylines(Dot(1, 0));
+    EXPECT_EQ(Message([] {
+                  CreateGjDotsBetweenDotsOlines(GetLineFromTwoPoint({0, 0.01}, {1, 0.01}), 0.025, 5e-5, "N2");
+              }),
+              refused);
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 1}, {1, 1})};
+    TGjData data;
+    InitGjData(data);
+    data.gjD = 0.022;
+    SetGjDataOfOlines(bar, data);
+    AppendOlinesToMylines(bar);
+    EXPECT_EQ(Message([] {
+                  CreateGjDotsOnBarOlines({0.5, 1.1}, {0, 1.1}, {1, 1.1}, false, 0.022, 5e-5, "N3");
+              }),
+              refused);
+    const TOLines label = Label({0, 0.5, 1}, 5e-5, QStringLiteral("N1"));
+    EXPECT_EQ(Message([&] { RelayGjSecMarkDots(label, GetMylinesOlinesSet(), 0.1); }), refused);
+    TGjSecMarkRebuildInput in;
+    in.count = 20000;
+    in.d = 0.022;
+    EXPECT_EQ(Message([&] { RebuildGjSecMark(label, GetMylinesOlinesSet(), in, 0.1); }),
+              QStringLiteral("点筋数量不能超过10000个，操作失败"));
+}
+
 TEST_F(GjDotBars, CornerDotTouchesBothBarsOuterSurfaces)
 {
     auto bar = [](const TLine& l, double d) {

@@ -259,6 +259,10 @@ TEST_F(GjEditBars, ParallelGroupRefusals)
     EXPECT_EQ(Message([&] { CreateParallelGjGroupOlines(guide, in, djLen); }), QStringLiteral("原始数据不合理"));
     in.startShortening = in.endShortening = 0.05;
     EXPECT_TRUE(Message([&] { CreateParallelGjGroupOlines(guide, in, djLen); }).startsWith(QStringLiteral("第")));
+    // A spacing that would lay 29000 bars on the 2.9 long layout line.
+    in.spacing = 1e-4;
+    EXPECT_EQ(Message([&] { CreateParallelGjGroupOlines(guide, in, djLen); }),
+              QStringLiteral("间距过小，平行钢筋超过10000个，操作失败!"));
     EXPECT_DOUBLE_EQ(djLen, 0.7);
 }
 

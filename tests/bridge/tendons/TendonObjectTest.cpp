@@ -7,6 +7,8 @@
 #include "kernel/LineConstruct.h"
 #include "prestress/PsbDesignData.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "sections/GjData.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +127,16 @@ TEST(TendonObject, OrderedByLength)
     // 3.0005 and 3 differ by less than 0.001 and keep their order.
     EXPECT_EQ(ids, (QList<int>{4, 2, 3, 1}));
     EXPECT_EQ(names, (QStringList{"B1", "B2", "B3", "B4"}));
+}
+
+// Rows whose ends lie beyond the largest number leave points that are no
+// numbers: no bar is built from them.
+TEST(TendonObject, RebarRowsBeyondTheLargestNumberAreRefused)
+{
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.02;
+    EXPECT_THROW(BuildRebarOfRows({0, 0}, {{1e308, 0, 0, 0}, {1e308, 0, 0, 0}}, d, 0, 0), TarvolaError);
+    EXPECT_THROW(BuildRebarOfRows({0, 0}, {{5, 0, 0.05, 0}, {0, 2, 0, 0}}, d, 1e308, 0), TarvolaError);
+    EXPECT_EQ(BuildRebarOfRows({0, 0}, {{5, 0, 0.05, 0}, {0, 2, 0, 0}}, d, 0, 0).size(), 4);
 }

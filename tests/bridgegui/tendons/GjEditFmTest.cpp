@@ -819,6 +819,41 @@ TEST_F(GjEditFm, StretchMovesEndsBeyondThePointAndRelaysLabels)
     ExpectPoints(Vertices(Bars().last()), {{0, 0.2}, {10.1, 0.2}});
 }
 
+// A stretched label whose dots cannot be laid again (a stored spacing of 0)
+// keeps its dots: the stretch of the rest stands, the user is told the
+// label was left, and the window goes on.
+TEST_F(GjEditFm, StretchKeepsTheDotsOfALabelThatCannotBeLaidAgain)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N1")));
+    TOLines label = DotRowWithLabel(QStringLiteral("N2"), 3, 1, 0.05);
+    DeleteMylinesOlinesOfLine(label[1]);
+    SetLineValue(label[1], QStringLiteral("segL="), 0);
+    AppendOlinesToMylines(label);
+    // Stretched across the label's base line.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Button19->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    DrawLine({2.5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0}, {10.1, 0}});
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("未重新布置")))
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kGjDotKind).size() - 1, 3);
+
+    // The same on every checked page.
+    MessageRecorder::current()->clear();
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Button37->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    DrawLine({2.5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0}, {10.2, 0}});
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("未重新布置")));
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kGjDotKind).size() - 1, 3);
+}
+
 TEST_F(GjEditFm, TrapezoidLabelKeepsEveryDotWhenStretchedAndModified)
 {
     // Ten dots at 1..10 under a trapezoid label, stretched by 1.0 right of

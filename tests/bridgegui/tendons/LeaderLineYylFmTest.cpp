@@ -347,6 +347,46 @@ TEST_F(TendonForm, TurningPointRowsInsertedAndDeleted)
     EXPECT_EQ(Stored().size(), 4);
 }
 
+// A click on the refused radius cell of the first turning point still
+// selects that row: a row added next goes in before it.
+TEST_F(TendonForm, RefusedRadiusCellStillSelectsItsRow)
+{
+    AppendOlinesToMylines(StoredTendon());
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        QTableWidget* g = fm.leaderLineParaGrid;
+        const auto click = [g](int row, int col) {
+            g->scrollToItem(g->item(row, col));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+        };
+        click(3, 1);
+        click(1, 3);
+        EXPECT_EQ(g->currentColumn(), 2);
+        fm.Button11->click();
+        QStringList xs;
+        for (int i = 1; i <= 4; ++i)
+            xs << g->item(i, 1)->text();
+        EXPECT_EQ(xs, (QStringList{"0", "0", "10", "20"}));
+    });
+}
+
+// Steps numbered from 150 by the batch tool stay 150 when the tendon is
+// opened and rebuilt.
+TEST_F(TendonForm, StageBeyondTheBoxRangeIsKept)
+{
+    AppendOlinesToMylines(StoredTendon());
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.SpinEdit3->setValue(150);
+        fm.btn2->click();
+    });
+    ASSERT_EQ(Key(Stored()[1], "sgb="), 150);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        EXPECT_EQ(fm.SpinEdit9->value(), 150);
+        fm.Button6->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(Key(Stored()[1], "sgb="), 150);
+}
+
 TEST_F(TendonForm, FamilyPagesAndDrawing)
 {
     // Rising 0.31: the web-tendon pages; 0.3: none.

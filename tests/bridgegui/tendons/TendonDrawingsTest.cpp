@@ -217,16 +217,19 @@ TEST_F(TendonDrawings, CoordinateDiagramAtTheReferenceOrigin)
     if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
         RenderOlinesSet(diagrams, 800, 300, QStringLiteral("tendon-diagram.png"));
 
-    // A spacing that is no number changes nothing.
-    ClearMylinesStore();
-    AppendOlinesToMylines(Tendon(0, 3));
-    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
-        fm.Edit10->setText(QStringLiteral("x"));
-        fm.Button18->click();
-        EXPECT_NE(fm.result(), QDialog::Accepted);
-    });
-    EXPECT_EQ(CountKind(kTendonCoordinateTableKind), 0);
-    EXPECT_EQ(CountKind(kAxesKind), 0);
+    // A spacing that is no number, or so small that the 20 long tendon
+    // would get more than 10000 ordinates, changes nothing.
+    for (const char* spacing : {"x", "0.001", "1e-300"}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(Tendon(0, 3));
+        OpenKind(kTendonKind, [spacing](TLeaderLineYylFm& fm) {
+            fm.Edit10->setText(QString::fromLatin1(spacing));
+            fm.Button18->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted) << spacing;
+        });
+        EXPECT_EQ(CountKind(kTendonCoordinateTableKind), 0) << spacing;
+        EXPECT_EQ(CountKind(kAxesKind), 0) << spacing;
+    }
 }
 
 // Three tendons of one shape spread upwards end up 90 px apart; downwards

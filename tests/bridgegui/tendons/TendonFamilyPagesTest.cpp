@@ -186,6 +186,24 @@ TEST_F(TendonFamilyPages, BottomSlabTendonRebuiltKeepsItsRecord)
     EXPECT_FALSE(red(15, -1.25));
 }
 
+// A run height typed as 1e308 leaves points that are no numbers: the
+// tendon is refused and the page keeps the one it had.
+TEST_F(TendonFamilyPages, BottomSlabTendonOfAHugeValueIsRefused)
+{
+    PutBottomSlabTendon(true);
+    const TOLines before = Tendons()[0];
+    OpenKind(kTendonKind, [this](TLeaderLineYylFm& fm) {
+        E(fm, 3, "DH=")->setText(QStringLiteral("1e308"));
+        fm.Button15->click();
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0][1].lineStr, before[1].lineStr);
+    for (qsizetype i = 1; i < t[0].size(); ++i)
+        EXPECT_TRUE(std::isfinite(GetLineEndPoint(t[0][i]).X) && std::isfinite(GetLineEndPoint(t[0][i]).Y)) << i;
+}
+
 TEST_F(TendonFamilyPages, BottomSlabTendonInTopRelativeMode)
 {
     PutBottomSlabTendon(true, 1);
@@ -673,6 +691,66 @@ TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
     SetReportHandler(old);
 }
 
+// A bar of a diameter the list lacks (the outer diameter 25.1 of a long-
+// section bar) is shown, queried and rebuilt with its own diameter, and a
+// count beyond the count box's range is kept too.
+TEST_F(TendonFamilyPages, RebarOfAnUnlistedDiameterKeepsIt)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0})};
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.0251;
+    d.gjCount = 12000; // beyond the count box's own range
+    SetGjDataOfOlines(bar, d);
+    AppendOlinesToMylines(bar);
+    QStringList report;
+    const TReportHandler old = SetReportHandler([&](const QStringList& l) { report = l; });
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        EXPECT_EQ(fm.ComboBox3->currentText(), QStringLiteral("25.1"));
+        fm.Button9->click();
+        fm.Button23->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    SetReportHandler(old);
+    // π × 2.51² / 4 = 4.948 cm²; 4 m × 4.948e-4 m² × 78.5 kN/m³ = 0.155 kN.
+    ASSERT_EQ(report.size(), 5);
+    EXPECT_EQ(report[0], QStringLiteral("单根钢筋截面面积(cm2):4.948"));
+    EXPECT_EQ(report[2], QStringLiteral("单根钢筋重(Kn):0.155"));
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_NEAR(GetGjDataOfOlines(t[0]).gjD, 0.0251, 1e-12);
+    EXPECT_EQ(GetGjDataOfOlines(t[0]).gjCount, 12000);
+}
+
+// A negative first or last segment length would turn that segment back on
+// itself: refused, and the opened bar stays.
+TEST_F(TendonFamilyPages, RebarOfANegativeEndLengthIsRefused)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0}), GetLineFromTwoPoint({4, 0}, {4, 2})};
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.02;
+    SetGjDataOfOlines(bar, d);
+    AppendOlinesToMylines(bar);
+    const QString before = Tendons()[0][1].lineStr;
+    const struct
+    {
+        const char *first, *last;
+    } cases[] = {{"0", "-1"}, {"-0.5", "0"}};
+    for (const auto& c : cases) {
+        OpenKind(kTendonKind, [&c](TLeaderLineYylFm& fm) {
+            fm.Edit13->setText(QString::fromLatin1(c.first));
+            fm.Edit1->setText(QString::fromLatin1(c.last));
+            fm.Button23->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted) << c.first << " " << c.last;
+        });
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("首段、末段钢筋长度不能小于0，操作失败！"));
+        const QList<TOLines> t = Tendons();
+        ASSERT_EQ(t.size(), 1);
+        EXPECT_EQ(t[0][1].lineStr, before) << c.first << " " << c.last;
+    }
+}
+
 TEST_F(TendonFamilyPages, WebTendonTableSpacedAndRebuiltKeepsNamesAndRecords)
 {
     PutWebGroup();
@@ -762,6 +840,37 @@ void PutBottomGroup()
 }
 
 } // namespace
+
+// A web tendon whose first line is level cannot be measured for its normal
+// form: the tidy-up, and the lead-line table that asks for it first, say so
+// and change nothing, and the window goes on.
+TEST_F(TendonFamilyPages, WebTendonThatCannotBeMeasuredStopsTheTidyUp)
+{
+    PutGirder({10, 10});
+    // A web tendon the table must put in normal form first (no "TYP=").
+    TOLines bare = CreatePrestresedSteelBundleOlinesI({{1, -1.5, 0, 0, 0}, {4, -0.5, 0, 1, 0}, {12, -0.5, 0, 0, 0}});
+    SetPsbDataOfOlines(bare, Record("F2"));
+    AppendOlinesToMylines(bare);
+    TOLines level = CreatePrestresedSteelBundleOlinesI({{1, -0.5, 0, 0, 0}, {4, -0.5, 0, 1, 0}, {12, -1.5, 0, 0, 0}});
+    SetPsbDataOfOlines(level, Record("F1"));
+    SetLineValue(level[1], QStringLiteral("TYP="), 1);
+    AppendOlinesToMylines(level);
+    QStringList before;
+    for (const TOLines& t : Tendons())
+        before << t[1].lineStr;
+    for (QPushButton* TLeaderLineYylFm::*button : {&TLeaderLineYylFm::Button40, &TLeaderLineYylFm::Button29}) {
+        MessageRecorder::current()->clear();
+        OpenKind(kTendonKind, [button](TLeaderLineYylFm& fm) {
+            (fm.*button)->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("两直线平行或重合，没有交点！"));
+        QStringList after;
+        for (const TOLines& t : Tendons())
+            after << t[1].lineStr;
+        EXPECT_EQ(after, before);
+    }
+}
 
 TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
 {
