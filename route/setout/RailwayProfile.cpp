@@ -182,11 +182,14 @@ TRailwayProfile CreateRailwayProfileOlines(TTextTable& gradePoints, const TTextT
     Key(o[1], "RoW=", 0);
 
     // The grade-point table in the form the profile editor reads (table 1).
+    // The profile runs in route distances and the editor knows no broken
+    // chain of the railway model, so the table holds the distances: the
+    // editor rebuilds the same grade line from it.
     TStringGridData grid = model.Grid[1];
     grid.SetRowCount(n + 1);
     for (int i = 1; i <= n; ++i) {
         double km = 0, m = 0;
-        SplitChainage(StrToFloat(CellOf(gradePoints[i], 1)), km, m);
+        SplitChainage(dist[i], km, m);
         grid.SetCells(0, i, QString::number(i));
         grid.SetCells(1, i, FloatToStr(km));
         grid.SetCells(2, i, FloatToStr(m));
@@ -199,6 +202,15 @@ TRailwayProfile CreateRailwayProfileOlines(TTextTable& gradePoints, const TTextT
     templ.tag1 = templ.tag2 = 0;
     templ.tagD = 0;
     o.append(SaveStringGridToOlines(templ, grid, 1).mid(1));
+    // No ground line: the ground table's one blank row, not the example
+    // points of a new profile.
+    TStringGridData ground = model.Grid[2];
+    ground.SetRowCount(2);
+    for (int c = 1; c < ground.ColCount(); ++c)
+        ground.SetCells(c, 1, QString());
+    o.append(SaveStringGridToOlines(templ, ground, 2).mid(1));
+    // Nor any broken-chain table of the pages.
+    Key(o[1], "DuanLianID=", -1);
 
     TLine& l2 = o[2];
     for (const char* k : {"Ct1=", "Ct3=", "Ct4=", "Ct11=", "Ct12=", "Ct13="})
