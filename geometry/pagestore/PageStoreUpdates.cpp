@@ -7,6 +7,7 @@
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 #include <functional>
@@ -593,6 +594,52 @@ void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet)
     for (qsizetype i = 1; i < oldSet.size(); ++i)
         if (oldSet[i].size() > 1)
             ReplaceMylinesOlinesOfLine(oldSet[i][1], newSet[i]);
+}
+
+bool IsDrawableObject(const TOLines& o)
+{
+    constexpr double kFar = 1e12;
+    double x0 = kFar, x1 = -kFar, y0 = kFar, y1 = -kFar;
+    bool any = false;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        for (const auto& p : o[i].Points) {
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > kFar || std::fabs(p.Y) > kFar)
+                return false;
+            x0 = std::min(x0, p.X);
+            x1 = std::max(x1, p.X);
+            y0 = std::min(y0, p.Y);
+            y1 = std::max(y1, p.Y);
+            any = true;
+        }
+    return any && (x1 > x0 || y1 > y0);
+}
+
+void ReplaceMylinesObjectsChecked(const TOLinesSet& oldSet, const TOLinesSet& freshSet)
+{
+    // Empty entries of a set are no objects; but objects are never replaced
+    // by none.
+    bool anyOld = false, anyFresh = false;
+    for (qsizetype i = 1; i < oldSet.size(); ++i)
+        anyOld = anyOld || oldSet[i].size() > 1;
+    for (qsizetype i = 1; i < freshSet.size(); ++i) {
+        if (freshSet[i].size() < 2)
+            continue;
+        if (!IsDrawableObject(freshSet[i]))
+            throw TarvolaError(kMsgReplacementNotDrawable);
+        anyFresh = true;
+    }
+    if (anyOld && !anyFresh)
+        throw TarvolaError(kMsgReplacementNotDrawable);
+    DeleteOlinesSetFromMylines(oldSet);
+    AddOlinesSetToMylines(freshSet);
+}
+
+void ReplaceMylinesObjectChecked(const TLine& oldLine, const TOLines& fresh)
+{
+    if (!IsDrawableObject(fresh))
+        throw TarvolaError(kMsgReplacementNotDrawable);
+    DeleteMylinesOlinesOfLine(oldLine);
+    AppendOlinesToMylines(fresh);
 }
 
 void DeleteOlinesSetFromMylines(const TOLinesSet& s)
