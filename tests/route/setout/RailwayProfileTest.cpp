@@ -38,10 +38,9 @@ TEST(RailwayProfile, ProfileFromGradePoints)
     const TOLines& o = r.Profile;
     ASSERT_GT(o.size(), 3);
     EXPECT_EQ(V(o[1], "Ratio="), 0.2);
-    EXPECT_EQ(V(o[2], "L1="), 1);
-    EXPECT_EQ(V(o[2], "M1="), 0);
-    EXPECT_EQ(V(o[2], "L2="), 2);
-    EXPECT_EQ(V(o[2], "M2="), 200);
+    // The profile's range as the profile editor keeps it.
+    EXPECT_EQ(V(o[2], "LDis1="), 1000);
+    EXPECT_EQ(V(o[2], "LDis2="), 2200);
     EXPECT_EQ(V(o[2], "Ct2="), 3);
     const TOLinesSet types = SplitOlinesByLineType(o);
     int grade = 0;
@@ -92,7 +91,7 @@ TEST(RailwayProfile, BrokenChainSections)
     g[2][3] = QStringLiteral("5000");
     TTextTable g2 = Grades({{"1", "1000", "100", "0"}, {"2", "1800", "106", "0"}});
     const TRailwayProfile p2 = CreateRailwayProfileOlines(g2, chains);
-    EXPECT_EQ(V(p2.Profile[2], "M2="), 780);
+    EXPECT_EQ(V(p2.Profile[2], "LDis2="), 1780);
 
     const TRailwayProfile r = CreateRailwayProfileOlines(g, chains);
     ASSERT_EQ(r.CalculationProfiles.size(), 3);
