@@ -46,8 +46,7 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
             const double at = GetDouble(group.lineStr, QStringLiteral("AvgLenDis0="), avg);
             std::unique_ptr<TTunelSecSingle> single;
             if (a <= avg && avg <= b)
-                single =
-                    range.CreateSection(centerLine.ChainageOf(TRoutePos(at)).Text(), profileId, &centerLine, &zdm);
+                single = range.CreateSection(centerLine.ChainageOf(TRoutePos(at)).Text(), profileId, &centerLine, &zdm);
             // A range without the chosen contour takes nothing: the measured
             // sections stay and are reported as left over.
             if (!single) {

@@ -77,9 +77,9 @@ TEST_F(PageStoreUpdates, CheckedReplacementKeepsTheOldObjectForWhatCannotBeDrawn
         } catch (const TarvolaError& e) {
             EXPECT_EQ(e.message(), kMsgReplacementNotDrawable) << c.name;
         }
-        EXPECT_THROW(ReplaceMylinesObjectsChecked({TOLines(), GetMylinesOlinesOfLine(Mylines().Lines[1])},
-                                                  {TOLines(), c.fresh}),
-                     TarvolaError)
+        EXPECT_THROW(
+            ReplaceMylinesObjectsChecked({TOLines(), GetMylinesOlinesOfLine(Mylines().Lines[1])}, {TOLines(), c.fresh}),
+            TarvolaError)
             << c.name;
         EXPECT_EQ(StoreColors(), (QList<int>{1, 1, 2, 2})) << c.name;
     }

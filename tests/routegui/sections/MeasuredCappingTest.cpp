@@ -354,8 +354,9 @@ TEST_F(MeasuredCapping, TunnelRangeCappedWithRoundingMeasuresAtTheSurveyedChaina
     TOLines pts{TLine()};
     for (double l : {0.0, 250.0}) {
         TLine g = Seg(0, 0, 10, 0);
-        for (const auto& [k, v] : {std::pair{"K=", FloatToStr(kStart + l)}, std::pair{"LenDis=", FloatToStr(kStart + l)},
-                                   std::pair{"H=", FloatToStr(100 + 0.01 * l)}, std::pair{"R=", QStringLiteral("0")}})
+        for (const auto& [k, v] :
+             {std::pair{"K=", FloatToStr(kStart + l)}, std::pair{"LenDis=", FloatToStr(kStart + l)},
+              std::pair{"H=", FloatToStr(100 + 0.01 * l)}, std::pair{"R=", QStringLiteral("0")}})
             Parse(g.lineStr, QString::fromLatin1(k), v);
         pts.append(g);
     }
