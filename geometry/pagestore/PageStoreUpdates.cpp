@@ -598,20 +598,18 @@ void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet)
 
 bool IsDrawableObject(const TOLines& o)
 {
+    // A point mark, a text or a circle may have all its points on one spot;
+    // coordinates of a missing value may not.
     constexpr double kFar = 1e12;
-    double x0 = kFar, x1 = -kFar, y0 = kFar, y1 = -kFar;
-    bool any = false;
-    for (qsizetype i = 1; i < o.size(); ++i)
-        for (const auto& p : o[i].Points) {
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        if (!std::isfinite(l.r) || std::fabs(l.r) > kFar)
+            return false;
+        for (const auto& p : l.Points)
             if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > kFar || std::fabs(p.Y) > kFar)
                 return false;
-            x0 = std::min(x0, p.X);
-            x1 = std::max(x1, p.X);
-            y0 = std::min(y0, p.Y);
-            y1 = std::max(y1, p.Y);
-            any = true;
-        }
-    return any && (x1 > x0 || y1 > y0);
+    }
+    return o.size() > 1;
 }
 
 void ReplaceMylinesObjectsChecked(const TOLinesSet& oldSet, const TOLinesSet& freshSet)

@@ -34,8 +34,8 @@ void DeleteMylinesOlinesOfLine(const TLine& line);
 void ReplaceMylinesOlinesOfLine(const TLine& oldLine, const TOLines& newObject);
 void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet);
 // An object fit to stand in place of another: at least one line, every point
-// finite and within ±1e12, not all on one spot. Anything else is what an
-// unfinished computation leaves (missing values read as ±1e30).
+// and radius finite and within ±1e12. Anything else is what an unfinished
+// computation leaves (missing values read as ±1e30).
 bool IsDrawableObject(const TOLines& o);
 inline const QString kMsgReplacementNotDrawable = QStringLiteral("新图形无法生成，原对象保留，操作失败！");
 // The objects holding the first lines of `oldSet` replaced by those of

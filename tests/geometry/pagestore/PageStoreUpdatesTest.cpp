@@ -53,8 +53,8 @@ protected:
 } // namespace
 
 // A replacement that is no drawing (a computation that read missing values
-// as ±1e30, a NaN, every point on one spot, nothing) is refused and the page
-// keeps the old object; a drawing replaces it.
+// as ±1e30, a NaN, nothing) is refused and the page keeps the old object; a
+// drawing replaces it, a point mark on one spot too.
 TEST_F(PageStoreUpdates, CheckedReplacementKeepsTheOldObjectForWhatCannotBeDrawn)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -64,7 +64,12 @@ TEST_F(PageStoreUpdates, CheckedReplacementKeepsTheOldObjectForWhatCannotBeDrawn
         TOLines fresh;
     } bad[] = {{"missing values", {TLine(), Seg(0, -2e30, 1, -2e30)}},
                {"not a number", {TLine(), Seg(0, 0, nan, 1)}},
-               {"one spot", {TLine(), Seg(0, 0, 0, 0), Seg(0, 0, 0, 0)}},
+               {"missing radius",
+                [] {
+                    TLine arc = Seg(0, 0, 1, 0);
+                    arc.r = -1e30;
+                    return TOLines{TLine(), arc};
+                }()},
                {"nothing", {}}};
     for (const auto& c : bad) {
         ResetPage();
@@ -88,6 +93,7 @@ TEST_F(PageStoreUpdates, CheckedReplacementKeepsTheOldObjectForWhatCannotBeDrawn
         AppendOlinesToMylines(Colored(k, 2));
     ReplaceMylinesObjectChecked(Mylines().Lines[1], Colored(7));
     EXPECT_EQ(StoreColors(), (QList<int>{2, 2, 7}));
+    EXPECT_TRUE(IsDrawableObject({TLine(), Seg(3, 3, 3, 3)}));
     ReplaceMylinesObjectsChecked({TOLines(), GetMylinesOlinesOfLine(Mylines().Lines[1])}, {TOLines(), Colored(8)});
     EXPECT_EQ(StoreColors(), (QList<int>{7, 8}));
 }
