@@ -16,8 +16,10 @@
 #include "mainwindow/MainUnit.h"
 #include "sections/CrossSectionFrm.h"
 #include "sections/DiMianXianDataFrm.h"
+#include "tunnel/TunelSecFrm.h"
 
 #include "GeometryInstall.h"
+#include "kinds/ObjectDispatcher.h"
 #include "alignment/RouteProject.h"
 #include "sections/CrossSectionP.h"
 #include "tunnel/TunelSecP.h"
@@ -127,6 +129,8 @@ protected:
                 return design ? design(*fm) : int(QDialog::Rejected);
             if (auto* fm = dynamic_cast<TDiMianXianData_Frm*>(&d))
                 return measured ? measured(*fm) : int(QDialog::Rejected);
+            if (auto* fm = dynamic_cast<TTunelSecFrm*>(&d))
+                return tunnel ? tunnel(*fm) : int(QDialog::Rejected);
             ADD_FAILURE() << "unexpected form";
             return int(QDialog::Rejected);
         });
@@ -184,6 +188,7 @@ protected:
     TMainFormDrawing drawing{form};
     std::function<int(TCrossSection_Frm&)> design;
     std::function<int(TDiMianXianData_Frm&)> measured;
+    std::function<int(TTunelSecFrm&)> tunnel;
 
 private:
     TFormRunner m_old;
@@ -396,4 +401,34 @@ TEST_F(MeasuredCapping, TunnelRangeCappedWithRoundingMeasuresAtTheSurveyedChaina
     EXPECT_NEAR(StrToFloat(s.K()), 10354.6, 1e-6);
     EXPECT_NEAR(s.DesignH(), grade, 1e-6);
     EXPECT_NEAR(OverBreak(analysed[1]), 6.75, 1e-4);
+
+    // The section the capping made, opened in the tunnel section dialog and
+    // confirmed with nothing changed, comes back as it was.
+    pm.SetPageIndex(2);
+    const auto texts = [](const TOLines& o) {
+        QStringList t;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            t << QStringLiteral("%1 %2 %3,%4 %5,%6 r%7 %8|%9")
+                     .arg(o[i].lsDeleted)
+                     .arg(o[i].LineGroupUseType)
+                     .arg(o[i].Points[0].X, 0, 'f', 6)
+                     .arg(o[i].Points[0].Y, 0, 'f', 6)
+                     .arg(o[i].Points[1].X, 0, 'f', 6)
+                     .arg(o[i].Points[1].Y, 0, 'f', 6)
+                     .arg(o[i].r, 0, 'f', 6)
+                     .arg(o[i].lineStr, o[i].pageName);
+        return t;
+    };
+    TOLines capped = PageObjectOfKind(kTunnelSectionKind);
+    const QStringList before = texts(capped);
+    bool confirmed = false;
+    tunnel = [&](TTunelSecFrm& fm) {
+        fm.OkButton->click();
+        confirmed = fm.result() == QDialog::Accepted;
+        return fm.result();
+    };
+    ActiveOlinesForm(capped);
+    ASSERT_TRUE(confirmed) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kTunnelSectionKind), 1);
+    EXPECT_EQ(texts(PageObjectOfKind(kTunnelSectionKind)), before);
 }
