@@ -17,9 +17,12 @@
 #include "sections/YaGanFm.h"
 #include "settlement/ChenJiangP.h"
 #include "stakes/ControlStakeFm.h"
+#include "stakes/TcParameterFm.h"
+#include "roaddesign/JimufaFm.h"
 #include "tunnel/TunelSecFrm.h"
 
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
@@ -39,6 +42,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -233,6 +237,48 @@ TEST_F(FirstObjects, RouteFromTheRailwayIntersectionPointsLeavesTheRoadLineEnvir
     ASSERT_EQ(run.Manager->PageIndex(), pages + 1);
     ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
     EXPECT_EQ(run.Manager->GetActiveWindowData()->enviromentStyleType, 2);
+
+    // The centre line opened by a double click, 积木法修改 and 创建 with
+    // nothing changed: the same route (its curve as transition, arc and
+    // transition elements), not straights in place of the curve.
+    const TOLines route = PageObjectOfKind(kRouteCentreLineKind);
+    bool rebuilt = false;
+    WhenShown<TtcParameterFm>([&](TtcParameterFm& tc) {
+        WhenShown<TjimufaFm>([&](TjimufaFm& jm) {
+            jm.Button10->click();
+            rebuilt = jm.result() == QDialog::Accepted;
+        });
+        tc.JimuButton->click();
+    });
+    OpenAt(PointOn(route));
+    ASSERT_TRUE(rebuilt) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
+    const TOLines again = PageObjectOfKind(kRouteCentreLineKind);
+    const auto length = [](const TOLines& o) {
+        double l = 0;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            l += GetLineLength(o[i]);
+        return l;
+    };
+    EXPECT_NEAR(length(again), length(route), 1e-2);
+    const TUserDefPoint end0 = GetLineEndPoint(route.last()), end1 = GetLineEndPoint(again.last());
+    EXPECT_NEAR(end1.X, end0.X, 1e-2);
+    EXPECT_NEAR(end1.Y, end0.Y, 1e-2);
+    // Every point of the rebuilt route lies on the first one's chords.
+    const auto toChord = [](const TUserDefPoint& p, const TLine& l) {
+        const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
+        const double dx = b.X - a.X, dy = b.Y - a.Y, n = dx * dx + dy * dy;
+        const double t = n > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / n, 0.0, 1.0) : 0;
+        return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+    };
+    double off = 0;
+    for (qsizetype i = 1; i < again.size(); ++i) {
+        double best = 1e300;
+        for (qsizetype j = 1; j < route.size(); ++j)
+            best = std::min(best, toChord(again[i].ExtractPoint(0), route[j]));
+        off = std::max(off, best);
+    }
+    EXPECT_LT(off, 1e-2);
 }
 
 // 创建线路纵断面(Z) of a railway model with a 断链 of 20 m at 1500 (grade
