@@ -7,6 +7,7 @@
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 #include <functional>
@@ -593,6 +594,50 @@ void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet)
     for (qsizetype i = 1; i < oldSet.size(); ++i)
         if (oldSet[i].size() > 1)
             ReplaceMylinesOlinesOfLine(oldSet[i][1], newSet[i]);
+}
+
+bool IsDrawableObject(const TOLines& o)
+{
+    // A point mark, a text or a circle may have all its points on one spot;
+    // coordinates of a missing value may not.
+    constexpr double kFar = 1e12;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        if (!std::isfinite(l.r) || std::fabs(l.r) > kFar)
+            return false;
+        for (const auto& p : l.Points)
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y) || std::fabs(p.X) > kFar || std::fabs(p.Y) > kFar)
+                return false;
+    }
+    return o.size() > 1;
+}
+
+void ReplaceMylinesObjectsChecked(const TOLinesSet& oldSet, const TOLinesSet& freshSet)
+{
+    // Empty entries of a set are no objects; but objects are never replaced
+    // by none.
+    bool anyOld = false, anyFresh = false;
+    for (qsizetype i = 1; i < oldSet.size(); ++i)
+        anyOld = anyOld || oldSet[i].size() > 1;
+    for (qsizetype i = 1; i < freshSet.size(); ++i) {
+        if (freshSet[i].size() < 2)
+            continue;
+        if (!IsDrawableObject(freshSet[i]))
+            throw TarvolaError(kMsgReplacementNotDrawable);
+        anyFresh = true;
+    }
+    if (anyOld && !anyFresh)
+        throw TarvolaError(kMsgReplacementNotDrawable);
+    DeleteOlinesSetFromMylines(oldSet);
+    AddOlinesSetToMylines(freshSet);
+}
+
+void ReplaceMylinesObjectChecked(const TLine& oldLine, const TOLines& fresh)
+{
+    if (!IsDrawableObject(fresh))
+        throw TarvolaError(kMsgReplacementNotDrawable);
+    DeleteMylinesOlinesOfLine(oldLine);
+    AppendOlinesToMylines(fresh);
 }
 
 void DeleteOlinesSetFromMylines(const TOLinesSet& s)

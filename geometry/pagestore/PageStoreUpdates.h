@@ -33,6 +33,17 @@ void WriteOlinesSetBackToMylines(const TOLinesSet& s);
 void DeleteMylinesOlinesOfLine(const TLine& line);
 void ReplaceMylinesOlinesOfLine(const TLine& oldLine, const TOLines& newObject);
 void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet);
+// An object fit to stand in place of another: at least one line, every point
+// and radius finite and within ±1e12. Anything else is what an unfinished
+// computation leaves (missing values read as ±1e30).
+bool IsDrawableObject(const TOLines& o);
+inline const QString kMsgReplacementNotDrawable = QStringLiteral("新图形无法生成，原对象保留，操作失败！");
+// The objects holding the first lines of `oldSet` replaced by those of
+// `freshSet`, only when every object of these is drawable and there is one
+// when `oldSet` has one (empty entries are passed over); else the page stays
+// as it is and TarvolaError(kMsgReplacementNotDrawable) is thrown.
+void ReplaceMylinesObjectsChecked(const TOLinesSet& oldSet, const TOLinesSet& freshSet);
+void ReplaceMylinesObjectChecked(const TLine& oldLine, const TOLines& fresh);
 void DeleteOlinesSetFromMylines(const TOLinesSet& s);
 inline void RemoveOlinesSetFromMylines(const TOLinesSet& s) { DeleteOlinesSetFromMylines(s); }
 void RemoveOlinesFromMylines(const TOLines& o);

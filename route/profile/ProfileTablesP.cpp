@@ -133,7 +133,7 @@ TStrTable CalculateZdmGaochengTable(const TOLines& profile, int decimals, int& r
     const TOLines segments = ProfileLinesOfType(o, 1);
     const TOLines earth = ProfileLinesOfType(o, 5);
     if (earth.size() < 2)
-        throw TarvolaError(QStringLiteral("没有地面数据，请输入地面数据后再作计算"));
+        throw TarvolaError(kMsgNoGroundData);
     TStrTable t = ProfileElevationTableWithHeaders();
     auto add = [&](const TLine& l, bool end) {
         const QString sfx = end ? QStringLiteral("1") : QString();

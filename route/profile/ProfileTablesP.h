@@ -26,9 +26,15 @@ QStringList ProfileElevationTableHeaders();
 // An elevation table of six columns holding only row 0 and the header row.
 TStrTable ProfileElevationTableWithHeaders();
 
+inline const QString kMsgNoGroundData = QStringLiteral("没有地面数据，请输入地面数据后再作计算");
+// What the editor says instead when its ground table holds points but none
+// of them lies within the grade line.
+inline const QString kMsgGroundOutsideGrade =
+    QStringLiteral("地面点都不在纵断面设计线的里程范围内，请检查地面数据后再作计算");
+
 // Design elevation at every ground point ("地面点处设计高程表"). Rows from 1
 // (row 1 the headers); rows receives the number of rows including row 0.
-// No ground line: "没有地面数据，请输入地面数据后再作计算".
+// No ground line: kMsgNoGroundData.
 TStrTable CalculateZdmGaochengTable(const TOLines& profile, int decimals, int& rows);
 
 struct TProfileStakeOptions

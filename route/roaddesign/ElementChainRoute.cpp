@@ -279,6 +279,36 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
             r1 = Key(first, "R1=");
             r2 = Key(first, "R2=");
             break;
+        case 100: {
+            // A curve set out from an intersection point: entry transition,
+            // circular arc, exit transition in one element. The table has
+            // no such element: it gets the three (transitions of length 0
+            // left out), turning the way the drawn curve turns.
+            double total = 0;
+            for (qsizetype i = at; i <= last; ++i)
+                total += RouteGeo::LineLength(route[i]);
+            const TUserDefPoint a0 = route[at].ExtractPoint(0), a1 = route[at].ExtractPoint(1);
+            const TUserDefPoint b0 = route[last].ExtractPoint(0), b1 = route[last].ExtractPoint(1);
+            const double cross = (a1.X - a0.X) * (b1.Y - b0.Y) - (a1.Y - a0.Y) * (b1.X - b0.X);
+            const double r = std::fabs(Key(first, "R=")) * (cross < 0 ? -1 : 1);
+            const double ls1 = Key(first, "ls1="), ls2 = Key(first, "ls2=");
+            const struct
+            {
+                double length, r1, r2;
+            } parts[] = {{ls1, 1e30, r}, {total - ls1 - ls2, r, r}, {ls2, r, 1e30}};
+            for (const auto& part : parts) {
+                if (part.length <= 0)
+                    continue;
+                sum += RoundToDigits(part.length, 4);
+                TElementChainRow row;
+                br.GetWithBrokenLinkK(row.Km, row.M, 0, sum);
+                row.R1 = FloatToStr(FlipFinite(part.r1));
+                row.R2 = FloatToStr(FlipFinite(part.r2));
+                in.Rows.append(row);
+            }
+            at = last + 1;
+            continue;
+        }
         default: break;
         }
         sum += RoundToDigits(length, 4);

@@ -40,7 +40,9 @@ TOLines BuildElementChainRoute(const TElementChainInput& in);
 // What the dialog shows for a route made by it (the equation table is
 // looked up in `tables` by the route's "DuanLianID="). Arcs of a half turn
 // or more, which carry no "R=" or "L=", are read from their stored radius
-// and length, so a re-opened route keeps all its chainages.
+// and length, so a re-opened route keeps all its chainages. A curve set out
+// from an intersection point (one element of transition, arc, transition)
+// gives its three elements.
 TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet& tables);
 
 struct TElementChainPageOptions

@@ -164,7 +164,7 @@ TOLines CreateVerticalCurveMainPointMarkers(const TOLines& designLine, double le
 {
     TOLines out;
     const qsizetype n = designLine.size() - 1;
-    if (n < 2)
+    if (n < 1)
         return out;
     const TLine& head = designLine[1];
     const TUserDefPoint O = GetLineStartPoint(head);
@@ -174,11 +174,11 @@ TOLines CreateVerticalCurveMainPointMarkers(const TOLines& designLine, double le
         Key(m, "StakeDis=", k0 + (p.X - O.X));
         AppendLineToOlines(out, m);
     };
+    // The start of the grade line, the ends of each vertical curve in
+    // order, then the end of the grade line; a grade point itself is no
+    // main point.
+    marker(GetLineStartPoint(designLine[1]));
     for (qsizetype i = 1; i < n; ++i) {
-        if (i == 1)
-            marker(GetLineStartPoint(designLine[1]));
-        if (i == n - 1)
-            marker(GetLineEndPoint(designLine[i]));
         const double r = Val(designLine[i], "r2=");
         if (r > 1e-5) {
             const TLine arc = CreateCircularCurveByRadius(designLine[i], designLine[i + 1], r);
@@ -186,6 +186,7 @@ TOLines CreateVerticalCurveMainPointMarkers(const TOLines& designLine, double le
             marker(GetLineEndPoint(arc));
         }
     }
+    marker(GetLineEndPoint(designLine[n]));
     return out;
 }
 

@@ -20,9 +20,10 @@ TOLines CreateRouteElementByRadiiAndLength(const TLine& tangent, double L, doubl
 TOLines CreateMainPointStakeLinesOfRoute(TOLines& route, double stakeLength);
 
 // Vertical marker lines of the given length hanging from the start of a
-// profile's grade line, its last grade point and the tangent points of its
-// vertical curves ("r2=" of a grade line: the circle at its end), each with
-// "StakeDis=" from the profile's "lich1=", "mi1=" and start point.
+// profile's grade line, the tangent points of its vertical curves ("r2=" of a
+// grade line: the circle at its end) and the end of the grade line, in that
+// order, each with "StakeDis=" from the profile's "lich1=", "mi1=" and start
+// point.
 TOLines CreateVerticalCurveMainPointMarkers(const TOLines& designLine, double length);
 // Chainage ("StakeDis=") and design elevation ("DesignH=", from
 // "IntialH0=") of the grade line with its vertical curves straight below or

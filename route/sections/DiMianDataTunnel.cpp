@@ -37,11 +37,16 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
         const double b = centerLine.RoutePosOf(TChainage(range.EndK())).Metres();
         AddLog(FormatText(QStringLiteral("断面模板戴帽 起始里程 %s 终止里程 %s "), {range.StartK(), range.EndK()}));
         for (qsizetype m = 1; m < dmOlinesSet.size();) {
-            const double avg = Num(dmOlinesSet[m][1], "AvgLenDis=");
+            const TLine& group = dmOlinesSet[m][1];
+            const double avg = Num(group, "AvgLenDis=");
+            // The range takes the sections its (possibly rounded) stations
+            // fall in, but each is made at the measured mean, as a single
+            // section is: at the rounded station the outline surveyed
+            // elsewhere would be measured against another grade.
+            const double at = GetDouble(group.lineStr, QStringLiteral("AvgLenDis0="), avg);
             std::unique_ptr<TTunelSecSingle> single;
             if (a <= avg && avg <= b)
-                single =
-                    range.CreateSection(centerLine.ChainageOf(TRoutePos(avg)).Text(), profileId, &centerLine, &zdm);
+                single = range.CreateSection(centerLine.ChainageOf(TRoutePos(at)).Text(), profileId, &centerLine, &zdm);
             // A range without the chosen contour takes nothing: the measured
             // sections stay and are reported as left over.
             if (!single) {

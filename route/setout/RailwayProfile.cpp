@@ -168,52 +168,51 @@ TRailwayProfile CreateRailwayProfileOlines(TTextTable& gradePoints, const TTextT
     TOLines curves = model.CreateZdmDesignCurveOlines(grade, edges[1], marks);
     SetOlinesLineColor(kRed, curves);
     SetOlinesLineColor(kBlue, marks);
-    TOLines o = grade;
-    o.append(curves.mid(1));
-    o.append(marks.mid(1));
-    Key(o[1], "Hptu=", 0);
-    Key(o[1], "GD=", 1);
-    Key(o[1], "gdx=", 20);
-    Key(o[1], "gdy=", 20);
-    const TOLines unscaled = o;
-    o = ScaleOlinesHorizontally(o, 0.2);
-    Key(o[1], "Ratio=", 0.2);
-    Key(o[1], "MidW=", 0);
-    Key(o[1], "RoW=", 0);
+    TOLines unscaled = grade;
+    unscaled.append(curves.mid(1));
+    unscaled.append(marks.mid(1));
 
-    // The grade-point table in the form the profile editor reads (table 1).
-    TStringGridData grid = model.Grid[1];
+    // The drawn profile is the one the road profile editor builds from the
+    // same grade points and settings, so that opening it there and building
+    // again gives it back unchanged. It runs in route distances and the
+    // editor knows no broken chain of the railway model: the grade table
+    // holds the distances; there is no ground line and no broken-chain table.
+    TRoadProfileModel editor;
+    TStringGridData& grid = editor.Grid[1];
     grid.SetRowCount(n + 1);
     for (int i = 1; i <= n; ++i) {
         double km = 0, m = 0;
-        SplitChainage(StrToFloat(CellOf(gradePoints[i], 1)), km, m);
+        SplitChainage(dist[i], km, m);
         grid.SetCells(0, i, QString::number(i));
         grid.SetCells(1, i, FloatToStr(km));
         grid.SetCells(2, i, FloatToStr(m));
         grid.SetCells(3, i, FloatToStr(height[i]));
         grid.SetCells(4, i, FloatToStr(radius[i]));
     }
-    TLine templ = o[1];
-    templ.lineStr.clear();
-    templ.pageName.clear();
-    templ.tag1 = templ.tag2 = 0;
-    templ.tagD = 0;
-    o.append(SaveStringGridToOlines(templ, grid, 1).mid(1));
-
-    TLine& l2 = o[2];
-    for (const char* k : {"Ct1=", "Ct3=", "Ct4=", "Ct11=", "Ct12=", "Ct13="})
-        Key(l2, k, 1);
-    Key(l2, "Ct2=", n);
+    TStringGridData& ground = editor.Grid[2];
+    ground.SetRowCount(2);
+    for (int c = 1; c < ground.ColCount(); ++c)
+        ground.SetCells(c, 1, QString());
+    editor.RouteName.clear();
+    editor.Font = 0;
+    editor.Ratio = 0.2;
+    editor.Hptu = false;
+    editor.GD = true;
+    editor.gdx = editor.gdy = 20;
+    editor.MidW = editor.RoW = 0;
+    editor.DL = 20;
+    editor.DH = editor.JGC = 0;
+    editor.CG = 0;
+    for (int k : {1, 4, 11, 12, 13})
+        editor.Ct[k] = 1;
     double km = 0, m = 0;
     SplitChainage(dist[1], km, m);
-    Key(l2, "L1=", km);
-    Key(l2, "M1=", m);
+    editor.StartKm = FloatToStr(km);
+    editor.StartM = FloatToStr(m);
     SplitChainage(dist[n], km, m);
-    Key(l2, "L2=", km);
-    Key(l2, "M2=", m);
-    Key(l2, "DL=", 20);
-    Key(l2, "DH=", 0);
-    SetOlinesUseTypeExceptTextAndArrow(kRoadProfileKind, o);
+    editor.EndKm = FloatToStr(km);
+    editor.EndM = FloatToStr(m);
+    const TOLines o = editor.BuildObject();
 
     TRailwayProfile result;
     result.Profile = o;

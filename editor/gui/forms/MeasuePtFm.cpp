@@ -381,8 +381,7 @@ void ReplaceIndicatorBySlabObject(TMeasuePtFm& fm, bool rangeObject)
         throw TarvolaError(QStringLiteral("铁路布板模块没有安装"));
     // Built first, so the indicator stays on the page when building fails.
     const TOLines slab = make(fm.OLines, rangeObject);
-    DeleteMylinesOlinesOfLine(fm.OLines[1]);
-    AppendOlinesToMylines(slab);
+    ReplaceMylinesObjectChecked(fm.OLines[1], slab);
     RedrawMainWindow();
     fm.accept();
 }

@@ -479,6 +479,10 @@ TOLines TGaoTieBuBanFm::BuildObject(bool range) const
 
 bool TGaoTieBuBanFm::Replace(const TOLines& built)
 {
+    if (!IsDrawableObject(built)) {
+        ShowMessageBox(kMsgReplacementNotDrawable);
+        return false;
+    }
     if (m_oldFirst.LineGroupUseType != 0 || !m_oldFirst.pageName.isEmpty() || Olines.size() > 1)
         DeleteMylinesOlinesOfLine(m_oldFirst);
     AppendOlinesToMylines(built);

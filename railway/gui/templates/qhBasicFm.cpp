@@ -173,6 +173,10 @@ bool TqhBasicFm::Replace(const TOLines& built)
 {
     // The old object (or the indicator) leaves the page only now that its
     // replacement is built.
+    if (!IsDrawableObject(built)) {
+        ShowMessageBox(kMsgReplacementNotDrawable);
+        return false;
+    }
     if (OLines.size() > 1)
         DeleteMylinesOlinesOfLine(OLines[1]);
     AppendOlinesToMylines(built);

@@ -476,7 +476,14 @@ void TLuXianZongDuanMianFm::Button3Click()
         const TStrTable t = CalculateZdmGaochengTable(Olines, SpinEdit14->value(), rows);
         ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6, QStringLiteral("地面点处设计高程表"));
     } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message());
+        // Ground points the table shows but the grade line does not reach
+        // are no ground line of the profile: say which it is.
+        bool typed = false;
+        const TStringGridData& ground = Model.Grid[2];
+        for (int r = 1; r < ground.RowCount() && !typed; ++r)
+            for (int c = 1; c <= 3 && c < ground.ColCount(); ++c)
+                typed = typed || !ground.Cells(c, r).trimmed().isEmpty();
+        ShowMessageBox(typed && e.message() == kMsgNoGroundData ? kMsgGroundOutsideGrade : e.message());
     }
 }
 

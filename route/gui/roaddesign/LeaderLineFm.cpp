@@ -640,8 +640,9 @@ QTableWidget* TLeaderLineForm::ShownTable() const
 void TLeaderLineForm::ReplacePolyline(const TOLines& polyline)
 {
     if (Olines.size() > 1)
-        DeleteMylinesOlinesOfLine(Olines[1]);
-    AppendOlinesToMylines(polyline);
+        ReplaceMylinesObjectChecked(Olines[1], polyline);
+    else
+        AppendOlinesToMylines(polyline);
     RedrawMainWindow();
 }
 

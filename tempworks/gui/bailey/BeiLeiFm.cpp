@@ -228,10 +228,7 @@ int TBeiLeiFm::FormInitiallize()
 
 void TBeiLeiFm::Replace(const TOLinesSet& old, const TOLinesSet& fresh)
 {
-    for (qsizetype i = 1; i < old.size(); ++i)
-        if (old[i].size() > 1)
-            DeleteMylinesOlinesOfLine(old[i][1]);
-    AddOlinesSetToMylines(fresh);
+    ReplaceMylinesObjectsChecked(old, fresh);
     accept();
 }
 
@@ -323,6 +320,9 @@ void TBeiLeiFm::LayOutGroups()
     if (old.size() > 1 && groups.size() > 1)
         groups = Moved(groups, 0, GetOlinesSetBottomLine(old).Points[0].Y - GetOlinesSetBottomLine(groups).Points[0].Y);
 
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (!IsDrawableObject(groups[i]))
+            throw TarvolaError(kMsgReplacementNotDrawable);
     // Everything is built: the page changes only now.
     TOLinesSet stale = old;
     for (int kind : {kSectionHeightKind, kSectionSplitKind})

@@ -353,8 +353,7 @@ void TGanGuanBeLeiFm::Button8Click()
         const TOLines fresh =
             BuildSupportElevation(data, middle, GetOlinesSetOfUseTypeInFrame(oLINES, kGangGuanLiZhuKind),
                                   GetOlinesSetOfUseTypeInFrame(oLINES, kXgMemberKind));
-        DeleteMylinesOlinesOfLine(oLINES[1]);
-        AppendOlinesToMylines(fresh);
+        ReplaceMylinesObjectChecked(oLINES[1], fresh);
         accept();
     });
 }

@@ -10,6 +10,7 @@
 #include "objects/GeoPrimitives.h"
 #include "place/OlinesPlace.h"
 #include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,14 @@ TOLines BuildSupportElevation(const TLine& data, const TOLines& planGroup, const
     }
     if (points.size() < 2)
         throw TarvolaError(u"条件不合适，操作失败！"_s);
+    // The columns are drawn from the column object's data: without a pipe
+    // diameter, wall and height there is no drawing to put in place of the
+    // elevation.
+    const TLine& column = columnData[1];
+    const double d = GetLineValue(column, u"GangGuanD="_s), t = GetLineValue(column, u"GangGuanDt="_s),
+                 h = GetLineValue(column, u"Height="_s);
+    if (!(d > 0 && d < 1e5 && t > 0 && 2 * t < d && h > 0 && h < 1e4))
+        throw TarvolaError(u"钢管立柱对象缺少管径、壁厚或高度数据，纵断面未更新！"_s);
     const TOLines beams = AlignOlinesTopCenterTo(TBeileiProcess::GetBeiLeiZdmOlines(data), planGroup);
     TOLines pipes = TBeileiProcess::GetGangGuanZdmOlines(columnData, points);
     pipes = MoveOlinesByOffset(pipes, 0, GetOlinesBottomLine(beams).Points[0].Y - GetOlinesTopLine(pipes).Points[0].Y);

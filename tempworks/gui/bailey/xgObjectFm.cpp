@@ -203,8 +203,7 @@ void TxgObjectFm::Button3Click()
         base.SetPoint(0, GetExtendedLinesCrossPoint(turned, lower));
         base.SetPoint(1, GetExtendedLinesCrossPoint(turned, upper));
         const TOLines fresh = TXgProcess::GetXgOlines(base, Olines[1]);
-        DeleteMylinesOlinesOfLine(Olines[1]);
-        AppendOlinesToMylines(fresh);
+        ReplaceMylinesObjectChecked(Olines[1], fresh);
         if (ObjectDispatchHost().RedrawMainWindow)
             ObjectDispatchHost().RedrawMainWindow();
         accept();

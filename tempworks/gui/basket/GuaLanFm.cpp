@@ -237,8 +237,9 @@ void TGuaLanFm::Button12Click()
         ReadGrids();
         const TOLines stored = BuildGuaLanObject(Data);
         if (Olines.size() > 1)
-            DeleteMylinesOlinesOfLine(Olines[1]);
-        AppendOlinesToMylines(stored);
+            ReplaceMylinesObjectChecked(Olines[1], stored);
+        else
+            AppendOlinesToMylines(stored);
         Olines = stored;
         if (ObjectDispatchHost().RedrawMainWindow)
             ObjectDispatchHost().RedrawMainWindow();

@@ -306,8 +306,7 @@ void TLuoShuanFm::Save(bool friction)
         SetLineValue(l, QStringLiteral("RG1="), (friction ? RadioGroup3 : RadioGroup1)->checkedId());
         SetLineValue(l, QStringLiteral("RG2="), (friction ? RadioGroup4 : RadioGroup2)->checkedId());
         SetLineValue(l, QStringLiteral("GQLS="), friction ? 1 : 0);
-        DeleteMylinesOlinesOfLine(Olines[1]);
-        AppendOlinesToMylines(o);
+        ReplaceMylinesObjectChecked(Olines[1], o);
         Olines = o;
     });
     if (!done)

@@ -341,6 +341,9 @@ void TGangBanZhuangFm::Button8Click()
 {
     try {
         const TOLinesSet objects = BuildObjects();
+        for (qsizetype i = 1; i < objects.size(); ++i)
+            if (!IsDrawableObject(objects[i]))
+                throw TarvolaError(kMsgReplacementNotDrawable);
         // Everything is built: now the old object and its diagrams go.
         const TOLines old = Olines;
         for (const TOLines& load : GetMylinesOlinesSetOfUseType(kDistributedLoadKind)) {

@@ -258,14 +258,14 @@ bool TBridgeTemStrctureFm::Button44Click(int tag)
             break;
         default: break;
         }
-        if (Count(models) > 0)
-            AddOlinesSetToMylines(models);
         // Only a click that succeeded puts the mode object back, so a failed
         // one leaves the page as it was.
-        if (old.size() > 1) {
-            DeleteMylinesOlinesOfLine(old[1]);
-            AppendOlinesToMylines(updated);
-        }
+        if (old.size() > 1 && !IsDrawableObject(updated))
+            throw TarvolaError(kMsgReplacementNotDrawable);
+        if (Count(models) > 0)
+            AddOlinesSetToMylines(models);
+        if (old.size() > 1)
+            ReplaceMylinesObjectChecked(old[1], updated);
         Olines = updated;
         accept();
         // Appended models lie beside the support, mostly out of view: the

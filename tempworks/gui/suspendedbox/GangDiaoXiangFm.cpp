@@ -107,10 +107,7 @@ void TGangDiaoXiangFm::Done()
 
 void TGangDiaoXiangFm::Replace(const TOLinesSet& oldSet, const TOLinesSet& newSet)
 {
-    for (qsizetype i = 1; i < oldSet.size(); ++i)
-        DeleteMylinesOlinesOfLine(oldSet[i][1]);
-    for (qsizetype i = 1; i < newSet.size(); ++i)
-        AppendOlinesToMylines(newSet[i]);
+    ReplaceMylinesObjectsChecked(oldSet, newSet);
 }
 
 void TGangDiaoXiangFm::Button1Click()

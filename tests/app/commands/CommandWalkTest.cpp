@@ -290,6 +290,7 @@ const QList<TForbidding>& Forbidding()
         {QRegularExpression(QStringLiteral("^面积为0|轮廓线不封闭|没有作用在隧道轮廓线上")),
          "the outline acted on encloses nothing"},
         {QRegularExpression(QStringLiteral("^开挖轮廓线不能释放")), "the excavation outline is never released"},
+        {QRegularExpression(QStringLiteral("^钢管立柱对象缺少")), "the columns are outlines without pipe data"},
     };
     return states;
 }

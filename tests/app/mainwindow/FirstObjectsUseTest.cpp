@@ -11,13 +11,19 @@
 #include "levelling/ShuiZhunU1.h"
 #include "piers/TieLuYouxianP.h"
 #include "track/TieLuFm.h"
+#include "profile/LuXianZongDuanMianFm.h"
+#include "WorkbookExportScope.h"
+#include "workbook/WorkbookReader.h"
 #include "sections/BoxSecFm.h"
 #include "sections/YaGanFm.h"
 #include "settlement/ChenJiangP.h"
 #include "stakes/ControlStakeFm.h"
+#include "stakes/TcParameterFm.h"
+#include "roaddesign/JimufaFm.h"
 #include "tunnel/TunelSecFrm.h"
 
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
@@ -35,6 +41,10 @@
 #include <QTreeWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -261,6 +271,175 @@ TEST_F(FirstObjects, RouteFromTheRailwayIntersectionPointsLeavesTheRoadLineEnvir
     ASSERT_EQ(run.Manager->PageIndex(), pages + 1);
     ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
     EXPECT_EQ(run.Manager->GetActiveWindowData()->enviromentStyleType, 2);
+
+    // The centre line opened by a double click, 积木法修改 and 创建 with
+    // nothing changed: the same route (its curve as transition, arc and
+    // transition elements), not straights in place of the curve.
+    const TOLines route = PageObjectOfKind(kRouteCentreLineKind);
+    bool rebuilt = false;
+    WhenShown<TtcParameterFm>([&](TtcParameterFm& tc) {
+        WhenShown<TjimufaFm>([&](TjimufaFm& jm) {
+            jm.Button10->click();
+            rebuilt = jm.result() == QDialog::Accepted;
+        });
+        tc.JimuButton->click();
+    });
+    OpenAt(PointOn(route));
+    ASSERT_TRUE(rebuilt) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
+    const TOLines again = PageObjectOfKind(kRouteCentreLineKind);
+    const auto length = [](const TOLines& o) {
+        double l = 0;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            l += GetLineLength(o[i]);
+        return l;
+    };
+    EXPECT_NEAR(length(again), length(route), 1e-2);
+    const TUserDefPoint end0 = GetLineEndPoint(route.last()), end1 = GetLineEndPoint(again.last());
+    EXPECT_NEAR(end1.X, end0.X, 1e-2);
+    EXPECT_NEAR(end1.Y, end0.Y, 1e-2);
+    // Every point of the rebuilt route lies on the first one's chords.
+    const auto toChord = [](const TUserDefPoint& p, const TLine& l) {
+        const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
+        const double dx = b.X - a.X, dy = b.Y - a.Y, n = dx * dx + dy * dy;
+        const double t = n > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / n, 0.0, 1.0) : 0;
+        return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+    };
+    double off = 0;
+    for (qsizetype i = 1; i < again.size(); ++i) {
+        double best = 1e300;
+        for (qsizetype j = 1; j < route.size(); ++j)
+            best = std::min(best, toChord(again[i].ExtractPoint(0), route[j]));
+        off = std::max(off, best);
+    }
+    EXPECT_LT(off, 1e-2);
+}
+
+// 创建线路纵断面(Z) of a railway model with a 断链 of 20 m at 1500 (grade
+// points 1000 100 m, 1600 106 m R 10000, 2200 103 m) puts a profile in route
+// distances on a new page; opened by a double click in the road profile
+// editor it shows those distances and no ground points, 创建或修改 with
+// nothing changed gives it back as it was, and its stake table lists as
+// vertical-curve main points the start, both tangent points and the end.
+TEST_F(FirstObjects, RailwayProfileComesBackFromTheProfileEditorUnchanged)
+{
+    FromIndicator({300, 300}, [](TMeasuePtFm& fm) { fm.ButtonLineModel->click(); });
+    ASSERT_EQ(CountOfKind(kRailwayModelKind), 1);
+    const int pages = run.Manager->PageCount();
+    bool built = false;
+    WhenShown<TTieLuFm>([&](TTieLuFm& fm) {
+        const auto fill = [](QTableWidget* g, const QList<QStringList>& rows) {
+            g->setRowCount(int(rows.size()));
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    g->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+        };
+        fm.SpinEdit[2]->setValue(1);
+        fill(fm.StringGrid[2], {{"1500", "20"}});
+        fm.SpinEdit[3]->setValue(3);
+        fill(fm.StringGrid[4], {{"1000", "100", "0"}, {"1600", "106", "10000"}, {"2200", "103", "0"}});
+        fm.Button5->click();
+        built = fm.result() == QDialog::Accepted;
+    });
+    OpenAt(Screen(PageObjectOfKind(kRailwayModelKind)[1].ExtractPoint(0)));
+    ASSERT_TRUE(built) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(run.Manager->PageCount(), pages + 1);
+    QTreeWidget* tree = run.MainForm->TreeView1();
+    QTreeWidgetItem* item = tree->topLevelItem(pages);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    ASSERT_EQ(run.Manager->PageIndex(), pages + 1);
+
+    // The profile: the object whose lines carry the grade-point table.
+    TOLines profile;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kRoadProfileKind))
+        if (o.size() > 2 && GetLineValue(o[2], QStringLiteral("Ct2=")) == 3)
+            profile = o;
+    ASSERT_GT(profile.size(), 2);
+    const auto texts = [](const TOLines& o) {
+        QStringList t;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            t << QStringLiteral("%1 %2,%3 %4,%5 r%6 %7")
+                     .arg(o[i].lsDeleted)
+                     .arg(o[i].Points[0].X, 0, 'f', 6)
+                     .arg(o[i].Points[0].Y, 0, 'f', 6)
+                     .arg(o[i].Points[1].X, 0, 'f', 6)
+                     .arg(o[i].Points[1].Y, 0, 'f', 6)
+                     .arg(o[i].r, 0, 'f', 6)
+                     .arg(o[i].lineStr);
+        return t;
+    };
+    // The grade line's drawn lines (not the stored table cells), as text.
+    const auto grade = [&](const TOLines& o) {
+        QStringList t;
+        const QStringList all = texts(o);
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (!o[i].lsDeleted && GetLineValue(o[i], QStringLiteral("LineType=")) == 1)
+                t << all[i - 1];
+        return t;
+    };
+    const QStringList before = grade(profile);
+    ASSERT_EQ(before.size(), 2);
+
+    const auto cell = [](const QTableWidget* g, int r, int c) {
+        const QTableWidgetItem* it = g->item(r, c);
+        return it ? it->text().trimmed() : QString();
+    };
+    bool opened = false;
+    WhenShown<TLuXianZongDuanMianFm>([&](TLuXianZongDuanMianFm& fm) {
+        opened = true;
+        ASSERT_EQ(fm.StringGrid1->rowCount(), 3);
+        // Route distances: the 20 m of the break are not counted twice.
+        EXPECT_EQ(cell(fm.StringGrid1, 1, 0) + u'+' + cell(fm.StringGrid1, 1, 1), QStringLiteral("1+580"));
+        EXPECT_EQ(cell(fm.StringGrid1, 2, 0) + u'+' + cell(fm.StringGrid1, 2, 1), QStringLiteral("2+180"));
+        EXPECT_EQ(cell(fm.StringGrid1, 1, 3), QStringLiteral("10000"));
+        EXPECT_EQ(fm.SpinEdit3->value(), 1);
+        for (int c = 0; c < fm.StringGrid2->columnCount(); ++c)
+            EXPECT_TRUE(cell(fm.StringGrid2, 0, c).isEmpty()) << c;
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+    });
+    OpenAt(PointOn(profile));
+    ASSERT_TRUE(opened);
+    TOLines again;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kRoadProfileKind))
+        if (o.size() > 2 && GetLineValue(o[2], QStringLiteral("Ct2=")) == 3)
+            again = o;
+    ASSERT_GT(again.size(), 2);
+    EXPECT_EQ(texts(again), texts(profile));
+
+    // The stake table with the main points only.
+    QTemporaryDir out;
+    QStringList files;
+    const TWorkbookExportScope scope(out.path(), files);
+    WhenShown<TLuXianZongDuanMianFm>([&](TLuXianZongDuanMianFm& fm) {
+        fm.CheckBox1->setChecked(false);
+        fm.CheckBox3->setChecked(true);
+        fm.Edit4->setText(QStringLiteral("1"));
+        fm.Edit5->setText(QStringLiteral("0"));
+        fm.Edit6->setText(QStringLiteral("2"));
+        fm.Edit17->setText(QStringLiteral("180"));
+        QTest::mouseClick(fm.Button21, Qt::LeftButton);
+    });
+    OpenAt(PointOn(again));
+    ASSERT_EQ(files.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const TWorkbook book = ReadWorkbookFile(files[0]);
+    ASSERT_FALSE(book.Sheets.isEmpty());
+    QList<double> main;
+    for (int r = 1; r < book.Sheets[0].RowCount(); ++r)
+        if (book.Sheets[0].Text(r, 5) == QStringLiteral("竖曲线主点")) {
+            const QString k = book.Sheets[0].Text(r, 1);
+            // "K1+503.281", or the distance itself where the profile has no
+            // chainage table.
+            main << (k.contains(u'+') ? k.section(u'+', 0, 0).mid(1).toDouble() * 1000 + k.section(u'+', 1).toDouble()
+                                      : k.toDouble());
+        }
+    // Tangent points of the circle R 10000 between +6/580 and −3/600, by
+    // hand: T = R tan((atan(6/580) + atan(3/600))/2), at 1580 ∓ T cos a.
+    const double a1 = std::atan(6.0 / 580), a2 = std::atan(3.0 / 600), T = 10000 * std::tan((a1 + a2) / 2);
+    const QList<double> expected{1000, 1580 - T * std::cos(a1), 1580 + T * std::cos(a2), 2180};
+    ASSERT_EQ(main.size(), expected.size());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(main[i], expected[i], 1e-3) << i;
 }
 
 // 单一隧道断面 (99) with nothing selected builds a parametric tunnel contour,

@@ -9,11 +9,16 @@
 
 #include "modes/JiSuanMoShiFrm.h"
 #include "supports/BridgeTemStrctureFm.h"
+#include "bailey/GanGuanBeLeiFm.h"
+#include "tempsupport/GangGuanLiZhuProcess.h"
 
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "kernel/LineConstruct.h"
 
 #include <QPushButton>
 
@@ -130,4 +135,59 @@ TEST_F(OrvixWindowTest, FullHallTemplatesCarryTheScaffoldAndTheOthersDoNot)
     // With and without the scaffold the models differ.
     EXPECT_NE(models[0], models[1]);
     EXPECT_NE(models[2], models[3]);
+}
+
+// 钢管贝雷满堂支架计算模式II from 75, its support elevation double-clicked
+// and 纵断面更新处理 pressed: the template's columns carry no pipe data, so
+// the update is refused and the page stays as it was. With columns made by
+// the column process the elevation is redrawn, and one undo brings the old
+// elevation back.
+TEST_F(OrvixWindowTest, BaileyElevationUpdateRefusesWhatItCannotDrawAndIsUndone)
+{
+    WhenModal<TJiSuanMoShi_Frm>([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); }, 100000);
+    Exec(75);
+    ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+    const auto update = [this] {
+        bool accepted = false;
+        WhenModal<TGanGuanBeLeiFm>(
+            [&](TGanGuanBeLeiFm& fm) {
+                fm.Button8->click();
+                accepted = fm.result() == QDialog::Accepted;
+            },
+            100000);
+        const QPoint at = PointOn(PageObjectOfKind(kBeiLeiZdmKind));
+        EXPECT_GE(at.x(), 0);
+        DoubleClick(at);
+        return accepted;
+    };
+    MessageRecorder::current()->clear();
+    const QStringList shipped = Page();
+    EXPECT_FALSE(update());
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("钢管立柱对象缺少管径、壁厚或高度数据，纵断面未更新！"));
+    EXPECT_EQ(Page(), shipped);
+
+    TLine data = GetLineFromTwoPoint({0, 0}, {1, 0});
+    for (const auto& [k, v] : {std::pair{"GangGuanD=", 609.0}, {"GangGuanDt=", 16.0}, {"Height=", 8.0}})
+        SetLineValue(data, QString::fromLatin1(k), v);
+    const TOLines pipe = TGangGuanLiZhuProcess::GetGangGuanLiZhuOlines(data);
+    const TOlinesLimit size = GetOlinesLimit(pipe);
+    for (const TOLines& outline : GetMylinesOlinesSetOfUseType(kGangGuanLiZhuKind)) {
+        if (outline.size() < 2)
+            continue;
+        const TOlinesLimit at = GetOlinesLimit(outline);
+        DeleteMylinesOlinesOfLine(outline[1]);
+        AppendOlinesToMylines(MoveOlinesByOffset(pipe, at.MinX - size.MinX, at.MinY - size.MinY));
+    }
+    const TOLines old = PageObjectOfKind(kBeiLeiZdmKind);
+    ASSERT_TRUE(update()) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+    EXPECT_GT(PageObjectOfKind(kBeiLeiZdmKind).size(), old.size());
+
+    Exec(18);
+    ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+    const TOLines back = PageObjectOfKind(kBeiLeiZdmKind);
+    ASSERT_EQ(back.size(), old.size());
+    for (qsizetype i = 1; i < back.size(); ++i)
+        EXPECT_TRUE(IsSameLineWithProperty(back[i], old[i])) << i;
 }

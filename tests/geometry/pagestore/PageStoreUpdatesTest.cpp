@@ -5,6 +5,7 @@
 #include "pagestore/PageStoreHelpers.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,52 @@ protected:
     }
 };
 } // namespace
+
+// A replacement that is no drawing (a computation that read missing values
+// as ±1e30, a NaN, nothing) is refused and the page keeps the old object; a
+// drawing replaces it, a point mark on one spot too.
+TEST_F(PageStoreUpdates, CheckedReplacementKeepsTheOldObjectForWhatCannotBeDrawn)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* name;
+        TOLines fresh;
+    } bad[] = {{"missing values", {TLine(), Seg(0, -2e30, 1, -2e30)}},
+               {"not a number", {TLine(), Seg(0, 0, nan, 1)}},
+               {"missing radius",
+                [] {
+                    TLine arc = Seg(0, 0, 1, 0);
+                    arc.r = -1e30;
+                    return TOLines{TLine(), arc};
+                }()},
+               {"nothing", {}}};
+    for (const auto& c : bad) {
+        ResetPage();
+        for (int k = 1; k <= 2; ++k)
+            AppendOlinesToMylines(Colored(k, 2));
+        EXPECT_FALSE(IsDrawableObject(c.fresh)) << c.name;
+        try {
+            ReplaceMylinesObjectChecked(Mylines().Lines[1], c.fresh);
+            ADD_FAILURE() << c.name;
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), kMsgReplacementNotDrawable) << c.name;
+        }
+        EXPECT_THROW(
+            ReplaceMylinesObjectsChecked({TOLines(), GetMylinesOlinesOfLine(Mylines().Lines[1])}, {TOLines(), c.fresh}),
+            TarvolaError)
+            << c.name;
+        EXPECT_EQ(StoreColors(), (QList<int>{1, 1, 2, 2})) << c.name;
+    }
+    ResetPage();
+    for (int k = 1; k <= 2; ++k)
+        AppendOlinesToMylines(Colored(k, 2));
+    ReplaceMylinesObjectChecked(Mylines().Lines[1], Colored(7));
+    EXPECT_EQ(StoreColors(), (QList<int>{2, 2, 7}));
+    EXPECT_TRUE(IsDrawableObject({TLine(), Seg(3, 3, 3, 3)}));
+    ReplaceMylinesObjectsChecked({TOLines(), GetMylinesOlinesOfLine(Mylines().Lines[1])}, {TOLines(), Colored(8)});
+    EXPECT_EQ(StoreColors(), (QList<int>{7, 8}));
+}
 
 TEST_F(PageStoreUpdates, ReplacingMovesTheObjectToTheEnd)
 {

@@ -123,8 +123,7 @@ TEST_F(TieLuForm, ProfileButtonPutsTheProfileOnANewPage)
     ASSERT_EQ(page.size(), 2); // no broken chains: the profile alone
     ASSERT_GT(page[1].size(), 2);
     EXPECT_EQ(page[1][1].LineGroupUseType, 1607);
-    EXPECT_EQ(GetLineValue(page[1][2], QStringLiteral("L2=")), 2);
-    EXPECT_EQ(GetLineValue(page[1][2], QStringLiteral("M2=")), 200);
+    EXPECT_EQ(GetLineValue(page[1][2], QStringLiteral("LDis2=")), 2200);
 }
 
 TEST_F(TieLuForm, CentreLineButtonAndClipboardRows)

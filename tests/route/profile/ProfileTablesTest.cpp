@@ -162,16 +162,19 @@ TEST(ProfileTables, StakeRowsFollowTheRangeOptions)
     EXPECT_EQ(t[4][1], QStringLiteral("K3+400"));
     EXPECT_EQ(t[4][5], QStringLiteral("加桩点"));
     EXPECT_EQ(t[5][1], QStringLiteral("K3+215.46"));
-    // The marker routine of the grade line: the first grade point, each
-    // curve's ends, and the last inner grade point after its predecessor's
-    // curve; the end of the last grade line gets none.
-    EXPECT_EQ(t[8][1], QStringLiteral("K3+500"));
+    // The main points: the start of the grade line, each curve's ends in
+    // order, the end of the grade line; no grade point.
+    EXPECT_EQ(t[5][1], QStringLiteral("K3+215.46"));
+    EXPECT_EQ(t[10][1], QStringLiteral("K3+661.54"));
+    for (int r = 6; r <= 9; ++r)
+        EXPECT_NE(t[r][1], QStringLiteral("K3+500"));
     // The curve at K3+500 is a true circle of R 1000 tangent to both grades:
-    // its end lies R tan(dA/2) along the next grade from the grade point.
+    // its ends lie R tan(dA/2) along either grade from the grade point.
     const double a2 = std::atan((kDefault[2].h - kDefault[1].h) / (kDefault[2].s - kDefault[1].s));
     const double a3 = std::atan((kDefault[3].h - kDefault[2].h) / (kDefault[3].s - kDefault[2].s));
     const double tangent = kDefault[2].r * std::tan(std::abs(a3 - a2) / 2);
-    EXPECT_NEAR(Num(t[10][1].mid(3)) + 3000, 3500 + tangent * std::cos(a3), 1e-3);
+    EXPECT_NEAR(Num(t[8][1].mid(3)) + 3000, 3500 - tangent * std::cos(a2), 1e-3);
+    EXPECT_NEAR(Num(t[9][1].mid(3)) + 3000, 3500 + tangent * std::cos(a3), 1e-3);
     for (int r = 5; r <= 10; ++r)
         EXPECT_EQ(t[r][5], QStringLiteral("竖曲线主点"));
     // Curve ends lie on the curve and the grades alike.

@@ -25,22 +25,26 @@ TOLines Profile()
 
 } // namespace
 
-TEST(ProfileMainPoints, MarkersAtStartGradePointAndTangentPoints)
+TEST(ProfileMainPoints, MarkersAtStartTangentPointsAndEnd)
 {
     const TOLines m = CreateVerticalCurveMainPointMarkers(Profile(), 10);
     ASSERT_EQ(m.size() - 1, 4);
     const double half = std::atan(0.02), T = 2000 * std::tan(half); // deflection 2·atan(0.02)
-    const double expected[] = {1000, 1500, 1500 - T * std::cos(half), 1500 + T * std::cos(half)};
+    // The grade point at 1500 is no main point; the end at 2000 is.
+    const double expected[] = {1000, 1500 - T * std::cos(half), 1500 + T * std::cos(half), 2000};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(V(m[i + 1], "StakeDis="), expected[i], 1e-6) << i;
         // Vertical, hanging down by the given length.
         EXPECT_NEAR(m[i + 1].Points[0].X, m[i + 1].Points[1].X, 1e-12);
         EXPECT_NEAR(m[i + 1].Points[0].Y - m[i + 1].Points[1].Y, 10, 1e-12);
     }
-    // One grade line: no markers.
+    // One grade line: its two ends.
     TOLines one = Profile();
     one.removeLast();
-    EXPECT_EQ(CreateVerticalCurveMainPointMarkers(one, 10).size(), 0);
+    const TOLines ends = CreateVerticalCurveMainPointMarkers(one, 10);
+    ASSERT_EQ(ends.size() - 1, 2);
+    EXPECT_NEAR(V(ends[1], "StakeDis="), 1000, 1e-9);
+    EXPECT_NEAR(V(ends[2], "StakeDis="), 1500, 1e-9);
 }
 
 TEST(ProfileMainPoints, DesignPointOnGradeAndOnTheVerticalCurve)

@@ -109,6 +109,35 @@ TEST(TunnelCapping, MeasuredOutlinesOfARangeAndASingleSectionAreAnalysed)
     EXPECT_TRUE(log[log.size() - 3].contains(QStringLiteral("共2个")));
 }
 
+// A range capped with chainage rounding: the survey at 104.6 is taken by
+// the range at its rounded station 100 but measured at 104.6, where its
+// heights were taken; at 100 the grade is 0.046 lower and the over-break
+// would grow by that strip.
+TEST(TunnelCapping, ARoundedRangeSectionStandsAtTheMeasuredChainage)
+{
+    SectionPages pages(300, 300);
+    TTunelSecRange range(tunnel_test::ChamferedRectangle(), TOLinesSet{});
+    range.SetBasePt({0, 0});
+    range.SetStartK(QStringLiteral("100"));
+    range.SetEndK(QStringLiteral("200"));
+    QStringList rows;
+    for (const QPointF& p : kOutside)
+        rows << QStringLiteral("104.6,%1,%2").arg(p.x()).arg(SectionPages::Grade(104.6) + p.y(), 0, 'f', 6);
+    for (const bool rounded : {false, true}) {
+        TDiMianData d;
+        d.SetDataFormat(2);
+        d.SetDMXData(rows);
+        const TOLinesSet out = d.DaiMao({TOLines{}, range.SaveToOlines()}, 0.5, 1, rounded, 10);
+        ASSERT_EQ(out.size() - 1, 1) << rounded;
+        TTunelSecSingle s;
+        s.LoadFromOlines(out[1]);
+        EXPECT_NEAR(StrToFloat(s.K()), 104.6, 1e-6) << rounded;
+        EXPECT_NEAR(s.DesignH(), SectionPages::Grade(104.6), 1e-9) << rounded;
+        EXPECT_NEAR(Result(out[1], "SumAreaC="), Shoelace(kOutside) - kContourAbove, 1e-6) << rounded;
+        EXPECT_NEAR(Result(out[1], "SumAreaQ="), 0, 1e-6) << rounded;
+    }
+}
+
 TEST(TunnelCapping, ASingleSectionBeyondTheVerticalSectionStopsWithItsMessage)
 {
     // The vertical section ends at 200.

@@ -3,6 +3,7 @@
 #include "setout/RailwayProfile.h"
 
 #include "setout/ProfileHeight.h"
+#include "stakes/RoadProfileP.h"
 
 #include "RouteFixture.h"
 #include "records/PropertyText.h"
@@ -37,10 +38,9 @@ TEST(RailwayProfile, ProfileFromGradePoints)
     const TOLines& o = r.Profile;
     ASSERT_GT(o.size(), 3);
     EXPECT_EQ(V(o[1], "Ratio="), 0.2);
-    EXPECT_EQ(V(o[2], "L1="), 1);
-    EXPECT_EQ(V(o[2], "M1="), 0);
-    EXPECT_EQ(V(o[2], "L2="), 2);
-    EXPECT_EQ(V(o[2], "M2="), 200);
+    // The profile's range as the profile editor keeps it.
+    EXPECT_EQ(V(o[2], "LDis1="), 1000);
+    EXPECT_EQ(V(o[2], "LDis2="), 2200);
     EXPECT_EQ(V(o[2], "Ct2="), 3);
     const TOLinesSet types = SplitOlinesByLineType(o);
     int grade = 0;
@@ -91,7 +91,7 @@ TEST(RailwayProfile, BrokenChainSections)
     g[2][3] = QStringLiteral("5000");
     TTextTable g2 = Grades({{"1", "1000", "100", "0"}, {"2", "1800", "106", "0"}});
     const TRailwayProfile p2 = CreateRailwayProfileOlines(g2, chains);
-    EXPECT_EQ(V(p2.Profile[2], "M2="), 780);
+    EXPECT_EQ(V(p2.Profile[2], "LDis2="), 1780);
 
     const TRailwayProfile r = CreateRailwayProfileOlines(g, chains);
     ASSERT_EQ(r.CalculationProfiles.size(), 3);
@@ -132,4 +132,38 @@ TEST(RailwayProfile, RouteDistanceOfChainage)
     EXPECT_FALSE(found);
     EXPECT_EQ(GetRouteDistanceOfChainage(chains, 5000, 0, 2000), 2000);
     EXPECT_EQ(GetRouteDistanceOfChainage(TOLines(), 42, 0, 1e20), 42);
+}
+
+// The profile made from the railway model opens in the road profile editor
+// and is rebuilt there unchanged: the same grade line over the same route
+// distances (the 20 m of the break not added again), no ground points.
+TEST(RailwayProfile, TheProfileEditorRebuildsTheSameGradeLine)
+{
+    const TTextTable chains{{"", "断链前里程", "断链长度"}, {"1", "1500", "20"}};
+    TTextTable g = Grades({{"1", "1000", "100", "0"}, {"2", "1600", "106", "10000"}, {"3", "2200", "103", "0"}});
+    const TRailwayProfile r = CreateRailwayProfileOlines(g, chains);
+    TRoadProfileModel m;
+    m.LoadFromOlines(r.Profile);
+    ASSERT_EQ(m.Grid[2].RowCount(), 2);
+    for (int c = 1; c < m.Grid[2].ColCount(); ++c)
+        EXPECT_TRUE(m.Grid[2].Cells(c, 1).trimmed().isEmpty()) << c;
+    const TOLines rebuilt = m.BuildObject();
+    const TOLines before = SplitOlinesByLineType(r.Profile)[1], after = SplitOlinesByLineType(rebuilt)[1];
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_EQ(before.size(), 3);
+    // Route distances 1000, 1580 and 2180.
+    EXPECT_NEAR(V(before[1], "mi1=") + 1000 * V(before[1], "lich1="), 1000, 1e-9);
+    EXPECT_NEAR(V(before.last(), "mi2=") + 1000 * V(before.last(), "lich2="), 2180, 1e-9);
+    for (qsizetype i = 1; i < before.size(); ++i) {
+        for (const char* k : {"lich1=", "mi1=", "lich2=", "mi2="})
+            EXPECT_NEAR(V(after[i], k), V(before[i], k), 1e-9) << i << k;
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_NEAR(after[i].Points[p].X - after[1].Points[0].X, before[i].Points[p].X - before[1].Points[0].X,
+                        1e-9)
+                << i;
+            EXPECT_NEAR(after[i].Points[p].Y - after[1].Points[0].Y, before[i].Points[p].Y - before[1].Points[0].Y,
+                        1e-9)
+                << i;
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "commands/UIRibbonCommandManger.h"
 #include "profile/DuanLianFrm.h"
 #include "profile/LuXianZongDuanMianFm.h"
+#include "profile/ProfileTablesP.h"
 #include "mainwindow/MainUnit.h"
 #include "alignment/VerticalSectionFrmP.h"
 
@@ -656,6 +657,36 @@ TEST_F(RouteTableForms, VerticalCurveElementsReadBackInLibreOffice)
         ASSERT_TRUE(design.contains(std::lround(at * 1000))) << at;
         EXPECT_NEAR(design.value(std::lround(at * 1000)), crest.Height(at), 5e-4) << at;
     }
+}
+
+// Ground points typed into the road profile editor that all lie outside its
+// grade line (K0+000 to K0+800) make no ground line: 地面点处设计高程 says
+// that, not that there is no ground data; with no point typed it says the
+// latter.
+TEST_F(RouteTableForms, GroundPointsOutsideTheGradeAreNamedAsSuch)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    fm.SpinEdit2->setValue(3);
+    const char* grade[3][4] = {{"0", "0", "100", "0"}, {"0", "400", "108", "5000"}, {"0", "800", "102", "0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            SetCell(fm.StringGrid1, r, c, QString::fromLatin1(grade[r][c]));
+    fm.SpinEdit3->setValue(2);
+    const char* ground[2][3] = {{"1", "100", "99"}, {"1", "350", "105"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            SetCell(fm.StringGrid2, r, c, QString::fromLatin1(ground[r][c]));
+    MessageRecorder::current()->clear();
+    fm.Button3->click();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgGroundOutsideGrade);
+    EXPECT_TRUE(opened.isEmpty());
+
+    fm.SpinEdit3->setValue(1);
+    for (int c = 0; c < 3; ++c)
+        SetCell(fm.StringGrid2, 0, c, QString());
+    fm.Button3->click();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgNoGroundData);
 }
 
 // The road profile editor on the crest above with ground points K0+100

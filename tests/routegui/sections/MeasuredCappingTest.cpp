@@ -16,8 +16,10 @@
 #include "mainwindow/MainUnit.h"
 #include "sections/CrossSectionFrm.h"
 #include "sections/DiMianXianDataFrm.h"
+#include "tunnel/TunelSecFrm.h"
 
 #include "GeometryInstall.h"
+#include "kinds/ObjectDispatcher.h"
 #include "alignment/RouteProject.h"
 #include "sections/CrossSectionP.h"
 #include "tunnel/TunelSecP.h"
@@ -127,6 +129,8 @@ protected:
                 return design ? design(*fm) : int(QDialog::Rejected);
             if (auto* fm = dynamic_cast<TDiMianXianData_Frm*>(&d))
                 return measured ? measured(*fm) : int(QDialog::Rejected);
+            if (auto* fm = dynamic_cast<TTunelSecFrm*>(&d))
+                return tunnel ? tunnel(*fm) : int(QDialog::Rejected);
             ADD_FAILURE() << "unexpected form";
             return int(QDialog::Rejected);
         });
@@ -184,6 +188,7 @@ protected:
     TMainFormDrawing drawing{form};
     std::function<int(TCrossSection_Frm&)> design;
     std::function<int(TDiMianXianData_Frm&)> measured;
+    std::function<int(TTunelSecFrm&)> tunnel;
 
 private:
     TFormRunner m_old;
@@ -338,4 +343,92 @@ TEST_F(MeasuredCapping, TunnelBatchKeepsTheSingleSectionsOwnChainage)
     // The measured mean: the points' own chainage on the curve, 102.003.
     EXPECT_NEAR(StrToFloat(s.K()), 10402, 0.01);
     EXPECT_NEAR(OverBreak(analysed[1]), ownArea, 1e-9);
+}
+
+// A tunnel range K10+320 to K10+380 on a grade rising 1 %, capped with the
+// chainages rounded to 10 m: the survey taken at K10+354.6 (on the straight)
+// belongs to the range through its rounded K10+350, but its section stands
+// at K10+354.6, whose grade its heights were taken above. Over-break by hand
+// as above, 6.75; at K10+350 the grade is 0.046 lower and it would come out
+// larger.
+TEST_F(MeasuredCapping, TunnelRangeCappedWithRoundingMeasuresAtTheSurveyedChainage)
+{
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType != 1605)
+            DeleteMylinesOlinesOfLine(o[1]);
+    TOLines pts{TLine()};
+    for (double l : {0.0, 250.0}) {
+        TLine g = Seg(0, 0, 10, 0);
+        for (const auto& [k, v] :
+             {std::pair{"K=", FloatToStr(kStart + l)}, std::pair{"LenDis=", FloatToStr(kStart + l)},
+              std::pair{"H=", FloatToStr(100 + 0.01 * l)}, std::pair{"R=", QStringLiteral("0")}})
+            Parse(g.lineStr, QString::fromLatin1(k), v);
+        pts.append(g);
+    }
+    TVerticalSection v;
+    v.SetTurningData(pts);
+    AppendOlinesToMylines(v.SaveToOlines());
+    const double pts2[7][2] = {{-4, 0}, {4, 0}, {4, 5}, {3, 6}, {-3, 6}, {-4, 5}, {-4, 0}};
+    TOLines drawn{TLine()};
+    for (int i = 0; i < 6; ++i)
+        drawn.append(Seg(500 + pts2[i][0], 500 + pts2[i][1], 500 + pts2[i + 1][0], 500 + pts2[i + 1][1]));
+    TTunelSecRange range(drawn, TOLinesSet{});
+    range.SetBasePt({500, 500});
+    range.SetStartK(QStringLiteral("10320"));
+    range.SetEndK(QStringLiteral("10380"));
+    AppendOlinesToMylines(range.SaveToOlines());
+
+    const double grade = 100 + 0.01 * 54.6;
+    QStringList rows;
+    for (const QString& r : kTunnelSurvey) {
+        const QStringList f = r.split(u',');
+        rows << QStringLiteral("54.6,%1,%2").arg(f[1]).arg(grade + f[2].toDouble() - 100, 0, 'f', 4);
+    }
+    measured = [rows](TDiMianXianData_Frm& fm) {
+        fm.FormatBox->setCurrentIndex(0);
+        fm.Memo->SetLines(rows);
+        fm.TunnelRound->setChecked(true);
+        fm.TunnelRoundStep->setText(QStringLiteral("10"));
+        EXPECT_TRUE(fm.TunnelClick()) << MessageRecorder::current()->lastText().toStdString();
+        return fm.result();
+    };
+    ExecuteRibbonCommand(101);
+    ASSERT_EQ(pm.PageCount(), 2);
+    const TOLinesSet analysed = pm.GetPageData(2);
+    ASSERT_EQ(analysed.size() - 1, 1);
+    TTunelSecSingle s;
+    s.LoadFromOlines(analysed[1]);
+    EXPECT_NEAR(StrToFloat(s.K()), 10354.6, 1e-6);
+    EXPECT_NEAR(s.DesignH(), grade, 1e-6);
+    EXPECT_NEAR(OverBreak(analysed[1]), 6.75, 1e-4);
+
+    // The section the capping made, opened in the tunnel section dialog and
+    // confirmed with nothing changed, comes back as it was.
+    pm.SetPageIndex(2);
+    const auto texts = [](const TOLines& o) {
+        QStringList t;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            t << QStringLiteral("%1 %2 %3,%4 %5,%6 r%7 %8|%9")
+                     .arg(o[i].lsDeleted)
+                     .arg(o[i].LineGroupUseType)
+                     .arg(o[i].Points[0].X, 0, 'f', 6)
+                     .arg(o[i].Points[0].Y, 0, 'f', 6)
+                     .arg(o[i].Points[1].X, 0, 'f', 6)
+                     .arg(o[i].Points[1].Y, 0, 'f', 6)
+                     .arg(o[i].r, 0, 'f', 6)
+                     .arg(o[i].lineStr, o[i].pageName);
+        return t;
+    };
+    TOLines capped = PageObjectOfKind(kTunnelSectionKind);
+    const QStringList before = texts(capped);
+    bool confirmed = false;
+    tunnel = [&](TTunelSecFrm& fm) {
+        fm.OkButton->click();
+        confirmed = fm.result() == QDialog::Accepted;
+        return fm.result();
+    };
+    ActiveOlinesForm(capped);
+    ASSERT_TRUE(confirmed) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kTunnelSectionKind), 1);
+    EXPECT_EQ(texts(PageObjectOfKind(kTunnelSectionKind)), before);
 }

@@ -21,6 +21,7 @@
 #include "bars/StreamText.h"
 #include "falsework/JiSuanMoShi.h"
 #include "falsework/supportmodels/CalculateModel.h"
+#include "tempsupport/GangGuanLiZhuProcess.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
@@ -539,6 +540,73 @@ TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
         TOLines o = PageObjectOfKind(kind);
         ActiveOlinesForm(o);
         EXPECT_EQ(shown, title) << kind;
+    }
+}
+
+// 纵断面更新处理 on the shipped Bailey templates: their columns are outlines
+// without pipe data, so no elevation can be drawn from them; the update says
+// so and the page keeps its elevation line for line. With a column object
+// made by its own form the same button replaces the elevation by a drawing
+// whose columns stand the column's height.
+TEST_F(ModeTemplates, TheElevationUpdateNeedsColumnDataAndOtherwiseKeepsTheElevation)
+{
+    for (QPushButton* TJiSuanMoShi_Frm::*mode : {&TJiSuanMoShi_Frm::Button11, &TJiSuanMoShi_Frm::Button13}) {
+        RunCommand([&](TJiSuanMoShi_Frm& fm) { (fm.*mode)->click(); });
+        MessageRecorder::current()->clear();
+        bool accepted = true;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGanGuanBeLeiFm&>(dlg);
+            EXPECT_EQ(fm.Button8->text(), QStringLiteral("纵断面更新处理(&D)"));
+            fm.Button8->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        const TOLinesSet before = GetMylinesOlinesSet();
+        TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
+        ActiveOlinesForm(elevation);
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("钢管立柱对象缺少管径、壁厚或高度数据，纵断面未更新！"));
+        const TOLinesSet after = GetMylinesOlinesSet();
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype k = 1; k < after.size(); ++k) {
+            ASSERT_EQ(after[k].size(), before[k].size()) << k;
+            for (qsizetype i = 1; i < after[k].size(); ++i)
+                EXPECT_TRUE(IsSameLineWithProperty(after[k][i], before[k][i])) << k << " " << i;
+        }
+
+        // The template's columns replaced by one the column form makes.
+        TLine data = GetLineFromTwoPoint({0, 0}, {1, 0});
+        for (const auto& [k, v] : {std::pair{"GangGuanD=", 609.0}, {"GangGuanDt=", 16.0}, {"Height=", 8.0}})
+            SetLineValue(data, QString::fromLatin1(k), v);
+        const TOLines pipe = TGangGuanLiZhuProcess::GetGangGuanLiZhuOlines(data);
+        const TOlinesLimit size = GetOlinesLimit(pipe);
+        for (const TOLines& outline : GetMylinesOlinesSetOfUseType(kGangGuanLiZhuKind)) {
+            if (outline.size() < 2)
+                continue;
+            const TOlinesLimit at = GetOlinesLimit(outline);
+            DeleteMylinesOlinesOfLine(outline[1]);
+            AppendOlinesToMylines(MoveOlinesByOffset(pipe, at.MinX - size.MinX, at.MinY - size.MinY));
+        }
+        accepted = false;
+        elevation = PageObjectOfKind(kBeiLeiZdmKind);
+        ActiveOlinesForm(elevation);
+        ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+        ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+        const TOLines fresh = PageObjectOfKind(kBeiLeiZdmKind);
+        const TOlinesLimit drawn = GetOlinesLimit(fresh);
+        EXPECT_GT(drawn.MinY, -1e6);
+        EXPECT_LT(drawn.MaxY, 1e6);
+        double columnTop = -1e300, columnBottom = 1e300;
+        for (qsizetype i = 1; i < fresh.size(); ++i)
+            if (GetLineValue(fresh[i], QStringLiteral("GgXh=")) > 0)
+                for (const auto& p : fresh[i].Points) {
+                    columnTop = std::max(columnTop, p.Y);
+                    columnBottom = std::min(columnBottom, p.Y);
+                }
+        // The pipe, 8 high, between its end plates.
+        EXPECT_GE(columnTop - columnBottom, 8 - 1e-9);
+        EXPECT_LT(columnTop - columnBottom, 9);
     }
 }
 
