@@ -292,7 +292,9 @@ TEST(GeoObjects, SlotsBesideLongDelimitedTexts)
 {
     for (const int length : {254, 255, 256, 490, 2000}) {
         for (int shift = 0; shift < 10; ++shift) {
+            // The slot in front of the delimited text, as a tendon's name.
             TLine l;
+            SetLineAngleBracketText(l, "N0");
             Parse(l.lineStr, "pad=", QString(shift, 'p'));
             int n = 0;
             for (; l.lineStr.size() < length; ++n)
