@@ -476,7 +476,7 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
     if (toExcel)
         // The header row and every point row: a count of rows that fills a
         // block of 50 exactly must not cut the last points off.
-        return Run([&] { ShowStrArrayInExcel(t, int(t.size()), 8); });
+        return Run([&] { ShowStrArrayInExcel(t, int(t.size()), 8, QStringLiteral("隧道断面三维坐标")); });
     TMyDrawGrid g;
     g.SetColCount(7);
     g.SetRowCount(int(t.size()) - 1);
