@@ -1,4 +1,5 @@
 #include "TunelSecFrm.h"
+#include "forms/GridWidgetAdapter.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
 
@@ -812,6 +813,7 @@ void TTunelSecFrm::BuildSectionPages()
     OffsetGrid->setObjectName(QStringLiteral("OffsetGrid"));
     OffsetGrid->setColumnCount(4);
     OffsetGrid->FixedColCount = true;
+    KeepColumnsInView(*OffsetGrid);
     auto* menu = new TJwGridPopuMenu(OffsetGrid);
     menu->SetActionSet({raPaste, raCopy, raDel, raExportExcel});
     menu->SetGrid(OffsetGrid);
