@@ -9,12 +9,15 @@
 #include "../../plugins/VeldmarFixtures.h"
 #include "GalleryPick.h"
 #include "ModalDialog.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -266,4 +269,89 @@ TEST_F(RailToolFromTheRibbon, OptionsConfirmedUnchangedKeepTheImportedRows)
     EXPECT_EQ(sets, QStringList{QStringLiteral("缺省配置")});
     EXPECT_TRUE(checked);
     EXPECT_EQ(asked, QStringLiteral("是否保存当前工程?"));
+}
+
+// The rail fine adjustment as an engineer runs it from the ribbon: a trolley
+// file imported, the step set to 1.5 mm under 工具 › 选项, the left rail of
+// every row moved twice in plan (调整 › 平面调整, 左轨增加), then 数据 › 导出
+// to a workbook, read back: the chainages are the file's, the left plane
+// adjustment of each row is twice the step, and the statistics count every
+// row.
+TEST_F(RailToolFromTheRibbon, ImportOptionsAdjustmentAndTheWorkbookReadBack)
+{
+    QTemporaryDir dir;
+    TTrolleyFixture trolley;
+    trolley.Rows = 12;
+    const QString file = dir.filePath(QStringLiteral("trolley.csv"));
+    TTrolleyFixture::Write(file, trolley.AmbergLines());
+    const QString book = dir.filePath(QStringLiteral("精调.xlsx"));
+    const auto answerFile = [](const QString& path) {
+        WhenModal<QFileDialog>([path](QFileDialog& f) {
+            f.selectFile(path);
+            static_cast<QDialog&>(f).accept();
+        });
+    };
+    bool ran = false;
+    WhenModal<QDialog>([&](QDialog& form) {
+        QAction* import = MenuAction(&form, QStringLiteral("数据"), QStringLiteral("导入"));
+        QAction* exportTo = MenuAction(&form, QStringLiteral("数据"), QStringLiteral("导出"));
+        QAction* options = MenuAction(&form, QStringLiteral("工具"), QStringLiteral("选项"));
+        QAction* plane = MenuAction(&form, QStringLiteral("调整"), QStringLiteral("平面调整"));
+        QAction* leftAdd = MenuAction(&form, QStringLiteral("调整"), QStringLiteral("左轨增加"));
+        ASSERT_TRUE(import && exportTo && options && plane && leftAdd);
+        WhenModal<QDialog>([&](QDialog& d) {
+            answerFile(file);
+            ButtonOf(&d, QStringLiteral("浏览"))->click();
+            ButtonOf(&d, QStringLiteral("确定"))->click();
+        });
+        import->trigger();
+        WhenModal<QDialog>([&](QDialog& d) {
+            for (QLabel* label : d.findChildren<QLabel*>())
+                if (auto* step = qobject_cast<QLineEdit*>(label->buddy());
+                    step && label->text() == QStringLiteral("调整步长："))
+                    step->setText(QStringLiteral("1.5"));
+            ButtonOf(&d, QStringLiteral("确定"))->click();
+        });
+        options->trigger();
+        if (!plane->isChecked())
+            plane->trigger();
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("AdvStringGrid1"));
+        ASSERT_NE(grid, nullptr);
+        // The rows dragged over, first to last.
+        grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 12, grid->columnCount() - 1), true);
+        leftAdd->trigger();
+        leftAdd->trigger();
+        MessageRecorder::current()->clear();
+        answerFile(book);
+        exportTo->trigger();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("导出成功！"));
+        MessageRecorder::current()->queueAnswer(IDNO);
+        form.reject();
+        ran = true;
+    });
+    PickGalleryItem(118, QStringLiteral("轨道模拟调整"), 6);
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(QFileInfo::exists(book));
+    const TWorkbook read = ReadWorkbookFile(book);
+    ASSERT_EQ(read.Sheets.size(), 3);
+    const TWorkSheet& data = read.Sheets[0];
+    EXPECT_EQ(data.Name, QStringLiteral("轨道几何参数"));
+    int chainage = -1, leftPlane = -1;
+    for (int c = 0; c < data.ColCount(); ++c) {
+        if (data.Text(0, c) == QStringLiteral("里程"))
+            chainage = c;
+        if (data.Text(0, c) == QStringLiteral("左轨平面"))
+            leftPlane = c;
+    }
+    ASSERT_GE(leftPlane, 0);
+    ASSERT_EQ(data.RowCount(), 13);
+    for (int r = 1; r <= 12; ++r) {
+        ASSERT_NE(data.Find(r, chainage), nullptr) << r;
+        EXPECT_DOUBLE_EQ(data.Find(r, chainage)->Number, 1000 + 0.625 * (r - 1)) << r;
+        ASSERT_NE(data.Find(r, leftPlane), nullptr) << r;
+        EXPECT_DOUBLE_EQ(data.Find(r, leftPlane)->Number, 2 * 1.5) << r;
+    }
+    EXPECT_EQ(read.Sheets[1].Name, QStringLiteral("调整量统计表"));
+    EXPECT_EQ(read.Sheets[2].Text(4, 0), QStringLiteral("轨距"));
+    EXPECT_EQ(read.Sheets[2].Find(4, 1)->Number, 12);
 }
