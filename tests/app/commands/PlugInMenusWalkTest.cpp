@@ -3,8 +3,8 @@
 // once with each dialog it opens confirmed by its 确定 and once with the
 // dialog cancelled. The suite's sanitizer pass runs the same walk, so that a
 // form or dialog that frees what it still uses stops it. Also the rail
-// tool's options confirmed with nothing changed, from the ribbon, on rows
-// just imported.
+// tool from the ribbon: its options confirmed with nothing changed on rows
+// just imported, and a whole fine adjustment to its workbook.
 #include "../WindowWalkTest.h"
 #include "../../plugins/VeldmarFixtures.h"
 #include "GalleryPick.h"
