@@ -126,5 +126,5 @@ void ShowPointCoordinateTableInExcel(const TOLines& o)
                       FloatToStr(p.Y), FloatToStr(p.X)});
     }
     // Rows are counted from index 0, so the last point row is size − 1.
-    ShowStrArrayInExcel(table, int(table.size()), 4);
+    ShowStrArrayInExcel(table, int(table.size()), 4, QStringLiteral("点坐标表"));
 }

@@ -51,7 +51,10 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(71, [m](quint32) { m->StartWindowPickOutlineMode(); });
     RegisterTableCommand(113, [m](quint32) { m->StartAngleDimensionMode(); });
     RegisterTableCommand(73, [m](quint32) { m->StartBoundaryLineMode(); });
-    RegisterTableCommand(85, [m](quint32) { m->StartLeadLineMode(); });
+    RegisterTableCommand(85, [m](quint32) {
+        m->StartLeadLineMode();
+        m->SetPrompt(QStringLiteral("交点法：依次点击路线的起点、各交点和终点，双击最后一点结束；Esc 取消"));
+    });
     RegisterTableCommand(119, [m](quint32) { m->StartIndicatorLineMode(); });
     // What the editors of plug-in kinds hand back after OK: an edited object
     // replaces the one they opened on, a new one follows the mouse until a

@@ -1149,8 +1149,14 @@ void TeleSegFm::Button26Click()
     // A new run replaces the diagrams of the run before.
     if (!pages.isEmpty())
         pm.DeletePages(EarlierStagePages(frame));
-    for (int k = 0; k < pages.size(); ++k)
-        pm.AppendOlinesSetToPageOlinesSet(pages[k], kStagePagePrefix + QString::number(k + 1), false);
+    // The diagrams are there to show the traveller loads of each stage: their
+    // pages show the values of the load symbols, not their prefixes alone.
+    TWindowData view = pm.GetActiveWindowData() ? *pm.GetActiveWindowData() : TWindowData();
+    SetLineValue(view.Line12, QStringLiteral("SH="), 1);
+    for (int k = 0; k < pages.size(); ++k) {
+        view.pageName = kStagePagePrefix + QString::number(k + 1);
+        pm.AppendOlinesSetToPageOlinesSet(pages[k], view, true, false);
+    }
     RedrawBridgeMainWindow();
     accept();
 }

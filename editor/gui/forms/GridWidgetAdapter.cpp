@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -186,6 +188,43 @@ void KeepColumnsFitted(QTableWidget& widget)
 }
 
 void FitColumnsToTexts(QTableWidget& widget) { FitColumns(widget, 0, widget.columnCount() - 1); }
+
+namespace {
+void fitWidthToColumns(QTableWidget& widget)
+{
+    int w = 2 * widget.frameWidth() + widget.verticalScrollBar()->sizeHint().width();
+    if (!widget.verticalHeader()->isHidden())
+        w += widget.verticalHeader()->sizeHint().width();
+    for (int c = 0; c < widget.columnCount(); ++c)
+        if (!widget.isColumnHidden(c))
+            w += widget.columnWidth(c);
+    const QScreen* screen = widget.screen();
+    const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+    widget.setMinimumWidth(std::min(w, most));
+}
+
+// Measures the grid again when it is shown, after its columns were fitted.
+class TColumnsInView : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* grid = qobject_cast<QTableWidget*>(watched))
+                fitWidthToColumns(*grid);
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void KeepColumnsInView(QTableWidget& widget)
+{
+    fitWidthToColumns(widget);
+    widget.installEventFilter(new TColumnsInView(&widget));
+}
 
 namespace {
 QPointer<TGridFit>& GridFitFilter()

@@ -33,6 +33,10 @@ void FitColumnsToTexts(QTableWidget& widget);
 void KeepEveryGridFitted();
 // Grids shown after this are left as their code sizes them.
 void StopKeepingEveryGridFitted();
+// Keeps the grid at least as wide as its shown columns (up to most of the
+// screen), measured now and each time it is shown, so that the window
+// holding it opens wide enough for every column.
+void KeepColumnsInView(QTableWidget& widget);
 // The width the item's text takes in the grid (its longest line and icon).
 int GridTextWidth(const QTableWidget& widget, const QTableWidgetItem& item);
 

@@ -480,9 +480,8 @@ void TVeldmar_frmMain::ApplySet()
 void TVeldmar_frmMain::BuildSetLists()
 {
     for (QMenu* list : {mnuSets, pmnSets}) {
-        const QList<QAction*> old = list->actions();
+        // The menu owns the actions it made: clearing it deletes them.
         list->clear();
-        qDeleteAll(old);
         for (int k = 0; k <= VeldmarSets->Count(); ++k) {
             QString name = VeldmarSets->Set(k) ? VeldmarSets->Set(k)->SetName() : QString();
             auto* item = list->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));

@@ -1,6 +1,7 @@
 #include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "RailwayHelp.h"
 
+#include "forms/GridWidgetAdapter.h"
 #include "forms/DialogSupport.h"
 #include "commands/RibbonDev.h"
 #include "formhost/FormRunner.h"
@@ -277,6 +278,7 @@ void TCreateQiaoHanJieGouWuFrm::BuildPages()
             }
         }
         side->addWidget(grid, 1);
+        KeepColumnsInView(*grid);
         for (int c = 0; c < page.choices.size(); ++c) {
             const TChoice& choice = page.choices[c];
             auto* group = new QGroupBox(U(choice.title), sheet);

@@ -552,7 +552,7 @@ void TBeamZDMFram::Excle1Click()
 
 QString TBeamZDMFram::Excel1Click()
 {
-    ShowGridInExcel(FullData(), 0, 0);
+    ShowGridInExcel(FullData(), 0, 0, window()->windowTitle());
     return GridExportWorkbookPath();
 }
 

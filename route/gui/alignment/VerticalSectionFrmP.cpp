@@ -1,4 +1,5 @@
 #include "VerticalSectionFrmP.h"
+#include "forms/GridWidgetAdapter.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
 
@@ -64,6 +65,7 @@ TGridFrame* MakeGrid(QWidget* parent, const QStringList& headers)
     g->setRowCount(1);
     for (int c = 0; c < headers.size(); ++c)
         g->SetCell(c, 0, headers[c]);
+    KeepColumnsInView(*g);
     return frame;
 }
 

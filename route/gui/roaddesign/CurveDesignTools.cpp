@@ -14,12 +14,15 @@ void RegisterCurveDesignTools(TDrawingModes& modes)
     // starting on the side of the straight where the line was begun.
     RegisterRibbonCollectionItem(118, QStringLiteral("直线与圆的缓和曲线连接"), QString(), kLineCircleTransitionToolTag,
                                  [m](quint32, const QString&, int, const QString&) {
-                                     m->StartGuideLineTool([m](const TOLines& guide) {
-                                         const TOLines link = LinkLineAndArcByTransitionCurve(guide.last());
-                                         if (link.size() > 1) {
-                                             AppendOlinesToMylines(link);
-                                             m->Window().Redraw();
-                                         }
-                                     });
+                                     m->StartGuideLineTool(
+                                         [m](const TOLines& guide) {
+                                             const TOLines link = LinkLineAndArcByTransitionCurve(guide.last());
+                                             if (link.size() > 1) {
+                                                 AppendOlinesToMylines(link);
+                                                 m->Window().Redraw();
+                                             }
+                                         },
+                                         QStringLiteral("直线与圆的缓和曲线连接：从页面上的直线点到与它不相交的圆"
+                                                        "（或从圆点到直线）画一条线，双击结束；Esc 取消"));
                                  });
 }

@@ -419,7 +419,7 @@ void TjimufaFm::ExcellX1Click()
         for (int c = 0; c < 5; ++c)
             grid.SetCells(c, r, Cell(r, c));
     try {
-        ShowStringGridInExcelFromCol1(grid);
+        ShowStringGridInExcelFromCol1(grid, windowTitle());
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

@@ -258,7 +258,9 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
                 grid.SetCells(c, r + 1, t->item(r, c) ? t->item(r, c)->text() : QString());
         }
         try {
-            ShowStringGridInExcelFromCol1(grid);
+            // Named after the form and the page whose table it holds.
+            ShowStringGridInExcelFromCol1(grid,
+                                          windowTitle() + QLatin1Char('-') + Pages->tabText(Pages->currentIndex()));
         } catch (const TarvolaError& e) {
             ShowMessageBox(e.message());
         }

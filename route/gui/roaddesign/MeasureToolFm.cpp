@@ -609,9 +609,13 @@ void InstallPlaneCurveGuideLines(TDrawingModes& modes)
         const int code = PlaneCurveCodeOfMenuItem(item);
         if (code == 0)
             continue;
-        RegisterRibbonCollectionItem(
-            kCurveGallery, captions.value(code), QString(), item,
-            [m](quint32, const QString&, int tag, const QString&) { m->StartCurveGuideLineMode(tag); });
+        const QString prompt = captions.value(code).trimmed() +
+                               QStringLiteral("：依次点击导线的各点，双击最后一点结束，随后打开曲线工具；Esc 取消");
+        RegisterRibbonCollectionItem(kCurveGallery, captions.value(code), QString(), item,
+                                     [m, prompt](quint32, const QString&, int tag, const QString&) {
+                                         m->StartCurveGuideLineMode(tag);
+                                         m->SetPrompt(prompt);
+                                     });
     }
     // The contour command: the polyline drawn becomes a contour line.
     RegisterRibbonCollectionItem(kCurveGallery, QStringLiteral("等高线"), QString(), TDrawingModes::kContourMenuItem,

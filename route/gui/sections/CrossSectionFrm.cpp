@@ -534,7 +534,7 @@ bool TCrossSection_Frm::ProductClick(int tag)
             AppendOlinesSetAsNewPage(series.GetArrangedByCol(4, 10, 10));
         } else if (tag == 101) {
             const QList<QStringList> table = CoordinateTable(sections);
-            ShowStrArrayInExcel(table, RoundUpTo50(int(table.size())) - 1, 8);
+            ShowStrArrayInExcel(table, RoundUpTo50(int(table.size())) - 1, 8, QStringLiteral("横断面三维坐标"));
         } else if (tag == 102) {
             const TOLines diagram = series.CreateDisAndHeightOlines();
             if (diagram.size() > 1)

@@ -1469,7 +1469,7 @@ bool TYiBanCrossSection_Frm::Button21Click(int tag)
         SortOlinesSetByLineStr(points, QStringLiteral("LenDis="), 1, 1);
         if (tag == 100) {
             const TStrTable t = CreatePointCoordinateStrTable(points);
-            ShowStrArrayInExcel(t, int(t.size()), 8);
+            ShowStrArrayInExcel(t, int(t.size()), 8, QStringLiteral("横断面三维坐标"));
             CommitPageChanges();
             accept();
             return true;
@@ -1503,7 +1503,7 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
                 return false;
             }
             const TStrTable t = CreateGroundLineCoordinateTable(points);
-            ShowStrArrayInExcel(t, int(t.size()), 7);
+            ShowStrArrayInExcel(t, int(t.size()), 7, QStringLiteral("地面线三维坐标"));
             CommitPageChanges();
             accept();
             return true;

@@ -482,7 +482,7 @@ void TtcParameterFm::Button24Click(int tag)
         const TStakeTable t =
             ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
         // Every column of the heading row, the remark of a failed row too.
-        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()), QStringLiteral("坐标正算表"));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }
@@ -493,7 +493,7 @@ void TtcParameterFm::Button11Click()
     try {
         const TStakeTable t = InverseStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')),
                                                 std::max(PointFormat->checkedId(), 0));
-        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()));
+        ShowStrArrayInExcel(t, int(t.size()), int(t[1].size()), QStringLiteral("坐标反算表"));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

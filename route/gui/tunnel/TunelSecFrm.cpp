@@ -1,4 +1,5 @@
 #include "TunelSecFrm.h"
+#include "forms/GridWidgetAdapter.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
 
@@ -476,7 +477,7 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
     if (toExcel)
         // The header row and every point row: a count of rows that fills a
         // block of 50 exactly must not cut the last points off.
-        return Run([&] { ShowStrArrayInExcel(t, int(t.size()), 8); });
+        return Run([&] { ShowStrArrayInExcel(t, int(t.size()), 8, QStringLiteral("隧道断面三维坐标")); });
     TMyDrawGrid g;
     g.SetColCount(7);
     g.SetRowCount(int(t.size()) - 1);
@@ -812,6 +813,7 @@ void TTunelSecFrm::BuildSectionPages()
     OffsetGrid->setObjectName(QStringLiteral("OffsetGrid"));
     OffsetGrid->setColumnCount(4);
     OffsetGrid->FixedColCount = true;
+    KeepColumnsInView(*OffsetGrid);
     auto* menu = new TJwGridPopuMenu(OffsetGrid);
     menu->SetActionSet({raPaste, raCopy, raDel, raExportExcel});
     menu->SetGrid(OffsetGrid);

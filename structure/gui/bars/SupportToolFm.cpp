@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -111,7 +112,8 @@ TsupportFm::TsupportFm(QWidget* parent) : TEditorDialog(parent)
         });
     }
     main->setContentsMargins(2, 2, 2, 2);
-    resize(375, 67);
+    // Wide enough for every button, so that none hides behind the » menu.
+    resize(std::max(375, ToolBar1->sizeHint().width() + 4), 67);
 }
 
 QToolButton* TsupportFm::ButtonOf(const QString& hint) const

@@ -124,7 +124,8 @@ QList<QStringList> PastedRows(const QString& text, int cols)
 
 void ExportGrid(const QTableWidget* g)
 {
-    RunFormCommand([&] { ShowStringGridInExcelFromCol1(DataOf(g)); });
+    // Named after the form whose table it holds.
+    RunFormCommand([&] { ShowStringGridInExcelFromCol1(DataOf(g), g->window()->windowTitle()); });
 }
 
 const char* const kExampleNames[3] = {"算例一", "算例二", "算例三"};

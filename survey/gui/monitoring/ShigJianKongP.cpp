@@ -455,7 +455,7 @@ bool TShiGongFm::Button10Click()
 void TShiGongFm::ExportTable(QTableWidget* grid)
 {
     const TStringGridData g = GridFromTableWidget(*grid);
-    RunFormCommand([&] { ShowStringGridInExcelFromCol1(g); });
+    RunFormCommand([&] { ShowStringGridInExcelFromCol1(g, windowTitle()); });
 }
 
 void TShiGongFm::Select(int row, int col)

@@ -1052,7 +1052,7 @@ void TPinChaFm::ExportGrid(QTableWidget* grid)
         for (int c = 0; c < grid->columnCount(); ++c)
             g.SetCells(c, r, GridCell(grid, r, c));
     try {
-        ShowStringGridInExcelFromCol1(g);
+        ShowStringGridInExcelFromCol1(g, grid->window()->windowTitle());
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
     }

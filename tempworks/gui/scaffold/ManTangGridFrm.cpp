@@ -462,7 +462,8 @@ void TManTangGrid_Frm::FormInitialize()
         SetListEditor(2, {QStringLiteral("0.3"), QStringLiteral("0.6"), QStringLiteral("0.9"), QStringLiteral("1.2")});
         SetListEditor(5, {QStringLiteral("上纵下横"), QStringLiteral("上横下纵")});
     }
-    setWindowTitle(ProjectManager().GetActivePageName());
+    // Titled by the table it edits: the caption of its page shown.
+    setWindowTitle(PageControl1->tabText(PageControl1->currentIndex()));
 }
 
 QStringList TManTangGrid_Frm::NewTableMemberNames()

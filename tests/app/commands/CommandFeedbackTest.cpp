@@ -86,9 +86,9 @@ TEST_F(CommandFeedback, ModeCommandsPromptForTheirClicks)
         quint32 id;
         const char16_t* starts;
     };
-    for (const Case& c :
-         {Case{88, u"创建桩线"}, Case{119, u"绘制指示线"}, Case{67, u"典型截面绘制"}, Case{115, u"中桩坐标表"},
-          Case{116, u"中边桩坐标表"}, Case{117, u"点位坐标表"}, Case{37, u"折线："}, Case{69, u"指示线绘制："}}) {
+    for (const Case& c : {Case{88, u"创建桩线"}, Case{119, u"绘制指示线"}, Case{67, u"典型截面绘制"},
+                          Case{115, u"中桩坐标表"}, Case{116, u"中边桩坐标表"}, Case{117, u"点位坐标表"},
+                          Case{37, u"折线："}, Case{69, u"指示线绘制："}, Case{85, u"交点法："}}) {
         Exec(c.id);
         EXPECT_TRUE(Prompt().startsWith(QString::fromUtf16(c.starts))) << c.id << " " << Prompt().toStdString();
         // Moving the mouse keeps the prompt first in the status bar.

@@ -2347,7 +2347,7 @@ protected:
         press();
         // A refusal of a field left empty is met as a user meets it: the
         // empty fields are filled and the button is pressed again.
-        static const QRegularExpression emptyField(QStringLiteral("^[“\"][”\"]不是一个有效的"));
+        static const QRegularExpression emptyField(QStringLiteral("^[“\"][”\"]不是一个有效的|列请输入数值！$"));
         if (w && w->isVisible() && !m_acted && emptyField.match(m_refusal).hasMatch() && FillEmptyFields(w)) {
             Settle();
             form = FormState(w);

@@ -9,6 +9,7 @@
 #include "mainwindow/DialogTitleFit.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -54,6 +55,16 @@ QStringList CutTexts(const QTableWidget& grid)
         }
     }
     return cut;
+}
+
+// The width of a grid's shown columns.
+int ColumnsWidth(const QTableWidget& grid)
+{
+    int w = 0;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        if (!grid.isColumnHidden(c))
+            w += grid.columnWidth(c);
+    return w;
 }
 
 class GridColumnsWalkTest : public WindowWalkTest
@@ -111,6 +122,10 @@ protected:
             const QString where = window + QStringLiteral(" › ") + g->objectName();
             for (const QString& t : CutTexts(*g))
                 cut << where + QStringLiteral(" (shown) ") + t;
+            if (const int need = ColumnsWidth(*g);
+                need > g->viewport()->width() && w.isWindow() &&
+                w.frameGeometry().width() + need - g->viewport()->width() <= w.screen()->availableGeometry().width())
+                narrow << where + QStringLiteral(" (%1 < %2)").arg(g->viewport()->width()).arg(need);
             // A real value typed into each cell of the first rows that can
             // be edited: a coordinate of a national grid, as surveyors have them.
             for (int r = 0; r < std::min(g->rowCount(), 3); ++r)
@@ -150,6 +165,7 @@ protected:
 
     QStringList cut;
     QStringList cutTitles;
+    QStringList narrow;   // windows opened narrower than their grids' columns where the screen has room
     QStringList overlaps; // controls over each other or out of their window
     int grids = 0;
     int pages = 0; // pages of windows whose controls were looked at
@@ -169,6 +185,7 @@ TEST_F(GridColumnsWalkTest, NoGridCutsItsTextsAndNoDialogItsTitle)
     EXPECT_GT(pages, 50);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(cutTitles.isEmpty()) << cutTitles.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
 }
 

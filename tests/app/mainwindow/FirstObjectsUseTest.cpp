@@ -22,6 +22,7 @@
 #include "roaddesign/JimufaFm.h"
 #include "tunnel/TunelSecFrm.h"
 
+#include "kernel/ArcShapes.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
@@ -204,6 +205,40 @@ TEST_F(FirstObjects, BlastHoleOnTheDesignContourOpensOnADoubleClick)
         OpenAt(centre + off);
         EXPECT_EQ(title, QStringLiteral("三维坐标点")) << off.x() << "," << off.y();
         EXPECT_EQ(tabs, QStringList{QStringLiteral("隧道炮眼")}) << off.x() << "," << off.y();
+    }
+}
+
+// The five objects of "铁路曲线桥墩类型(&Q)" stand side by side, their texts
+// clear of each other.
+TEST_F(FirstObjects, RailwayPierTypesArePlacedApart)
+{
+    FromIndicator({200, 400}, [](TMeasuePtFm& fm) { fm.Button40->click(); });
+    QList<QRectF> boxes;
+    QStringList kinds;
+    for (const TOLines& o : GetMylinesOlinesSet()) {
+        if (o.size() < 2 || o[1].LineGroupUseType == kPointAnnotationKind)
+            continue;
+        const TOLines bound = GetOlinesBoundLines(o);
+        QRectF box;
+        for (qsizetype k = 1; k < bound.size(); ++k)
+            for (const TUserDefPoint& p : {bound[k].ExtractPoint(0), bound[k].ExtractPoint(1)})
+                box = box.isNull() ? QRectF(p.X, p.Y, 1e-9, 1e-9) : box.united(QRectF(p.X, p.Y, 1e-9, 1e-9));
+        boxes << box;
+        kinds << QString::number(o[1].LineGroupUseType);
+    }
+    ASSERT_EQ(boxes.size(), 5) << kinds.join(u' ').toStdString();
+    for (int i = 1; i < boxes.size(); ++i)
+        for (int j = i; j > 0 && boxes[j].left() < boxes[j - 1].left(); --j) {
+            boxes.swapItemsAt(j, j - 1);
+            kinds.swapItemsAt(j, j - 1);
+        }
+    // In a row from the indicator, each object's outline at least 100 pixels
+    // of the view from the next: room for their labels (names and axis
+    // captions some 50 pixels wide, centred on their objects).
+    for (int i = 0; i + 1 < boxes.size(); ++i) {
+        const int gap =
+            Screen({boxes[i + 1].left(), boxes[i + 1].top()}).x() - Screen({boxes[i].right(), boxes[i].top()}).x();
+        EXPECT_GE(gap, 100) << kinds[i].toStdString() << " and " << kinds[i + 1].toStdString();
     }
 }
 

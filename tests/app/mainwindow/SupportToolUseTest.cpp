@@ -11,6 +11,9 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "project/Datap.h"
 #include "records/MessageBox.h"
+
+#include <QToolBar>
+#include <QToolButton>
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "project/ProjectManagerEx.h"
@@ -58,6 +61,13 @@ protected:
             guide = fm->Line;
             EXPECT_EQ(fm->windowTitle(), QStringLiteral("单指引线命令组"));
             EXPECT_EQ(fm->Buttons.size(), 17);
+            // It opens wide enough for every button of its toolbar: none is
+            // left to the toolbar's » menu.
+            fm->show();
+            QApplication::processEvents();
+            for (const QToolButton* b : fm->Buttons)
+                EXPECT_TRUE(b->isVisible() && b->geometry().right() < fm->ToolBar1->width())
+                    << b->toolTip().toStdString();
             if (!hint.isEmpty())
                 fm->ButtonOf(hint)->click();
             return fm->result();
@@ -230,6 +240,8 @@ TEST_F(SupportToolUse, TheOverflowButtonListsTheHiddenCommands)
         if (!fm)
             return int(QDialog::Rejected);
         fm->show();
+        // Narrowed by the user below the width of its buttons.
+        fm->resize(375, fm->height());
         QApplication::processEvents();
         auto* ext = fm->ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
         extensionShown = ext && ext->isVisible();

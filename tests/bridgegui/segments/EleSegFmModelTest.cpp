@@ -6,6 +6,7 @@
 #include "DispatchedFormFixture.h"
 #include "segments/EleSegFm.h"
 
+#include "drawings/SpatialDrawings.h"
 #include "objects/GeoObjects.h"
 #include "project/ProjectManagerEx.h"
 #include "records/ObjectKinds.h"
@@ -137,6 +138,23 @@ TEST_F(SegmentModelCommands, StageDiagramsReplaceTheEarlierRun)
                 copies += o.size() > 1 && IsStageDiagramCopy(o) && o[1].LineGroupUseType == kGirderSegmentKind;
         EXPECT_EQ(copies, 4 + 8 + 12 + 17 + 18 + 19 + 20);
     }
+    // Each page shows its traveller loads with their values: the weight of
+    // 600 kN the form offers, downwards.
+    int travellers = 0;
+    for (int p = 2; p <= 4; ++p) {
+        pm.SetPageIndex(p);
+        ASSERT_NE(pm.GetActiveWindowData(), nullptr);
+        EXPECT_EQ(GetLineValue(pm.GetActiveWindowData()->Line12, QStringLiteral("SH=")), 1) << p;
+        for (const TOLines& o : pm.GetPageData(p))
+            if (o.size() > 1 && o[1].LineGroupUseType == kSpaceNodeKind &&
+                GetLineValue(o[1], QStringLiteral("WC=")) == 2) {
+                ++travellers;
+                EXPECT_TRUE(NodeLoadLabelRows(o[1])[0].startsWith(QStringLiteral("FT: Pz=-600 ;")))
+                    << NodeLoadLabelRows(o[1])[0].toStdString();
+            }
+    }
+    EXPECT_GT(travellers, 0);
+    pm.SetPageIndex(1);
     // The drawn model is no copy, and the traveller values were kept.
     for (const TOLines& o : OfKind(kGirderSegmentKind))
         EXPECT_FALSE(IsStageDiagramCopy(o));

@@ -640,6 +640,24 @@ TEST_F(TLQLBuZhiForm, ResultFormTablesFiltersAndOptions)
                 head = m.FirstRow;
         EXPECT_FALSE(sheet.Text(head, 1).isEmpty()) << "row " << r << " of " << sheet.RowCount();
     }
+    // The merged 墩台号 blocks are the runs of one support's rows, one block
+    // each, none running into the next support's rows.
+    QList<QPair<int, int>> runs, merged;
+    QTableWidget* levels = again.AdvStringGrid2;
+    for (int r = 1; r < levels->rowCount();) {
+        int last = r;
+        while (last + 1 < levels->rowCount() && Cell(levels, last + 1, 1) == Cell(levels, r, 1))
+            ++last;
+        if (last > r)
+            runs.append({r, last});
+        r = last + 1;
+    }
+    for (const TCellRange& m : sheet.Merges)
+        if (m.FirstCol == 1 && m.LastCol == 1)
+            merged.append({m.FirstRow, m.LastRow});
+    std::sort(merged.begin(), merged.end());
+    EXPECT_FALSE(runs.isEmpty());
+    EXPECT_EQ(merged, runs);
     if (!LibreOfficeProgram().isEmpty()) {
         const QString csv = ConvertWithLibreOffice(
             opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"), dir.path());

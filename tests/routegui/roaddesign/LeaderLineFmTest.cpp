@@ -3,6 +3,8 @@
 // polyline, a rejected chainage leaves the page as it was, and a contour
 // line opens the contour editor, which keeps every vertex.
 #include "CutCells.h"
+#include "WorkbookExportScope.h"
+#include "workbook/WorkbookReader.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "roaddesign/DenGaoXianFm.h"
@@ -25,6 +27,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -444,6 +448,37 @@ TEST_F(LeaderLineForm, PastedRowsFollowTheLastPointAndTheTableBecomesText)
     EXPECT_EQ(text[1].section(QLatin1Char('\t'), 0, 2), QStringLiteral("500\t0\t300"));
     EXPECT_EQ(text[5].section(QLatin1Char('\t'), 0, 2), QStringLiteral("1200\t650\t400"));
     EXPECT_EQ(CountOfKind(31), 1);
+}
+
+// 输出EXCELL表 of the intersection-point table: a workbook named after the
+// form and its page, the table's columns from its second on, read back.
+TEST_F(LeaderLineForm, IntersectionTableGoesToAWorkbookNamedAfterIt)
+{
+    AppendOlinesToMylines(JDPolyline());
+    QTemporaryDir dir;
+    QStringList files;
+    const TWorkbookExportScope workbooks(dir.path(), files);
+    QString heading, northing;
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.Pages->setCurrentIndex(0);
+        heading = fm.leaderLineParaGrid->horizontalHeaderItem(1)->text();
+        northing = fm.leaderLineParaGrid->item(1, 1)->text();
+        Trigger(fm, QStringLiteral("输出EXCELL表(&B)"));
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QFileInfo(files[0]).fileName().startsWith(QStringLiteral("线路交点转折线-坐标与曲线要素_")))
+        << files[0].toStdString();
+    const TWorkSheet sheet = ReadWorkbookFile(files[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Name, QStringLiteral("TARVOLA输出表"));
+    EXPECT_EQ(sheet.Text(0, 0), QStringLiteral("序号"));
+    EXPECT_EQ(sheet.Text(0, 1), heading.trimmed());
+    const TCell* cell = sheet.Find(2, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_DOUBLE_EQ(cell->Number, northing.toDouble());
+    EXPECT_DOUBLE_EQ(cell->Number, 500); // the second point of the polyline
 }
 
 // Pasted rows whose value cannot go into a number cell, or a clipboard that

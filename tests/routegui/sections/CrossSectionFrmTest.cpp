@@ -1,5 +1,6 @@
 #include "RouteProjectFixture.h"
 #include "WorkbookExportScope.h"
+#include <QFileInfo>
 #include "PageKindCount.h"
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -352,6 +353,8 @@ TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
     const bool ok = fm.ProductClick(101);
     ASSERT_TRUE(ok);
     ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("横断面三维坐标_")))
+        << opened[0].toStdString();
     const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
     EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("桩号"));
     EXPECT_EQ(sheet.Text(0, 5), QStringLiteral("坐标X"));

@@ -825,6 +825,14 @@ TEST_F(SectionTables, EarthworkOfTheSectionAndCoordinateTables)
     EXPECT_EQ(g.GetCells(3, 5), QStringLiteral("200.0000"));
     EXPECT_EQ(g.GetCells(4, 4), QStringLiteral("0.0000"));
     EXPECT_EQ(g.GetCells(4, 7), QStringLiteral("102.5000"));
+
+    // The same table to a workbook named after what it holds.
+    drive = [&](TYiBanCrossSection_Frm& fm) { EXPECT_TRUE(fm.Button21Click(100)); };
+    first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    EXPECT_TRUE(QFileInfo(OutputWorkbookPath()).fileName().startsWith(QStringLiteral("横断面三维坐标_")))
+        << OutputWorkbookPath().toStdString();
+    EXPECT_EQ(ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0).Text(0, 5), QStringLiteral("坐标X"));
 }
 
 TEST_F(SectionTables, EarthworkTableOfADrawnSectionOnATypedGround)

@@ -184,11 +184,13 @@ private:
 
 TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
 {
+    QStringList titles;
     drive = [&](QDialog& d) {
         auto& fm = dynamic_cast<TManTangGrid_Frm&>(d);
         EXPECT_TRUE(fm.Button4->isHidden());
         // One page: the layout table's or the load table's.
         const bool layout = fm.FunType == 1;
+        titles << fm.windowTitle();
         EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet1)), layout);
         EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet2)), !layout);
         if (layout) {
@@ -237,6 +239,8 @@ TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
     c.SetHZOlines(placed);
     EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("P11="), 0), 2.5);
     EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("Pk="), 0), 1.5);
+    // Each form is titled by the table it edits.
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("碗扣满堂支架布置"), QStringLiteral("荷载取值")}));
 }
 
 // A pole spacing or a step that is no length is refused by its cell or
@@ -283,6 +287,7 @@ TEST_F(ScaffoldForm, PolesRebuiltWithNumbersAndDensifiedPoles)
     PutScaffold(12);
     OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
         EXPECT_EQ(fm.FunType, 13);
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("横向立杆布置"));
         EXPECT_EQ(fm.SpinEdit2->value(), 11); // one row per spacing
         EXPECT_EQ(ItemText(fm.AdvStringGrid3, 1, 1), QStringLiteral("0.500"));
         fm.CheckBox2->setChecked(true);
@@ -375,6 +380,7 @@ TEST_F(ScaffoldForm, TimberSpacingGroupsAndAnEmptyTable)
     AddOlinesSetToMylines(timbers);
     OpenKind(kLongitudinalTimberKind, [&](TManTangGrid_Frm& fm) {
         EXPECT_EQ(fm.FunType, 12);
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("纵梁布置"));
         EXPECT_TRUE(fm.Button5->isHidden());
         EXPECT_EQ(fm.PageControl1->tabText(fm.PageControl1->indexOf(fm.TabSheet4)), QStringLiteral("纵梁布置"));
         // Grouped: a run of 0.5 (two spacings) and one of 0.8 (two).
