@@ -25,6 +25,7 @@
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -671,15 +672,17 @@ TOLines TBoxSecFm::GetSecOlines(bool isNeedCheckSecName)
         d.gjClass = GetItemIndexOfCellOfGangjinType(Cell(1, 1));
         const int rows = std::min({d.layerCount, kSectionLayerMax, StringGrid11->rowCount() - 1});
         for (int k = 1; k <= rows; ++k) {
-            const auto take = [&](int col, double& field) {
+            // A bar of no size, a negative count or distance would enter
+            // the checks as steel that is not there: refused by cell.
+            const auto take = [&](int col, double& field, const TNumberRange& range) {
                 const QString t = Cell(col, k).trimmed();
                 if (!t.isEmpty())
-                    field = StrToFloat(t);
+                    field = ReadNumberCell(t, k, col, Cell(col, 0), range);
             };
-            take(2, d.layerD[k - 1]);
-            take(3, d.layerN[k - 1]);
-            take(4, d.layerH[k - 1]);
-            take(6, d.layerS[k - 1]);
+            take(2, d.layerD[k - 1], kPositiveNumber);
+            take(3, d.layerN[k - 1], kNonNegativeNumber);
+            take(4, d.layerH[k - 1], kNonNegativeNumber);
+            take(6, d.layerS[k - 1], kNonNegativeNumber);
             if (!Cell(5, k).trimmed().isEmpty())
                 d.layerT[k - 1] = Cell(5, k) == kSides[0] ? 0 : 1;
         }

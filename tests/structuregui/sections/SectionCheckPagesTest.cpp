@@ -336,3 +336,44 @@ TEST_F(SectionFormChecks, CircularPageOfTheSectionForm)
         EXPECT_EQ(reports[0][8], QStringLiteral(" 7、点筋直径(mm)：25"));
     });
 }
+
+// A layer value typed into the reinforcement grid that is no bar (letters,
+// NaN, a negative or zero count or diameter, a negative distance) is refused
+// naming the cell, and no check is reported.
+TEST_F(SectionFormChecks, BadLayerValuesInTheGridAreRefusedByCell)
+{
+    AppendOlinesToMylines(RectSection(0.3, 0.6));
+    QStringList said;
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        QTest::mouseClick(fm.Button14, Qt::LeftButton);
+        const QString good[] = {QString(), QStringLiteral("HRB335"), QStringLiteral("25"), QStringLiteral("3"),
+                                QStringLiteral("0.05")};
+        for (int c = 1; c <= 4; ++c)
+            fm.SetCell(c, 1, good[c]);
+        fm.ComboBox1->setCurrentIndex(2);
+        const struct
+        {
+            int col;
+            const char* typed;
+        } cases[] = {{2, "abc"}, {2, "nan"}, {2, "-25"}, {2, "0"}, {3, "-3"}, {3, "0"}, {3, "1e308"}, {4, "-0.05"}};
+        for (const auto& c : cases) {
+            fm.SetCell(c.col, 1, QString::fromLatin1(c.typed));
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(fm.Button7, Qt::LeftButton);
+            said << MessageRecorder::current()->lastText();
+            fm.SetCell(c.col, 1, good[c.col]);
+        }
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+    });
+    EXPECT_EQ(said, (QStringList{QStringLiteral("第1行“直径(mm)”列的值“abc”不是有效数值，请重新输入！"),
+                                 QStringLiteral("第1行“直径(mm)”列的值“nan”不是有效数值，请重新输入！"),
+                                 QStringLiteral("第1行“直径(mm)”列的值“-25”必须大于0，请重新输入！"),
+                                 QStringLiteral("第1行“直径(mm)”列的值“0”必须大于0，请重新输入！"),
+                                 QStringLiteral("第1行“根 数”列的值“-3”超出范围（0至1E15），请重新输入！"),
+                                 QStringLiteral(""),
+                                 QStringLiteral("第1行“根 数”列的值“1e308”超出范围（0至1E15），请重新输入！"),
+                                 QStringLiteral("第1行“间 距(m)”列的值“-0.05”超出范围（0至1E15），请重新输入！")}));
+    // Only the last press, with the good values back, is a check; a layer of
+    // no bars is one and says so itself.
+    ASSERT_EQ(reports.size(), 2);
+}
