@@ -377,3 +377,48 @@ TEST_F(SectionFormChecks, BadLayerValuesInTheGridAreRefusedByCell)
     // no bars is one and says so itself.
     ASSERT_EQ(reports.size(), 2);
 }
+
+// A factor, a member length or a bar distance typed at or below 0 on a check
+// page is refused naming its field, before anything is computed or placed.
+TEST_F(SectionFormChecks, FactorsLengthsAndBarDistancesMustBePositive)
+{
+    const struct
+    {
+        const char *edit, *button, *caption;
+    } cases[] = {{"Edit19", "Button8", "受拉钢筋重心(m)"},
+                 {"Edit25", "Button8", "结构重要系数"},
+                 {"Edit14", "Button10", "结构重要系数"},
+                 {"Edit16", "Button10", "构件支点间长度"},
+                 {"Edit20", "Button10", "受压较大边点筋到上缘的中心距离"},
+                 {"Edit22", "Button10", "受拉区或受压较小边点筋到下缘的中心距离"},
+                 {"Edit26", "Button15", "构件支点间长度"},
+                 {"Edit28", "Button15", "点筋到边缘的中心距离"},
+                 {"Edit23", "Button15", "结构重要系数"},
+                 {"Edit10", "Button9", "结构重要系数"},
+                 {"Edit17", "Button9", "柱长(m)"},
+                 {"Edit5", "Button12", "纵向钢筋到边缘距离(m)"}};
+    for (const auto& c : cases)
+        for (const char* typed : {"-1", "0"}) {
+            // The circular check needs a round section to reach its fields.
+            ClearMylinesStore();
+            AppendOlinesToMylines(QByteArray(c.button) == "Button15" ? CircleSection(1) : RectSection(0.3, 0.6));
+            OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+                const QByteArray name(c.edit);
+                QLineEdit* e = name == "Edit20"   ? fm.Edit20
+                               : name == "Edit22" ? fm.Edit22
+                                                  : Field<QLineEdit>(fm, c.edit);
+                QPushButton* b = Field<QPushButton>(fm, c.button);
+                ASSERT_TRUE(e && b);
+                e->setText(QString::fromLatin1(typed));
+                MessageRecorder::current()->clear();
+                b->click();
+                EXPECT_EQ(MessageRecorder::current()->lastText(),
+                          QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！")
+                              .arg(QString::fromUtf8(c.caption), QString::fromLatin1(typed)))
+                    << c.edit;
+            });
+            EXPECT_TRUE(reports.isEmpty()) << c.edit;
+            EXPECT_EQ(CountOfKind(kGjDotKind), 0) << c.edit;
+            reports.clear();
+        }
+}
