@@ -269,6 +269,15 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
                                         {u"中腹板厚:", 0.6},
                                         {u"翼缘根部高:", 0.3},
                                         {u"翼缘根部宽:", 0}});
+        // Every size of type I is a length: below 0 it folds the outline
+        // over; the bottom, the plates and the side webs need a thickness.
+        // The girder height keeps its own rule (Value).
+        for (QLineEdit* e : EditsI.mid(1)) {
+            const QString label = e->property(kFieldLabel).toString();
+            const bool solid =
+                label == u"底板宽:" || label == u"顶板厚:" || label == u"底板厚:" || label == u"边腹板厚:";
+            GuardNumberEdit(e, label, solid ? kPositiveNumber : kNonNegativeNumber);
+        }
         const int r = g->rowCount();
         SlopeEdit = LabelledEdit(g, TabSheets[0], r, QStringLiteral("桥面坡度(%):"), QStringLiteral("0"));
         g->addWidget(new QLabel(QStringLiteral("箱室数:"), TabSheets[0]), r + 1, 0);

@@ -265,6 +265,41 @@ TEST_F(TypeSecFmTest, GirderHeightNotAboveZeroIsRefusedByName)
     EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
 }
 
+// Every other size of type I typed below 0 (and a bottom, plate or side web
+// of 0) is refused naming its field; the section stays as it was.
+TEST_F(TypeSecFmTest, TypeISizesBelowZeroAreRefusedByName)
+{
+    TOLines s;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {3, 4}, s);
+    AppendOlinesToMylines(WithType(s, 1));
+    const TOLines before = PageObjectOfKind(kBoxSectionOutlineKind);
+    QStringList said, expected;
+    OpenKind(kBoxSectionOutlineKind, [&](TTypeSecFm& fm) {
+        for (qsizetype k = 1; k < fm.EditsI.size(); ++k) {
+            QLineEdit* e = fm.EditsI[k];
+            const QString label = e->property("fieldLabel").toString(), kept = e->text();
+            const bool solid = k == 1 || k == 2 || k == 3 || k == 11;
+            for (const char* typed : {"-0.1", "0"}) {
+                if (QByteArray(typed) == "0" && !solid)
+                    continue;
+                e->setText(QString::fromLatin1(typed));
+                MessageRecorder::current()->clear();
+                QTest::mouseClick(fm.Button1, Qt::LeftButton);
+                said << MessageRecorder::current()->lastText();
+                expected << (QByteArray(typed) == "0" || solid
+                                 ? QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！")
+                                       .arg(label, QString::fromLatin1(typed))
+                                 : QStringLiteral("“%1”的值“%2”超出范围（0至1E15），请重新输入！")
+                                       .arg(label, QString::fromLatin1(typed)));
+            }
+            e->setText(kept);
+        }
+    });
+    EXPECT_EQ(said, expected);
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
+}
+
 TEST(TypeSecFmPictures, MissingPicturesLeaveTheirPlacesEmpty)
 {
     QTemporaryDir empty;
