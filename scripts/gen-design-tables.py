@@ -46,10 +46,10 @@ REBAR = [
 # Highest concrete index of each band; xi_b of each rebar grade per band.
 XI_BANDS = [6, 8, 10, 12]
 XI_B = [
-    (0.62, 0.60, 0.58, 0),
-    (0.56, 0.54, 0.52, 0),
-    (0.53, 0.51, 0.49, 0),
-    (0.53, 0.51, 0.49, 0),
+    (0.62, 0.60, 0.58, 0.56),
+    (0.56, 0.54, 0.52, 0.50),
+    (0.53, 0.51, 0.49, 0.47),
+    (0.53, 0.51, 0.49, 0.47),
 ]
 
 PHI = [
@@ -73,7 +73,7 @@ def check():
         if r[3] != r[2] or r[2] >= r[1]:
             bad.append('rebar %s strengths out of order' % r[0])
     for row in XI_B:
-        if len(row) != len(XI_BANDS) or list(row[:3]) != sorted(row[:3], reverse=True):
+        if len(row) != len(XI_BANDS) or list(row) != sorted(row, reverse=True):
             bad.append('xi_b row %s' % (row,))
     for (x0, p0), (x1, p1) in zip(PHI, PHI[1:]):
         if not x1 > x0 or not p1 < p0:

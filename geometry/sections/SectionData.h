@@ -85,8 +85,9 @@ void GetSectionLayerData(const TSectionData& data, int k, double& D, double& N, 
 TConcreteData GetConcreteData(int crClass);
 // Rebar grade index 0 R235, 1 HRB335, 2 HRB400, 3 KL400; zeros otherwise.
 TGjDesignData GetGjDesignData(int gjClass);
-// Limit relative depth ξb of the compression zone; 0 out of range and for
-// C75, C80.
+// Limit relative depth ξb of the compression zone, all four concrete bands
+// up to C80 (a 0 there would fail every design and hide over-reinforcement);
+// 0 out of range.
 double GetLimitCompressionZoneRatio(int gjClass, int crClass);
 // Stability coefficient φ of a reinforced-concrete axial compression member:
 // 1 up to l0/i 28, linear between the table's points up to 174. Beyond the

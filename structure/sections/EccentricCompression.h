@@ -19,7 +19,7 @@ QString RebarGradeName(int gjClass);
 // Ultimate strain and block factor of a concrete grade number (JTG 5.1.x):
 // 0.0033 and 0.8 up to C50, linear to 0.003 and 0.74 at C80.
 void ConcreteUltimateStrain(int grade, double& ecu, double& beta);
-// ξb of the table; where the table has none (C75, C80), the value of the
+// ξb of the table; where the table has none, the value of the
 // code's formula β / (1 + fsd / (Es·εcu)).
 double EccentricLimitRatio(int gjClass, int crClass);
 // The eccentricity factor η (JTG 5.3.10); 1 when l0/i ≤ 17.5.

@@ -405,11 +405,12 @@ TOLines Combined(int kind, int index, int count, double spacing, double h2, doub
     TOLines joint = ConcatOlines(first, copy);
     const TOlinesLimit jl = GetOlinesLimit(joint);
     const double mx = (jl.MinX + jl.MaxX) / 2;
+    // Each plate stands on its own sizes: a bottom plate without a top plate is kept.
     TOLines top, bottom;
-    if (w1 != 0 || h1 != 0) {
+    if (w1 != 0 || h1 != 0)
         top = SectionOf(RectangleOutline({mx - w1 / 2, jl.MaxY}, w1, h1));
+    if (w2 != 0 || h2 != 0)
         bottom = SectionOf(RectangleOutline({mx - w2 / 2, jl.MinY - h2}, w2, h2));
-    }
     TOLinesSet pieces{TOLines()};
     const auto add = [&](TOLines piece, const char* mark) {
         if (piece.size() < 2)

@@ -25,6 +25,7 @@
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -276,6 +277,13 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         const QString formworkHint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
                                                     "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
         Edit38->setToolTip(formworkHint);
+        // Loads and factors below 0 would lessen the load, a width at or
+        // below 0 turn it over; the angle, span and spacing are checked
+        // by the calculation (a position before the first support line can
+        // lie on a deck skewed beyond 90°).
+        for (QLineEdit* e : {Edit37, Edit38, Edit40, Edit36, Edit39, Edit41})
+            GuardNumberEdit(e, NumberEditCaption(e), kNonNegativeNumber);
+        GuardNumberEdit(Edit44, NumberEditCaption(Edit44), kPositiveNumber);
         Button24 = NewButton(skew, "Button24", QStringLiteral("创建斜交截面(&J)"));
         Button30 = NewButton(skew, "Button30", QStringLiteral("线性分布荷载(&F)"));
         gs->addWidget(Button24, row, 0);
@@ -671,15 +679,17 @@ TOLines TBoxSecFm::GetSecOlines(bool isNeedCheckSecName)
         d.gjClass = GetItemIndexOfCellOfGangjinType(Cell(1, 1));
         const int rows = std::min({d.layerCount, kSectionLayerMax, StringGrid11->rowCount() - 1});
         for (int k = 1; k <= rows; ++k) {
-            const auto take = [&](int col, double& field) {
+            // A bar of no size, a negative count or distance would enter
+            // the checks as steel that is not there: refused by cell.
+            const auto take = [&](int col, double& field, const TNumberRange& range) {
                 const QString t = Cell(col, k).trimmed();
                 if (!t.isEmpty())
-                    field = StrToFloat(t);
+                    field = ReadNumberCell(t, k, col, Cell(col, 0), range);
             };
-            take(2, d.layerD[k - 1]);
-            take(3, d.layerN[k - 1]);
-            take(4, d.layerH[k - 1]);
-            take(6, d.layerS[k - 1]);
+            take(2, d.layerD[k - 1], kPositiveNumber);
+            take(3, d.layerN[k - 1], kNonNegativeNumber);
+            take(4, d.layerH[k - 1], kNonNegativeNumber);
+            take(6, d.layerS[k - 1], kNonNegativeNumber);
             if (!Cell(5, k).trimmed().isEmpty())
                 d.layerT[k - 1] = Cell(5, k) == kSides[0] ? 0 : 1;
         }

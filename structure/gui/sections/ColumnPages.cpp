@@ -1,4 +1,5 @@
 #include "sections/ColumnPages.h"
+#include "forms/DialogSupport.h"
 #include "forms/EditorDialog.h"
 
 #include "sections/BoxSecFm.h"
@@ -116,6 +117,8 @@ void BuildAxialPage(TBoxSecFm& fm, TColumnFields& f)
     Row(g, QStringLiteral("结构重要系数："), f.Edit10);
     Row(g, QStringLiteral("轴向压力组合设计值(kN)："), f.Edit12);
     Row(g, QStringLiteral("柱长(m)："), f.Edit17);
+    GuardNumberEdit(f.Edit10, QStringLiteral("结构重要系数"), kPositiveNumber);
+    GuardNumberEdit(f.Edit17, QStringLiteral("柱长(m)"), kPositiveNumber);
     Row(g, QStringLiteral("支承条件："), f.ComboBox16);
     g->addWidget(fm.CheckBox6, g->rowCount(), 0, 1, 2);
     const int pitch = g->rowCount();
@@ -136,6 +139,7 @@ void BuildLayoutPage(TBoxSecFm& fm, TColumnFields& f)
     auto* g = new QGridLayout(fields);
     f.Edit5 = Edit(fields, "Edit5", QStringLiteral("0.025"));
     Row(g, QStringLiteral("纵向钢筋到边缘距离(m)："), f.Edit5);
+    GuardNumberEdit(f.Edit5, QStringLiteral("纵向钢筋到边缘距离(m)"), kPositiveNumber);
     auto* mode = new QGroupBox(QStringLiteral("纵向钢筋到边缘距离模式"), fields);
     mode->setObjectName(QStringLiteral("RadioGroup1"));
     auto* hm = new QHBoxLayout(mode);
@@ -175,6 +179,7 @@ void Button9Click(TBoxSecFm& fm, const TColumnFields& f)
     QStringList lines;
     const bool done = RunShowingMessages([&] {
         TAxialCompressionInput in;
+        Value(f.Edit10); // refused by name when it is no factor
         in.gamma0Text = f.Edit10->text();
         in.Nd = Value(f.Edit12);
         in.L = Value(f.Edit17);

@@ -1,4 +1,5 @@
 #include "sections/SectionCheckPages.h"
+#include "forms/DialogSupport.h"
 #include "forms/EditorDialog.h"
 
 #include "sections/BoxSecFm.h"
@@ -189,6 +190,8 @@ TFlexureCheckPage::TFlexureCheckPage(QWidget* parent) : TSectionCheckPage(parent
     design->addRow(QStringLiteral("弯矩设计值(kNm)"), Edit11);
     design->addRow(QStringLiteral("结构重要系数"), Edit25);
     design->addRow(QStringLiteral("受拉钢筋直径(mm)"), ComboBox5);
+    GuardNumberEdit(Edit19, QStringLiteral("受拉钢筋重心(m)"), kPositiveNumber);
+    GuardNumberEdit(Edit25, QStringLiteral("结构重要系数"), kPositiveNumber);
     Button8 = Button(GroupBox5, "Button8", QStringLiteral("计算(&S)"));
     design->addRow(Button8);
     top->addWidget(GroupBox5);
@@ -278,6 +281,11 @@ TEccentricCheckPage::TEccentricCheckPage(QWidget* parent) : TSectionCheckPage(pa
     f->addRow(QStringLiteral("受拉区或受压较小边点筋直径："), ComboBox21);
     f->addRow(QStringLiteral("受拉区或受压较小边点筋根数："), SpinEdit4);
     f->addRow(QStringLiteral("受拉区或受压较小边点筋到下缘的中心距离："), Edit22);
+    // A factor, a length or a bar distance at or below 0 has no meaning here.
+    GuardNumberEdit(Edit14, QStringLiteral("结构重要系数"), kPositiveNumber);
+    GuardNumberEdit(Edit16, QStringLiteral("构件支点间长度"), kPositiveNumber);
+    GuardNumberEdit(Edit20, QStringLiteral("受压较大边点筋到上缘的中心距离"), kPositiveNumber);
+    GuardNumberEdit(Edit22, QStringLiteral("受拉区或受压较小边点筋到下缘的中心距离"), kPositiveNumber);
     // The check takes the grade of the section itself.
     f->addRow(QStringLiteral("混凝土材料标号："), ComboBox9);
     ComboBox9->setEnabled(false);
@@ -343,6 +351,9 @@ TCircularCheckPage::TCircularCheckPage(QWidget* parent) : TSectionCheckPage(pare
     f->addRow(QStringLiteral("点筋到边缘的中心距离："), Edit28);
     f->addRow(QStringLiteral("混凝土材料标号："), ComboBox10);
     f->addRow(QStringLiteral("结构重要系数："), Edit23);
+    GuardNumberEdit(Edit26, QStringLiteral("构件支点间长度"), kPositiveNumber);
+    GuardNumberEdit(Edit28, QStringLiteral("点筋到边缘的中心距离"), kPositiveNumber);
+    GuardNumberEdit(Edit23, QStringLiteral("结构重要系数"), kPositiveNumber);
     Button15 = Button(group, "Button15", QStringLiteral("计算(&S)"));
     f->addRow(Button15);
     top->addWidget(group);
@@ -409,6 +420,9 @@ void InstallSectionCheckPages(TBoxSecFm& fm)
     AdoptList(eccentric->ComboBox21, fm.ComboBox21);
     Adopt(eccentric->SpinEdit4, fm.SpinEdit4);
     Adopt(eccentric->Edit22, fm.Edit22);
+    // The form's own bar-distance fields, filled from the dots, keep the page's guard.
+    GuardNumberEdit(fm.Edit20, QStringLiteral("受压较大边点筋到上缘的中心距离"), kPositiveNumber);
+    GuardNumberEdit(fm.Edit22, QStringLiteral("受拉区或受压较小边点筋到下缘的中心距离"), kPositiveNumber);
     AdoptButton(eccentric->ButtonCalc, fm.Button10, eccentric, &TEccentricCheckPage::PianXinShouYaJiSuan2);
     AddToTab(fm.TabSheet5, eccentric);
 
@@ -419,6 +433,7 @@ void InstallSectionCheckPages(TBoxSecFm& fm)
     fm.SpinEdit5->setValue(circle->SpinEdit5->value());
     Adopt(circle->SpinEdit5, fm.SpinEdit5);
     Adopt(circle->Edit28, fm.Edit28);
+    GuardNumberEdit(fm.Edit28, QStringLiteral("点筋到边缘的中心距离"), kPositiveNumber);
     AdoptButton(circle->Button15, fm.Button15, circle, &TCircularCheckPage::Button15Click);
     AddToTab(fm.TabSheet7, circle);
 }

@@ -269,6 +269,15 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
                                         {u"中腹板厚:", 0.6},
                                         {u"翼缘根部高:", 0.3},
                                         {u"翼缘根部宽:", 0}});
+        // Every size of type I is a length: below 0 it folds the outline
+        // over; the bottom, the plates and the side webs need a thickness.
+        // The girder height keeps its own rule (Value).
+        for (QLineEdit* e : EditsI.mid(1)) {
+            const QString label = e->property(kFieldLabel).toString();
+            const bool solid =
+                label == u"底板宽:" || label == u"顶板厚:" || label == u"底板厚:" || label == u"边腹板厚:";
+            GuardNumberEdit(e, label, solid ? kPositiveNumber : kNonNegativeNumber);
+        }
         const int r = g->rowCount();
         SlopeEdit = LabelledEdit(g, TabSheets[0], r, QStringLiteral("桥面坡度(%):"), QStringLiteral("0"));
         g->addWidget(new QLabel(QStringLiteral("箱室数:"), TabSheets[0]), r + 1, 0);
@@ -494,6 +503,13 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         Edit62 = LabelledEdit(g, box, 5, QStringLiteral("顶加强板高度(mm)："), QStringLiteral("10"));
         Edit63 = LabelledEdit(g, box, 6, QStringLiteral("底加强板宽度(mm)："), QStringLiteral("120"));
         Edit64 = LabelledEdit(g, box, 7, QStringLiteral("底加强板高度(mm)："), QStringLiteral("10"));
+        // A negative gap or plate size overlaps the parts or turns a plate inside out.
+        for (auto [e, caption] : {std::pair{Edit60, u"截面水平净距(mm)"},
+                                  {Edit61, u"顶加强板宽度(mm)"},
+                                  {Edit62, u"顶加强板高度(mm)"},
+                                  {Edit63, u"底加强板宽度(mm)"},
+                                  {Edit64, u"底加强板高度(mm)"}})
+            GuardNumberEdit(e, QString::fromUtf16(caption), kNonNegativeNumber);
         CheckBox2 = new QCheckBox(QStringLiteral("槽钢口相对"), box);
         g->addWidget(CheckBox2, 8, 0, 1, 2);
         Button53 = NewButton(box, "Button53", QStringLiteral("创建组合截面(&J)"));
@@ -946,12 +962,13 @@ void TTypeSecFm::Button53Click()
     const QString designation = ComboBox7->currentText();
     const int index = GetSteelShapeIndex(designation);
     const double spacing = Value(Edit60) / 1000;
-    const double w2 = Value(Edit61) / 1000, h2 = Value(Edit62) / 1000;
-    const double w1 = Value(Edit63) / 1000, h1 = Value(Edit64) / 1000;
+    const double topW = Value(Edit61) / 1000, topH = Value(Edit62) / 1000;
+    const double btmW = Value(Edit63) / 1000, btmH = Value(Edit64) / 1000;
     if (index < 1)
         throw TarvolaError(QStringLiteral("型钢规格“%1”不在组合截面的型钢表中，操作失败！").arg(designation));
-    TOLines s =
-        CreateCombinedSteelSecOlines(kind, index, count, spacing, h2, w2, h1, w1, CheckBox2->isChecked() ? 1 : 0);
+    // The builder takes the bottom plate first, then the top plate (W1 × H1).
+    TOLines s = CreateCombinedSteelSecOlines(kind, index, count, spacing, btmH, btmW, topH, topW,
+                                             CheckBox2->isChecked() ? 1 : 0);
     if (s.size() < 2)
         return;
     SetOlinesQieYingLiK(s);

@@ -98,6 +98,12 @@ TYaGanFm::TYaGanFm(QWidget* parent) : QDialog(parent)
     add(QStringLiteral("绕Y-Y轴约束:"), ComboBox6);
     grid->addWidget(Label4, row, 0);
     grid->addWidget(Edit4, row++, 1);
+    // A member of no length, no compression or no batten spacing has no
+    // stability to check; a weakened area below 0 adds to the section.
+    GuardNumberEdit(Edit1, QStringLiteral("杆件长度(m)"), kPositiveNumber);
+    GuardNumberEdit(Edit2, QStringLiteral("轴力(kN)"), kPositiveNumber);
+    GuardNumberEdit(Edit3, QStringLiteral("削弱面积(m2)"), kNonNegativeNumber);
+    GuardNumberEdit(Edit4, QStringLiteral("相邻缀件中心距(m)"), kPositiveNumber);
     grid->addWidget(RadioButton1, row, 0);
     grid->addWidget(RadioButton2, row++, 1);
 

@@ -87,7 +87,7 @@ TEST(DesignTables, LimitCompressionZoneEveryEntry)
 {
     // Table 5.2.1 by band: C50 and lower, C55-C60, C65-C70, C75-C80.
     const double bands[4][4] = {
-        {0.62, 0.60, 0.58, 0}, {0.56, 0.54, 0.52, 0}, {0.53, 0.51, 0.49, 0}, {0.53, 0.51, 0.49, 0}};
+        {0.62, 0.60, 0.58, 0.56}, {0.56, 0.54, 0.52, 0.50}, {0.53, 0.51, 0.49, 0.47}, {0.53, 0.51, 0.49, 0.47}};
     const int bandOf[13] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3};
     for (int g = 0; g < 4; ++g)
         for (int c = 0; c < 13; ++c)
@@ -95,7 +95,7 @@ TEST(DesignTables, LimitCompressionZoneEveryEntry)
     EXPECT_EQ(GetLimitCompressionZoneRatio(1, 6), 0.56);
     EXPECT_EQ(GetLimitCompressionZoneRatio(1, 7), 0.54);
     EXPECT_EQ(GetLimitCompressionZoneRatio(3, 10), 0.49);
-    EXPECT_EQ(GetLimitCompressionZoneRatio(0, 11), 0);
+    EXPECT_EQ(GetLimitCompressionZoneRatio(0, 11), 0.56);
     EXPECT_EQ(GetLimitCompressionZoneRatio(4, 3), 0);
     EXPECT_EQ(GetLimitCompressionZoneRatio(-1, 3), 0);
     EXPECT_EQ(GetLimitCompressionZoneRatio(1, 13), 0);

@@ -255,8 +255,9 @@ TEST(EccentricCompression, HighGradesTakeTheirStrainAndBlockFactor)
         EXPECT_NEAR(ecu, c.ecu, 1e-15) << c.grade;
         EXPECT_NEAR(beta, c.beta, 1e-15) << c.grade;
     }
-    // C80 has no ξb in the table: the code's formula gives it.
-    EXPECT_NEAR(EccentricLimitRatio(1, 12), 0.74 / (1 + 280 / (kEs * 0.003)), 1e-12);
+    // C80 takes the table's ξb, the formula β/(1 + fsd/(Es·εcu)) = 0.5045 rounded.
+    EXPECT_DOUBLE_EQ(EccentricLimitRatio(1, 12), 0.50);
+    EXPECT_NEAR(EccentricLimitRatio(1, 12), 0.74 / (1 + 280 / (kEs * 0.003)), 0.005);
     const TOLines s = RectSection(0.4, 0.6);
     const TEccentricResult r = CheckEccentricCompression(s, Data(s, 12), Column(5000, 100));
     EXPECT_TRUE(r.small);

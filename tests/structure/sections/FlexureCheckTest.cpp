@@ -264,6 +264,23 @@ TEST(FlexureCheck, ReinforcementDesignForAMoment)
     }
 }
 
+TEST(FlexureCheck, HighGradeConcreteHasALimitDepth)
+{
+    // C80 with HRB335: ξb = β/(1 + fsd/(Es·εcu)) = 0.74/(1 + 280/600) ≈ 0.50
+    // (table value 0.50); a design must find its depth, not stop at ξb = 0.
+    TFlexureDesignInput in;
+    in.gjClass = 1;
+    in.crClass = 12;
+    in.as = 0.05;
+    in.M = 200;
+    const TFlexureDesignResult r = DesignFlexureReinforcement(RectSection(0.3, 0.6), in);
+    const double h0 = 0.55, fb = 34.6 * 0.3, x = h0 - std::sqrt(h0 * h0 - 2 * 0.2 / fb);
+    EXPECT_DOUBLE_EQ(r.xib, 0.5);
+    EXPECT_NEAR(r.xb, 0.5 * h0, 1e-12);
+    EXPECT_NEAR(r.x, x, 1e-6);
+    EXPECT_NEAR(r.As, fb * x / kFsd335 * 1e6, 0.01);
+}
+
 TEST(FlexureCheck, DotRowsLieOnTheirOwnSide)
 {
     TSectionData d = Record();

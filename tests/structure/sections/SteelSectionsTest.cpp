@@ -201,8 +201,10 @@ TEST(SteelSections, CombinedSections)
     CreateIBeamSecOlines({0, 0}, 1, 1, 0, i10);
     const TSectionData di = GetSectionDataOfSecOlines(i10), dc = GetSectionDataOfSecOlines(ip);
     EXPECT_NEAR(dc.Area, di.Area + 0.3 * 0.02 + 0.2 * 0.01, 1e-12);
-    // Plates depend on W1 and H1 alone.
-    const TOLines none = CreateCombinedSteelSecOlines(1, 1, 1, 0, 0.01, 0.2, 0, 0, 0);
+    // A bottom plate without a top plate is kept; no plate sizes, no plates.
+    const TOLines bottomOnly = CreateCombinedSteelSecOlines(1, 1, 1, 0, 0.01, 0.2, 0, 0, 0);
+    EXPECT_NEAR(GetSectionDataOfSecOlines(bottomOnly).Area, di.Area + 0.2 * 0.01, 1e-12);
+    const TOLines none = CreateCombinedSteelSecOlines(1, 1, 1, 0, 0, 0, 0, 0, 0);
     EXPECT_NEAR(GetSectionDataOfSecOlines(none).Area, di.Area, 1e-12);
     const TOLines two = CreateCombinedSteelSecOlines(3, 1, 2, 0.05, 0.01, 0.3, 0.01, 0.3, 0);
     EXPECT_GT(Marked(two, "PLATEO2="), 0);

@@ -336,3 +336,89 @@ TEST_F(SectionFormChecks, CircularPageOfTheSectionForm)
         EXPECT_EQ(reports[0][8], QStringLiteral(" 7、点筋直径(mm)：25"));
     });
 }
+
+// A layer value typed into the reinforcement grid that is no bar (letters,
+// NaN, a negative or zero count or diameter, a negative distance) is refused
+// naming the cell, and no check is reported.
+TEST_F(SectionFormChecks, BadLayerValuesInTheGridAreRefusedByCell)
+{
+    AppendOlinesToMylines(RectSection(0.3, 0.6));
+    QStringList said;
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        QTest::mouseClick(fm.Button14, Qt::LeftButton);
+        const QString good[] = {QString(), QStringLiteral("HRB335"), QStringLiteral("25"), QStringLiteral("3"),
+                                QStringLiteral("0.05")};
+        for (int c = 1; c <= 4; ++c)
+            fm.SetCell(c, 1, good[c]);
+        fm.ComboBox1->setCurrentIndex(2);
+        const struct
+        {
+            int col;
+            const char* typed;
+        } cases[] = {{2, "abc"}, {2, "nan"}, {2, "-25"}, {2, "0"}, {3, "-3"}, {3, "0"}, {3, "1e308"}, {4, "-0.05"}};
+        for (const auto& c : cases) {
+            fm.SetCell(c.col, 1, QString::fromLatin1(c.typed));
+            MessageRecorder::current()->clear();
+            QTest::mouseClick(fm.Button7, Qt::LeftButton);
+            said << MessageRecorder::current()->lastText();
+            fm.SetCell(c.col, 1, good[c.col]);
+        }
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+    });
+    EXPECT_EQ(said, (QStringList{QStringLiteral("第1行“直径(mm)”列的值“abc”不是有效数值，请重新输入！"),
+                                 QStringLiteral("第1行“直径(mm)”列的值“nan”不是有效数值，请重新输入！"),
+                                 QStringLiteral("第1行“直径(mm)”列的值“-25”必须大于0，请重新输入！"),
+                                 QStringLiteral("第1行“直径(mm)”列的值“0”必须大于0，请重新输入！"),
+                                 QStringLiteral("第1行“根 数”列的值“-3”超出范围（0至1E15），请重新输入！"),
+                                 QStringLiteral(""),
+                                 QStringLiteral("第1行“根 数”列的值“1e308”超出范围（0至1E15），请重新输入！"),
+                                 QStringLiteral("第1行“间 距(m)”列的值“-0.05”超出范围（0至1E15），请重新输入！")}));
+    // Only the last press, with the good values back, is a check; a layer of
+    // no bars is one and says so itself.
+    ASSERT_EQ(reports.size(), 2);
+}
+
+// A factor, a member length or a bar distance typed at or below 0 on a check
+// page is refused naming its field, before anything is computed or placed.
+TEST_F(SectionFormChecks, FactorsLengthsAndBarDistancesMustBePositive)
+{
+    const struct
+    {
+        const char *edit, *button, *caption;
+    } cases[] = {{"Edit19", "Button8", "受拉钢筋重心(m)"},
+                 {"Edit25", "Button8", "结构重要系数"},
+                 {"Edit14", "Button10", "结构重要系数"},
+                 {"Edit16", "Button10", "构件支点间长度"},
+                 {"Edit20", "Button10", "受压较大边点筋到上缘的中心距离"},
+                 {"Edit22", "Button10", "受拉区或受压较小边点筋到下缘的中心距离"},
+                 {"Edit26", "Button15", "构件支点间长度"},
+                 {"Edit28", "Button15", "点筋到边缘的中心距离"},
+                 {"Edit23", "Button15", "结构重要系数"},
+                 {"Edit10", "Button9", "结构重要系数"},
+                 {"Edit17", "Button9", "柱长(m)"},
+                 {"Edit5", "Button12", "纵向钢筋到边缘距离(m)"}};
+    for (const auto& c : cases)
+        for (const char* typed : {"-1", "0"}) {
+            // The circular check needs a round section to reach its fields.
+            ClearMylinesStore();
+            AppendOlinesToMylines(QByteArray(c.button) == "Button15" ? CircleSection(1) : RectSection(0.3, 0.6));
+            OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+                const QByteArray name(c.edit);
+                QLineEdit* e = name == "Edit20"   ? fm.Edit20
+                               : name == "Edit22" ? fm.Edit22
+                                                  : Field<QLineEdit>(fm, c.edit);
+                QPushButton* b = Field<QPushButton>(fm, c.button);
+                ASSERT_TRUE(e && b);
+                e->setText(QString::fromLatin1(typed));
+                MessageRecorder::current()->clear();
+                b->click();
+                EXPECT_EQ(MessageRecorder::current()->lastText(),
+                          QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！")
+                              .arg(QString::fromUtf8(c.caption), QString::fromLatin1(typed)))
+                    << c.edit;
+            });
+            EXPECT_TRUE(reports.isEmpty()) << c.edit;
+            EXPECT_EQ(CountOfKind(kGjDotKind), 0) << c.edit;
+            reports.clear();
+        }
+}

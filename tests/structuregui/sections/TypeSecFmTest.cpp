@@ -19,6 +19,8 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/SectionData.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/SteelSections.h"
 #include "sections/SteelShapes.h"
 #include "sections/TypeBoxSection.h"
 #include "sections/TypeSections.h"
@@ -263,6 +265,41 @@ TEST_F(TypeSecFmTest, GirderHeightNotAboveZeroIsRefusedByName)
     EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
 }
 
+// Every other size of type I typed below 0 (and a bottom, plate or side web
+// of 0) is refused naming its field; the section stays as it was.
+TEST_F(TypeSecFmTest, TypeISizesBelowZeroAreRefusedByName)
+{
+    TOLines s;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {3, 4}, s);
+    AppendOlinesToMylines(WithType(s, 1));
+    const TOLines before = PageObjectOfKind(kBoxSectionOutlineKind);
+    QStringList said, expected;
+    OpenKind(kBoxSectionOutlineKind, [&](TTypeSecFm& fm) {
+        for (qsizetype k = 1; k < fm.EditsI.size(); ++k) {
+            QLineEdit* e = fm.EditsI[k];
+            const QString label = e->property("fieldLabel").toString(), kept = e->text();
+            const bool solid = k == 1 || k == 2 || k == 3 || k == 11;
+            for (const char* typed : {"-0.1", "0"}) {
+                if (QByteArray(typed) == "0" && !solid)
+                    continue;
+                e->setText(QString::fromLatin1(typed));
+                MessageRecorder::current()->clear();
+                QTest::mouseClick(fm.Button1, Qt::LeftButton);
+                said << MessageRecorder::current()->lastText();
+                expected << (QByteArray(typed) == "0" || solid
+                                 ? QStringLiteral("“%1”的值“%2”必须大于0，请重新输入！")
+                                       .arg(label, QString::fromLatin1(typed))
+                                 : QStringLiteral("“%1”的值“%2”超出范围（0至1E15），请重新输入！")
+                                       .arg(label, QString::fromLatin1(typed)));
+            }
+            e->setText(kept);
+        }
+    });
+    EXPECT_EQ(said, expected);
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    EXPECT_EQ(PageObjectOfKind(kBoxSectionOutlineKind)[1].lineStr, before[1].lineStr);
+}
+
 TEST(TypeSecFmPictures, MissingPicturesLeaveTheirPlacesEmpty)
 {
     QTemporaryDir empty;
@@ -288,6 +325,56 @@ TEST(TypeSecFmSteel, CatalogueListsFollowTheType)
     fm.ComboBox6->setCurrentIndex(1); // channels on the combined page
     EXPECT_EQ(fm.ComboBox7->count(), ChannelSteelCount());
     EXPECT_EQ(fm.ComboBox7->currentIndex(), 12);
+}
+
+// The plate typed as the top plate lies on top of the shape, the bottom one
+// below it, and a bottom plate alone is made too.
+TEST(TypeSecFmSteel, CoverPlatesLieWhereTheirFieldsSay)
+{
+    const struct
+    {
+        const char *topW, *topH, *btmW, *btmH;
+    } cases[] = {{"200", "20", "120", "10"}, {"0", "0", "150", "12"}, {"160", "14", "0", "0"}};
+    for (const auto& c : cases) {
+        ClearMylinesStore();
+        TTypeSecFm fm;
+        fm.dirLine = GetLineFromTwoPoint({10, 20}, {12, 20});
+        TOLines shape;
+        CreateIBeamSecOlines({0, 0}, GetSteelShapeIndex(fm.ComboBox7->currentText()), 1, 0, shape);
+        const TSectionData beam = GetSectionDataOfSecOlines(CreateSectionOlinesFromOutline(shape, true));
+        const double H = GetOlinesLimit(shape).MaxY - GetOlinesLimit(shape).MinY;
+        for (auto [e, t] :
+             {std::pair{fm.Edit61, c.topW}, {fm.Edit62, c.topH}, {fm.Edit63, c.btmW}, {fm.Edit64, c.btmH}})
+            e->setText(QString::fromLatin1(t));
+        QTest::mouseClick(fm.Button53, Qt::LeftButton);
+        const TOLines s = PageObjectOfKind(kSectionKind);
+        ASSERT_GT(s.size(), 1) << c.topW;
+        const double tw = QByteArray(c.topW).toDouble() / 1000, th = QByteArray(c.topH).toDouble() / 1000;
+        const double bw = QByteArray(c.btmW).toDouble() / 1000, bh = QByteArray(c.btmH).toDouble() / 1000;
+        const TOlinesLimit box = GetOlinesLimit(s);
+        EXPECT_NEAR(box.MaxY - box.MinY, H + th + bh, 1e-9) << c.topW;
+        // Centroid height above the bottom: plates at the top and at the bottom.
+        const double A = beam.Area + tw * th + bw * bh;
+        const double y = (beam.Area * (bh + beam.secYx) + tw * th * (bh + H + th / 2) + bw * bh * bh / 2) / A;
+        const TSectionData d = GetSectionDataOfSecOlines(s);
+        EXPECT_NEAR(d.Area, A, 1e-9) << c.topW;
+        EXPECT_NEAR(d.secYx, y, 1e-6) << c.topW;
+    }
+    // A negative gap or plate size is refused by name and nothing is placed.
+    ClearMylinesStore();
+    TTypeSecFm fm;
+    fm.dirLine = GetLineFromTwoPoint({10, 20}, {12, 20});
+    for (QLineEdit* e : {fm.Edit60, fm.Edit61, fm.Edit62, fm.Edit63, fm.Edit64}) {
+        const QString before = e->text();
+        e->setText(QStringLiteral("-10"));
+        MessageRecorder::current()->clear();
+        QTest::mouseClick(fm.Button53, Qt::LeftButton);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("的值“-10”")))
+            << before.toStdString();
+        EXPECT_TRUE(PageObjectOfKind(kSectionKind).size() < 2);
+        e->setText(before);
+    }
+    ClearMylinesStore();
 }
 
 TEST(TypeSecFmSteel, AllHBeamPropertiesGoToAWorkbook)

@@ -168,3 +168,32 @@ TEST_F(YaGanEditor, CoefficientOfZeroWarnsAndStillStores)
     EXPECT_EQ(CountOfKind(kAxialMemberKind), 1);
     EXPECT_EQ(GetLineValue(PageObjectOfKind(kAxialMemberKind)[2], QStringLiteral("d8=")), 2000);
 }
+
+// A length, force or batten spacing at or below 0, or a weakened area below
+// 0, is refused by name: nothing is reported and the object keeps its settings.
+TEST_F(YaGanEditor, ValuesWithoutMeaningAreRefusedByName)
+{
+    const struct
+    {
+        QLineEdit* TYaGanFm::*edit;
+        const char *typed, *said;
+    } cases[] = {{&TYaGanFm::Edit1, "-6", "“杆件长度(m)”的值“-6”必须大于0，请重新输入！"},
+                 {&TYaGanFm::Edit1, "0", "“杆件长度(m)”的值“0”必须大于0，请重新输入！"},
+                 {&TYaGanFm::Edit2, "-2000", "“轴力(kN)”的值“-2000”必须大于0，请重新输入！"},
+                 {&TYaGanFm::Edit3, "-0.01", "“削弱面积(m2)”的值“-0.01”超出范围（0至1E15），请重新输入！"},
+                 {&TYaGanFm::Edit4, "0", "“相邻缀件中心距(m)”的值“0”必须大于0，请重新输入！"}};
+    for (const auto& c : cases) {
+        MessageRecorder::current()->clear();
+        drive = [&](TYaGanFm& fm) {
+            (fm.*c.edit)->setText(QString::fromLatin1(c.typed));
+            fm.Button4->click();
+            EXPECT_FALSE(fm.LastResult.Completed) << c.typed;
+            fm.reject();
+        };
+        Open();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf8(c.said));
+        EXPECT_TRUE(m_opened.isEmpty());
+        const TOLines o = PageObjectOfKind(kAxialMemberKind);
+        EXPECT_FALSE(o.size() > 2 && GetLineValue(o[2], QStringLiteral("BJ=")) == 100) << c.typed;
+    }
+}
