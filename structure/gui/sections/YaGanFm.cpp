@@ -173,7 +173,7 @@ TYaGanSettings TYaGanFm::Settings() const
     s.ClassY = ComboBox3->currentIndex();
     s.EndX = ComboBox5->currentIndex();
     s.EndY = ComboBox6->currentIndex();
-    s.L = FieldValue(Edit1, TFieldKind::Size);
+    s.L = FieldValue(Edit1);
     s.N = FieldValue(Edit2);
     s.L01 = FieldValue(Edit4);
     s.WeakArea = FieldValue(Edit3);
