@@ -631,43 +631,6 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
 
 // On a text line, throws TarvolaError (line unchanged) where the entry would
 // not fit its 255 characters of numeric text without cutting one.
-namespace {
-// A number appended to a continuation that runs on inside a delimited entry
-// (a separator without its terminator) would not read: such an entry goes
-// to the start of the continuation, which begins a text of its own; where
-// it still would not read, the line is left as it was and the write refused.
-void KeepEntryReadable(TLine& line, const TLine& before, const QString& key, const QString& number)
-{
-    if (!line.lineStr.contains(kPropSeparator) && !line.pageName.contains(kPropSeparator))
-        return;
-    const double written = StrToFloat(number);
-    if (GetLineValue(line, key) == written)
-        return;
-    const QString entry = key + number;
-    // The entry appended last: at the end of the continuation, or of the
-    // line's own text where it has none.
-    QString* text = line.pageName.endsWith(entry)                             ? &line.pageName
-                    : line.pageName.isEmpty() && line.lineStr.endsWith(entry) ? &line.lineStr
-                                                                              : nullptr;
-    if (text) {
-        const QString tail = text->left(text->size() - entry.size());
-        QString front = entry;
-        if (!tail.isEmpty() && (ContinuesNumber(tail.front()) || MayJoinKey(front.back(), tail.front())))
-            front += QLatin1Char(' ');
-        *text = front + tail;
-        if (GetLineValue(line, key) == written)
-            return;
-        // A text that is all one unended delimited entry: the entry stands
-        // after a terminator that ends it.
-        *text = tail + kPropTerminator + entry;
-        if (GetLineValue(line, key) == written)
-            return;
-    }
-    line = before;
-    throw TarvolaError(QStringLiteral("属性文本中的“%1”无法写入后读回，未写入。").arg(entry));
-}
-} // namespace
-
 void SetLineValue(TLine& line, const QString& key, double value)
 {
     if (key.isEmpty())
@@ -701,9 +664,7 @@ void SetLineValue(TLine& line, const QString& key, double value)
                                        .arg(kNumericTextLimit)
                                        .arg(key + s));
         }
-        const TLine before = line;
         line.lineStr = t + beyond;
-        KeepEntryReadable(line, before, key, s);
         return;
     }
     QString stored = t.left(kNumericTextLimit) + beyond;
@@ -711,15 +672,11 @@ void SetLineValue(TLine& line, const QString& key, double value)
     // entry, which its readers find in lineStr alone.
     if ((t.size() > kNumericTextLimit || !beyond.isEmpty()) && HoldsDelimitedText(line) &&
         !SameDelimitedEntries(line.lineStr, stored)) {
-        const TLine before = line;
         PutEntryBesideDelimitedText(line, numeric, key, FindLineKey(line, numeric, key), s);
-        KeepEntryReadable(line, before, key, s);
         return;
     }
-    const TLine before = line;
     line.lineStr = std::move(stored);
     line.pageName = t.mid(kNumericTextLimit);
-    KeepEntryReadable(line, before, key, s);
 }
 
 void SetLineValueStr(TLine& line, const QString& key, const QString& text)
