@@ -49,7 +49,7 @@ TLine RawDataRecord(const QString& text)
 {
     TLine l;
     l.lineStr = text.left(kNumericTextLimit);
-    l.pageName = text.mid(kNumericTextLimit);
+    l.pageName = text.mid(kNumericTextLimit, 711 - kNumericTextLimit);
     l.SetPoint(0, {2, 0});
     return l;
 }

@@ -26,6 +26,6 @@ QString FormatTendonNodeRecord(int tendon, double area, int node, double x, doub
 QString FormatTendonStageRecord(const TLine& line1);
 
 // A raw data line of the result window as a record the numeric getter reads
-// whole, however long: the first 255 characters in lineStr, the rest in
+// whole up to 711 characters: the first 255 in lineStr, the next 456 in
 // pageName; the start point's X is 2 so that the record has a length.
 TLine RawDataRecord(const QString& text);

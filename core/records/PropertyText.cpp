@@ -385,63 +385,8 @@ qsizetype NumberLengthAt(QStringView t, qsizetype from)
 
 } // namespace
 
-namespace {
-
-// The first occurrence of key in t outside the delimited entries (the pieces
-// between terminators that hold a separator): a numeric key that stands
-// inside a delimited key or value is not its entry, and writing it there
-// would cut that entry. `junction`, where pageName continues the first 255
-// characters of lineStr, also ends a piece.
-template <class Key>
-qsizetype FindNumericKeyIn(QStringView t, Key key, qsizetype junction)
-{
-    // A text of no delimited entry is searched as it stands.
-    const qsizetype first = FindKeyIn(t, key);
-    if (first < 0 || !t.contains(kPropSeparator))
-        return first;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype q = from == 0 ? first : FindKeyIn(t.mid(from), key);
-        if (q < 0)
-            return -1;
-        const qsizetype p = from + q;
-        const qsizetype lo = junction >= 0 && p >= junction ? junction : 0;
-        const qsizetype hi = junction >= 0 && p < junction ? junction : t.size();
-        qsizetype a = p, b = p;
-        bool delimited = false;
-        for (; a > lo && t[a - 1] != kPropTerminator; --a)
-            delimited = delimited || t[a - 1] == kPropSeparator;
-        for (; b < hi && t[b] != kPropTerminator; ++b)
-            delimited = delimited || t[b] == kPropSeparator;
-        if (!delimited)
-            return p;
-        from = b < hi ? b + 1 : b;
-        if (from >= t.size())
-            return -1;
-    }
-}
-
-} // namespace
-
-qsizetype FindNumericKey(QStringView t, QStringView key) { return FindNumericKeyIn(t, key, -1); }
-qsizetype FindNumericKey(QStringView t, QLatin1StringView key) { return FindNumericKeyIn(t, key, -1); }
-
-namespace {
-
-// Where pageName continues the numeric text of the line, -1 where it does not.
-qsizetype Junction(const TLine& line)
-{
-    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
-        return -1;
-    return std::min<qsizetype>(line.lineStr.size(), kNumericTextLimit);
-}
-
-qsizetype FindLineKey(const TLine& line, QStringView t, QStringView key)
-{
-    return FindNumericKeyIn(t, key, Junction(line));
-}
-
-} // namespace
+qsizetype FindNumericKey(QStringView t, QStringView key) { return FindKeyIn(t, key); }
+qsizetype FindNumericKey(QStringView t, QLatin1StringView key) { return FindKeyIn(t, key); }
 
 double GetLineValue(const TLine& line, const QString& key)
 {
@@ -449,7 +394,7 @@ double GetLineValue(const TLine& line, const QString& key)
         return 0;
     TNumericTextBuffer buf;
     const QStringView t = GatherNumericText(line, buf);
-    const qsizetype p = FindLineKey(line, t, key);
+    const qsizetype p = FindNumericKey(t, key);
     if (p < 0)
         return 0;
     const qsizetype from = p + key.size();
@@ -529,80 +474,25 @@ QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QStr
 
 namespace {
 
-// Whether the characters of t from `from` on hold a numeric entry or a part
-// of one: a digit outside the delimited entries (every number has one, and a
-// key cut there leaves its number there too). A delimited entry is a piece
-// between terminators that holds a separator.
-bool HoldsNumericEntry(QStringView t, qsizetype from)
+// Whether a text cut from the end of a numeric text held a number or a
+// part of one: it starts inside a number, or a key's "=" is followed by
+// the start of a number.
+bool HoldsNumericEntry(QStringView lost)
 {
-    for (qsizetype s = 0; s < t.size();) {
-        qsizetype e = t.indexOf(kPropTerminator, s);
-        if (e < 0)
-            e = t.size();
-        if (e > from && !t.mid(s, e - s).contains(kPropSeparator)) {
-            for (qsizetype i = std::max(s, from); i < e; ++i)
-                if (t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
-                    return true;
-        }
-        s = e + 1;
+    if (lost.isEmpty())
+        return false;
+    if (ContinuesNumber(lost.front()))
+        return true;
+    for (qsizetype i = 0; i + 1 < lost.size(); ++i) {
+        const QChar c = lost[i + 1];
+        if (lost[i] == QLatin1Char('=') && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+                                            c == QLatin1Char('-') || c == QLatin1Char('+')))
+            return true;
     }
     return false;
 }
 
-// Writes key + number into a line whose stored split would move delimited
-// text out of lineStr: lineStr keeps every character where it stands. An
-// entry of the same length is rewritten in place; otherwise the old entry is
-// blanked in lineStr (taken out of pageName) and the new one goes at the end
-// of pageName, which the numeric text reads after the first 255 characters.
-void PutEntryBesideDelimitedText(TLine& line, QStringView numeric, QStringView key, qsizetype p, const QString& number)
-{
-    const qsizetype h = std::min<qsizetype>(line.lineStr.size(), kNumericTextLimit);
-    if (p >= 0) {
-        const qsizetype e = p + key.size() + NumberLengthAt(numeric, p + key.size());
-        if (e <= h && e - p == key.size() + number.size()) {
-            line.lineStr.replace(p + key.size(), number.size(), number);
-            return;
-        }
-        if (p < h)
-            line.lineStr.replace(p, std::min(e, h) - p, QString(std::min(e, h) - p, QLatin1Char(' ')));
-        const qsizetype a = std::max<qsizetype>(p - h, 0), b = e - h;
-        if (b > 0) {
-            QString& t = line.pageName;
-            if (a > 0 && b < t.size() && (ContinuesNumber(t[b]) || MayJoinKey(t[a - 1], t[b])))
-                t.replace(a, b - a, QLatin1Char(' '));
-            else
-                t.remove(a, b - a);
-        }
-    }
-    line.pageName += key;
-    line.pageName += number;
-}
-
 } // namespace
-
-bool SameDelimitedEntries(QStringView before, QStringView after)
-{
-    const auto next = [](QStringView t, qsizetype& s) -> QStringView {
-        while (s <= t.size()) {
-            qsizetype e = t.indexOf(kPropTerminator, s);
-            if (e < 0)
-                e = t.size();
-            const QStringView piece = t.mid(s, e - s);
-            s = e + 1;
-            if (piece.contains(kPropSeparator))
-                return piece;
-        }
-        return {};
-    };
-    qsizetype a = 0, b = 0;
-    for (;;) {
-        const QStringView x = next(before, a), y = next(after, b);
-        if (x != y)
-            return false;
-        if (x.isNull() && y.isNull())
-            return true;
-    }
-}
 
 void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number)
 {
@@ -642,7 +532,7 @@ void SetLineValue(TLine& line, const QString& key, double value)
     const QString beyond = line.lineStr.mid(kNumericTextLimit);
     TNumericTextBuffer buf;
     const QStringView numeric = GatherNumericText(line, buf);
-    QString t = WithNumericEntry(numeric, key, FindLineKey(line, numeric, key), s);
+    QString t = WithNumericEntry(numeric, key, FindNumericKey(numeric, key), s);
     // A shorter numeric text would pull the characters past the 255th into
     // it: blanks, which end any number, keep them out.
     if (!beyond.isEmpty() && t.size() < kNumericTextLimit)
@@ -653,13 +543,13 @@ void SetLineValue(TLine& line, const QString& key, double value)
         // past them stays in lineStr, and must hold no numeric entry (nor
         // the rest of one), or the write is refused.
         if (t.size() > kNumericTextLimit) {
-            if (FindLineKey(line, numeric, key) < 0) {
+            if (FindNumericKey(numeric, key) < 0) {
                 t = key + s;
                 if (!numeric.isEmpty() && ContinuesNumber(numeric.front()))
                     t += QLatin1Char(' ');
                 t += numeric;
             }
-            if (HoldsNumericEntry(t, kNumericTextLimit))
+            if (HoldsNumericEntry(QStringView(t).mid(kNumericTextLimit)))
                 throw TarvolaError(QStringLiteral("文字对象的属性文本超过%1个字符，无法写入“%2”。")
                                        .arg(kNumericTextLimit)
                                        .arg(key + s));
@@ -667,15 +557,7 @@ void SetLineValue(TLine& line, const QString& key, double value)
         line.lineStr = t + beyond;
         return;
     }
-    QString stored = t.left(kNumericTextLimit) + beyond;
-    // The split at the 255th character must not cut or move a delimited
-    // entry, which its readers find in lineStr alone.
-    if ((t.size() > kNumericTextLimit || !beyond.isEmpty()) && HoldsDelimitedText(line) &&
-        !SameDelimitedEntries(line.lineStr, stored)) {
-        PutEntryBesideDelimitedText(line, numeric, key, FindLineKey(line, numeric, key), s);
-        return;
-    }
-    line.lineStr = std::move(stored);
+    line.lineStr = t.left(kNumericTextLimit) + beyond;
     line.pageName = t.mid(kNumericTextLimit);
 }
 

@@ -48,31 +48,6 @@ QString GetLineValueStr(const TLine& line, const QString& key);
 void SetLineValue(TLine& line, const QString& key, double value);
 // Throws EConvertError (line unchanged) when `text` is not a number.
 void SetLineValueStr(TLine& line, const QString& key, const QString& text);
-// Whether lineStr or pageName holds a delimited entry's separator: such a
-// line is written key by key (SetLineValue), which keeps delimited entries
-// whole in lineStr.
-inline bool HoldsDelimitedText(const TLine& line)
-{
-    return line.lineStr.contains(kPropSeparator) || line.pageName.contains(kPropSeparator);
-}
-// Gives `to` the whole property text of `from`: lineStr and, between lines
-// that are not text lines, its continuation in pageName.
-inline void CopyLineText(TLine& to, const TLine& from)
-{
-    to.lineStr = from.lineStr;
-    if (to.LineGroupUseType != kTextKind && from.LineGroupUseType != kTextKind)
-        to.pageName = from.pageName;
-}
-// Whether the delimited entries of `after` are those of `before`, whole and
-// in order (the pieces between terminators that hold a separator): a writer
-// that splits a text at its 255th character checks that it cut none.
-bool SameDelimitedEntries(QStringView before, QStringView after);
-// The whole text of a line as its readers take it: lineStr, then its
-// continuation in pageName (a text line's pageName is its visible text).
-inline QString WholeLineText(const TLine& line)
-{
-    return line.LineGroupUseType == kTextKind ? line.lineStr : line.lineStr + line.pageName;
-}
 
 // The number grammar of the numeric text on ASCII characters: blanks,
 // [sign]digits[.digits][(E|e)[sign]digits], with at least one digit before

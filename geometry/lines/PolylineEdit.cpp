@@ -330,7 +330,7 @@ TLine GetOlinesChordLine(const TOLines& run)
     if (run.size() < 2)
         return CreateDefaultLine();
     TLine chord = GetLineFromTwoPoint(GetOlinesStartPoint(run), GetOlinesEndPoint(run));
-    CopyLineText(chord, run[1]);
+    chord.lineStr = run[1].lineStr;
     return chord;
 }
 

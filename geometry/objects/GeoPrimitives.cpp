@@ -277,25 +277,7 @@ void SetSlot(TLine& line, QChar open, QChar close, const QString& value)
     // Characters of lineStr past the 255th are not part of the slot text;
     // they stay at the end of lineStr.
     const QString beyond = line.lineStr.mid(kNumericTextLimit);
-    QString stored = rest.left(kNumericTextLimit) + beyond;
-    if (rest.size() > kNumericTextLimit || !beyond.isEmpty()) {
-        if (HoldsDelimitedText(line) && !SameDelimitedEntries(line.lineStr, stored)) {
-            // The split would cut a delimited entry: lineStr keeps its
-            // characters where they stand (the old slot blanked) and the
-            // slot goes at the end of pageName.
-            const qsizetype h = std::min<qsizetype>(line.lineStr.size(), kNumericTextLimit);
-            if (b > 0 && b >= a) {
-                const qsizetype from = std::max<qsizetype>(a - 1, 0), to = b;
-                if (from < h)
-                    line.lineStr.replace(from, std::min(to, h) - from, QString(std::min(to, h) - from, u' '));
-                if (to > h)
-                    line.pageName.remove(std::max(from - h, qsizetype(0)), to - std::max(from, h));
-            }
-            line.pageName += open + value + close;
-            return;
-        }
-    }
-    line.lineStr = std::move(stored);
+    line.lineStr = rest.left(kNumericTextLimit) + beyond;
     line.pageName = rest.mid(kNumericTextLimit);
 }
 } // namespace

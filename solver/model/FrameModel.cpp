@@ -262,20 +262,13 @@ double TStoredValue::ThroughText(double v)
     return n > 0 && TryViewToFloat(QStringView(s).left(n), r) ? r : 0;
 }
 
-double LineNumber(const TLine& line, QLatin1StringView key)
-{
-    // A line with delimited entries is read where its pageName continues it.
-    if (HoldsDelimitedText(line))
-        return GetLineValue(line, QString(key));
-    return NumericTextValue(NumericText(line), key);
-}
+double LineNumber(const TLine& line, QLatin1StringView key) { return NumericTextValue(NumericText(line), key); }
 
 void SetLineValues(TLine& line, const QString* keys, const double* values, int count)
 {
     int i = 0;
-    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit && !HoldsDelimitedText(line)) {
-        // With nothing of lineStr past the numeric text (and no delimited
-        // entry that the split at 255 could cut), each write reads
+    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
+        // With nothing of lineStr past the numeric text, each write reads
         // back exactly the text the one before left: the keys can be written
         // into one text and split into lineStr and pageName once.
         QString t = line.lineStr + line.pageName;
@@ -361,8 +354,7 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
     bool finite = true;
     for (int i = 0; i < m_count; ++i)
         finite = finite && std::isfinite(first[i]) && std::isfinite(second[i]);
-    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit &&
-        !HoldsDelimitedText(line)) {
+    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
         const QString t = line.lineStr + line.pageName;
         if (const qsizetype rest = Rest(t); rest >= 0) {
             QString u;

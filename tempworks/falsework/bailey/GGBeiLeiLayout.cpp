@@ -236,7 +236,7 @@ TOLines TGGBeiLeiCalculate::UpdataPMBZOfBeiLei(const TOLines& BLPMOLines) const
         if (d.size() < 2)
             d = {TLine(), l};
         d = MoveOlines(d, GetOlinesLeftMidPoint(d), l.ExtractPoint(0));
-        CopyLineText(d[1], l);
+        d[1].lineStr = l.lineStr;
         drawings.append(d);
     }
     TOLines o = MergeOlinesSetWithIndexKey(drawings, QStringLiteral("BLId="));
@@ -282,7 +282,7 @@ TOLinesSet TGGBeiLeiCalculate::GetPMBZOfDHL(const TOLines& DHLHorOlines) const
         TOLines outline{TLine(), l, a, b};
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
-        CopyLineText(outline[1], l);
+        outline[1].lineStr = l.lineStr;
         SetGGLiZhuDefaults(outline[1]);
         // The parts as the plan of the big cross beams reads them back: the
         // outline, then one part a column.
@@ -334,7 +334,7 @@ TOLinesSet TGGBeiLeiCalculate::UpdataZDMBZ(const TLine& BLZLine, const TOLines& 
         elevation = {TLine(), BLZLine};
     else
         elevation = MoveOlines(elevation, GetOlinesTopLeftPoint(elevation), BLZLine.ExtractPoint(0));
-    CopyLineText(elevation[1], BLZLine);
+    elevation[1].lineStr = BLZLine.lineStr;
     SetLineKey(elevation, QStringLiteral("LineType="), QStringLiteral("2"));
 
     const TLine top = MoveLineByOffset(GetOlinesTopLine(elevation), 0, hx);
@@ -532,7 +532,7 @@ TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOline
         TOLines outline{TLine(), l, a, b};
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
-        CopyLineText(outline[1], l);
+        outline[1].lineStr = l.lineStr;
         SetGGLiZhuDefaults(outline[1]);
         TOLinesSet parts{TOLines(), outline};
         TOLines markers{TLine()};
@@ -633,7 +633,7 @@ TLine TGGBeiLeiCalculate::GetPMBaseBLLine(const TOLines& BLPMOLines) const
         throw TarvolaError(QStringLiteral("无效贝雷组ID") + QString::number(id));
     TLine b = BLPMOLines[id];
     const QString count = GetString(b.lineStr, QStringLiteral("BeiLeiCount="));
-    CopyLineText(b, FBLZDMLine);
+    b.lineStr = FBLZDMLine.lineStr;
     Parse(b.lineStr, QStringLiteral("BeiLeiCount="), count);
     return b;
 }

@@ -285,33 +285,6 @@ TEST(GeoPrimitives, BracketSlotKeepsTextBeyondTheNumericPart)
     EXPECT_EQ(GetLineAngleBracketText(m), "new");
 }
 
-// A slot written on lines whose lineStr holds delimited texts of 254 to
-// 2,000 characters: every delimited entry reads whole from lineStr, and the
-// slot and the numbers read as written.
-TEST(GeoObjects, SlotsBesideLongDelimitedTexts)
-{
-    for (const int length : {254, 255, 256, 490, 2000}) {
-        for (int shift = 0; shift < 10; ++shift) {
-            // The slot in front of the delimited text, as a tendon's name.
-            TLine l;
-            SetLineAngleBracketText(l, "N0");
-            Parse(l.lineStr, "pad=", QString(shift, 'p'));
-            int n = 0;
-            for (; l.lineStr.size() < length; ++n)
-                Parse(l.lineStr, QString("k%1=").arg(n), QString("v%1").arg(n));
-            SetLineValue(l, "dyh=", 7);
-            for (const char* name : {"N1", "a much longer tendon name", "N"}) {
-                SetLineAngleBracketText(l, name);
-                EXPECT_EQ(GetLineAngleBracketText(l), name) << length << " " << shift;
-                EXPECT_EQ(GetLineValue(l, "dyh="), 7) << length << " " << shift;
-                for (int i = 0; i < n; ++i)
-                    ASSERT_EQ(GetString(l.lineStr, QString("k%1=").arg(i)), QString("v%1").arg(i))
-                        << length << " " << shift << " " << name;
-            }
-        }
-    }
-}
-
 TEST(GeoObjects, SmallBuilders)
 {
     const TOLines brk = GetLineBreakSymbolOlines(Seg(0, 0, 6, 0), 1.5);

@@ -377,39 +377,6 @@ TEST_F(GirderProfileForm, SegmentsCarryTheirEndSectionsAndTheObjectStays)
     }
 }
 
-// The segments that 创建主梁节段 makes carry the profile's long delimited
-// text in line 1: numbering them and rewriting a number, as the segment
-// form does, leaves every key of that text as it was.
-TEST_F(GirderProfileForm, NumberedSegmentsKeepTheirProfileText)
-{
-    TEndSectionTextService service;
-    const int pages = pm.PageCount();
-    OpenKind(kGirderProfileKind, [&](TBridgeZdmFm& fm) { EXPECT_TRUE(fm.Button6Click()); });
-    ASSERT_EQ(pm.PageCount(), pages + 1);
-    const TOLinesSet page = pm.GetPageData(pages + 1);
-    ASSERT_GT(page.size(), 1);
-    for (qsizetype k = 1; k < page.size(); ++k) {
-        TLine l = page[k][1];
-        const TLine made = l;
-        ASSERT_GT(l.lineStr.size(), 255) << k;
-        for (const char* key : {"dyh=", "jdh1=", "jdh2=", "CB=", "HLD="})
-            SetLineValue(l, QString::fromLatin1(key), double(k));
-        SetLineValue(l, QStringLiteral("dyh="), 1000.125 + double(k));
-        EXPECT_EQ(GetLineValue(l, QStringLiteral("dyh=")), 1000.125 + double(k));
-        EXPECT_EQ(GetLineValue(l, QStringLiteral("jdh2=")), double(k));
-        // Every delimited entry of the made text reads as it was made.
-        int entries = 0;
-        for (const QString& piece : made.lineStr.split(kPropTerminator)) {
-            const qsizetype sep = piece.indexOf(kPropSeparator);
-            if (sep <= 0)
-                continue;
-            ++entries;
-            EXPECT_EQ(GetString(l.lineStr, piece.left(sep)), piece.mid(sep + 1)) << k << " " << qPrintable(piece);
-        }
-        EXPECT_GT(entries, 10);
-    }
-}
-
 TEST_F(GirderProfileForm, TwoFramedSectionsStopTheOpening)
 {
     AppendOlinesToMylines(MoveOlinesByOffset(section, 0.5, 0));
