@@ -30,7 +30,6 @@ void TCanvas::applyMode() const
         m_painter->setCompositionMode(mode);
 }
 
-namespace {
 Qt::PenStyle QtPenStyle(TLineStyle style)
 {
     switch (style) {
@@ -43,6 +42,7 @@ Qt::PenStyle QtPenStyle(TLineStyle style)
     }
 }
 
+namespace {
 const QPen& MakePen(const TCanvasPen& Pen, QPen& pen)
 {
     // Built in one go: each setter of a fresh pen would copy its data again.

@@ -14,6 +14,8 @@
 
 // Windows colour value 0x00BBGGRR <-> QColor.
 QColor ColorFromTColor(TColor c);
+// The painter's pen style of a canvas line style (psClear draws nothing).
+Qt::PenStyle QtPenStyle(TLineStyle style);
 TColor TColorFromColor(const QColor& c);
 
 inline constexpr TColor clBlack = 0x000000;

@@ -101,27 +101,14 @@ inline spaceframe::Model ReadApdl3D(const QStringList& text, const Options& opti
             }
             continue;
         }
-        if (cmd == QStringLiteral("ET")) {
-            if (f[1] == QStringLiteral("I")) // inside *DO,I,1,5,1
-                for (int t = 1; t <= 5; ++t)
-                    typeName[t] = f[2].toUpper();
-            else
-                typeName[f[1].toInt()] = f[2].toUpper();
-        } else if (cmd == QStringLiteral("KEYOPT"))
+        if (streamtext::ReadApdlTypeOrRealRow(cmd, f, typeName, real, lastReal))
+            continue;
+        if (cmd == QStringLiteral("KEYOPT"))
             keyopt[{f[1].toInt(), f[2].toInt()}] = f[3].toInt();
         else if (cmd == QStringLiteral("MP")) {
             const QString what = f[1].toUpper();
             const int at = what == QStringLiteral("EX") ? 0 : what == QStringLiteral("PRXY") ? 1 : 2;
             mat[f[2].toInt()][at] = D(f, 3);
-        } else if (cmd == QStringLiteral("R")) {
-            lastReal = f[1].toInt();
-            real[lastReal] = f.mid(2);
-        } else if (cmd == QStringLiteral("RMORE")) {
-            // The next six constants of the last R set, after its first six.
-            QStringList& r = real[lastReal];
-            while (r.size() % 6 != 0 || r.isEmpty())
-                r << QString();
-            r << f.mid(1);
         } else if (cmd == QStringLiteral("K"))
             kp[f[1].toInt()] = {D(f, 2), D(f, 3), D(f, 4)};
         else if (cmd == QStringLiteral("A")) {

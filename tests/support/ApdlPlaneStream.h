@@ -95,13 +95,9 @@ inline Stream Read(const QStringList& text)
             continue;
         const QStringList f = Fields(line);
         const QString cmd = f[0].toUpper();
-        if (cmd == QStringLiteral("ET")) {
-            if (f[1] == QStringLiteral("I")) // inside *DO,I,1,5,1
-                for (int t = 1; t <= 5; ++t)
-                    typeName[t] = f[2].toUpper();
-            else
-                typeName[f[1].toInt()] = f[2].toUpper();
-        } else if (cmd == QStringLiteral("KEYOPT"))
+        if (streamtext::ReadApdlTypeOrRealRow(cmd, f, typeName, real, lastReal))
+            continue;
+        if (cmd == QStringLiteral("KEYOPT"))
             st.keyopt[{f[1].toInt(), f[2].toInt()}] = f[3].toInt();
         else if (cmd == QStringLiteral("MP")) {
             const QString p = f[1].toUpper();
@@ -118,15 +114,6 @@ inline Stream Read(const QStringList& text)
         else if (cmd == QStringLiteral("BFE") && f.value(2).toUpper() == QStringLiteral("TEMP")) {
             for (qsizetype i = 4; i < f.size(); ++i)
                 corners[f[1].toInt()][f[3].toInt() + int(i) - 4] = D(f, i);
-        } else if (cmd == QStringLiteral("R")) {
-            lastReal = f[1].toInt();
-            real[lastReal] = f.mid(2);
-        } else if (cmd == QStringLiteral("RMORE")) {
-            // The next six constants of the last R set, after its first six.
-            QStringList& r = real[lastReal];
-            while (r.size() % 6 != 0 || r.isEmpty())
-                r << QString();
-            r << f.mid(1);
         } else if (cmd == QStringLiteral("K"))
             st.keypoints[f[1].toInt()] = {D(f, 2), D(f, 3)};
         else if (cmd == QStringLiteral("LSEL")) {

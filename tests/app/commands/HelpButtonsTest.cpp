@@ -12,6 +12,7 @@
 #include "desktop/DefaultProgram.h"
 #include "project/Datap.h"
 #include "records/MessageBox.h"
+#include "WindowClass.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -24,33 +25,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cxxabi.h>
-#include <dlfcn.h>
 #include <memory>
-#include <typeinfo>
 
 namespace {
 
 const QString kFolderQuestion = QStringLiteral("没有能打开帮助文件的默认程序：\n");
 
-// The class of the window, as the code names it.
-QString ClassOf(const QWidget* w)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 ? name : typeid(*w).name());
-    std::free(name);
-    return result;
-}
+using windowclass::ClassOf;
 
 // The library that defines the window's class ("libtarvola_route_gui.so").
-QString LibraryOf(const QWidget* w)
-{
-    Dl_info info{};
-    if (dladdr(*reinterpret_cast<void* const*>(w), &info) == 0 || !info.dli_fname)
-        return {};
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
-}
+QString LibraryOf(const QWidget* w) { return windowclass::ModuleOf(w).fileName(); }
 
 // The sections of the help page a window of the library may open.
 QStringList SectionsOfLibrary(const QString& library)

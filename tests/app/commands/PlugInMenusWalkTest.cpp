@@ -9,6 +9,7 @@
 #include "../../plugins/VeldmarFixtures.h"
 #include "GalleryPick.h"
 #include "ModalDialog.h"
+#include "WindowClass.h"
 #include "workbook/WorkbookReader.h"
 
 #include <QAbstractButton>
@@ -26,30 +27,12 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <typeinfo>
-
 namespace {
 
-// The class of the window, as the code names it.
-QString ClassOf(const QWidget* w)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 ? name : typeid(*w).name());
-    std::free(name);
-    return result;
-}
+using windowclass::ClassOf;
 
 // Whether the window's class is defined in a module of the "Plugins" folder.
-bool IsPlugInWindow(const QWidget* w)
-{
-    Dl_info info{};
-    if (dladdr(*reinterpret_cast<void* const*>(w), &info) == 0 || !info.dli_fname)
-        return false;
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).dir().dirName() == QStringLiteral("Plugins");
-}
+bool IsPlugInWindow(const QWidget* w) { return windowclass::ModuleOf(w).dir().dirName() == QStringLiteral("Plugins"); }
 
 // A button's caption without its Alt key ("确定(&O)" → "确定(O)").
 QString Caption(const QAbstractButton* b) { return b->text().remove(QLatin1Char('&')).trimmed(); }

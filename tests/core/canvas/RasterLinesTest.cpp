@@ -10,20 +10,6 @@
 
 #include <functional>
 
-namespace {
-Qt::PenStyle QtStyle(TLineStyle s)
-{
-    switch (s) {
-    case psDash: return Qt::DashLine;
-    case psDot: return Qt::DotLine;
-    case psDashDot: return Qt::DashDotLine;
-    case psDashDotDot: return Qt::DashDotDotLine;
-    case psClear: return Qt::NoPen;
-    default: return Qt::SolidLine;
-    }
-}
-} // namespace
-
 // Lines drawn into the image bits are the pixels the painter draws for the
 // same line with a flat-capped pen one pixel wide: every style, lines in and
 // far out of the image, steep and flat, both directions, in a clip.
@@ -120,7 +106,7 @@ TEST(RasterLines, CanvasLinesArePainterLinesInEveryState)
             canvas.LineTo(q.x(), q.y());
             QPen pen(QBrush(ColorFromTColor(s.mode == pmBlack ? clBlack : last)), 1, Qt::SolidLine, Qt::FlatCap,
                      Qt::BevelJoin);
-            pen.setStyle(QtStyle(canvas.Pen.Style));
+            pen.setStyle(QtPenStyle(canvas.Pen.Style));
             b.setCompositionMode(s.mode == pmNotXor ? QPainter::RasterOp_NotSourceXorDestination
                                                     : QPainter::CompositionMode_SourceOver);
             b.setPen(pen);
