@@ -7,6 +7,10 @@
 #             named in core/records/ObjectKinds.h only
 #   messages  no message box in a calculation library (gui/ folders aside)
 #   canvas    no function-static canvas (TCanvas, QImage, QPainter) outside core/
+#   replace   a function that takes an object out of the page store and puts
+#             objects in after it keeps the page (TPageStoreRollback) before
+#             it takes the object out, so that a failure between the two
+#             loses nothing (the page store's own files aside)
 #   areas     the shell and the editor's GUI half name no area's entries:
 #             its help section, its ribbon groups or a registry of its
 #             drawing forms (each area registers those when it is installed),
@@ -260,6 +264,36 @@ perl -e "$PERL_LIBS"'
                         print "$file:", $i + 1, ": the area-free library $lib names an area: $name\n";
                     }
                 }
+            }
+        }
+
+        if ($file =~ /\.cpp$/ && $file !~ m{^(?:geometry/pagestore|tests|bench|fuzz)/}) {
+            # The outermost blocks that are function bodies.
+            my (@stack, @bodies);
+            my $last = 0;
+            while ($code =~ /(\{|\}|;)/g) {
+                my ($token, $from, $to) = ($1, $-[0], $+[0]);
+                my $head = substr($code, $last, $from - $last);
+                if ($token eq "{") {
+                    my $in = grep { $_ } @stack;
+                    my $body = $in
+                        || !($head =~ /\b(?:namespace|class|struct|union|enum|extern)\b/
+                             || $head =~ /=\s*$/ || ($head =~ /\S/ && $head !~ /\)/));
+                    push @stack, $body ? ($in ? 2 : [$to]) : 0;
+                } elsif ($token eq "}") {
+                    my $open = pop @stack;
+                    push @bodies, [$open->[0], $from] if ref $open;
+                }
+                $last = $to;
+            }
+            for my $b (@bodies) {
+                my $body = substr($code, $b->[0], $b->[1] - $b->[0]);
+                next unless $body =~ /\b(?:DeleteMylinesOlinesOfLine|DeleteOlinesSetFromMylines|RemoveOlinesSetFromMylines|RemoveOlinesFromMylines)\s*\(/g;
+                my $at = $-[0];
+                next unless substr($body, $at) =~ /\b(?:Append|Add)\w*ToMylines\s*\(/;
+                next if substr($body, 0, $at) =~ /\bTPageStoreRollback\b/;
+                my $line = 1 + (substr($code, 0, $b->[0] + $at) =~ tr/\n//);
+                print "$file:$line: an object is taken out of the page and others put in without a TPageStoreRollback before it\n";
             }
         }
 

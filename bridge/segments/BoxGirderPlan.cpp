@@ -518,6 +518,7 @@ TBoxGirderDrawings CreateBoxGirderPlaneDrawings(const TLine& directionLine, doub
 
 void PlaceBoxGirderPlaneDrawings(const TBoxGirderDrawings& d)
 {
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(d.typicalSection[1]);
     AppendOlinesToMylines(d.plan);
     AppendOlinesToMylines(d.zdm);

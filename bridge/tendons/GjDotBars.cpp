@@ -304,6 +304,7 @@ TGjSecMarkLayout RelayGjSecMarkDots(const TOLines& mark, const TOLinesSet& dots,
 
 void ModifyGjSecMarkOlines(const TOLines& secGjMarkOlines, double fontSize)
 {
+    const TPageStoreRollback keepPage;
     const TGjSecMarkLayout l = RelayGjSecMarkDots(secGjMarkOlines, GetMylinesOlinesSetOfUseType(kGjDotKind), fontSize);
     for (qsizetype i = 1; i < l.oldDots.size(); ++i)
         DeleteMylinesOlinesOfLine(l.oldDots[i]);

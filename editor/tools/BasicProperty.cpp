@@ -66,6 +66,7 @@ TOLines ScaleOlinesAbout(const TOLines& o, const TUserDefPoint& c0, const TBasic
 
 bool ApplyBasicPropertyToSelection(const TBasicPropertySettings& s)
 {
+    const TPageStoreRollback keepPage;
     if (!std::isfinite(s.Scale) || s.Scale == 0)
         throw TarvolaError(QStringLiteral("缩放比例不能为0，操作失败！"));
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();

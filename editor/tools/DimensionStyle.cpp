@@ -89,6 +89,7 @@ TOLines RebuildDimensionOlines(const TOLines& o, const TDimensionStyle& s)
 
 int ChangeAllDimensionOlines(const TDimensionStyle& s)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet all = GetMylinesOlinesSetOfUseType(kDimensionKind);
     if (all.size() < 2)
         return 0;

@@ -17,6 +17,14 @@ TLines& Mylines()
 }
 
 namespace {
+quint64 thePageSerial = 0;
+} // namespace
+
+quint64 MylinesPageSerial() { return thePageSerial; }
+
+void NoteAnotherPageInMylines() { ++thePageSerial; }
+
+namespace {
 
 TUserDefRect ToRect(const TOlinesLimit& l) { return {l.MinX, l.MinY, l.MaxX, l.MaxY}; }
 } // namespace

@@ -12,6 +12,10 @@
 
 // The store itself: Lines[0] unused, Lines[1..LineNumber] the page.
 TLines& Mylines();
+// Which page the store holds: the number changes each time the window puts
+// a page (another one, or the same one read again) into the store.
+quint64 MylinesPageSerial();
+void NoteAnotherPageInMylines();
 
 // The last index in use: LineNumber, or less when the array is shorter.
 int GetLinesLastIndex(const TLines& lines);

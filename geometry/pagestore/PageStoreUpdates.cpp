@@ -640,6 +640,16 @@ void ReplaceMylinesObjectChecked(const TLine& oldLine, const TOLines& fresh)
     AppendOlinesToMylines(fresh);
 }
 
+TPageStoreRollback::TPageStoreRollback()
+    : m_exceptions(std::uncaught_exceptions()), m_page(MylinesPageSerial()), m_saved(Mylines())
+{}
+
+TPageStoreRollback::~TPageStoreRollback()
+{
+    if (std::uncaught_exceptions() > m_exceptions && MylinesPageSerial() == m_page)
+        Mylines() = std::move(m_saved);
+}
+
 void DeleteOlinesSetFromMylines(const TOLinesSet& s)
 {
     for (qsizetype i = 1; i < s.size(); ++i)

@@ -44,6 +44,27 @@ inline const QString kMsgReplacementNotDrawable = QStringLiteral("新图形无�
 // as it is and TarvolaError(kMsgReplacementNotDrawable) is thrown.
 void ReplaceMylinesObjectsChecked(const TOLinesSet& oldSet, const TOLinesSet& freshSet);
 void ReplaceMylinesObjectChecked(const TLine& oldLine, const TOLines& fresh);
+
+// Keeps the page store as it is when made and puts it back when its scope is
+// left by an exception: an edit that takes an object out of the page and
+// then fails before its replacement is in loses nothing. A copy of the store
+// shares its blocks, so keeping it costs one pointer per block. When the
+// window has put another page in the store meanwhile, it leaves that page
+// alone.
+class TPageStoreRollback
+{
+public:
+    TPageStoreRollback();
+    ~TPageStoreRollback();
+    TPageStoreRollback(const TPageStoreRollback&) = delete;
+    TPageStoreRollback& operator=(const TPageStoreRollback&) = delete;
+
+private:
+    int m_exceptions = 0;
+    quint64 m_page = 0;
+    TLines m_saved;
+};
+
 void DeleteOlinesSetFromMylines(const TOLinesSet& s);
 inline void RemoveOlinesSetFromMylines(const TOLinesSet& s) { DeleteOlinesSetFromMylines(s); }
 void RemoveOlinesFromMylines(const TOLines& o);

@@ -588,6 +588,7 @@ TOLines TQHJGWClass::ForceOlinesToQHJGWOlines(const TOLines& Olines1, const TOLi
 
 void TQHJGWClass::ForceSelectedObjectToQHJGW(const TOLinesSet& SelectedOlinesSet)
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < SelectedOlinesSet.size(); ++i) {
         const TOLines& object = SelectedOlinesSet[i];
         if (object.size() < 2)

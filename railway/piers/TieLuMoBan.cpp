@@ -762,6 +762,7 @@ TOLines TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(const TOLines& Olines1, const
 
 void TTieLuMoBan::ForceSelectedObjectToTieLuMoBan(const TOLinesSet& SelectedOlinesSet, int Mode)
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < SelectedOlinesSet.size(); ++i) {
         const TOLines& object = SelectedOlinesSet[i];
         if (object.size() < 2)

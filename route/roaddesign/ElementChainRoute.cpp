@@ -325,6 +325,7 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
 void PlaceElementChainRoute(const TOLines& route, const TOLines& oldRoute, const TOLines& duanLianObject,
                             const TElementChainPageOptions& options)
 {
+    const TPageStoreRollback keepPage;
     if (route.size() < 2)
         return;
     const TOLines radiusLines =

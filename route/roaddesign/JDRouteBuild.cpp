@@ -269,6 +269,7 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
 
 void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, const TOLines& oldRoute, bool road)
 {
+    const TPageStoreRollback keepPage;
     if (openedPolyline.size() > 1)
         DeleteMylinesOlinesOfLine(openedPolyline[1]);
     AppendOlinesToMylines(result.Polyline);

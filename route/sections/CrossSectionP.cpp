@@ -526,6 +526,7 @@ int ConvertObjectsWithAnnotations(const TOLinesSet& olinesSet,
                                   const std::function<TOLines(const TOLines&, const TOLinesSet&)>& convert,
                                   const std::function<bool(const QString&)>& confirm)
 {
+    const TPageStoreRollback keepPage;
     int converted = 0;
     for (qsizetype i = 1; i < olinesSet.size(); ++i) {
         const TOLines& object = olinesSet[i];

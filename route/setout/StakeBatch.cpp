@@ -161,6 +161,7 @@ TOLines ExtractStakeLinesOnRoute(const TOLines& route)
 
 void DeleteStakeLinesOnRoute(const TOLines& route)
 {
+    const TPageStoreRollback keepPage;
     const TOLines stakes = ExtractStakeLinesOnRoute(route);
     for (qsizetype i = 1; i < stakes.size(); ++i)
         DeleteMylinesOlinesOfLine(stakes[i]);

@@ -132,6 +132,7 @@ QString ControlPointDeleteQuestion(int deleted, int created)
 
 bool ReplaceControlPointsOnPage(const TOLinesSet& points, const TStakeConfirm& confirm)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet page = PageObjectsOfKind(kControlStakeKind);
     TOLinesSet listed{TOLines()};
     for (qsizetype i = 1; i < page.size(); ++i)
@@ -164,6 +165,7 @@ TUserDefPoint BlastHoleCentre(const TOLines& hole)
 
 void RebuildBlastHolesOnPage(double d)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet holes = PageObjectsOfKind(kBlastHoleKind);
     TOLinesSet rebuilt{TOLines()};
     QList<TUserDefPoint> centres;
@@ -293,6 +295,7 @@ void AppendLabel(const TUserDefPoint& at, const QString& text, double h, double 
 
 bool ComputeBlastHoleCoordinates(const TOLines& seed, bool allHoles, const TStakeConfirm& confirm)
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet holes{TOLines()};
     if (allHoles)
         holes = PageObjectsOfKind(kBlastHoleKind);

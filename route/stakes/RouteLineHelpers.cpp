@@ -99,6 +99,7 @@ TUserDefPoint GetForceOlinesLabelPoint(const TOLines& o)
 
 int ClearStakeLinesOffRoutes()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet routes = ObjectsOfKind(kRouteCentreLineKind);
     const TOLinesSet stakes = ObjectsOfKind(kStakeLineKind);
     TOLinesSet off{TOLines{}};

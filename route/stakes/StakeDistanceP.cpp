@@ -65,6 +65,7 @@ double SkewOffset(double& alfa, double length)
 // The stake lines of the route on the page, and each one's object taken off.
 void DeleteStakeObjects(const TOLines& stakes)
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < stakes.size(); ++i)
         DeleteMylinesOlinesOfLine(stakes[i]);
 }
@@ -272,6 +273,7 @@ TLine BuildStakeAtChainage(const TOLines& route, const TLine& edited, const TSta
 
 void ModifyStakeToChainage(const TOLines& route, const TLine& edited, const TStakeEditInput& in)
 {
+    const TPageStoreRollback keepPage;
     const TLine stake = BuildStakeAtChainage(route, edited, in);
     if (stake.lsDeleted)
         return;

@@ -246,6 +246,7 @@ TOLines BuildSquareCulvertObject(const TOLines& route, const TStructurePlace& pl
 
 void ReplaceStructureObject(const TOLines& edited, const TOLines& built)
 {
+    const TPageStoreRollback keepPage;
     if (built.size() < 2)
         return;
     if (edited.size() > 1)

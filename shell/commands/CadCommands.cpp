@@ -102,6 +102,7 @@ void TCadCommands::ImportFromCad()
     }
     if (placed.size() < 2)
         return;
+    const TPageStoreRollback keepPage;
     if (replaced)
         DeleteMylinesOlinesOfLine(target[1]);
     for (qsizetype i = 1; i < placed.size(); ++i)

@@ -453,6 +453,7 @@ void TEditActions::ExtendSelectedLine(int index, const TUserDefPoint& clicked)
 
 void TEditActions::EnterCommand()
 {
+    const TPageStoreRollback keepPage;
     TDrawingModes& md = S.Modes;
     TDrawingModeFlags& m = md.Modes;
     if (m.isPolyLineEditMode) {

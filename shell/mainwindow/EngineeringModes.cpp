@@ -38,6 +38,7 @@ double Round(double v, int digits) { return RoundToDigits(v, digits); }
 
 void FinishPolyLineByDoubleClick(TDrawingModes& modes, TProjectManager& manager)
 {
+    const TPageStoreRollback keepPage;
     if (modes.FinishCurveGuideLine())
         return;
     const int parameter = modes.ModeParameter;

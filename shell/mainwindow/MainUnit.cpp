@@ -278,6 +278,7 @@ TMainForm::~TMainForm()
 void TMainForm::FillPageStore(const TOLinesSet& set)
 {
     SetMylinesOlinesSet(set);
+    NoteAnotherPageInMylines();
     // Another page or project has a history of its own; the same page
     // refilled (an editor or a service changed it) keeps its history, and
     // the change becomes a step at the next commit.

@@ -170,6 +170,7 @@ void ShowMirroredObjects(QPainter& painter, IDrawingWindow& window, const TLine&
 
 bool CalculateMirrorSelectedObjects(TProjectManager& manager, const TLine& mirrorLine, bool orgObjectIsDeleted)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet sources = ExtractSelectedOlinesSetFromMylines();
     TOLinesSet result{TOLines{}};
     QList<std::pair<qsizetype, qsizetype>> attachments; // (object, line) of lines whose stream is copied

@@ -139,6 +139,7 @@ TOLines BoundaryLineRow(const TOLinesSet& sortedBoundaries, const TOLinesSet& se
 
 bool CreateBoundaryLineRow(const TOLines& edited, const QList<double>& spacings, double length, bool allBeamEnds)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet sorted = BoundaryLinesInFrame(edited);
     const TOLines row =
         BoundaryLineRow(sorted, GetOlinesSetOfUseTypeInFrame(edited, kSectionKind),

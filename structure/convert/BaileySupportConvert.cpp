@@ -82,6 +82,7 @@ std::unique_ptr<IBaileySupportCalculation> NewBaileySupportCalculation()
 
 void ConvertBaileyProfile(const TOLinesSet& selection)
 {
+    const TPageStoreRollback keepPage;
     const TOLines merged = MergeOlinesSetToOlines(selection);
     TOLines ver{TLine()}, hor{TLine()};
     for (qsizetype i = 1; i < merged.size(); ++i) {
@@ -174,6 +175,7 @@ void ConvertBaileyProfile(const TOLinesSet& selection)
 
 void ConvertBaileyBigCrossBeamPlan(const TOLinesSet& selection)
 {
+    const TPageStoreRollback keepPage;
     const TOLines first = selection.value(1);
     const TOLinesSet members = GetOlinesSetOfUseTypeInFrame(first, kGouJianGridKind);
     if (members.size() != 2)

@@ -29,6 +29,7 @@ void MakeLoad(TLine& l, double p, double arrowSize, bool unknown, TColor color)
 // stays as it is and the user is told why.
 void ReplaceByLines(const QList<std::pair<TLine, TLine>>& sourceAndNew)
 {
+    const TPageStoreRollback keepPage;
     if (sourceAndNew.isEmpty())
         throw ConvertRefusal(kNotSingleLineRefusal);
     for (const auto& [source, line] : sourceAndNew) {
@@ -96,6 +97,7 @@ int ConvertToPlaneSupports(const TOLinesSet& selected, double length, int tag)
 
 bool ConvertLiveLoadToConcentratedLoads(const TOLinesSet& selected, double arrowSize)
 {
+    const TPageStoreRollback keepPage;
     if (selected.size() < 2 || selected[1].size() < 2 || selected[1][1].LineGroupUseType != kVehicleLiveLoadKind) {
         throw ConvertRefusal(QStringLiteral("所选择对象不是活载对向，转换操作失败!"));
     }

@@ -48,6 +48,7 @@ TLine Shifted(const TLine& l, double dy)
 
 bool ConvertToIndicatorLine(const TOLines& merged, TIndicatorLine type)
 {
+    const TPageStoreRollback keepPage;
     if (merged.size() != 2) {
         throw ConvertRefusalOkCancel(QStringLiteral("要转化的对象只能是一根直线段，操作失败！"));
     }
@@ -104,6 +105,7 @@ TOLines CreateNodeConstraintSymbol(const TUserDefPoint& n)
 
 bool ConvertToNodeConstraint(const TOLines& merged)
 {
+    const TPageStoreRollback keepPage;
     if (merged.size() < 2)
         return false;
     const TUserDefPoint p = merged[1].ExtractPoint(0);
@@ -239,6 +241,7 @@ bool ConvertToFormworkLoad(const TOLinesSet& selected, const TOLines& merged)
 
 bool ConvertToBoundaryLines(const TOLinesSet& selected, int jx)
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet sources{TOLines{}};
     TOLines lines{TLine{}};
     for (qsizetype i = 1; i < selected.size(); ++i)

@@ -163,6 +163,7 @@ bool ConvertToOrderedPolyline(const TOLinesSet& selected, const TOLines& merged)
 
 int ConvertToTendonObjects(const TOLinesSet& selected)
 {
+    const TPageStoreRollback keepPage;
     if (selected.size() < 2) {
         throw ConvertRefusalOkCancel(QStringLiteral("没有选择到对象，操作失败!"), QString());
     }

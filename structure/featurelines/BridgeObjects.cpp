@@ -79,6 +79,7 @@ TOLines CreateGirderPlanOlines(const TOLines& olines)
 
 void PlaceGirderPlanObject(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     const TOLines plan = CreateGirderPlanOlines(olines);
     DeleteMylinesOlinesOfLine(olines[1]);
     AppendOlinesToMylines(plan);
@@ -86,6 +87,7 @@ void PlaceGirderPlanObject(const TOLines& olines)
 
 void PlaceConstructionMonitorObject(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     requireLines(olines);
     TOLines o{TLine()};
     const qsizetype n = olines.size() - 1;
@@ -159,6 +161,7 @@ TOLinesSet CreatePierElementOlinesSet(const TOLines& olines)
 
 void PlacePierElements(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet piers = CreatePierElementOlinesSet(olines);
     AddOlinesSetToMylines(piers);
     DeleteMylinesOlinesOfLine(olines[1]);
@@ -166,6 +169,7 @@ void PlacePierElements(const TOLines& olines)
 
 void PlaceScaffoldPoles(const TOLinesSet& objects, bool transverse)
 {
+    const TPageStoreRollback keepPage;
     if (objects.size() < 2)
         throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
     TOLinesSet removed{TOLines()}, added{TOLines()};

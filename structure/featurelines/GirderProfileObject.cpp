@@ -6,6 +6,7 @@
 
 void PlaceGirderProfileObject(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     const TOLines o = TBeamZDM::ForceOlinesToBeamZDM(olines);
     DeleteMylinesOlinesOfLine(olines[1]);
     AppendOlinesToMylines(o);
@@ -13,6 +14,7 @@ void PlaceGirderProfileObject(const TOLines& olines)
 
 void PlaceGirderMonitoringObject(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     TOLines o;
     ForceOlinesToShiGongJianKong(olines, o);
     DeleteMylinesOlinesOfLine(olines[1]);

@@ -47,6 +47,7 @@ double signedArea2(const TOLines& chain)
 
 void ConvertSheetPileFeature(const TOLines& olines, int item, const TSheetPileFeatureInputs& in, const TOLines& source)
 {
+    const TPageStoreRollback keepPage;
     if (item < 0 || item >= kSheetPileFeatureItems)
         throw TarvolaError(QStringLiteral("特征线类型不正确"));
     if (olines.size() != 2)
@@ -163,6 +164,7 @@ void AppendWalingOutlines(const TOLines& olines, double t)
 
 void PlaceStandardSheetPile(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     if (olines.size() < 2)
         throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
     TOLines o = CreateSheetPileOlines(olines[1].ExtractPoint(0), 10, 5, 12);

@@ -54,6 +54,7 @@ int shapeCode(int type) { return type == 0 ? sstIBeam : type == 1 ? sstChannel :
 
 void ConvertTempStructureFeature(const TOLinesSet& objects, int item, double pipeDiameter, double pipeWall)
 {
+    const TPageStoreRollback keepPage;
     if (item < 0 || item >= kTempStructureFeatureItems)
         throw TarvolaError(QStringLiteral("特征线类型不正确"));
     const bool horizontal = item <= 1;
@@ -119,6 +120,7 @@ TOLines CreateMemberSectionOlines(const TUserDefPoint& base, const TSteelSection
 
 void PlaceMemberSections(const TOLinesSet& objects, const TOLines& olines, const TSteelSectionInputs& in)
 {
+    const TPageStoreRollback keepPage;
     if (objects.size() < 2 || olines.size() < 2)
         throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
     const TOLines section = CreateMemberSectionOlines(olines[1].ExtractPoint(0), in);
@@ -172,6 +174,7 @@ TOLines boxFeature(TOLines o, int code, TColor colour)
 
 void ConvertSuspendedBoxFeature(const TOLinesSet& objects, int item)
 {
+    const TPageStoreRollback keepPage;
     static const TColor colours[kSuspendedBoxFeatureItems] = {16711680, 255, 16711935, 16776960, 65280};
     if (item < 0 || item >= kSuspendedBoxFeatureItems)
         throw TarvolaError(QStringLiteral("特征线类型不正确"));
@@ -205,6 +208,7 @@ void ConvertSuspendedBoxFeature(const TOLinesSet& objects, int item)
 
 void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs& in)
 {
+    const TPageStoreRollback keepPage;
     if (objects.size() < 2 || objects[1].size() < 2)
         throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
     const TOLinesSet outlines =
@@ -291,6 +295,7 @@ void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs
 void ConvertToSteelMemberObjects(const TOLinesSet& objects, const QList<std::pair<QString, double>>& keys,
                                  const QString& name)
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet added{TOLines()};
     for (qsizetype k = 1; k < objects.size(); ++k) {
         TOLines o = objects[k];

@@ -34,6 +34,7 @@ TOLines CentreOlinesOn(const TOLines& o, const TOLines& target)
 
 void PlaceCalculationTemplate(int page, const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     requireLines(olines);
     // The lookup raises when the file, the page or the template is missing,
     // before the outline is touched.
@@ -44,6 +45,7 @@ void PlaceCalculationTemplate(int page, const TOLines& olines)
 
 void PlaceHangingBasketObject(const TOLines& olines)
 {
+    const TPageStoreRollback keepPage;
     requireLines(olines);
     TOLinesSet set;
     LoadOlinesSetFromDataXls(QString::fromUtf16(kBasketWorkbookName), set);
@@ -61,6 +63,7 @@ void PlaceHangingBasketObject(const TOLines& olines)
 
 void PlaceBaileyGroups(const TOLinesSet& objects, int type)
 {
+    const TPageStoreRollback keepPage;
     if (type < 0 || type >= kBaileyGroupTypes)
         throw TarvolaError(QStringLiteral("贝雷组类型不正确"));
     if (objects.size() < 2)
@@ -84,6 +87,7 @@ void PlaceBaileyGroups(const TOLinesSet& objects, int type)
 
 void SpreadOverlappingBaileyObjects(const TOLinesSet& objects)
 {
+    const TPageStoreRollback keepPage;
     if (objects.size() != 3)
         throw TarvolaError(QStringLiteral("此功能只能针对两个对象，操作失败"));
     TOLines a = objects[1], b = objects[2];

@@ -68,6 +68,7 @@ TOLinesSet orderedFromLeft(const TOLinesSet& objects)
 
 void replaceOnPage(const TOLinesSet& removed, const TOLinesSet& added)
 {
+    const TPageStoreRollback keepPage;
     DeleteOlinesSetFromMylines(removed);
     AddOlinesSetToMylines(added);
 }

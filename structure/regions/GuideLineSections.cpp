@@ -124,6 +124,7 @@ TOLines CombineSectionOlines(const TOLinesSet& picked, bool steelTube)
 
 void RunCombineSections(const TOLines& guide, bool steelTube)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet picked = GetMylinesOlinesSetAtPolylinePoints(guide);
     TOLines m = CombineSectionOlines(picked, steelTube);
     DeleteOlinesSetFromMylines(picked);

@@ -253,6 +253,7 @@ TRegionLoadResult CalculateFrameRegionLoads(const TOLines& edited, const TBounda
 void AppendRegionLoadsToPage(const TRegionLoadResult& r, const TBoundaryLoadValues& values,
                              const TOLinesSet& remembering, bool transverse)
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < r.sections.size(); ++i)
         AppendOlinesToMylines(r.sections[i]);
     if (transverse) {

@@ -362,6 +362,7 @@ TOLines GetGjOlinesAtPoint(const TOLines& mark, const TOLinesSet& page)
 
 TOLines CreateGjNumberLabelOlines(TCanvas& canvas, const TLine& leader, double fontSize)
 {
+    const TPageStoreRollback keepPage;
     const TUserDefPoint start = GetLineStartPoint(leader);
     // Only bars are numbered: a tendon of the same kind is never rewritten as one.
     TOLinesSet bars;

@@ -66,6 +66,7 @@ TOLines CreateSelfWeightLoadOlines(const TUserDefPoint& at, double p, double sho
 
 int PlaceSectionSelfWeight(const TOLines& stored, const TSectionData& data, const TSelfWeightInput& in)
 {
+    const TPageStoreRollback keepPage;
     // Checked first, so a refused load leaves the page as it was.
     if (in.showLength < kMinShowLength)
         throw TarvolaError(QStringLiteral("荷载显示长度为0，操作失败！"));

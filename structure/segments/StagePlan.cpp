@@ -224,6 +224,7 @@ TStagePlanRenames ExtractStagePlan(const TOLines& planObject, TStagePlan& plan)
 
 void ApplyStagePlanRenames(const TStagePlanRenames& renames)
 {
+    const TPageStoreRollback keepPage;
     for (const auto& [was, now] : renames.Objects) {
         if (was.size() < 2)
             continue;

@@ -167,6 +167,7 @@ TOLines SpaceLinkWithRecords(const TLine& first, const QStringList& records)
 
 void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object)
 {
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(oldFirst);
     AppendOlinesToMylines(object);
 }

@@ -175,6 +175,7 @@ bool IsLinkedToStation(const TOLines& o, double linkValue)
 
 void ClearStationLinkedObjects(double linkValue)
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet linked = GetMylinesOlinesSetWhere([&](const TLine& first) {
         return IsLinkedToStation(TOLines{TLine(), first}, linkValue);
     });
@@ -289,6 +290,7 @@ TOLines RebuildStationOnPage(const TOLines& station, const TStationInput& in, co
                              const TStringGridData& loads, const TStringGridData& stories, const TStringGridData& bays,
                              int earthCount, int storyCount, int bayCount)
 {
+    const TPageStoreRollback keepPage;
     if (station.size() < 2)
         throw TarvolaError(QStringLiteral("车站主体结构对象为空！"));
     const TLine templ = station[1];

@@ -283,6 +283,7 @@ void TarchAxisFm::Finish()
 
 void TarchAxisFm::Button1Click()
 {
+    const TPageStoreRollback keepPage;
     if (!CopyToArchAxis())
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
@@ -302,6 +303,7 @@ void TarchAxisFm::Button1Click()
 
 void TarchAxisFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     if (!CopyToArchAxis() || !GetSegXFromStringGrid2())
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
@@ -335,6 +337,7 @@ void TarchAxisFm::Button8Click()
 
 void TarchAxisFm::Button5Click()
 {
+    const TPageStoreRollback keepPage;
     if (!CopyToArchAxis() || !GetSegXFromStringGrid2())
         return;
     TOLines o;

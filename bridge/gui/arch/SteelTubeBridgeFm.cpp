@@ -235,6 +235,7 @@ bool TSteelTubeBridgeFm::Button8Click()
         ShowMessageBox(e);
         return false;
     }
+    const TPageStoreRollback keepPage;
     AppendOlinesToMylines(w.drawing);
     DeleteMylinesOlinesOfLine(w.development[1]);
     DeleteMylinesOlinesOfLine(w.horizontal);

@@ -222,6 +222,7 @@ TPierSizes TPierFm::ReadSizes() const
 
 void TPierFm::Rebuild(const TOLinesSet& segments)
 {
+    const TPageStoreRollback keepPage;
     // Everything is built before the page changes.
     TOLinesSet rebuilt;
     if (!RunFormStep([&] {
@@ -277,6 +278,7 @@ void TPierFm::Button1Click(int tag)
 
 void TPierFm::Button11Click()
 {
+    const TPageStoreRollback keepPage;
     double age = 0;
     if (!RunFormStep([&] { age = FieldValue(Edit55); }))
         return;
@@ -296,6 +298,7 @@ void TPierFm::Button11Click()
 
 void TPierFm::Button16Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     TOLinesSet numbered;
     if (!RunFormStep([&] {

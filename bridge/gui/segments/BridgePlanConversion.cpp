@@ -63,6 +63,7 @@ bool BuildBridgePlanLines(const TOLines& o, TOLines& built)
 
 void ConvertToBridgePlan()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
     if (selected.size() != 2) {
         ShowMessageBox(QStringLiteral("只能选择一个对象，操作失败！"));

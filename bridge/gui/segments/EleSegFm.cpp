@@ -102,6 +102,7 @@ void AppendToResultWindow(const QStringList& lines)
 
 void RemoveFromPage(const TOLinesSet& s)
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < s.size(); ++i)
         if (s[i].size() > 1)
             DeleteMylinesOlinesOfLine(s[i][1]);
@@ -605,6 +606,7 @@ void TeleSegFm::RadioGroup1Click(int index)
 
 void TeleSegFm::Button47Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
     if (framed.size() < 2)
         return;
@@ -885,6 +887,7 @@ void TeleSegFm::Button31Click()
 
 void TeleSegFm::Button14Click()
 {
+    const TPageStoreRollback keepPage;
     double lq = 0, dyh = 0, j1 = 0, j2 = 0;
     // Every text is converted before the page changes.
     if (!RunFormStep([&] {
@@ -1020,6 +1023,7 @@ void TeleSegFm::Button36Click()
 
 void TeleSegFm::Button38Click()
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet candidates = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
     if (candidates.isEmpty())
         candidates.append(TOLines());

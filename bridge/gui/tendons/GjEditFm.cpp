@@ -899,6 +899,7 @@ void TGjEditFm::Button9Click()
 
 void TGjEditFm::PlaceGjEditResult(const std::function<TGjEditResult()>& build, bool resetModes)
 {
+    const TPageStoreRollback keepPage;
     TGjEditResult r;
     if (!RunFormStep([&] { r = build(); }))
         return;
@@ -1100,6 +1101,7 @@ void TGjEditFm::Button21Click()
 
 void TGjEditFm::Button8Click()
 {
+    const TPageStoreRollback keepPage;
     TOLines dot;
     if (!RunFormStep([&] {
             dot = ChangeGjDotOlines(OLines, DiameterComboValue(ComboBox5), ComboBox4->currentIndex(), Edit16->text());
@@ -1112,6 +1114,7 @@ void TGjEditFm::Button8Click()
 
 void TGjEditFm::Button31Click(int tag)
 {
+    const TPageStoreRollback keepPage;
     TGjSecMarkLayout l;
     if (!RunFormStep([&] {
             TGjSecMarkRebuildInput in;
@@ -1348,6 +1351,7 @@ void TGjEditFm::Button29Click()
 
 void TGjEditFm::Button33Click()
 {
+    const TPageStoreRollback keepPage;
     TGjMarkEdit edit;
     TGjData data = GetGjDataOfOlines(GjMarkOlines);
     TOLines mark;

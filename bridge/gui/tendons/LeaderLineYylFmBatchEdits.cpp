@@ -231,6 +231,7 @@ void TLeaderLineYylFm::Button8Click()
 
 void TLeaderLineYylFm::Button27Click()
 {
+    const TPageStoreRollback keepPage;
     const QString name = Edit29->text().trimmed();
     const TOLinesSet group = DrawnTendons(copyPsbOlines, false);
     for (qsizetype i = 1; i < group.size(); ++i)
@@ -397,6 +398,7 @@ void TLeaderLineYylFm::Button43Click()
 
 void TLeaderLineYylFm::Button44Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet usable = GetMylinesOlinesSetOfUseTypeWithFlag(kTendonKind, QStringLiteral("CanUse="));
     TOLinesSet unique = DeleteRepeatedOlinesFromSet(usable);
     const bool renamed = MakeOlinesNamesUnique(unique) != 0;
@@ -410,6 +412,7 @@ void TLeaderLineYylFm::Button44Click()
 
 void TLeaderLineYylFm::Button45Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
     if (group.size() < 2) {
         ShowMessageBox(QStringLiteral("不是底板钢束，操作无意义"));
@@ -464,6 +467,7 @@ void TLeaderLineYylFm::Button46Click()
 
 void TLeaderLineYylFm::Button10Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet group = FramedOrAllTendons(copyPsbOlines, QStringLiteral("删除"));
     if (group.size() < 2)
         return;

@@ -235,6 +235,7 @@ TOLinesSet TLeaderLineYylFm::FramedSegments() const
 
 bool TLeaderLineYylFm::BuildBottomSlab(bool topRelative)
 {
+    const TPageStoreRollback keepPage;
     TOLines chain;
     TBottomSlabTendonParams p;
     TTopRelativeParams v;
@@ -335,6 +336,7 @@ void TLeaderLineYylFm::AutoChangeDimension()
 
 void TLeaderLineYylFm::Button14Click()
 {
+    const TPageStoreRollback keepPage;
     TOLines chain;
     double D1 = 0, D2 = 0, LH1 = 0, LH2 = 0, DH = 0, radius = 0;
     if (!RunFormStep([&] {
@@ -391,6 +393,7 @@ TPsbData KeptPsbData(const TOLines& copy)
 
 void TLeaderLineYylFm::ReplaceEditedTendon(TOLines chain)
 {
+    const TPageStoreRollback keepPage;
     chain[0] = Line0;
     if (copyPsbOlines.size() > 1)
         DeleteMylinesOlinesOfLine(copyPsbOlines[1]);

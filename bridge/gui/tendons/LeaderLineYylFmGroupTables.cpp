@@ -304,6 +304,7 @@ void TLeaderLineYylFm::Button34Click()
 
 void TLeaderLineYylFm::Button35Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet group = GetSelectedwebPsbOlinesSet();
     if ((StringGrid5->rowCount() <= 2 && CellText(StringGrid5, 1, 5).trimmed().isEmpty()) || group.size() < 2) {
         ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
@@ -427,6 +428,7 @@ bool TLeaderLineYylFm::IsNeedModifyPsbOlinesSet()
 
 TOLinesSet TLeaderLineYylFm::GetModifiedPsbOlinesSet(const TOLinesSet& set)
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet out = set;
     TOLinesSet old{TOLines()};
     for (qsizetype i = 1; i < out.size(); ++i) {
@@ -485,6 +487,7 @@ void TLeaderLineYylFm::Button29Click(int tag)
 
 void TLeaderLineYylFm::Button30Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet group = GetSelectedwebPsbOlinesSet();
     if (group.size() < 2 || (StringGrid2->rowCount() <= 2 && CellText(StringGrid2, 1, 1).trimmed().isEmpty())) {
         ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
@@ -663,6 +666,7 @@ bool TLeaderLineYylFm::RebuildBottomRows(const QTableWidget* grid, int elementCo
     });
     if (!ok)
         return false;
+    const TPageStoreRollback keepPage;
     DeleteOlinesSetFromMylines(replaced);
     AddOlinesSetToMylines(built);
     RedrawBridgeMainWindow();

@@ -184,6 +184,7 @@ bool TLeaderLineYylFm::GangJinFormInitialize()
 
 void TLeaderLineYylFm::Button23Click()
 {
+    const TPageStoreRollback keepPage;
     TOLines bar;
     // Everything is read and built before the opened bar leaves the page.
     if (!RunFormStep([&] {

@@ -209,6 +209,7 @@ TOLinesSet FramedPlainLines(const TOLines& edited)
 // The page's tendons `from` replaced by `to`.
 void ReplaceTendons(const TOLinesSet& from, const TOLinesSet& to)
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < from.size(); ++i)
         if (from[i].size() > 1)
             DeleteMylinesOlinesOfLine(from[i][1]);
@@ -219,6 +220,7 @@ void ReplaceTendons(const TOLinesSet& from, const TOLinesSet& to)
 
 void TLeaderLineYylFm::Button7Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet tendons =
         GetArrangedPsbOlinesSetFromDownToTop(DrawnTendons(copyPsbOlines, CheckBox2->isChecked()));
     if (tendons.size() < 2) {
@@ -268,6 +270,7 @@ void TLeaderLineYylFm::Button13Click()
 
 void TLeaderLineYylFm::Button25Click()
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet own{TOLines()};
     own.append(GetMylinesOlinesSetWhere([](const TLine&) { return true; }).mid(1));
     TOLinesSet made{TOLines()};
@@ -319,6 +322,7 @@ void TLeaderLineYylFm::Button18Click()
 
 void TLeaderLineYylFm::Button19Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet source = DrawnTendons(copyPsbOlines, false);
     const TTendonSpread spread = source.size() < 2
                                      ? TTendonSpread()

@@ -239,6 +239,7 @@ void TBaseGraphicFm::Button1Click()
         !CheckPositiveEdits({{RectWidth, QStringLiteral("宽度:")}, {RectHeight, QStringLiteral("高度:")}}))
         return;
     try {
+        const TPageStoreRollback keepPage;
         if (graphicType == 1) {
             MirrorLine = GetLineFromTwoPoint(PointOf(LineStartX, LineStartY), PointOf(LineEndX, LineEndY));
             MirrorLine.lsDeleted = DeleteSource->isChecked();

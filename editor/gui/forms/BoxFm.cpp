@@ -198,6 +198,7 @@ void TBoxFm::FormInitialize()
 
 void TBoxFm::Button1Click()
 {
+    const TPageStoreRollback keepPage;
     const double s = FieldValue(Edit1);
     DeleteOlinesSetFromMylines(ttOlinesSet);
     DeleteOlinesSetFromMylines(bbOlinesSet);
@@ -308,6 +309,7 @@ void TArrowFm::FormInitialLize()
 
 void TArrowFm::Button1Click()
 {
+    const TPageStoreRollback keepPage;
     if (High(OLines) < 1)
         return;
     // The move's point is checked as well: what the user typed is refused

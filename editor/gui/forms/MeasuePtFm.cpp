@@ -177,6 +177,7 @@ void TMeasuePtFm::FormInitialize()
 
 void TMeasuePtFm::Button1Click()
 {
+    const TPageStoreRollback keepPage;
     if (High(OLines) < 1)
         return;
     const QString name = Edit4->text();
@@ -209,6 +210,7 @@ std::function<TOLines(const TUserDefPoint&, double)>& MeasuePtLineModelHook()
 
 void TMeasuePtFm::LineModelClick()
 {
+    const TPageStoreRollback keepPage;
     if (High(OLines) < 1)
         return;
     const auto& make = MeasuePtLineModelHook();
@@ -237,6 +239,7 @@ void TMeasuePtFm::Button25Click()
 
 void TMeasuePtFm::Button28Click()
 {
+    const TPageStoreRollback keepPage;
     if (High(OLines) < 1)
         return;
     const TUserDefPoint p = OLines[1].ExtractPoint(0);
@@ -263,6 +266,7 @@ void TMeasuePtFm::Button28Click()
 
 void TMeasuePtFm::Button22Click()
 {
+    const TPageStoreRollback keepPage;
     if (High(OLines) < 1)
         return;
     TOLines a = NearestObject(OLines[1].ExtractPoint(0));
@@ -283,6 +287,7 @@ void TMeasuePtFm::Button22Click()
 
 void TMeasuePtFm::Button31Click()
 {
+    const TPageStoreRollback keepPage;
     const auto& cut = IndicatorCentreLineHooks().CutStretch;
     if (!cut)
         throw TarvolaError(QStringLiteral("路线模型没有安装"));
@@ -424,6 +429,7 @@ namespace {
 void ReplaceIndicatorAtPoint(TMeasuePtFm& fm, const std::function<TOLines(const TUserDefPoint&)>& make,
                              const QString& missing)
 {
+    const TPageStoreRollback keepPage;
     if (High(fm.OLines) < 1)
         return;
     if (!make)

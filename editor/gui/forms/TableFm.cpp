@@ -125,6 +125,7 @@ void TTableFm::SpinEdit1Change() { StringGrid1->setRowCount(SpinEdit1->value() +
 
 void TTableFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     if (High(Olines) < 1)
         return;
     const int type = int(std::trunc(GetLineValue(Olines[1], QStringLiteral("TableType="))));

@@ -193,6 +193,7 @@ QStringList TTextFm::Rows(bool trimBoth) const
 
 void TTextFm::Button1Click()
 {
+    const TPageStoreRollback keepPage;
     const double h = FieldValue(FontSize);
     const double s = FieldValue(Edit2);
     const double a = FieldValue(Edit1) * M_PI / 180;
@@ -236,6 +237,7 @@ void TTextFm::Button1Click()
 
 void TTextFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     const double h = FieldValue(FontSize);
     const double a = FieldValue(Edit1) * M_PI / 180;
     const double gap = ViewerLengthToUser(40);
@@ -298,6 +300,7 @@ void TTextFm::Button4Click()
 
 void TTextFm::DeleteAllTexts()
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet texts;
     ExtractOlinesSetByUseTypeFromActivePage(kTextKind, QString(), texts);
     if (High(texts) < 6) {

@@ -168,6 +168,7 @@ void TTimeFm::FormInitialize()
 
 void TTimeFm::Button3Click()
 {
+    const TPageStoreRollback keepPage;
     if (High(RealO910lines) < 1 || High(O910lines) < 1)
         return;
     TOLines out = RealO910lines;

@@ -61,6 +61,7 @@ void ShowPierElevationTable(const TOLines& o, TStringGridData grid, QTableWidget
 
 void PutPierElevationObject(TLine& first, const TOLines& o, QDialog& dialog)
 {
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(first);
     AppendOlinesToMylines(o);
     first = o[1];
@@ -162,6 +163,7 @@ bool TQiaoDunLiMianFm::Button4Click()
 
 bool TQiaoDunLiMianFm::Button5Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet labels = GetOlinesSetOfUseTypeInFrame(Olines, kPointAnnotationKind);
     if (labels.size() < 2) {
         ShowMessageBox(QStringLiteral("需要绘制矩形对象框选指示线及桥墩高程数据库对象，操作失败"),

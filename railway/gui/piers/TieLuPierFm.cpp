@@ -331,6 +331,7 @@ bool TTieLuPierFm::Button3Click()
     if (Edit1->text().isEmpty())
         Edit1->setText(QStringLiteral("DT-1"));
     SetLineAngleBracketText(o[1], Edit1->text());
+    const TPageStoreRollback keepPage;
     if (m_hasObject)
         DeleteMylinesOlinesOfLine(m_oldFirst);
     AppendOlinesToMylines(o);

@@ -334,6 +334,7 @@ bool TTieLuQuXianFm::Button3Click()
     if (Edit1->text().isEmpty())
         Edit1->setText(QStringLiteral("DM-1"));
     SetLineAngleBracketText(o[1], Edit1->text());
+    const TPageStoreRollback keepPage;
     if (m_hasObject)
         DeleteMylinesOlinesOfLine(m_oldFirst);
     AppendOlinesToMylines(o);

@@ -109,6 +109,7 @@ void TTieluYouxianFm::FormInitialize()
 
 bool TTieluYouxianFm::Button3Click()
 {
+    const TPageStoreRollback keepPage;
     if (OLines.size() < 2)
         return false;
     TOLines o = OLines;

@@ -205,6 +205,7 @@ void TTieLuQiaoLiangZongHeFm::FormInitialize()
 
 bool TTieLuQiaoLiangZongHeFm::Button18Click()
 {
+    const TPageStoreRollback keepPage;
     if (Olines.size() < 2)
         return false;
     TOLines o = Olines;

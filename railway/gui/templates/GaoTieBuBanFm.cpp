@@ -479,6 +479,7 @@ TOLines TGaoTieBuBanFm::BuildObject(bool range) const
 
 bool TGaoTieBuBanFm::Replace(const TOLines& built)
 {
+    const TPageStoreRollback keepPage;
     if (!IsDrawableObject(built)) {
         ShowMessageBox(kMsgReplacementNotDrawable);
         return false;
@@ -728,6 +729,7 @@ void TGaoTieBuBanFm::ExportSelectedGrid()
 
 bool TGaoTieBuBanFm::CopyInfoToFramedObjects()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, 1921);
     if (framed.size() < 2) {
         ShowMessageBox(QStringLiteral("需要用一个矩形对象框选布板信息对象，操作失败"), MB_OK | MB_ICONWARNING,

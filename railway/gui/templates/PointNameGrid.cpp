@@ -195,6 +195,7 @@ void TPointTables::DeleteRow(int row)
 
 void TPointTables::CommitToPage(TOLines& opened, const TOLines& built)
 {
+    const TPageStoreRollback keepPage;
     if (PendingDeletes.size() > 1)
         DeleteOlinesSetFromMylines(PendingDeletes);
     PendingDeletes.clear();

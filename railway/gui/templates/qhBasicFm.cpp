@@ -171,6 +171,7 @@ void TqhBasicFm::FormInitialLize()
 
 bool TqhBasicFm::Replace(const TOLines& built)
 {
+    const TPageStoreRollback keepPage;
     // The old object (or the indicator) leaves the page only now that its
     // replacement is built.
     if (!IsDrawableObject(built)) {

@@ -287,6 +287,7 @@ void TTieLuFm::FormInitialize()
 
 void TTieLuFm::Button3Click()
 {
+    const TPageStoreRollback keepPage;
     TOLines o = OLines;
     InitializeOlinesProperty(o);
     for (qsizetype i = 1; i < o.size(); ++i)

@@ -760,6 +760,7 @@ void TLeaderLineForm::LabelClick()
     const QString prefix = JdPrefix->text().trimmed();
     if (prefix.isEmpty())
         return;
+    const TPageStoreRollback keepPage;
     // Only this command's own labels (prefix and a number) are replaced.
     for (const TOLines& o : GetMylinesOlinesSet())
         if (o.size() > 1 && o[1].LineGroupUseType == kTextKind && IsJDLabelText(o[1].pageName, prefix))

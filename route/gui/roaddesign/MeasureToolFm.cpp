@@ -515,6 +515,7 @@ TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
 
 void TMeasureToolFm::RunPage(int code, int tag)
 {
+    const TPageStoreRollback keepPage;
     const TPlaneCurveInput in = ReadPage(code);
     TPlaneCurveResult r = ComputePlaneCurve(in);
     const double stakeLength = ViewerLengthToUser(20);
@@ -550,6 +551,7 @@ void TMeasureToolFm::done(int r)
 
 void TMeasureToolFm::Button20Click()
 {
+    const TPageStoreRollback keepPage;
     if (Olines.size() < 4)
         return;
     const TOLines joined = JoinHairpinLeaderLines(Olines);

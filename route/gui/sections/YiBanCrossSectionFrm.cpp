@@ -955,6 +955,7 @@ bool TYiBanCrossSection_Frm::IsPendingDeletion(const TOLines& o) const
 
 void TYiBanCrossSection_Frm::CommitPageChanges()
 {
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < FPendingDelete.size(); ++i)
         if (FPendingDelete[i].size() > 1)
             DeleteMylinesOlinesOfLine(FPendingDelete[i][1]);
@@ -1605,6 +1606,7 @@ bool TYiBanCrossSection_Frm::PageSectionsWithEdits(bool all, TOLinesSet& section
 
 void TYiBanCrossSection_Frm::ReplacePageSections(const TOLinesSet& pageCopies, const TOLinesSet& made)
 {
+    const TPageStoreRollback keepPage;
     // Pending page changes of the form (taken polylines, released ground
     // lines) go with the stored section.
     CommitPageChanges();

@@ -32,6 +32,7 @@ bool SameEnds(const TLine& a, const TLine& b)
 // selected twice are first split into objects of their own.
 TOLines SelectedStakeLines()
 {
+    const TPageStoreRollback keepPage;
     TOLines all{TLine()};
     for (int i = 1; i <= GetMylinesLineCount(); ++i) {
         const TLine& l = GetMylinesLine(i);

@@ -32,6 +32,7 @@ TOLines FlippedStake(const TOLines& o)
 
 void FlipSelectedStakeLines()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
     bool found = false;
     for (qsizetype i = 1; i < selected.size(); ++i) {
@@ -50,6 +51,7 @@ void FlipSelectedStakeLines()
 
 void MirrorSelectedStakeLines()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
     for (qsizetype i = 1; i < selected.size(); ++i)
         if (IsOneLineStake(selected[i]))

@@ -330,6 +330,7 @@ TRouteSettings TtcParameterFm::CurrentSettings() const
 
 void TtcParameterFm::FormClose()
 {
+    const TPageStoreRollback keepPage;
     SetActiveCoordinateAccuracy(Accuracy->value());
     if (jimuFaChange == 1 || !HasSettingsObject())
         return;
@@ -367,6 +368,7 @@ void TtcParameterFm::JimuClick()
 
 void TtcParameterFm::RenameClick()
 {
+    const TPageStoreRollback keepPage;
     if (cs1605OLines.size() < 2)
         return;
     DeleteMylinesOlinesOfLine(cs1605OLines[1]);
@@ -381,6 +383,7 @@ void TtcParameterFm::RenameClick()
 
 void TtcParameterFm::BreakTableClick()
 {
+    const TPageStoreRollback keepPage;
     if (cs1605OLines.size() < 2)
         return;
     const int item = BreakTables->currentIndex();

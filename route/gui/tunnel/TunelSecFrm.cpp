@@ -252,6 +252,7 @@ TOLines TTunelSecFrm::OneIndicator() const
 
 bool TTunelSecFrm::SaveAndTake(const TOLines& indicator)
 {
+    const TPageStoreRollback keepPage;
     if (!btnOKClick())
         return false;
     if (indicator.size() > 1)
@@ -614,6 +615,7 @@ TOLinesSet TTunelSecFrm::PageSingleSections() const
 
 bool TTunelSecFrm::ArrangeSections(int tag)
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet sections = PageSingleSections();
     TOLinesSet arranged;
     if (!Run([&] {

@@ -86,6 +86,7 @@ double ShownValue(const QLineEdit* e)
 // Replaces the one-line object of the line in the page by the new line.
 void ReplaceLine(const TLine& old, const TLine& line)
 {
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(old);
     AppendLineAsOlinesToMylines(line);
 }
@@ -353,6 +354,7 @@ void TLoadFm::Button7Click()
 
 void TLoadFm::Button9Click()
 {
+    const TPageStoreRollback keepPage;
     q = ShownValue(Edit11);
     const double height = ShownValue(Edit3);
     TOLines rebuilt;
@@ -388,6 +390,7 @@ void TLoadFm::Button10Click()
 
 void TLoadFm::Button6Click()
 {
+    const TPageStoreRollback keepPage;
     TLine left = olines.last(), right = olines.last();
     for (qsizetype k = 2; k < olines.size(); ++k) {
         if (olines[k].tag1 == 100)
@@ -456,6 +459,7 @@ void TLoadFm::Button13Click()
 
 void TLoadFm::Button17Click()
 {
+    const TPageStoreRollback keepPage;
     const double k = FieldValue(Edit9);
     TOLinesSet loads = FrameLoads(kDistributedLoadKind, false);
     DeleteOlinesSetFromMylines(loads);
@@ -468,6 +472,7 @@ void TLoadFm::Button17Click()
 
 void TLoadFm::Button12Click()
 {
+    const TPageStoreRollback keepPage;
     const double s = FieldValue(Edit6, TFieldKind::Size);
     const TOLinesSet parts = SplitNodeLoad(olines[1], SpinEdit2->value(), s, ViewerLengthToUser(28));
     // The split load gives way to its components, so it is not counted twice.

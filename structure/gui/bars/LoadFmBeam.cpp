@@ -75,6 +75,7 @@ void TLoadFm::Button16Click()
         ShowMessageBox(e.message(), MB_OKCANCEL | MB_ICONWARNING, QString());
         return;
     }
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(r.oldElementFirstLine);
     DeleteOlinesSetFromMylines(r.oldLoads);
     TOLinesSet add = r.newLoads;

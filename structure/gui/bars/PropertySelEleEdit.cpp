@@ -33,6 +33,7 @@ void ShowEditError(const TarvolaError& e)
 
 void ReplaceEleObject(const TEleObjectEdit& r)
 {
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(r.oldFirstLine);
     AppendOlinesToMylines(r.rebuilt);
 }

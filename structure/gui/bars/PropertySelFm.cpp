@@ -168,6 +168,7 @@ void TpropertySelFm::CreateElementInternalForceTable(const TOLines& MyEleOlines)
 
 void TpropertySelFm::Button42Click(int tag)
 {
+    const TPageStoreRollback keepPage;
     TwordForm* w = GetWordForm();
     w->StartReport();
     selectedOlines = FilterEleLinesByRange(GetSelectorEleLines(Olines), RadioGroup2->checkedId());
@@ -233,6 +234,7 @@ void TpropertySelFm::Button70Click()
 
 void TpropertySelFm::Button33Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
     for (qsizetype i = 1; i < selectors.size(); ++i)
         DeleteMylinesOlinesOfLine(selectors[i][1]);

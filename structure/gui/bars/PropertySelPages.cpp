@@ -764,6 +764,7 @@ void TpropertySelFm::Button23Click()
 
 void TpropertySelFm::Button13Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLines picked = GetSelectedEleOlines(Olines);
     const TOLinesSet at = picked.size() > 1 ? GetMylinesOlinesSetAtPoint(StartPoint(picked[1])) : TOLinesSet();
     const TEleObjectEdit r = SplitEleLinesEqually(at, picked, SpinEdit5->value());
@@ -775,6 +776,7 @@ void TpropertySelFm::Button13Click()
 
 void TpropertySelFm::Button34Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLines model = GetMylinesOlinesOfUseTypeAtPoint(StartPoint(selectedOlines[1]), kEleObjectKind);
     if (model.size() < 2)
         return;
@@ -796,6 +798,7 @@ void TpropertySelFm::Button35Click()
         Warn(e.message(), QString());
         return;
     }
+    const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < models.size(); ++i)
         DeleteMylinesOlinesOfLine(models[i][1]);
     AppendOlinesToMylines(merged);

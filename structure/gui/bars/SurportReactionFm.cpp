@@ -157,6 +157,7 @@ void TSurportReactionFm::Button4Click()
 
 void TSurportReactionFm::ChangeType(int type)
 {
+    const TPageStoreRollback keepPage;
     const double V = std::abs(FieldValue(Edit1));
     const TLine l = ChangeSupportType(surportLine, type, V);
     DeleteMylinesOlinesOfLine(Olines[1]);
@@ -167,6 +168,7 @@ void TSurportReactionFm::ChangeType(int type)
 
 void TSurportReactionFm::ChangeSupportLength()
 {
+    const TPageStoreRollback keepPage;
     const double V = std::abs(FieldValue(Edit1));
     if (V == 0) {
         ShowMessageBox(QStringLiteral("长度为0"), MB_OK | MB_ICONWARNING);
@@ -188,6 +190,7 @@ void TSurportReactionFm::ChangeSupportLength()
 
 void TSurportReactionFm::Button12Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet supports = GetMylinesOlinesSetOfUseType(kSupportKind);
     TOLinesSet markers{TOLines()};
     for (qsizetype i = 1; i < supports.size(); ++i)

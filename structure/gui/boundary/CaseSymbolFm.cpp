@@ -298,6 +298,7 @@ TOLinesSet TCaseSymbolFm::FrameOrPageObjectsOfKind(int kind) const { return Fram
 
 bool TCaseSymbolFm::Button11Click()
 {
+    const TPageStoreRollback keepPage;
     if (DirectionOlines.size() < 2)
         return false;
     DeleteMylinesOlinesOfLine(DirectionOlines[1]);
@@ -310,6 +311,7 @@ bool TCaseSymbolFm::Button11Click()
 
 bool TCaseSymbolFm::Button19Click()
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet set = BoundaryOlinesSet;
     DeleteOlinesSetFromMylines(set);
     for (qsizetype i = 1; i < set.size(); ++i)
@@ -404,6 +406,7 @@ bool TCaseSymbolFm::Button10Click()
 
 bool TCaseSymbolFm::Button20Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet sections = FrameOrPageObjectsOfKind(kSectionKind);
     if (sections.size() != 2)
         throw TarvolaError(kOneSectionInFrameMessage);

@@ -830,6 +830,7 @@ bool TForceTransformFm::Button19Click()
             station[i].LineGroupUseType = kStationKind;
             station[i].LineColor = 255;
         }
+        const TPageStoreRollback keepPage;
         DeleteMylinesOlinesOfLine(Olines[1]);
         AppendOlinesToMylines(station);
         if (IWindowHost* host = ActiveWindowHost())

@@ -761,6 +761,7 @@ bool TBoxSecFm::Button6Click()
 
 void TBoxSecFm::SetPropertyDisplay(bool shown)
 {
+    const TPageStoreRollback keepPage;
     if (Olines.size() < 2)
         return;
     DeleteMylinesOlinesOfLine(Olines[1]);

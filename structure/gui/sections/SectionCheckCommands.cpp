@@ -23,6 +23,7 @@
 
 bool RunBeamColumnButton(const TOLines& section, const TBeamColumnInputs& in)
 {
+    const TPageStoreRollback keepPage;
     TOLines updated;
     const bool ok = RunShowingMessages([&] {
         TWordApp app;

@@ -672,6 +672,7 @@ void TTypeSecFm::placeNew(const TOLines& section)
 
 void TTypeSecFm::placeReplacing(TOLines section)
 {
+    const TPageStoreRollback keepPage;
     if (editing()) {
         const TUserDefPoint oldCorner = GetOlinesTopLeftPoint(Olines);
         section = MoveOlines(section, GetOlinesTopLeftPoint(section), oldCorner);

@@ -218,6 +218,7 @@ bool TYaGanFm::Button3Click()
     TOLines copy = copyOLines.size() > 1 ? copyOLines : Olines;
     if (copy.size() < 2)
         return false;
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(copy[1]);
     TLine& line = copy[copy.size() > 2 ? 2 : 1];
     SetLineValue(line, QStringLiteral("BJ="), 100);

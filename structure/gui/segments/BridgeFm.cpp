@@ -260,6 +260,7 @@ void TBridgeFm::SpinEdit1Change()
 
 void TBridgeFm::Button3Click()
 {
+    const TPageStoreRollback keepPage;
     if (!CheckTables())
         return;
     if (Olines.size() < 2)
@@ -324,6 +325,7 @@ void TBridgeFm::Button4Click(int tag)
         ShowMessageBox(e.message());
         return;
     }
+    const TPageStoreRollback keepPage;
     AllSegOlinesSet = a.Segments;
     SegModelOlines = a.Model;
     DeleteMylinesOlinesOfLine(Olines[1]);

@@ -146,6 +146,7 @@ void TBridgeGhFm::ExtractBridgeGuiHuaResult()
 
 void TBridgeGhFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     if (Olines.size() < 2)
         return;
     const TOLines stored = StoreStagePlan(Olines, Plan());

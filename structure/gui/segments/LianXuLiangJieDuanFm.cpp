@@ -121,6 +121,7 @@ void TLianXuLiangJieDuanFm::Button3Click()
 
 void TLianXuLiangJieDuanFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     if (copyOlines.size() < 2)
         return;
     const TOLines stored = StoreContinuousGirderTable(Olines, copyOlines[1], GridOf(*StringGrid1));
@@ -132,6 +133,7 @@ void TLianXuLiangJieDuanFm::Button4Click()
 
 void TLianXuLiangJieDuanFm::Button5Click()
 {
+    const TPageStoreRollback keepPage;
     if (copyOlines.size() < 2)
         return;
     // The elevation object is built first: a cell that is not a number

@@ -247,6 +247,7 @@ void TpsbLineFm::FormInitialize()
 
 bool TpsbLineFm::btn3Click(int tag)
 {
+    const TPageStoreRollback keepPage;
     TOLines curve;
     if (!Run([&] {
             ZeroEmptyCells(strngrd1, 3);
@@ -297,6 +298,7 @@ bool TpsbLineFm::Button5Click(int tag)
 
 bool TpsbLineFm::Button2Click(int tag)
 {
+    const TPageStoreRollback keepPage;
     const bool onObject = Olines.size() > 1;
     const TUserDefPoint s0 = onObject ? GetOlinesTopMidPoint(Olines) : basePt;
     TOLinesSet tendons{TOLines()};

@@ -129,6 +129,7 @@ TOLines TLineLoadFm::GetTopOlinesOfLineOlines() const { return LineLoad::TopOutl
 
 void TLineLoadFm::Button3Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLines redrawn = LineLoad::WithHeight(Olines, FieldValue(Edit2));
     DeleteMylinesOlinesOfLine(Olines[1]);
     AppendOlinesToMylines(redrawn);
@@ -138,6 +139,7 @@ void TLineLoadFm::Button3Click()
 
 void TLineLoadFm::Button6Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLines scaled = LineLoad::WithScaledValues(Olines, FieldValue(Edit3));
     DeleteMylinesOlinesOfLine(Olines[1]);
     AppendOlinesToMylines(scaled);
@@ -166,6 +168,7 @@ void TLineLoadFm::Button5Click()
 
 void TLineLoadFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet models = GetOlinesSetOfUseTypeInFrame(Olines, kEleObjectKind);
     if (models.size() != 2) {
         ShowMessageBox(QStringLiteral("在矩形框中只能有一个杆件有限元对象，操作失败！"), MB_OK | MB_ICONWARNING,

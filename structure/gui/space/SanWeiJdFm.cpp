@@ -174,6 +174,7 @@ void TSanWeiJdFm::FormInitialize()
 
 void TSanWeiJdFm::Replace(const TOLines& object)
 {
+    const TPageStoreRollback keepPage;
     DeleteMylinesOlinesOfLine(OLines[1]);
     AppendOlinesToMylines(object);
     accept();
@@ -263,6 +264,7 @@ bool TSanWeiJdFm::Button7Click()
         TOLinesSet taken;
         const TOLinesSet changed = SimplySupportedSpanConstraints(OLines, PageObjectsOfKind(kGirderSegmentKind),
                                                                   PageObjectsOfKind(kSpaceNodeKind), taken);
+        const TPageStoreRollback keepPage;
         DeleteOlinesSetFromMylines(taken);
         AddOlinesSetToMylines(changed);
         accept();

@@ -433,6 +433,7 @@ bool TShiGongFm::Button9Click()
 
 bool TShiGongFm::Button10Click()
 {
+    const TPageStoreRollback keepPage;
     if (Olines.size() < 2)
         return false;
     TOLinesSet diagrams;
@@ -585,6 +586,7 @@ TOLines TShiGongFm::CreateZhuLiangJieDuanZdm()
 
 bool TShiGongFm::Button4Click()
 {
+    const TPageStoreRollback keepPage;
     const double lxl = Olines.size() > 1 ? GetLineValue(Olines[1], QStringLiteral("LXL=")) : 0;
     TOLines object;
     if (!RunFormCommand([&] { object = CreateZhuLiangJieDuanZdm(); }))
@@ -686,6 +688,7 @@ void TShiGongFm::Button15Click()
 
 bool TShiGongFm::StepNoticeMarks(bool next)
 {
+    const TPageStoreRollback keepPage;
     TOLinesSet markObjects;
     const QList<TLine> marks =
         NoticeSectionMarks(GetOlinesSetOfUseTypeInFrame(Olines, kArrowKind), Olines, &markObjects);

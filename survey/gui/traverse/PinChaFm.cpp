@@ -881,6 +881,7 @@ void TPinChaFm::Button13Click(QObject* Sender) { Run(pcNonOriented, RunMode(Send
 
 void TPinChaFm::CreateControlStakes(int kind, int decimals)
 {
+    const TPageStoreRollback keepPage;
     if (High(Olines) < 1) {
         ShowMessageBox(QStringLiteral("请创建平差后图形后再操作，操作失败"), MB_OK | MB_ICONWARNING,
                        QStringLiteral(" "));

@@ -283,6 +283,7 @@ void TBeiLeiFm::ChangeGroupType()
 
 void TBeiLeiFm::LayOutGroups()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet sections = GetOlinesSetOfUseTypeInFrame(Olines, kSectionKind);
     if (sections.size() != 2) {
         ShowMessageBox(u"没有截面对象,或有多个截面对象，操作失败！"_s, MB_OK | MB_ICONWARNING);

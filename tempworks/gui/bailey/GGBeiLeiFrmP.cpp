@@ -140,6 +140,7 @@ void SetDataRows(QTableWidget* g, int value, int lastCol)
 
 void DeleteFromPage(const TOLinesSet& s)
 {
+    const TPageStoreRollback keepPage;
     if (s.size() > 1)
         DeleteOlinesSetFromMylines(s);
 }

@@ -103,6 +103,7 @@ void TGangGuanLiZhuFm::Button3Click()
         for (double d : spacings)
             fresh.append(MoveOlinesByOffset(fresh.last(), d, 0));
         MoveOlinesSet(fresh, GetLineMiddlePoint(GetOlinesSetTopLine(fresh)), GetLineMiddlePoint(reference));
+        const TPageStoreRollback keepPage;
         DeleteOlinesSetFromMylines(columns);
         AddOlinesSetToMylines(fresh);
         accept();

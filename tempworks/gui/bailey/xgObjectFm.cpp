@@ -228,6 +228,7 @@ void TxgObjectFm::Button4Click()
             }
             moved.append(MoveOlines(members[k], GetLineMiddlePoint(members[k][1]), points[k]));
         }
+        const TPageStoreRollback keepPage;
         DeleteOlinesSetFromMylines(members);
         AddOlinesSetToMylines(moved);
         accept();

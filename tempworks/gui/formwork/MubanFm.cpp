@@ -316,6 +316,7 @@ void TMubanFm::ButtonDocLClick()
 
 void TMubanFm::ButtonDiagramClick()
 {
+    const TPageStoreRollback keepPage;
     const TMubanLateralInput in = LateralInput();
     const TMubanLateralResult r = MubanLateralPressure(in, 3, -1);
     TLine line = Olines.size() > 1 ? Olines[1] : TLine();

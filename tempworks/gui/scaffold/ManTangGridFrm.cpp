@@ -595,6 +595,7 @@ QString TManTangGrid_Frm::JiMiLiGanText() const
 
 void TManTangGrid_Frm::SaveForm()
 {
+    const TPageStoreRollback keepPage;
     if (FunType == 1 || FunType == 2) {
         QTableWidget* g = FunType == 1 ? AdvStringGrid1 : AdvStringGrid2;
         // A row whose value is a number (its default is one) must still
@@ -703,6 +704,7 @@ void TManTangGrid_Frm::SaveForm()
 
 void TManTangGrid_Frm::Button4Click(int tag)
 {
+    const TPageStoreRollback keepPage;
     const TOLines sec = OnlyObjectOfKindInFrame(Olines, kSectionKind, kSecMessage);
     TOLinesSet old{TOLines()};
     for (int kind : {kTransversePoleKind, kTransverseTimberKind, kLongitudinalTimberKind})
@@ -724,6 +726,7 @@ void TManTangGrid_Frm::Button4Click(int tag)
 
 void TManTangGrid_Frm::Button6Click()
 {
+    const TPageStoreRollback keepPage;
     const TOLinesSet secs = GetOlinesSetOfUseTypeInFrame(Olines, kSectionKind);
     if (secs.size() > 1)
         DeleteOlinesSetFromMylines(secs);

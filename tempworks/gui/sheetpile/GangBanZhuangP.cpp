@@ -344,6 +344,7 @@ void TGangBanZhuangFm::Button8Click()
         for (qsizetype i = 1; i < objects.size(); ++i)
             if (!IsDrawableObject(objects[i]))
                 throw TarvolaError(kMsgReplacementNotDrawable);
+        const TPageStoreRollback keepPage;
         // Everything is built: now the old object and its diagrams go.
         const TOLines old = Olines;
         for (const TOLines& load : GetMylinesOlinesSetOfUseType(kDistributedLoadKind)) {

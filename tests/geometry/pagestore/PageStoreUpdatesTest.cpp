@@ -358,3 +358,53 @@ TEST_F(PageStoreUpdates, KernelLookupsOfTheShownPageReadThePageStore)
     EXPECT_EQ(found[1].value(1).Points[0].X, 2);
     EXPECT_TRUE(ExtractCanUseOlinesSetInRange(7, boundary).size() < 2);
 }
+
+// An edit that takes an object out and fails before its replacement is in
+// leaves the page as it was, on a page of many blocks too; an edit that ends
+// normally, or whose failure is handled inside it, keeps what it did; a page
+// the window put in the store meanwhile is left alone.
+TEST_F(PageStoreUpdates, AnEditThatFailsLeavesThePageAsItWas)
+{
+    const auto fill = [](int objects) {
+        ResetPage();
+        for (int k = 1; k <= objects; ++k)
+            AppendOlinesToMylines(Colored(k, 2));
+    };
+    const auto editThatFails = [] {
+        const TPageStoreRollback keepPage;
+        DeleteMylinesOlinesOfLine(Mylines().Lines[3]);
+        AppendOlinesToMylines(Colored(90));
+        throw TarvolaError(QStringLiteral("失败"));
+    };
+    for (const int objects : {3, 3000}) {
+        fill(objects);
+        const QList<int> before = StoreColors(), groups = StoreGroups();
+        EXPECT_THROW(editThatFails(), TarvolaError) << objects;
+        EXPECT_EQ(StoreColors(), before) << objects;
+        EXPECT_EQ(StoreGroups(), groups) << objects;
+        EXPECT_EQ(Mylines().LineGroupNumber, objects) << objects;
+    }
+
+    fill(3);
+    {
+        const TPageStoreRollback keepPage;
+        DeleteMylinesOlinesOfLine(Mylines().Lines[1]);
+        try {
+            const TPageStoreRollback inner;
+            AppendOlinesToMylines(Colored(91));
+            throw TarvolaError(QStringLiteral("失败"));
+        } catch (const TarvolaError&) {}
+    }
+    EXPECT_EQ(StoreColors(), (QList<int>{2, 2, 3, 3}));
+
+    fill(3);
+    try {
+        const TPageStoreRollback keepPage;
+        DeleteMylinesOlinesOfLine(Mylines().Lines[1]);
+        ResetPage();
+        NoteAnotherPageInMylines();
+        AppendOlinesToMylines(Colored(5));
+        throw TarvolaError(QStringLiteral("失败"));
+    } catch (const TarvolaError&) {}
+    EXPECT_EQ(StoreColors(), (QList<int>{5}));
+}
