@@ -32,12 +32,15 @@
 #include "services/QPluginsEx.h"
 
 #include <QTextEdit>
+#include <QTimer>
+#include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -45,6 +48,27 @@ template <class Dialog>
 void WhenShown(std::function<void(Dialog&)> act)
 {
     WhenModal<Dialog>(std::move(act), 100000);
+}
+
+// `act` on the dialog of type Dialog once it is the active modal window,
+// unless `waiting` is cleared first.
+template <class Dialog>
+void WhileWaiting(const std::shared_ptr<bool>& waiting, const std::function<void(Dialog&)>& act, int tries = 100000)
+{
+    QTimer::singleShot(0, [waiting, act, tries] {
+        if (!*waiting)
+            return;
+        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (tries > 0)
+                WhileWaiting<Dialog>(waiting, act, tries - 1);
+            return;
+        }
+        *waiting = false;
+        act(*d);
+        if (d->isVisible())
+            d->reject();
+    });
 }
 
 QStringList Said()
@@ -396,8 +420,11 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     const auto stream = [&](QPushButton* TeleSegFm::*button) {
         QStringList lines;
         MessageRecorder::current()->clear();
+        // A press that is refused shows no window: the wait for it ends with
+        // the segment dialog.
+        const auto waiting = std::make_shared<bool>(true);
         OnSegmentDialog([&](TeleSegFm& fm) {
-            WhenShown<TwordForm>([&](TwordForm& w) {
+            WhileWaiting<TwordForm>(waiting, [&](TwordForm& w) {
                 lines = w.Lines();
                 if (w.wordEditor->document()->isModified())
                     MessageRecorder::current()->queueAnswer(IDNO);
@@ -405,6 +432,7 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
             });
             (fm.*button)->click();
         });
+        *waiting = false;
         return lines;
     };
     QStringList skipped;
