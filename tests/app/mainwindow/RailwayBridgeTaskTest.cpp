@@ -279,4 +279,20 @@ TEST_F(RailwayBridgeTask, TemplatesToRailTopsPierCapsAndProjectInformation)
     TOLinesSet onDisk;
     run.Manager->OpenOnePageDataToOlinesSet(written, pages + 1, onDisk);
     EXPECT_EQ(caps(onDisk), expected);
+    // The project opened again: the page is there, and the result object
+    // opened from page 1 still gives the rail tops.
+    run.Manager->OpenProject(written);
+    ASSERT_EQ(run.Manager->CurFileName(), written);
+    ASSERT_EQ(ProjectManager().PageCount(), pages + 1);
+    EXPECT_EQ(ProjectManager().GetPageName(pages + 1), QStringLiteral("项目信息管理"));
+    EXPECT_EQ(caps(ProjectManager().GetPageData(pages + 1)), expected);
+    OpenPage(1);
+    QList<double> again;
+    WhenShown<TTLQHJiSuanFrm>([&](TTLQHJiSuanFrm& fm) {
+        for (int r = 1; r < fm.AdvStringGrid2->rowCount(); ++r)
+            if (Cell(fm.AdvStringGrid2, r, 2) == QStringLiteral("轨顶高程"))
+                again << Cell(fm.AdvStringGrid2, r, 3).toDouble();
+    });
+    OpenAt(PointOn(PageObjectOfKind(kRailwayBridgeResultKind)));
+    EXPECT_EQ(again, rails);
 }
