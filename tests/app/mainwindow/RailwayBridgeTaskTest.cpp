@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -226,10 +227,11 @@ TEST_F(RailwayBridgeTask, TemplatesToRailTopsPierCapsAndProjectInformation)
         for (int r = 1; r < e->rowCount(); ++r)
             if (Cell(e, r, 2) == QStringLiteral("轨顶高程"))
                 rails << Cell(e, r, 3).toDouble();
-        fm.PageControl1->setCurrentIndex(1);
         opened.clear();
+        fm.Button8->click();
+        fm.PageControl1->setCurrentIndex(1);
         fm.Button8b->click();
-        exported = opened.size() == 1;
+        exported = opened.size() == 2;
     });
     OpenAt(PointOn(result));
     SetOutputWorkbookFolder(QString());
@@ -237,7 +239,35 @@ TEST_F(RailwayBridgeTask, TemplatesToRailTopsPierCapsAndProjectInformation)
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(rails[i], ProfileAt(piers[i]), 1e-3) << piers[i];
     ASSERT_TRUE(exported) << Said().join(u'|').toStdString();
-    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    // The plan workbook: each pier's nine piles centred on the line (坐标Y
+    // across it 0), the piers' centres 32.7 apart along it as laid out.
+    const TWorkSheet plan = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    QMap<QString, QList<std::pair<double, double>>> piles;
+    for (int r = 1; r < plan.RowCount(); ++r)
+        if (plan.Text(r, 2) == QStringLiteral("桩基点")) {
+            const TCell *x = plan.Find(r, 4), *y = plan.Find(r, 5);
+            ASSERT_TRUE(x && y) << r;
+            // The support's name stands at the head of its merged block.
+            QString name = plan.Text(r, 1);
+            for (int h = r; name.isEmpty() && h > 0; --h)
+                name = plan.Text(h - 1, 1);
+            piles[name] << std::pair{x->Number, y->Number};
+        }
+    ASSERT_EQ(piles.size(), 3) << opened[0].toStdString();
+    QList<double> along;
+    for (const QString& name : {QStringLiteral("1#"), QStringLiteral("2#"), QStringLiteral("3#")}) {
+        ASSERT_EQ(piles[name].size(), 9) << name.toStdString();
+        double sx = 0, sy = 0;
+        for (const auto& [x, y] : piles[name]) {
+            sx += x;
+            sy += y;
+        }
+        EXPECT_NEAR(sy / 9, 0, 1e-4) << name.toStdString();
+        along << sx / 9;
+    }
+    EXPECT_NEAR(along[1] - along[0], 32.7, 1e-4);
+    EXPECT_NEAR(along[2] - along[1], 32.7, 1e-4);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[1]).Sheets.value(0);
     QList<double> booked;
     for (int r = 1; r < sheet.RowCount(); ++r)
         if (sheet.Text(r, 2) == QStringLiteral("轨顶高程"))
