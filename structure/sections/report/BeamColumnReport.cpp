@@ -469,7 +469,14 @@ void WordWriteBeamColumnCheck(TWordApp& app, TBeamColumnData d)
     Require(d.M2 != 0, QStringLiteral("杆端弯矩"));
     Require(R(d.Ix * 1e8, 1) > 0 && R(d.Iy * 1e8, 1) > 0 && R(d.A * 1e4, 1) > 0, QStringLiteral("截面参数"));
     const double nEx = Euler(d.E, d.A, d.LambdaX);
-    Require(nEx > 0 && 1 - 0.8 * d.N / nEx != 0, QStringLiteral("1-0.8N/N'Ex"));
+    Require(nEx > 0, QStringLiteral("N'Ex"));
+    // At 1.25 N'Ex the amplifier 1/(1 − 0.8N/N'Ex) passes infinity and turns
+    // negative: the bending term would then lower the stress of a member
+    // already buckled in the plane, and the check pass.
+    if (!(1 - 0.8 * d.N / nEx > 0))
+        throw TarvolaError(
+            QStringLiteral("轴力N=%1kN不小于1.25N'Ex=%2kN，构件在弯矩作用平面内失稳，无法进行压弯杆件计算！")
+                .arg(V(d.N), V(R(1.25 * nEx, 1))));
     const double iy = R(std::sqrt(d.Ix / d.A), 5);
     Require(iy > 0, QStringLiteral("回转半径iy"));
     const double ly = d.Ly > 0 ? d.Ly : d.L;

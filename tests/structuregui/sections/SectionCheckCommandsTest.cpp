@@ -207,6 +207,30 @@ TEST_F(SectionChecks, BeamColumnOutOfPlaneLengthIsItsOwnAndKept)
     Open();
 }
 
+// Over 25 m the box has λ = 173.499 in the plane of bending and, by hand,
+// N'Ex = π²·206e6·0.013824 / 1.1 / 173.499² = 848.8 kN: an axial force of
+// 1100 kN is past 1.25 N'Ex = 1061.0 kN (and past φx·A·f = 773 kN), so the
+// member fails in the plane whatever the moments. It is refused by name,
+// not reported as meeting the stability checks.
+TEST_F(SectionChecks, BeamColumnPastTheEulerForceIsRefused)
+{
+    driveSection = [](TBoxSecFm& fm) {
+        fm.Edit8->setText(QStringLiteral("-30"));
+        fm.Edit9->setText(QStringLiteral("20"));
+        fm.Edit30->setText(QStringLiteral("1100"));
+        fm.Edit31->setText(QStringLiteral("25"));
+        fm.Edit33->setText(QStringLiteral("10"));
+        fm.Button22->click();
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        fm.reject();
+    };
+    Open();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("轴力N=1100kN不小于1.25N'Ex=1061kN，构件在弯矩作用平面内失稳，无法进行压弯杆件计算！"));
+    EXPECT_FALSE(NumericText(PageObjectOfKind(kSectionKind)[2]).contains(QStringLiteral("V3=")));
+}
+
 TEST_F(SectionChecks, PropertyTableOfTheCurrentSectionHasTwoRows)
 {
     driveSection = [](TBoxSecFm& fm) {
