@@ -765,7 +765,10 @@ void TTieLuMoBan::ForceSelectedObjectToTieLuMoBan(const TOLinesSet& SelectedOlin
     const TPageStoreRollback keepPage;
     for (qsizetype i = 1; i < SelectedOlinesSet.size(); ++i) {
         const TOLines& object = SelectedOlinesSet[i];
-        if (object.size() < 2)
+        // An object an earlier conversion of this selection took as its
+        // point object is no longer on the page: converting it would bring
+        // it back.
+        if (object.size() < 2 || GetMylinesGroupNumberOfLine(object[1]) == 0)
             continue;
         const TOLinesSet points = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, object);
         const TOLines converted = ForceOlinesToTieLuMoBanOLines(object, points, Mode, 0);

@@ -62,11 +62,15 @@ TBeamColumnData BeamColumnDataOf(const TOLines& section, const TBeamColumnInputs
     d.E = 206000000;
     d.ClassCode = BeamColumnClassCode(section);
     // Each plane buckles over its own length: phiX over L in the plane of
-    // bending, phiY over Ly out of it.
-    double phiOther = 0;
-    d.PhiX = GetSecStabilityFactor(section, in.Grade, l, 0, 0, int(d.ClassCode), in.ClassOther, phiOther);
-    GetSecStabilityFactor(section, in.Grade, ly, 0, 0, int(d.ClassCode), in.ClassOther, phiOther);
-    d.PhiY = phiOther;
+    // bending, phiY over Ly out of it. A plane's factor is looked up over its
+    // own length only, so a long L does not refuse a member held out of the
+    // plane at shorter spacing.
+    const double s = std::sqrt(d.Fy / 235.0);
+    d.PhiX = GetWendingXishu(int(d.ClassCode), s * l / std::sqrt(d.Iy / d.A));
+    d.PhiY = GetWendingXishu(in.ClassOther, s * ly / std::sqrt(d.Ix / d.A));
+    if (d.PhiX == 0 || d.PhiY == 0)
+        throw TarvolaError(QStringLiteral("构件长细比超出稳定系数表的范围，请减小计算长度或加大截面"));
+    d.Ly = ly;
     d.F = GetSteelDesignStrengthOfSec(section, in.Grade);
     d.N = n;
     d.GammaX = gammaX;
@@ -95,7 +99,9 @@ TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamCol
     SetLineValue(line, QStringLiteral("V2="), m2);
     SetLineValue(line, QStringLiteral("V3="), n);
     SetLineValue(line, QStringLiteral("V4="), l);
+    SetLineValue(line, QStringLiteral("V5="), d.Ly);
     SetLineValue(line, QStringLiteral("V6="), in.Grade);
     SetLineValue(line, QStringLiteral("V7="), gammaX);
+    SetLineValue(line, QStringLiteral("V8="), in.ClassOther);
     return out;
 }

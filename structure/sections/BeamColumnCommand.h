@@ -35,6 +35,7 @@ TBeamColumnData BeamColumnDataOf(const TOLines& section, const TBeamColumnInputs
 // Converts every input (EConvertError on a text that is not a number, before
 // the report is started), writes the report into the document of `app`
 // (new or continued) and returns the object with "V1=" M1, "V2=" M2,
-// "V3=" N, "V4=" L, "V6=" grade, "V7=" γx on line 2. TarvolaError on a
+// "V3=" N, "V4=" L, "V5=" Ly, "V6=" grade, "V7=" γx, "V8=" the class out of
+// the plane on line 2. TarvolaError on a
 // section without area, second moments or fibre distances.
 TOLines RunBeamColumnCheck(TWordApp& app, const TOLines& section, const TBeamColumnInputs& in);

@@ -62,8 +62,10 @@ QList<TCombinationCase> CombinationCasesOfPages(const QStringList& pageNames, co
 
 bool IsCombinationCaseOn(const TCombinationCase& c, const TLiveLoadData& data)
 {
+    // Only the stored class shows the live-load tick: with every listed class
+    // ticked, confirming unchanged would store the last one in its place.
     if (c.family == TCombinationCase::LiveLoad)
-        return data.live != 0;
+        return data.live != 0 && c.index == data.lvType;
     TLiveLoadData d = data;
     return *Weight(d, c) != 0;
 }

@@ -27,7 +27,8 @@ const QStringList& LiveLoadClassTexts();
 // every case whose text its name contains (a case found on two pages is
 // listed twice).
 QList<TCombinationCase> CombinationCasesOfPages(const QStringList& pageNames, const QString& activePageName);
-// Whether the case is on in the record.
+// Whether the case is on in the record; a live-load class only when it is
+// the stored one.
 bool IsCombinationCaseOn(const TCombinationCase& c, const TLiveLoadData& data);
 
 struct TCaseTick

@@ -15,6 +15,7 @@
 #include "records/PropertyText.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,28 @@ TOLines CreatePsbElementCurve(const TUserDefPoint& basePt, const QList<TPsbEleme
     SetColor(o, kPsbCurveColor);
     SetLineValue(o[1], QStringLiteral("Count="), double(rows.size()));
     return o;
+}
+
+TOLines PsbElementCurveAsChain(const TOLines& curve, int symmetry)
+{
+    const qsizetype n = (curve.size() - 1) / 2;
+    if ((symmetry != 1 && symmetry != 2) || n < 1 || curve.size() != 2 * n + 1)
+        return curve;
+    // The tendon calculations measure a tendon from the start of its first
+    // line to the end of its last, line after line.
+    const TOLines first = curve.mid(0, n + 1);
+    TOLines second{TLine()};
+    second.append(curve.mid(n + 1));
+    TOLines out{curve[0]};
+    if (symmetry == 1) {
+        out.append(second.mid(1));
+        out.append(first.mid(1));
+        std::swap(out[1].lineStr, out[n + 1].lineStr);
+    } else {
+        out.append(first.mid(1));
+        out.append(GetReversedOlines(second).mid(1));
+    }
+    return out;
 }
 
 TOLinesSet ParsePsbCurvesFromText(const QStringList& text)

@@ -28,6 +28,11 @@ struct TPsbElement
 // reversed; 2 the mirror about the vertical through the end, as it runs.
 // Kind 1891, green, "Count=" on line 1 and "TYP=" 0 with symmetry 2.
 TOLines CreatePsbElementCurve(const TUserDefPoint& basePt, const QList<TPsbElement>& rows, int symmetry);
+// The symmetric element curve of CreatePsbElementCurve as one chain from end
+// to end, as a tendon object must run: symmetry 1 the mirrored half first,
+// symmetry 2 the mirrored half turned round after the curve; line 1 keeps
+// the curve's keys. Other curves come back as they are.
+TOLines PsbElementCurveAsChain(const TOLines& curve, int symmetry);
 
 // The curves of the tendon bending tables in the text ("钢束竖弯信息"
 // followed by "X(m)" and "[1]" lines, data "?X,Y,R" up to the next "信息"):

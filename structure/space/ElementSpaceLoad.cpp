@@ -4,6 +4,7 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
 #include "pick/PickOlines.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "space/SpaceLinks.h"
@@ -40,6 +41,12 @@ TOLines ElementLinesUnderSpaceLoad(const TLine& load)
 
 TLine PlaceSpaceLoadOnElement(const TLine& load, const TLine& element, double leftDis)
 {
+    // Beyond the element the arrow's end would stand on nothing: the load
+    // would belong to no element and could not be opened again.
+    const double length = GetLineLength(element);
+    if (!(leftDis >= 0 && leftDis <= length + 1e-9))
+        throw TarvolaError(QStringLiteral("“LeftDis:”的值“%1”不在单元长度0～%2之内，荷载将离开单元，操作失败！")
+                               .arg(FloatToStr(leftDis), FloatToStr(RoundToDigits(length, 6))));
     return MovedEndTo(load, GetPointOfLineAtLength(element, leftDis));
 }
 

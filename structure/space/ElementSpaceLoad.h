@@ -22,7 +22,8 @@ TOLines ElementLinesUnderSpaceLoad(const TLine& load);
 
 // The arrow moved along its direction of travel so that its end lies at
 // distance leftDis from the start of the element line (length and
-// direction kept).
+// direction kept). TarvolaError for a leftDis outside 0 .. the element's
+// length.
 TLine PlaceSpaceLoadOnElement(const TLine& load, const TLine& element, double leftDis);
 
 // The load the bar workbench makes from a drawn line: the line moved so

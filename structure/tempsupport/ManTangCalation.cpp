@@ -156,9 +156,11 @@ TOLines TManTangCalation::GetIntialManTangHorOlines() const
         double step = depth >= 1.5 ? 0.3 : 0.6;
         if (a.size() == 4 && b.size() == 4)
             step = 0.6; // a cell: top and bottom slab
-        // At least one pole in every zone, also one narrower than the spacing.
+        // At least one pole in every zone, also one narrower than the spacing;
+        // a width of whole spacings keeps its last pole whatever the binary
+        // noise of the zone's ends (1.1 to 2.3 is 1.1999999999999997 wide).
         const int k =
-            std::max(0, step == 0.3 ? int(RoundToDigits((e - c) / 0.3, 0)) : int(std::trunc((e - c) / 0.6)) - 1);
+            std::max(0, step == 0.3 ? int(RoundToDigits((e - c) / 0.3, 0)) : int(std::trunc((e - c) / 0.6 + 1e-9)) - 1);
         const double shift = (c + e) / 2 - (c + (c + k * step)) / 2;
         for (int j = 0; j <= k; ++j)
             poles.append(c + j * step + shift);

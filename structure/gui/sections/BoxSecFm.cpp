@@ -614,8 +614,11 @@ void TBoxSecFm::FormInitialize()
     value(Edit9, QStringLiteral("V2="));
     value(Edit30, QStringLiteral("V3="));
     value(Edit31, QStringLiteral("V4="));
+    value(Edit33, QStringLiteral("V5="));
     item(ComboBox24, GetLineValue(line2, QStringLiteral("V6=")));
     value(Edit32, QStringLiteral("V7="));
+    if (stored.contains(QStringLiteral("V8=")))
+        item(ComboBox26, GetLineValue(line2, QStringLiteral("V8=")));
     Edit6->setText(GetLineValueStr(line1, QStringLiteral("OY=")));
     Edit7->setText(GetLineValueStr(line1, QStringLiteral("OZ=")));
     if (copyOlines.size() > 1) {

@@ -260,9 +260,10 @@ bool TpsbLineFm::btn3Click(int tag)
         return false;
     if (curve.size() < 2)
         return false;
-    if (tag == 100)
+    if (tag == 100) {
+        curve = PsbElementCurveAsChain(curve, rg1->checkedId());
         MakePsbTendon(curve);
-    else {
+    } else {
         curve.append(SaveStringGridToOlines(curve[1], GridFromTableWidget(*strngrd1), 1).mid(1));
         SetLineValue(curve[1], QStringLiteral("rd="), rg1->checkedId());
     }

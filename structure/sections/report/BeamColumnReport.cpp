@@ -144,7 +144,8 @@ void WordWriteSlenderness(TWordApp& app, const QString& a, double i, double L)
     p.Right(1);
 }
 
-void WordWriteSectionParameters(TWordApp& app, double Ix, double Iy, double A, double L, double y1, double y2)
+void WordWriteSectionParameters(TWordApp& app, double Ix, double Iy, double A, double L, double y1, double y2,
+                                double Ly)
 {
     TPen p{app};
     const double ix1 = R(Ix * 1e8, 1), iy1 = R(Iy * 1e8, 1), a1 = R(A * 1e4, 1);
@@ -184,7 +185,7 @@ void WordWriteSectionParameters(TWordApp& app, double Ix, double Iy, double A, d
     const double iy = WordWriteRadiusOfGyration(app, QStringLiteral("y"), iy1, a1);
     if (L != 0) {
         p.Br();
-        WordWriteSlenderness(app, QStringLiteral("x"), ix, L * 100);
+        WordWriteSlenderness(app, QStringLiteral("x"), ix, (Ly < 0 ? L : Ly) * 100);
         p.Br();
         WordWriteSlenderness(app, QStringLiteral("y"), iy, L * 100);
     }
@@ -468,10 +469,18 @@ void WordWriteBeamColumnCheck(TWordApp& app, TBeamColumnData d)
     Require(d.M2 != 0, QStringLiteral("杆端弯矩"));
     Require(R(d.Ix * 1e8, 1) > 0 && R(d.Iy * 1e8, 1) > 0 && R(d.A * 1e4, 1) > 0, QStringLiteral("截面参数"));
     const double nEx = Euler(d.E, d.A, d.LambdaX);
-    Require(nEx > 0 && 1 - 0.8 * d.N / nEx != 0, QStringLiteral("1-0.8N/N'Ex"));
+    Require(nEx > 0, QStringLiteral("N'Ex"));
+    // At 1.25 N'Ex the amplifier 1/(1 − 0.8N/N'Ex) passes infinity and turns
+    // negative: the bending term would then lower the stress of a member
+    // already buckled in the plane, and the check pass.
+    if (!(1 - 0.8 * d.N / nEx > 0))
+        throw TarvolaError(
+            QStringLiteral("轴力N=%1kN不小于1.25N'Ex=%2kN，构件在弯矩作用平面内失稳，无法进行压弯杆件计算！")
+                .arg(V(d.N), V(R(1.25 * nEx, 1))));
     const double iy = R(std::sqrt(d.Ix / d.A), 5);
     Require(iy > 0, QStringLiteral("回转半径iy"));
-    const double lambdaY = R(d.L / iy, 1);
+    const double ly = d.Ly > 0 ? d.Ly : d.L;
+    const double lambdaY = R(ly / iy, 1);
     const double phiB = FlexuralStabilityFactor(lambdaY, d.Fy);
     if (!(phiB > 0))
         throw TarvolaError(
@@ -482,7 +491,7 @@ void WordWriteBeamColumnCheck(TWordApp& app, TBeamColumnData d)
 
     SetWordParagraphFormat(app, 0, 2, 4, 0, 0, 1);
     WordTypeText(app, QStringLiteral("一、"));
-    WordWriteSectionParameters(app, d.Ix, d.Iy, d.A, d.L, d.Y1, d.Y2);
+    WordWriteSectionParameters(app, d.Ix, d.Iy, d.A, d.L, d.Y1, d.Y2, ly);
     WordTypeText(app, QStringLiteral("\r"));
     SetWordParagraphFormat(app, 0, 2, 4, 0, 0, 2);
     WordTypeText(app, QStringLiteral("二、"));
@@ -493,6 +502,6 @@ void WordWriteBeamColumnCheck(TWordApp& app, TBeamColumnData d)
                               d.GammaX, d.E);
     WordTypeText(app, QStringLiteral("\r"));
     WordTypeText(app, QStringLiteral("四、"));
-    WordWriteOutOfPlaneStability(app, m1, d.M2, d.A, d.Ix, d.L, d.Fy, d.N, d.PhiY, d.Eta, d.Mx, d.W1x, d.F);
+    WordWriteOutOfPlaneStability(app, m1, d.M2, d.A, d.Ix, ly, d.Fy, d.N, d.PhiY, d.Eta, d.Mx, d.W1x, d.F);
     WordTypeText(app, QStringLiteral("\r"));
 }

@@ -34,8 +34,9 @@ struct TBeamColumnData
     double Iy = 0; // m⁴, about the axis of bending (W1x = Iy / y1)
     double Ix = 0; // m⁴, about the other axis
     double Fy = 0; // MPa
-    double L = 0;  // m
+    double L = 0;  // m, buckling length in the plane of bending
     double Y1 = 0, Y2 = 0;
+    double Ly = 0; // m, buckling length out of the plane; 0 means L
 };
 
 // The whole report at the document's cursor. Zero divisors (A, y1, y2, W1x,
@@ -44,7 +45,10 @@ struct TBeamColumnData
 // φb formula (120·sqrt(235/fy)) is a warning (CalcWarning).
 void WordWriteBeamColumnCheck(TWordApp& app, TBeamColumnData d);
 
-void WordWriteSectionParameters(TWordApp& app, double Ix, double Iy, double A, double L, double y1, double y2);
+// The slenderness about the axis of Ix takes Ly (the length out of the plane
+// of bending), that about the axis of Iy takes L; Ly below 0 means L.
+void WordWriteSectionParameters(TWordApp& app, double Ix, double Iy, double A, double L, double y1, double y2,
+                                double Ly = -1);
 void WordWriteBeamColumnStrength(TWordApp& app, double N, double A, double gammaX, double Wx, double Mx, double f);
 void WordWriteInPlaneStability(TWordApp& app, double N, double A, double W1x, double Mx, double f, double M1, double M2,
                                double classCode, double phiX, double unused, double lambdaX, double gammaX, double E);

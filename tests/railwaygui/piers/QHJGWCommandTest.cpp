@@ -96,3 +96,44 @@ TEST_F(QHJGWCommand, SelectedObjectsBecomeStructuresInPlace)
     EXPECT_EQ(GetString(structures[1][1].lineStr, QStringLiteral("Force=")), QStringLiteral("1"));
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 }
+
+// Commands 91 and 105 to 107 on a selection convert each selected object in
+// place. Two drawn pile caps and the point annotation crossing the first,
+// all selected (as a window selection takes them): the point goes into the
+// first cap's conversion and is not brought back as an object of its own.
+TEST_F(QHJGWCommand, SelectionConversionsTakeTheirPointObjectsOnce)
+{
+    const auto cap = [](double x0) {
+        TOLines o = CreateRectOlines({x0 - 5, -3}, 10, 6);
+        for (double x : {-3.0, 0.0, 3.0})
+            for (double y : {-1.5, 1.5})
+                o.append(CreateCircleLine({x0 + x, y}, 0.5));
+        return o;
+    };
+    for (const auto& [command, kind] :
+         {std::pair{105, kRailwayFoundationTemplateKind}, std::pair{91, kBridgeCulvertStructureKind}}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(cap(0));
+        TLine point = GetLineFromTwoPoint({0, 0}, {6, 0});
+        point.LineGroupUseType = kPointAnnotationKind;
+        AppendOlinesToMylines({TLine(), point});
+        AppendOlinesToMylines(cap(30));
+        for (int i = 1; i <= Mylines().LineNumber; ++i)
+            Mylines().Lines[i].lsSelected = true;
+        auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+        ASSERT_NE(m, nullptr);
+        m->OnCommandExecute(quint32(command));
+
+        const TOLinesSet made = GetMylinesOlinesSetOfUseType(kind);
+        ASSERT_EQ(made.size(), 3) << command;
+        EXPECT_EQ(GetMylinesOlinesSet().size(), 3) << command;
+        EXPECT_LT(GetMylinesOlinesSetOfUseType(kPointAnnotationKind).size(), 2) << command; // none left
+        if (command == 105) {
+            QStringList names;
+            for (qsizetype k = 1; k < made.size(); ++k)
+                names << GetString(made[k][1].lineStr, QStringLiteral("MBName="));
+            names.sort();
+            EXPECT_EQ(names, (QStringList{QStringLiteral("基础模板1"), QStringLiteral("基础模板2")}));
+        }
+    }
+}

@@ -600,6 +600,72 @@ TEST_F(TieLuPierForms, PierElevationDatabaseAndObjectPlaceOnNewPages)
     EXPECT_NEAR(TOlinesHelper::GetLimit(copies[1]).Top, 60, 1e-9);
 }
 
+// A pier elevation object's calculation points from the two point
+// annotations in its frame (they leave the page), their codes and the pier
+// table typed, saved and reopened.
+TEST_F(TieLuPierForms, PierElevationPointsAndTablesSurviveSaveAndReopen)
+{
+    AppendOlinesToMylines(CreateFirstPierElevationBase({0, 0}));
+    const int pages = pm.PageCount();
+    Open(kPierElevationBaseKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLimianShujKuFm&>(d);
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    });
+    ASSERT_EQ(pm.PageCount(), pages + 1) << Messages();
+    const TOLinesSet placed = pm.GetPageData(pages + 1);
+    ASSERT_EQ(KindOnPage(placed, kPierElevationKind), 1);
+    TOLines elevation;
+    for (const TOLines& o : placed)
+        if (o.size() > 1 && o[1].LineGroupUseType == kPierElevationKind)
+            elevation = o;
+    ClearMylinesStore();
+    AppendOlinesToMylines(elevation);
+    const TUserDefRect box = TOlinesHelper::GetLimit(elevation);
+    TOLines frame =
+        CreateRectOlines({box.Left - 5, box.Bottom - 5}, box.Right - box.Left + 10, box.Top - box.Bottom + 10);
+    SetOlinesUseTypeExceptTextAndArrow(kRectangleKind, frame);
+    AppendOlinesToMylines(frame);
+    const TUserDefPoint p1{(box.Left + box.Right) / 2, box.Top - 0.5}, p2{(box.Left + box.Right) / 2, box.Bottom + 0.5};
+    for (const TUserDefPoint& p : {p1, p2}) {
+        TLine label = GetLineFromTwoPoint(p, {p.X + 1, p.Y + 1});
+        label.LineGroupUseType = kPointAnnotationKind;
+        AppendOlinesToMylines({TLine(), label});
+    }
+
+    Open(kPierElevationKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLiMianFm&>(d);
+        Fill(fm.StringGrid1, {{"200", "0.5", "60", "P9"}, {"232.6", "-0.5", "61.5", "P10"}});
+        EXPECT_TRUE(fm.Button5Click());
+        return fm.result();
+    });
+    EXPECT_EQ(CountOfKind(kPointAnnotationKind), 0);
+    ASSERT_EQ(CountOfKind(kPierElevationKind), 1);
+    int circles = 0;
+    for (const TLine& l : PageObjectOfKind(kPierElevationKind))
+        circles += IsCircleLine(l) && !l.lsDeleted;
+    EXPECT_EQ(circles, 2);
+
+    Open(kPierElevationKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLiMianFm&>(d);
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("232.6"));
+        EXPECT_EQ(fm.StringGrid1->item(1, 3)->text(), QStringLiteral("P10"));
+        EXPECT_EQ(fm.StringGrid2->rowCount(), 2);
+        fm.StringGrid2->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A1")));
+        EXPECT_TRUE(fm.Button3Click());
+        return fm.result();
+    });
+    Open(kPierElevationKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLiMianFm&>(d);
+        EXPECT_EQ(fm.StringGrid2->item(0, 1)->text(), QStringLiteral("A1"));
+        EXPECT_EQ(fm.StringGrid2->item(1, 1)->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.StringGrid1->item(0, 2)->text(), QStringLiteral("60"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(CountOfKind(kPierElevationKind), 1);
+}
+
 TEST_F(TieLuPierForms, PierElevationSizesBelowZeroOrOutOfScaleAreRefused)
 {
     AppendOlinesToMylines(CreateFirstPierElevationBase({0, 0}));

@@ -320,3 +320,38 @@ TEST_F(YaGanReport, LatticeReportFromTheCheck)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("===对虚轴的稳定性计算===")));
 }
+
+// A battened member of two limbs 100 × 200 mm, 300 mm apart at their
+// centres, battens 0.5 m apart. By hand: a limb has A1 = 200 cm² and about
+// its own axis parallel to the virtual one I1 = 20 × 10³ / 12 = 1666.67 cm⁴,
+// i1 = √(1666.67 / 200) = 2.887 → 2.89 cm, λ1 = 50 / 2.88675 = 17.32. The
+// member's Iy about the virtual axis = 2 (1666.67 + 200 × 15²) = 93333.33 cm⁴
+// over 400 cm²: iy = 15.275 → 15.28, λy = 600 / 15.28 = 39.3, and
+// λ0y = √(39.3² + 17.32²) = 42.9.
+TEST_F(YaGanReport, BattenedLatticeReportWritesTheSingleLimb)
+{
+    TOLines member = Outline({{0, 0}, {0.1, 0}, {0.1, 0.2}, {0, 0.2}});
+    member.append(Outline({{0.3, 0}, {0.4, 0}, {0.4, 0.2}, {0.3, 0.2}}).mid(1));
+    SetLineValue(member[1], QStringLiteral("area="), 0.04);
+    SetLineValue(member[1], QStringLiteral("Iyc="), 2 * 0.1 * 0.008 / 12 * 1000);
+    SetLineValue(member[1], QStringLiteral("Ixc="), 2 * (0.2 * 0.001 / 12 + 0.02 * 0.0225) * 1000);
+    SetLineValue(member[1], QStringLiteral("U="), 1000);
+    TYaGanSettings s;
+    s.MemberType = 1;
+    s.Lacing = false;
+    s.L = 6;
+    s.L01 = 0.5;
+    s.N = 500;
+    const TYaGanResult r = GeGouShiYaGanWenDingJsuan(member, member, s);
+    ASSERT_TRUE(r.Completed);
+    TYaGanEWordFm fm;
+    FillYaGanReportInputs(fm, r);
+    fm.Button3Click();
+    const QStringList p = Paragraphs(fm);
+    EXPECT_TRUE(p.contains(QStringLiteral("构件单肢截面面积A1=200cm2"))) << p.join('\n').toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("构件单肢对Y轴(虚轴)的计算长度lo=50cm")));
+    EXPECT_TRUE(p.join('\n').contains(QStringLiteral("=2.89cm")));
+    EXPECT_TRUE(p.join('\n').contains(QStringLiteral("=17.32")));
+    EXPECT_TRUE(p.join('\n').contains(QStringLiteral("=42.9;")));
+    EXPECT_FALSE(p.join('\n').contains(QStringLiteral("一缀条垂直于实轴的毛截面A1=")));
+}

@@ -121,6 +121,21 @@ TEST(ManTangLayout, PolesDenseUnderTheWebsOfADeepBoxLeftToRight)
         EXPECT_EQ(s, 0.6);
 }
 
+// A solid section 1.2 wide and 1 deep is one zone of spacing 0.6: two poles
+// 0.6 apart, centred, wherever it is drawn (from x 1.1 to 2.3 its width is
+// 1.1999999999999997 in binary, which must not lose the second pole).
+TEST(ManTangLayout, ZoneOfWholeSpacingsKeepsItsPolesWhereverItLies)
+{
+    for (double x0 : {0.0, 1.1, 7.3, -2.9}) {
+        TManTangCalation c;
+        c.ActiveSec153Olines = Loop({{x0, 0}, {x0 + 1.2, 0}, {x0 + 1.2, 1}, {x0, 1}});
+        const QList<double> x = Xs(c.GetIntialManTangHorOlines());
+        ASSERT_EQ(x.size(), 2) << x0;
+        EXPECT_NEAR(x[0], x0 + 0.3, 1e-9) << x0;
+        EXPECT_NEAR(x[1], x0 + 0.9, 1e-9) << x0;
+    }
+}
+
 TEST(ManTangLayout, LongitudinalSpacingsAtTheActivePole)
 {
     TManTangCalation c;

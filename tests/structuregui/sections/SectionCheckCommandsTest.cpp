@@ -165,6 +165,72 @@ TEST_F(SectionChecks, BeamColumnReportStoresTheValuesOnTheObject)
     EXPECT_TRUE(text.contains(QStringLiteral("27.1MPa")));
 }
 
+// The member is held out of the plane of bending at 5 m over a span of 25 m:
+// each factor over its own length. By hand (GB 50017 Appendix C formula,
+// E 206000, Q235): in the plane λ = 2500 / √(28702.5 / 138.24) = 173.5, class
+// a, φx = 0.260; out of it λ = 500 / √(9584.4 / 138.24) = 60.05, class b,
+// φy = 0.807 (over the 25 m span it would be 300, beyond the tables).
+// Ly and the class are kept on the object and shown again.
+TEST_F(SectionChecks, BeamColumnOutOfPlaneLengthIsItsOwnAndKept)
+{
+    driveSection = [](TBoxSecFm& fm) {
+        fm.Edit8->setText(QStringLiteral("-30"));
+        fm.Edit9->setText(QStringLiteral("20"));
+        fm.Edit30->setText(QStringLiteral("100"));
+        fm.Edit31->setText(QStringLiteral("25"));
+        fm.Edit33->setText(QStringLiteral("5"));
+        fm.ComboBox26->setCurrentIndex(1);
+        fm.Button22->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted)) << MessageRecorder::current()->lastText().toStdString();
+    };
+    Open();
+    ASSERT_EQ(m_opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const TOLines last = GetMylinesOlinesSet().last();
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V4=")), 25);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V5=")), 5);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V8=")), 1);
+    const QString fodt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("fodt"), m_dir.path());
+    QFile f(fodt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll())
+                             .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                             .remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("=0.26"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("0.807")));
+
+    driveSection = [](TBoxSecFm& fm) {
+        EXPECT_EQ(fm.Edit31->text(), QStringLiteral("25"));
+        EXPECT_EQ(fm.Edit33->text(), QStringLiteral("5"));
+        EXPECT_EQ(fm.ComboBox26->currentIndex(), 1);
+        fm.reject();
+    };
+    Open();
+}
+
+// Over 25 m the box has λ = 173.499 in the plane of bending and, by hand,
+// N'Ex = π²·206e6·0.013824 / 1.1 / 173.499² = 848.8 kN: an axial force of
+// 1100 kN is past 1.25 N'Ex = 1061.0 kN (and past φx·A·f = 773 kN), so the
+// member fails in the plane whatever the moments. It is refused by name,
+// not reported as meeting the stability checks.
+TEST_F(SectionChecks, BeamColumnPastTheEulerForceIsRefused)
+{
+    driveSection = [](TBoxSecFm& fm) {
+        fm.Edit8->setText(QStringLiteral("-30"));
+        fm.Edit9->setText(QStringLiteral("20"));
+        fm.Edit30->setText(QStringLiteral("1100"));
+        fm.Edit31->setText(QStringLiteral("25"));
+        fm.Edit33->setText(QStringLiteral("10"));
+        fm.Button22->click();
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        fm.reject();
+    };
+    Open();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("轴力N=1100kN不小于1.25N'Ex=1061kN，构件在弯矩作用平面内失稳，无法进行压弯杆件计算！"));
+    EXPECT_FALSE(NumericText(PageObjectOfKind(kSectionKind)[2]).contains(QStringLiteral("V3=")));
+}
+
 TEST_F(SectionChecks, PropertyTableOfTheCurrentSectionHasTwoRows)
 {
     driveSection = [](TBoxSecFm& fm) {

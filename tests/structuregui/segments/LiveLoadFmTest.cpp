@@ -109,14 +109,24 @@ TEST_F(LiveLoadFmTest, CasesOfThePagesAndTheirTicks)
     EXPECT_EQ(d.t[1], 1);
     EXPECT_EQ(d.l[0], 1);
 
-    // Reopened: every class item shows the live-load tick, effect 7 is not
-    // kept in the object. Then no class ticked turns live load off; no lanes
-    // take the default numbers and keep the ticks.
+    // Reopened: the stored class shows the live-load tick, the other class
+    // not, effect 7 is not kept in the object; confirmed unchanged, the
+    // object keeps its class.
     drive = [](TLiveLoadFm& fm) {
         EXPECT_EQ(fm.CheckListBox1->item(0)->checkState(), Qt::Checked);
-        EXPECT_EQ(fm.CheckListBox1->item(1)->checkState(), Qt::Checked);
+        EXPECT_EQ(fm.CheckListBox1->item(1)->checkState(), Qt::Unchecked);
         EXPECT_EQ(fm.CheckListBox1->item(2)->checkState(), Qt::Checked);
         EXPECT_EQ(fm.CheckListBox1->item(5)->checkState(), Qt::Unchecked);
+        fm.Button3->click();
+    };
+    Open();
+    d = Stored();
+    EXPECT_EQ(d.lvType, 0);
+    EXPECT_EQ(d.live, 1);
+
+    // Then no class ticked turns live load off; no lanes take the default
+    // numbers and keep the ticks.
+    drive = [](TLiveLoadFm& fm) {
         Tick(fm, 0, false);
         Tick(fm, 1, false);
         fm.Edit1->setText(QStringLiteral("0"));

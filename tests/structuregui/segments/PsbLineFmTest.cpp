@@ -7,6 +7,7 @@
 #include "bars/SupportToolFm.h"
 
 #include "segments/PsbLine.h"
+#include "prestress/PrestressTendon.h"
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -128,6 +129,35 @@ TEST_F(TendonCurveEditor, ElementCurveFromToolWindowReopenedAndRebuiltAsTendon)
     EXPECT_NEAR(GetLineStartPoint(t[1]).X, 20, 1e-9);
     // Rebuilt from the curve's first point, so confirming does not move it.
     EXPECT_NEAR(GetLineStartPoint(t[1]).Y, 8, 1e-9);
+}
+
+// A symmetric element curve made a tendon runs as one chain from end to end,
+// so that the tendon calculations, which measure from the start of its
+// first line to the end of its last, see the whole tendon: the default
+// table is 0.898 + 3.427 + 0.15 + 3.427 + 0.898 = 8.8 wide, the symmetric
+// tendon 17.6, and it turns as much on its second half as on its first.
+TEST_F(TendonCurveEditor, SymmetricElementCurveTendonIsOneChainEndToEnd)
+{
+    for (int option : {1, 2}) {
+        ClearMylinesStore();
+        drive = [option](TpsbLineFm& fm) {
+            fm.rg1->button(option)->setChecked(true);
+            fm.btn4->click();
+        };
+        FromToolWindow();
+        ASSERT_EQ(CountOfKind(kTendonKind), 1) << option;
+        TOLines t = PageObjectOfKind(kTendonKind);
+        ASSERT_EQ(t.size() - 1, 10) << option;
+        for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+            EXPECT_NEAR(GetLineEndPoint(t[i]).X, GetLineStartPoint(t[i + 1]).X, 1e-9) << option << " line " << i;
+            EXPECT_NEAR(GetLineEndPoint(t[i]).Y, GetLineStartPoint(t[i + 1]).Y, 1e-9) << option << " line " << i;
+        }
+        EXPECT_NEAR(GetPsbHorizontalLength(t), 17.6, 1e-9) << option;
+        const double half = GetPsbTurnAngleToDistance(t, 8.8), whole = GetPsbTurnAngleToDistance(t, 17.6 - 1e-6);
+        EXPECT_GT(half, 1.0) << option;
+        EXPECT_NEAR(whole, 2 * half, 1e-6) << option;
+        EXPECT_EQ(GetLineValue(t[1], QStringLiteral("Count=")), 5) << option;
+    }
 }
 
 TEST_F(TendonCurveEditor, WebTendonsAndTextCurvesFromToolWindow)

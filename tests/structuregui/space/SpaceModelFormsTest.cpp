@@ -504,6 +504,20 @@ TEST_F(HzcshTest, LoadMovesAlongItsElement)
     EXPECT_EQ(l.ExtractPoint(0), (TUserDefPoint{7, 2}));
     EXPECT_EQ(l.ExtractPoint(1), (TUserDefPoint{7, 0}));
     EXPECT_EQ(Key(l, "mx="), 1.5);
+    // A distance beyond either end of the 10 m element would leave the
+    // arrow on nothing: refused by name, the load stays where it stands.
+    for (const char* typed : {"15", "-2"}) {
+        drive = [&](ThzcshFm& fm) {
+            fm.Edit10->setText(QString::fromLatin1(typed));
+            EXPECT_FALSE(fm.Button1Click()) << typed;
+            EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(
+                QStringLiteral("“LeftDis:”的值“%1”不在单元长度0～10之内").arg(QString::fromLatin1(typed))))
+                << MessageRecorder::current()->lastText().toStdString();
+            fm.reject();
+        };
+        Open(kEleSpaceLoadKind);
+        EXPECT_EQ(Object(kEleSpaceLoadKind)[1].ExtractPoint(1), (TUserDefPoint{7, 0})) << typed;
+    }
     // A stored 0 stays 0.
     drive = [&](ThzcshFm& fm) {
         EXPECT_EQ(fm.Edit3->text(), QStringLiteral("0"));
