@@ -15,6 +15,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberGuard.h"
 #include "records/NumberText.h"
+#include "NumberFieldKinds.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -38,10 +39,36 @@
 
 namespace {
 
-const QStringList kBadTexts{QString(),           QStringLiteral("abc"),  QStringLiteral("NAN"), QStringLiteral("-5"),
-                            QStringLiteral("0"), QStringLiteral("1e308")};
-// Texts no number field takes, whatever its range.
-bool NeverANumber(const QString& text) { return text != QStringLiteral("-5") && text != QStringLiteral("0"); }
+// What a user mistypes: nothing, letters, a full-width number, a decimal
+// comma, what no project's number reaches; and what the field's range may
+// not hold: a negative, a zero, a fraction (typed only into a count or an
+// ordinal).
+const QStringList kBadTexts{QString(),
+                            QStringLiteral("abc"),
+                            QStringLiteral("NAN"),
+                            QStringLiteral("-5"),
+                            QStringLiteral("0"),
+                            QStringLiteral("1e308"),
+                            QString::fromUtf8("\uFF11\uFF12\uFF13"),
+                            QStringLiteral("1,5"),
+                            QStringLiteral("1.5")};
+
+// Whether the text is typed into a field holding what `holds` says.
+bool TypedInto(const QString& text, const TFieldHolds& holds)
+{
+    if (text == QStringLiteral("1.5"))
+        return holds.Range.Whole;
+    return true;
+}
+
+// Whether the field's form must refuse the text: it is no number of what
+// the field holds (an empty cell of a grid reads as 0).
+bool Forbidden(const QString& text, const TFieldHolds& holds, bool emptyIs0)
+{
+    if (text.isEmpty() && emptyIs0)
+        return !NumberRefusalText(QStringLiteral("0"), QString(), holds.Range).isEmpty();
+    return !NumberRefusalText(text, QString(), holds.Range).isEmpty();
+}
 
 // A number as no page, grid or report may show it.
 const QRegularExpression kNonFinite(QStringLiteral("(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])|\\d{40,}"),
@@ -56,10 +83,14 @@ struct TLeft
     QString Reason;
 };
 const QList<TLeft> kNotYetGuarded{};
+// A table's window is named after its page.
+QString WindowKey(QString window)
+{
+    return window.replace(QRegularExpression(QStringLiteral("^页面\\d+$")), QStringLiteral("页面N"));
+}
 bool Left(QString window)
 {
-    // A table's window is named after its page.
-    window.replace(QRegularExpression(QStringLiteral("^页面\\d+$")), QStringLiteral("页面N"));
+    window = WindowKey(window);
     for (const TLeft& l : kNotYetGuarded)
         if (l.Window == window)
             return true;
@@ -124,6 +155,7 @@ struct TField
     int Column = -1;
     QList<QPointer<QWidget>> Pages;
     QString Name;          // for the walk's report
+    QString Key;           // by which the table of fields names it (NumberFieldKinds.h)
     QStringList Named;     // what a refusal names it by, any of them
     bool EmptyIs0 = false; // an empty cell of a grid reads as 0
     QString Text() const
@@ -192,6 +224,7 @@ QList<TField> FieldsOf(QWidget* w)
         if (!bare.isEmpty())
             f.Named << bare;
         f.Name = caption.isEmpty() ? e->objectName() : caption;
+        f.Key = e->objectName();
         fields << f;
     }
     for (QTableWidget* g : w->findChildren<QTableWidget*>()) {
@@ -214,6 +247,7 @@ QList<TField> FieldsOf(QWidget* w)
                 f.Column = c;
                 f.Pages = pages;
                 f.Name = caption;
+                f.Key = QString(caption).remove(QRegularExpression(QStringLiteral("^第\\d+行")));
                 // By its row and column, or by the item its row stands for.
                 f.Named << QStringLiteral("行");
                 if (const QTableWidgetItem* head = g->item(r, 0); head && c > 0 && !ShowsNumber(head->text()))
@@ -468,6 +502,16 @@ protected:
             // window opened again shows it as well.
             if (at % texts == 0 || at == m_from)
                 original = f.Text();
+            const std::optional<TFieldHolds> table = FieldHolds(WindowKey(title), f.Name, f.Key);
+            if (!table)
+                faults << name + QStringLiteral(": not in the table of number fields (NumberFieldKinds.cpp)");
+            const TFieldHolds holds = table.value_or(TFieldHolds{});
+            const bool open = Left(title) || !holds.Open.isEmpty();
+            if (!TypedInto(bad, holds)) {
+                if (at % texts == texts - 1)
+                    f.SetText(original);
+                continue;
+            }
             bool stop = false;
             // A field framed with buttons is tried with those; any other
             // with 确定 and the calculation buttons.
@@ -499,9 +543,7 @@ protected:
                 const QStringList told = said.mid(before);
                 const bool closed = !w || !w->isVisible();
                 const QString after = Page().join(u'\n');
-                const bool forbidden = (NeverANumber(bad) && !(bad.isEmpty() && f.EmptyIs0)) ||
-                                       (f.Edit && f.Edit->property("numberMin").isValid() &&
-                                        !NumberRefusalText(bad, QString(), RangeOf(f.Edit)).isEmpty());
+                const bool forbidden = Forbidden(bad, holds, f.EmptyIs0);
                 const QString what = QStringLiteral("%1 “%2” %3").arg(name, bad, b.Name);
                 if (kNonFinite.match(after).hasMatch() && !kNonFinite.match(untyped).hasMatch())
                     faults << what + QStringLiteral(": INF or NAN written to the page");
@@ -510,18 +552,18 @@ protected:
                 if (forbidden && (closed || after != page) && told.isEmpty()) {
                     const QString taken = what + (closed ? QStringLiteral(": taken, the window closed")
                                                          : QStringLiteral(": taken, the page changed"));
-                    if (!Left(title) && own.isEmpty())
+                    if (!open && own.isEmpty())
                         faults << taken;
-                    else if (!Left(title))
+                    else if (!open)
                         groupTaken.insert(key, taken);
                 } else if (forbidden && !told.isEmpty() && !closed) {
                     if (!own.isEmpty())
                         groupRefused.insert(key);
                     // A refusal about the value must say which field.
                     for (const QString& t : told)
-                        if (AboutTheValue(t, bad) && !Names(t, f.Named) && !Left(title))
+                        if (AboutTheValue(t, bad) && !Names(t, f.Named) && !open)
                             faults << what + QStringLiteral(": refused without naming the field: ") + t;
-                    if (f.Alive() && f.Text() != bad && !Left(title))
+                    if (f.Alive() && f.Text() != bad && !open)
                         faults << what + QStringLiteral(": the text typed is gone");
                 }
                 if (closed) {
@@ -579,14 +621,6 @@ protected:
             if (!n.isEmpty() && text.contains(n))
                 return true;
         return false;
-    }
-
-    static TNumberRange RangeOf(const QLineEdit* e)
-    {
-        TNumberRange r{e->property("numberMin").toDouble(), e->property("numberMax").toDouble(), true};
-        if (e->property("numberAllowZero").isValid())
-            r.AllowZero = e->property("numberAllowZero").toBool();
-        return r;
     }
 
     // A message about the typed value rather than about what else the
