@@ -1,4 +1,5 @@
 #include "VerticalSectionFrmP.h"
+#include "kernel/KFormNumber.h"
 #include "forms/GridWidgetAdapter.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
@@ -358,7 +359,8 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
     const int cols = withRadius ? 3 : 2;
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) {
-            const QString t = g->Cell(c, r).trimmed();
+            // A chainage typed in the K form is its number.
+            const QString t = c == 1 ? KFormAsNumber(g->Cell(c, r)).trimmed() : g->Cell(c, r).trimmed();
             g->SetCell(c, r, t.isEmpty() ? QStringLiteral("0") : t);
         }
     TOLines out{TLine()};

@@ -8,9 +8,11 @@
 // may be stored or drawn, and no INF or NAN may reach the page or the
 // window's grids.
 #include "../WindowWalkTest.h"
+#include "WalkDataFile.h"
 
 #include "desktop/DefaultProgram.h"
 #include "forms/DialogSupport.h"
+#include "kernel/AngleText.h"
 #include "pagestore/PageLineStore.h"
 #include "records/MessageBox.h"
 #include "records/NumberGuard.h"
@@ -30,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -42,7 +45,7 @@ namespace {
 // What a user mistypes: nothing, letters, a full-width number, a decimal
 // comma, what no project's number reaches; and what the field's range may
 // not hold: a negative, a zero, a fraction (typed only into a count or an
-// ordinal).
+// ordinal), a chainage in the K form (typed only into a chainage field).
 const QStringList kBadTexts{QString(),
                             QStringLiteral("abc"),
                             QStringLiteral("NAN"),
@@ -51,13 +54,26 @@ const QStringList kBadTexts{QString(),
                             QStringLiteral("1e308"),
                             QString::fromUtf8("\uFF11\uFF12\uFF13"),
                             QStringLiteral("1,5"),
-                            QStringLiteral("1.5")};
+                            QStringLiteral("1.5"),
+                            QStringLiteral("K10+650"),
+                            QStringLiteral("K0+000"),
+                            QStringLiteral("K9999+000")};
+
+// A chainage in the K form the program writes its chainages in: typed only
+// into a chainage field, which reads it through the one reader.
+bool KForm(const QString& text)
+{
+    double chainage = 0;
+    return text.startsWith(u'K') && ReadKForm(text, chainage);
+}
 
 // Whether the text is typed into a field holding what `holds` says.
 bool TypedInto(const QString& text, const TFieldHolds& holds)
 {
     if (text == QStringLiteral("1.5"))
         return holds.Range.Whole;
+    if (KForm(text))
+        return holds.Kind == TFieldKind::Chainage;
     return true;
 }
 
@@ -65,6 +81,8 @@ bool TypedInto(const QString& text, const TFieldHolds& holds)
 // the field holds (an empty cell of a grid reads as 0).
 bool Forbidden(const QString& text, const TFieldHolds& holds, bool emptyIs0)
 {
+    if (holds.Kind == TFieldKind::Chainage && KForm(text))
+        return false;
     if (text.isEmpty() && emptyIs0)
         return !NumberRefusalText(QStringLiteral("0"), QString(), holds.Range).isEmpty();
     return !NumberRefusalText(text, QString(), holds.Range).isEmpty();
@@ -385,6 +403,10 @@ protected:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(w))
             said << box->text();
+        // An open dialog gets a file of its kind, as a user picks one, so
+        // that what the file fills in is walked as well.
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && !AnswerWithDataFile(d, QDir(m_files.path())).isEmpty())
+            return;
         if (m_handled.contains(w))
             return;
         // Walked or clicked through, and still up: closed as any window, a
@@ -556,6 +578,13 @@ protected:
                         faults << taken;
                     else if (!open)
                         groupTaken.insert(key, taken);
+                } else if (KForm(bad) && !open) {
+                    // Read, or (a far one) refused by name for what it gives,
+                    // never called no number or no chainage.
+                    static const QRegularExpression notRead(QStringLiteral("不是|无效|有效"));
+                    for (const QString& t : told)
+                        if (t.contains(bad) && notRead.match(t).hasMatch())
+                            faults << what + QStringLiteral(": the K form refused: ") + t;
                 } else if (forbidden && !told.isEmpty() && !closed) {
                     if (!own.isEmpty())
                         groupRefused.insert(key);
@@ -752,6 +781,7 @@ protected:
     QSet<QString> groupRefused;
 
 private:
+    QTemporaryDir m_files;     // the copies of the tests' data given to open dialogs
     QSet<QWidget*> m_handled;  // windows being walked or clicked through by this run
     QSet<QWidget*> m_finished; // windows walked or clicked through by this run
     QSet<int> m_clicked;       // levels whose window had the path's button clicked
