@@ -372,7 +372,8 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
         // An elevation or a radius of no project's scale (1e308) is no value either.
         if (!TryStrToFloat(h, hv) || std::fabs(hv) > kNumberLimit)
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的高程值"), {r, h}));
-        if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || std::fabs(rv) > kNumberLimit))
+        // A radius is 0 where the grade breaks without a curve, never below.
+        if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || rv < 0 || rv > kNumberLimit))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的半径值"), {r, g->Cell(3, r)}));
         // A chainage the section places beyond the project's range is no stake either.
         const double x = sec.ProfilePosOf(TChainage(k)).Metres();

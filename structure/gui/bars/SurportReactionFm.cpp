@@ -157,7 +157,7 @@ void TSurportReactionFm::Button4Click()
 
 void TSurportReactionFm::ChangeType(int type)
 {
-    const double V = std::abs(FieldValue(Edit1));
+    const double V = FieldValue(Edit1, TFieldKind::Length);
     const TLine l = ChangeSupportType(surportLine, type, V);
     DeleteMylinesOlinesOfLine(Olines[1]);
     AppendLineAsOlinesToMylines(l);
@@ -167,11 +167,7 @@ void TSurportReactionFm::ChangeType(int type)
 
 void TSurportReactionFm::ChangeSupportLength()
 {
-    const double V = std::abs(FieldValue(Edit1));
-    if (V == 0) {
-        ShowMessageBox(QStringLiteral("长度为0"), MB_OK | MB_ICONWARNING);
-        return;
-    }
+    const double V = FieldValue(Edit1, TFieldKind::Length);
     const TOLinesSet supports = GetMylinesOlinesSetOfUseType(kSupportKind);
     for (qsizetype i = 1; i < supports.size(); ++i) {
         const TLine& s = supports[i][1];

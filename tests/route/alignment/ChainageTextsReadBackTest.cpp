@@ -3,6 +3,7 @@
 // reader gives the position it was written for: over routes that start below
 // 0 and past long and short chains.
 #include "alignment/BrokenLinkP.h"
+#include "alignment/VerticalSectionP.h"
 #include "earthwork/EarthworkRender.h"
 #include "profile/ProfileTablesP.h"
 #include "RouteFixture.h"
@@ -55,6 +56,12 @@ TEST(ChainageTexts, EveryWriterReadsBackThroughTheKFormReader)
         {"profile table", true, [](const TBrokenLink& b, double s, double p) { return ProfileChainageText(b, s + p); }},
         {"cross-section mark", true,
          [](const TBrokenLink& b, double s, double p) { return SectionChainageText(b.GetWithBrokenLinkK(s, p)); }},
+        {"profile label", true,
+         [](const TBrokenLink& b, double s, double p) {
+             TVerticalSection sec;
+             sec.BrokenLink() = b;
+             return sec.ChainageLabel(TProfilePos(s + p), QStringLiteral("长链后"));
+         }},
         {"stake text", true,
          [](const TBrokenLink& b, double s, double p) {
              QString text;
