@@ -72,6 +72,9 @@ bool TypedInto(const QString& text, const TFieldHolds& holds)
 {
     if (text == QStringLiteral("1.5"))
         return holds.Range.Whole;
+    // An angle may be typed as degrees, minutes and seconds apart by commas.
+    if (text == QStringLiteral("1,5"))
+        return holds.Kind != TFieldKind::Angle;
     if (KForm(text))
         return holds.Kind == TFieldKind::Chainage;
     return true;

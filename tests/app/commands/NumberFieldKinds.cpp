@@ -273,7 +273,7 @@ const TEntry kFields[] = {
     {"桥梁设计1", "左端横梁缺口宽度：", TFieldKind::Size},
     {"桥梁设计1", "左端横梁缺口高度：", TFieldKind::Size},
     {"桥梁设计1", "轴线偏离：", TFieldKind::Coordinate},
-    {"桥涵结构物计算", "偏角:", TFieldKind::Angle, {}, "a decimal comma is taken"},
+    {"桥涵结构物计算", "偏角:", TFieldKind::Angle},
     {"桥涵结构物计算", "基点偏心:", TFieldKind::Coordinate},
     {"桥涵结构物计算", "基点桩号:", TFieldKind::Chainage},
     {"桥涵结构物计算", "字体大小", TFieldKind::Length},
