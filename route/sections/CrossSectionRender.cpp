@@ -57,8 +57,11 @@ QString SectionChainageText(const QString& k)
     const bool marked = TBrokenLink::SplitKString(k, v);
     double km = 0, m = 0;
     TBrokenLink::SplitKString(FormatFixed(v, 3), km, m);
-    return (marked ? QStringLiteral("长链后") : QString()) +
-           KFormText(km, m, [](double v) { return FormatFixed(v, 3).rightJustified(7, QLatin1Char('0')); });
+    return (marked ? QStringLiteral("长链后") : QString()) + KFormText(km, m, [](double v) {
+               // The metres padded to "005.250", a sign before the padding ("K0+-005.250").
+               const QString padded = FormatFixed(std::fabs(v), 3).rightJustified(7, QLatin1Char('0'));
+               return v < 0 ? QStringLiteral("-") + padded : padded;
+           });
 }
 
 // The label of a cross slope s = |dy/dx| > 0: a percentage up to 6 %, else 1:n.

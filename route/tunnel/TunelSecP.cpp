@@ -1,4 +1,5 @@
 #include "tunnel/TunelSecP.h"
+#include "kernel/KFormNumber.h"
 
 #include "alignment/BrokenLinkP.h"
 #include "alignment/CenterLineCalculate.h"
@@ -222,7 +223,8 @@ TOLines TTunelSecCenPtGrid::GetDataFromGrid()
         TLine row = FBaseLine;
         row.lineStr.clear();
         SetInt(row, kLineType, 2);
-        const QString k = g.GetCells(r, 2);
+        // A chainage typed in the K form is stored as its number.
+        const QString k = KFormAsNumber(g.GetCells(r, 2));
         if (!IsChainageCell(k))
             throw TarvolaError(FormatText(QStringLiteral("第%d行 桩号：“%s” 不是一个可用桩号，请修改"), {n, k}));
         Parse(row.lineStr, QStringLiteral("K="), k);

@@ -339,12 +339,12 @@ void TGrid_Frm::Button1Click()
 {
     try {
         Grid1.ImportFromAdvstringGrid(GridData(), 1, 1);
-        Grid1.SetTextH(FieldValue(Edit1));
-        Grid1.SetDefaultRowHeight(FieldValue(Edit2));
-        Grid1.SetDefaultColWidth(FieldValue(Edit3));
-        const double centreH = FieldValue(Edit8), headH = FieldValue(Edit14, TFieldKind::Size),
+        Grid1.SetTextH(FieldValue(Edit1, TFieldKind::Length));
+        Grid1.SetDefaultRowHeight(FieldValue(Edit2, TFieldKind::Length));
+        Grid1.SetDefaultColWidth(FieldValue(Edit3, TFieldKind::Length));
+        const double centreH = FieldValue(Edit8, TFieldKind::Size), headH = FieldValue(Edit14, TFieldKind::Size),
                      footH = FieldValue(Edit6, TFieldKind::Size);
-        const double scale = FieldValue(Edit4);
+        const double scale = FieldValue(Edit4, TFieldKind::Length);
         Grid1.SetTitle(1, {Edit5->text(), centreH, 2, ColorBoxValue(ColorBox3)});
         const QLineEdit* texts[] = {Edit7, Edit9, Edit11, Edit13, Edit15, Edit17};
         const QComboBox* colors[] = {ColorBox4, ColorBox5, ColorBox6, ColorBox7, ColorBox8, ColorBox9};

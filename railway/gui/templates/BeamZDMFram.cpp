@@ -256,7 +256,7 @@ double TBeamZDMFram::CellValue(int col, int row) const
         if (full.isValid() && text == Shown(full.toDouble()))
             return full.toDouble();
     }
-    return TableCellNumber(StringGrid1, row, col);
+    return TableCellNumber(StringGrid1, row, col, TFieldKind::Length);
 }
 
 void TBeamZDMFram::Renumber()

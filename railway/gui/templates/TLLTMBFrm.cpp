@@ -177,7 +177,7 @@ bool TTLLTMBFrm::FormSave()
     k.Type = ComboBox1->currentIndex();
     double* values[4] = {&k.A, &k.B, &k.C, &k.D};
     for (int c = 0; c < 4; ++c)
-        *values[c] = TableCellNumber(AdvStringGrid1, 0, c);
+        *values[c] = TableCellNumber(AdvStringGrid1, 0, c, TFieldKind::Length);
     TOLines t = BuildBeamTemplate(profile, SecOlines, k);
     if (!Olines.isEmpty())
         t[0] = Olines[0];

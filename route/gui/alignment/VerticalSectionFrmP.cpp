@@ -1,4 +1,5 @@
 #include "VerticalSectionFrmP.h"
+#include "kernel/KFormNumber.h"
 #include "forms/GridWidgetAdapter.h"
 #include "forms/EditorDialog.h"
 #include "RouteHelp.h"
@@ -358,7 +359,8 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
     const int cols = withRadius ? 3 : 2;
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) {
-            const QString t = g->Cell(c, r).trimmed();
+            // A chainage typed in the K form is its number.
+            const QString t = c == 1 ? KFormAsNumber(g->Cell(c, r)).trimmed() : g->Cell(c, r).trimmed();
             g->SetCell(c, r, t.isEmpty() ? QStringLiteral("0") : t);
         }
     TOLines out{TLine()};
@@ -370,7 +372,8 @@ TOLines PointLines(TGridFrame* frame, int rows, bool withRadius, const TVertical
         // An elevation or a radius of no project's scale (1e308) is no value either.
         if (!TryStrToFloat(h, hv) || std::fabs(hv) > kNumberLimit)
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的高程值"), {r, h}));
-        if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || std::fabs(rv) > kNumberLimit))
+        // A radius is 0 where the grade breaks without a curve, never below.
+        if (withRadius && (!TryStrToFloat(g->Cell(3, r), rv) || rv < 0 || rv > kNumberLimit))
             throw TarvolaError(FormatText(QStringLiteral("第%d行:“%s”，不是一个有效的半径值"), {r, g->Cell(3, r)}));
         // A chainage the section places beyond the project's range is no stake either.
         const double x = sec.ProfilePosOf(TChainage(k)).Metres();

@@ -1,4 +1,5 @@
 #include "DuanLianFrm.h"
+#include "kernel/KFormNumber.h"
 #include "RouteHelp.h"
 
 #include "forms/DialogSupport.h"
@@ -120,10 +121,13 @@ bool TDuanLian_Frm::Button1Click()
     TOLines built;
     try {
         // Empty chainage cells read "0" in the dialog as well.
+        // A chainage typed in the K form is its number.
         for (int r = 1; r < grid.RowCount(); ++r)
             for (int c = 1; c <= 2; ++c)
                 if (grid.Cells(c, r).trimmed().isEmpty())
                     grid.SetCells(c, r, QStringLiteral("0"));
+                else
+                    grid.SetCells(c, r, KFormAsNumber(grid.Cells(c, r)));
         GridToTableWidget(grid, *StringGrid1);
         HeadGrid(*StringGrid1);
         // Each chainage a number of the project's range, refused by its cell.

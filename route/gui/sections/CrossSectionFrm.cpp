@@ -397,7 +397,7 @@ void TCrossSection_Frm::SaveFormData()
     }
     double midH = 0, kDis = 0;
     midH = ReadNumberField(MidHEdit->text(), QStringLiteral("距纵断面高差"));
-    kDis = ReadNumberField(KDisEdit->text(), QStringLiteral("桩间距"));
+    kDis = ReadNumberField(KDisEdit->text(), QStringLiteral("桩间距"), TFieldKind::Length);
     FArgument.SetLeftCount(LeftCountSpin->value());
     FArgument.SetRightCount(RightCountSpin->value());
     FArgument.SetLMode(LModeBox->currentIndex());

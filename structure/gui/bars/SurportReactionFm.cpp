@@ -158,7 +158,7 @@ void TSurportReactionFm::Button4Click()
 void TSurportReactionFm::ChangeType(int type)
 {
     const TPageStoreRollback keepPage;
-    const double V = std::abs(FieldValue(Edit1));
+    const double V = FieldValue(Edit1, TFieldKind::Length);
     const TLine l = ChangeSupportType(surportLine, type, V);
     DeleteMylinesOlinesOfLine(Olines[1]);
     AppendLineAsOlinesToMylines(l);
@@ -169,11 +169,7 @@ void TSurportReactionFm::ChangeType(int type)
 void TSurportReactionFm::ChangeSupportLength()
 {
     const TPageStoreRollback keepPage;
-    const double V = std::abs(FieldValue(Edit1));
-    if (V == 0) {
-        ShowMessageBox(QStringLiteral("长度为0"), MB_OK | MB_ICONWARNING);
-        return;
-    }
+    const double V = FieldValue(Edit1, TFieldKind::Length);
     const TOLinesSet supports = GetMylinesOlinesSetOfUseType(kSupportKind);
     for (qsizetype i = 1; i < supports.size(); ++i) {
         const TLine& s = supports[i][1];

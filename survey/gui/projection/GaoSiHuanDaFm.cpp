@@ -84,7 +84,7 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     pl->addWidget(ComboBox1, 0, 0, 1, 2);
     pl->addWidget(new QLabel(QStringLiteral("长半轴a：")), 1, 0);
     pl->addWidget(Edit1, 1, 1);
-    pl->addWidget(new QLabel(QStringLiteral("扁率f：  1/")), 2, 0);
+    pl->addWidget(new QLabel(QStringLiteral("扁率f：1/")), 2, 0);
     pl->addWidget(Edit2, 2, 1);
     pl->addWidget(new QLabel(QStringLiteral("中央子午线经度：")), 3, 0);
     pl->addWidget(Edit3, 3, 1);

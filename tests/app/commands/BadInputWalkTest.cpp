@@ -8,13 +8,16 @@
 // may be stored or drawn, and no INF or NAN may reach the page or the
 // window's grids.
 #include "../WindowWalkTest.h"
+#include "WalkDataFile.h"
 
 #include "desktop/DefaultProgram.h"
 #include "forms/DialogSupport.h"
+#include "kernel/AngleText.h"
 #include "pagestore/PageLineStore.h"
 #include "records/MessageBox.h"
 #include "records/NumberGuard.h"
 #include "records/NumberText.h"
+#include "NumberFieldKinds.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -29,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -38,10 +42,54 @@
 
 namespace {
 
-const QStringList kBadTexts{QString(),           QStringLiteral("abc"),  QStringLiteral("NAN"), QStringLiteral("-5"),
-                            QStringLiteral("0"), QStringLiteral("1e308")};
-// Texts no number field takes, whatever its range.
-bool NeverANumber(const QString& text) { return text != QStringLiteral("-5") && text != QStringLiteral("0"); }
+// What a user mistypes: nothing, letters, a full-width number, a decimal
+// comma, what no project's number reaches; and what the field's range may
+// not hold: a negative, a zero, a fraction (typed only into a count or an
+// ordinal), a chainage in the K form (typed only into a chainage field).
+const QStringList kBadTexts{QString(),
+                            QStringLiteral("abc"),
+                            QStringLiteral("NAN"),
+                            QStringLiteral("-5"),
+                            QStringLiteral("0"),
+                            QStringLiteral("1e308"),
+                            QString::fromUtf8("\uFF11\uFF12\uFF13"),
+                            QStringLiteral("1,5"),
+                            QStringLiteral("1.5"),
+                            QStringLiteral("K10+650"),
+                            QStringLiteral("K0+000"),
+                            QStringLiteral("K9999+000")};
+
+// A chainage in the K form the program writes its chainages in: typed only
+// into a chainage field, which reads it through the one reader.
+bool KForm(const QString& text)
+{
+    double chainage = 0;
+    return text.startsWith(u'K') && ReadKForm(text, chainage);
+}
+
+// Whether the text is typed into a field holding what `holds` says.
+bool TypedInto(const QString& text, const TFieldHolds& holds)
+{
+    if (text == QStringLiteral("1.5"))
+        return holds.Range.Whole;
+    // An angle may be typed as degrees, minutes and seconds apart by commas.
+    if (text == QStringLiteral("1,5"))
+        return holds.Kind != TFieldKind::Angle;
+    if (KForm(text))
+        return holds.Kind == TFieldKind::Chainage;
+    return true;
+}
+
+// Whether the field's form must refuse the text: it is no number of what
+// the field holds (an empty cell of a grid reads as 0).
+bool Forbidden(const QString& text, const TFieldHolds& holds, bool emptyIs0)
+{
+    if (holds.Kind == TFieldKind::Chainage && KForm(text))
+        return false;
+    if (text.isEmpty() && emptyIs0)
+        return !NumberRefusalText(QStringLiteral("0"), QString(), holds.Range).isEmpty();
+    return !NumberRefusalText(text, QString(), holds.Range).isEmpty();
+}
 
 // A number as no page, grid or report may show it.
 const QRegularExpression kNonFinite(QStringLiteral("(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])|\\d{40,}"),
@@ -56,10 +104,14 @@ struct TLeft
     QString Reason;
 };
 const QList<TLeft> kNotYetGuarded{};
+// A table's window is named after its page.
+QString WindowKey(QString window)
+{
+    return window.replace(QRegularExpression(QStringLiteral("^页面\\d+$")), QStringLiteral("页面N"));
+}
 bool Left(QString window)
 {
-    // A table's window is named after its page.
-    window.replace(QRegularExpression(QStringLiteral("^页面\\d+$")), QStringLiteral("页面N"));
+    window = WindowKey(window);
     for (const TLeft& l : kNotYetGuarded)
         if (l.Window == window)
             return true;
@@ -124,6 +176,7 @@ struct TField
     int Column = -1;
     QList<QPointer<QWidget>> Pages;
     QString Name;          // for the walk's report
+    QString Key;           // by which the table of fields names it (NumberFieldKinds.h)
     QStringList Named;     // what a refusal names it by, any of them
     bool EmptyIs0 = false; // an empty cell of a grid reads as 0
     QString Text() const
@@ -192,6 +245,7 @@ QList<TField> FieldsOf(QWidget* w)
         if (!bare.isEmpty())
             f.Named << bare;
         f.Name = caption.isEmpty() ? e->objectName() : caption;
+        f.Key = e->objectName();
         fields << f;
     }
     for (QTableWidget* g : w->findChildren<QTableWidget*>()) {
@@ -214,6 +268,7 @@ QList<TField> FieldsOf(QWidget* w)
                 f.Column = c;
                 f.Pages = pages;
                 f.Name = caption;
+                f.Key = QString(caption).remove(QRegularExpression(QStringLiteral("^第\\d+行")));
                 // By its row and column, or by the item its row stands for.
                 f.Named << QStringLiteral("行");
                 if (const QTableWidgetItem* head = g->item(r, 0); head && c > 0 && !ShowsNumber(head->text()))
@@ -351,6 +406,10 @@ protected:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(w))
             said << box->text();
+        // An open dialog gets a file of its kind, as a user picks one, so
+        // that what the file fills in is walked as well.
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && !AnswerWithDataFile(d, QDir(m_files.path())).isEmpty())
+            return;
         if (m_handled.contains(w))
             return;
         // Walked or clicked through, and still up: closed as any window, a
@@ -468,6 +527,16 @@ protected:
             // window opened again shows it as well.
             if (at % texts == 0 || at == m_from)
                 original = f.Text();
+            const std::optional<TFieldHolds> table = FieldHolds(WindowKey(title), f.Name, f.Key);
+            if (!table)
+                faults << name + QStringLiteral(": not in the table of number fields (NumberFieldKinds.cpp)");
+            const TFieldHolds holds = table.value_or(TFieldHolds{});
+            const bool open = Left(title) || !holds.Open.isEmpty();
+            if (!TypedInto(bad, holds)) {
+                if (at % texts == texts - 1)
+                    f.SetText(original);
+                continue;
+            }
             bool stop = false;
             // A field framed with buttons is tried with those; any other
             // with 确定 and the calculation buttons.
@@ -499,9 +568,7 @@ protected:
                 const QStringList told = said.mid(before);
                 const bool closed = !w || !w->isVisible();
                 const QString after = Page().join(u'\n');
-                const bool forbidden = (NeverANumber(bad) && !(bad.isEmpty() && f.EmptyIs0)) ||
-                                       (f.Edit && f.Edit->property("numberMin").isValid() &&
-                                        !NumberRefusalText(bad, QString(), RangeOf(f.Edit)).isEmpty());
+                const bool forbidden = Forbidden(bad, holds, f.EmptyIs0);
                 const QString what = QStringLiteral("%1 “%2” %3").arg(name, bad, b.Name);
                 if (kNonFinite.match(after).hasMatch() && !kNonFinite.match(untyped).hasMatch())
                     faults << what + QStringLiteral(": INF or NAN written to the page");
@@ -510,18 +577,25 @@ protected:
                 if (forbidden && (closed || after != page) && told.isEmpty()) {
                     const QString taken = what + (closed ? QStringLiteral(": taken, the window closed")
                                                          : QStringLiteral(": taken, the page changed"));
-                    if (!Left(title) && own.isEmpty())
+                    if (!open && own.isEmpty())
                         faults << taken;
-                    else if (!Left(title))
+                    else if (!open)
                         groupTaken.insert(key, taken);
+                } else if (KForm(bad) && !open) {
+                    // Read, or (a far one) refused by name for what it gives,
+                    // never called no number or no chainage.
+                    static const QRegularExpression notRead(QStringLiteral("不是|无效|有效"));
+                    for (const QString& t : told)
+                        if (t.contains(bad) && notRead.match(t).hasMatch())
+                            faults << what + QStringLiteral(": the K form refused: ") + t;
                 } else if (forbidden && !told.isEmpty() && !closed) {
                     if (!own.isEmpty())
                         groupRefused.insert(key);
                     // A refusal about the value must say which field.
                     for (const QString& t : told)
-                        if (AboutTheValue(t, bad) && !Names(t, f.Named) && !Left(title))
+                        if (AboutTheValue(t, bad) && !Names(t, f.Named) && !open)
                             faults << what + QStringLiteral(": refused without naming the field: ") + t;
-                    if (f.Alive() && f.Text() != bad && !Left(title))
+                    if (f.Alive() && f.Text() != bad && !open)
                         faults << what + QStringLiteral(": the text typed is gone");
                 }
                 if (closed) {
@@ -579,14 +653,6 @@ protected:
             if (!n.isEmpty() && text.contains(n))
                 return true;
         return false;
-    }
-
-    static TNumberRange RangeOf(const QLineEdit* e)
-    {
-        TNumberRange r{e->property("numberMin").toDouble(), e->property("numberMax").toDouble(), true};
-        if (e->property("numberAllowZero").isValid())
-            r.AllowZero = e->property("numberAllowZero").toBool();
-        return r;
     }
 
     // A message about the typed value rather than about what else the
@@ -718,6 +784,7 @@ protected:
     QSet<QString> groupRefused;
 
 private:
+    QTemporaryDir m_files;     // the copies of the tests' data given to open dialogs
     QSet<QWidget*> m_handled;  // windows being walked or clicked through by this run
     QSet<QWidget*> m_finished; // windows walked or clicked through by this run
     QSet<int> m_clicked;       // levels whose window had the path's button clicked

@@ -31,6 +31,7 @@
 // the editor's host has stored it.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
+#include "WalkDataFile.h"
 #include "WidgetOverlap.h"
 
 #include "desktop/DefaultProgram.h"
@@ -1646,18 +1647,6 @@ bool ClosesItsWindow(const QString& caption)
     return closing.match(plain).hasMatch();
 }
 
-// The patterns of a file dialog's filters ("Excel文件 (*.xls *.xlsx)").
-QStringList FilterPatterns(const QFileDialog& d)
-{
-    QStringList patterns;
-    static const QRegularExpression inBrackets(QStringLiteral("\\(([^)]*)\\)"));
-    for (const QString& f : d.nameFilters()) {
-        const QRegularExpressionMatch m = inBrackets.match(f);
-        patterns << (m.hasMatch() ? m.captured(1) : f).split(u' ', Qt::SkipEmptyParts);
-    }
-    return patterns;
-}
-
 // What is wrong with a workbook handed to the desktop: it cannot be read,
 // or it holds no rows of values below its heading. Other files are not read.
 QString WorkbookFault(const QString& file)
@@ -1693,51 +1682,6 @@ const QStringList kEmptyWorkbooks{
     // No point was computed: the table is its heading.
     QStringLiteral("坐标正反算 › 输出Excel"),
 };
-
-// Open dialogs that take a file of any kind: an attachment added to an
-// object or to the project's explorer.
-const QStringList kAnyFile{QStringLiteral("添加"), QString()};
-
-// Open dialogs whose text files are of a kind the tests' data hold none of.
-const QStringList kNoFileOfItsKind{};
-
-// Open dialogs whose files of their kind the tests' data hold under a name of
-// their own, by the dialog's title: a point's settlement observations.
-const QMap<QString, QString> kDataFileOf{
-    {QStringLiteral("打开沉降观测数据"), QStringLiteral("survey/settlement/observations.txt")},
-};
-
-// A file of the kind an open dialog asks for, from the tests' data: the
-// first whose name one of its filters' own patterns matches, or the first
-// there where the dialog takes any file; none where the data hold no file
-// of that kind.
-QString DataFileFor(const QFileDialog& d)
-{
-    if (kNoFileOfItsKind.contains(d.windowTitle()))
-        return {};
-    if (kDataFileOf.contains(d.windowTitle()))
-        return TestDataPath(kDataFileOf[d.windowTitle()]);
-    QStringList files;
-    QDirIterator it(TestDataPath(QString()), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    bool any = false;
-    for (const QString& p : FilterPatterns(d)) {
-        if (p == QStringLiteral("*") || p == QStringLiteral("*.*")) {
-            any = true;
-            continue;
-        }
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
-                                    QRegularExpression::CaseInsensitiveOption);
-        for (const QString& f : files)
-            if (re.match(QFileInfo(f).fileName()).hasMatch())
-                return f;
-    }
-    if ((any || d.nameFilters().isEmpty()) && kAnyFile.contains(d.windowTitle()) && !files.isEmpty())
-        return files.first();
-    return {};
-}
 
 class CommandWalkTest : public WindowWalkTest
 {

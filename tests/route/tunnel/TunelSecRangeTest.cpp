@@ -88,7 +88,7 @@ TEST(TunnelOffsetTable, RowsAreStoredAndBadCellsRefused)
         QStringList row;
         const char16_t* message;
     } bad[] = {
-        {{"K12+345.678", "0", "0"}, u"第1行 桩号：“K12+345.678” 不是一个可用桩号，请修改"},
+        {{"K12+", "0", "0"}, u"第1行 桩号：“K12+” 不是一个可用桩号，请修改"},
         {{"100", "a", "0"}, u"第1行3列 “a” 不是一个可用数值，请修改"},
         {{"100", "0", "1,5"}, u"第1行4列 “1,5” 不是一个可用数值，请修改"},
         {{"100", "1e308", "0"}, u"第1行3列 “1e308” 不是一个可用数值，请修改"},
@@ -99,6 +99,13 @@ TEST(TunnelOffsetTable, RowsAreStoredAndBadCellsRefused)
         const auto b = TableOf(QStringLiteral("x"), {c.row});
         EXPECT_EQ(ErrorOf([&] { b->GetDataFromGrid(); }), QString::fromUtf16(c.message));
     }
+    // A chainage in the K form the program writes is stored as its number.
+    const auto k = TableOf(QStringLiteral("x"), {{"K12+345.678", "0", "0"}, {"-K2+500", "0", "0"}});
+    const TOLines kRows =
+        TOlinesHelper::ExtractOlinesByLineString(k->GetDataFromGrid(), QStringLiteral("LineType="), 2);
+    ASSERT_EQ(kRows.size(), 3);
+    EXPECT_EQ(GetString(kRows[1].lineStr, QStringLiteral("K=")), QStringLiteral("12345.678"));
+    EXPECT_EQ(GetString(kRows[2].lineStr, QStringLiteral("K=")), QStringLiteral("-2500"));
 }
 
 TEST(TunnelOffsetTable, InterpolationJumpsAndUnsortedRows)

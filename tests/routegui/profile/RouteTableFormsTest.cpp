@@ -200,14 +200,16 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         EXPECT_EQ(g->Cell(2, 2), QStringLiteral("102.936"));
         EXPECT_EQ(fm.SpinEdit2->value(), 4);
         g->SetCell(3, 2, QStringLiteral("3400"));
-        g->SetCell(1, 3, QStringLiteral("K3+500"));
+        g->SetCell(1, 3, QStringLiteral("K3+"));
         EXPECT_FALSE(fm.Button1Click());
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第3行:“K3+500”，不是一个可用桩号"));
-        g->SetCell(1, 3, QStringLiteral("3500"));
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第3行:“K3+”，不是一个可用桩号"));
+        // A chainage in the K form is read as its metres.
+        g->SetCell(1, 3, QStringLiteral("K3+500"));
         MessageRecorder::current()->queueAnswer(IDYES);
         EXPECT_FALSE(fm.Button1Click());
         EXPECT_EQ(MessageRecorder::current()->lastText(),
                   QStringLiteral("第一变坡点的左切点超出，是否延伸到切点位置？"));
+        EXPECT_EQ(g->Cell(1, 3), QStringLiteral("3500"));
         const double first = g->Cell(1, 1).toDouble();
         EXPECT_LT(first, 3215.46);
         EXPECT_GT(first, 3190);

@@ -124,7 +124,7 @@ TEST_F(CrossSectionDialog, FieldsThatCannotBeUsedAreRefusedByName)
     } bad[] = {{&TCrossSection_Frm::StartKEdit, "abc", "“起始桩号”的值“abc”不是可用桩号，请修改"},
                {&TCrossSection_Frm::EndKEdit, "NAN", "“终止桩号”的值“NAN”不是可用桩号，请修改"},
                {&TCrossSection_Frm::EndKEdit, "", "“终止桩号”的值“”不是可用桩号，请修改"},
-               {&TCrossSection_Frm::KDisEdit, "1e308", "“桩间距”的值“1e308”超出范围（-1E15至1E15），请重新输入！"},
+               {&TCrossSection_Frm::KDisEdit, "1e308", "“桩间距”的值“1e308”超出范围（0至1E15），请重新输入！"},
                {&TCrossSection_Frm::MidHEdit, "x", "“距纵断面高差”的值“x”不是有效数值，请重新输入！"}};
     for (const auto& b : bad) {
         QLineEdit* e = fm.*b.edit;

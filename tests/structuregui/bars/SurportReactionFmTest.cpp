@@ -161,7 +161,7 @@ TEST_F(SurportReactionFmTest, TypeButtonsLengthsAndBoundaryMarkers)
         fm.Button11->click();
     };
     Open(supports[1]);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("长度为0"));
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“约束长度：”的值“0”必须大于0，请重新输入！"));
     drive = [](TSurportReactionFm& fm) {
         fm.Edit1->setText(QStringLiteral("1"));
         fm.Button11->click();
