@@ -1,0 +1,187 @@
+// A box girder's ordinary reinforcement from a new project in the real
+// windows: 典型截面绘制 places a typical section I, its "钢筋布置(&B)" opens
+// the rebar layout, whose "创建(&J)" lays the bars; the user picks one bar of
+// each transverse group with the mouse and places the bar schedule
+// (钢筋明细表) with its quantities. The project is saved and opened again,
+// and the schedule read back from it is checked against a computation by
+// hand.
+#include "OrvixWindow.h"
+
+#include "ModalSteps.h"
+#include "PageKindCount.h"
+
+#include "sections/TypeGjFm.h"
+#include "sections/TypeSecFm.h"
+
+#include "kernel/LineMeasure.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The bars (kind 1901) of a name on the page.
+TOLinesSet BarsNamed(const QString& name)
+{
+    TOLinesSet bars;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTendonKind && GetLineAngleBracketText(o[1]) == name)
+            bars.append(o);
+    return bars;
+}
+
+int NamedOfKind(const QString& name, int kind)
+{
+    int n = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        n += o.size() > 1 && o[1].LineGroupUseType == kind && GetLineAngleBracketText(o[1]) == name;
+    return n;
+}
+
+// The texts of a drawn table object, in its order.
+QStringList TableTexts(const TOLines& table)
+{
+    QStringList texts;
+    for (qsizetype i = 1; i < table.size(); ++i)
+        if (table[i].LineGroupUseType == 110 && !table[i].pageName.isEmpty())
+            texts << table[i].pageName;
+    return texts;
+}
+
+// Steel at 7850 kg/m³: the weight of a bar `length` m long of diameter d m.
+double BarKg(double length, double d) { return length * std::numbers::pi * d * d / 4 * 7850; }
+
+class RebarScheduleTask : public OrvixWindowTest
+{
+protected:
+    // Two clicks of 典型截面绘制 (67), then the dialog's rebar layout button
+    // and the layout dialog's "创建(&J)".
+    void LayOutSection()
+    {
+        bool done = false;
+        WhenUp<TTypeSecFm>([&](TTypeSecFm& fm) {
+            sectionTitle = fm.windowTitle();
+            WhenUp<TTypeGjFm>([&](TTypeGjFm& gj) {
+                layoutTitle = gj.windowTitle();
+                webCount = gj.WebCount->value();
+                QTest::mouseClick(gj.Button3, Qt::LeftButton);
+                done = true;
+            });
+            QTest::mouseClick(fm.Button9, Qt::LeftButton);
+        });
+        Exec(67);
+        Click({200, 300});
+        Click({400, 300});
+        RunUntil(done);
+    }
+    // The bar picked with the mouse, added to the selection with Shift.
+    void PickBar(const TOLines& bar, bool add)
+    {
+        const QPoint p = PointOn(bar);
+        ASSERT_GE(p.x(), 0) << GetLineAngleBracketText(bar[1]).toStdString();
+        QTest::mouseClick(Surface(), Qt::LeftButton, add ? Qt::ShiftModifier : Qt::NoModifier, p);
+    }
+
+    QString sectionTitle, layoutTitle;
+    int webCount = 0;
+};
+
+} // namespace
+
+// The default two-cell section I is 14 m wide on top (flanges 2.5 m, bottom
+// 9 m). By hand: the deck's upper transverse bar N9 (16 mm) runs between its
+// two anchor dots (22 mm) 0.05 inside the deck's ends, lengthened by half
+// the two outer diameters (18.4 and 25.1 mm) at each end, with legs of
+// 10 × 16 mm rounded up to 0.2 at both tips: 13.9 + 0.0435 + 0.4 = 14.3435 m,
+// 14.3435 × π × 0.016² / 4 × 7850 = 22.64 kg. Every schedule row weighs its
+// count × its length × π d²/4 × 7850, and the summary adds them by diameter.
+TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
+{
+    LayOutSection();
+    EXPECT_EQ(sectionTitle, QStringLiteral("典型截面"));
+    EXPECT_EQ(layoutTitle, QStringLiteral("典型截面钢筋布置"));
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    // Default 5 bars a web row: six dots in each of the three webs' rows.
+    EXPECT_EQ(webCount, 5);
+    EXPECT_EQ(NamedOfKind(QStringLiteral("N1"), kGjDotKind), 18);
+    EXPECT_EQ(NamedOfKind(QStringLiteral("N4"), kGjDotKind), 18);
+    const TOLinesSet n9 = BarsNamed(QStringLiteral("N9"));
+    ASSERT_EQ(n9.size(), 1);
+    double n9Length = 0;
+    for (qsizetype i = 1; i < n9[0].size(); ++i)
+        n9Length += GetLineLength(n9[0][i]);
+    EXPECT_NEAR(n9Length, 14.3435, 1e-4);
+
+    // One bar of each transverse group picked, the first alone, the others
+    // with Shift; then 钢筋明细表 and a click for its corner.
+    const QStringList names{QStringLiteral("N9"),  QStringLiteral("N10"), QStringLiteral("N11"),
+                            QStringLiteral("N12"), QStringLiteral("N13"), QStringLiteral("N15")};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const TOLinesSet bars = BarsNamed(names[i]);
+        ASSERT_FALSE(bars.isEmpty()) << names[i].toStdString();
+        PickBar(bars[0], i > 0);
+    }
+    const int tablesBefore = CountOfKind(kTableKind);
+    Pick(118, QStringLiteral("钢筋明细表"));
+    run.MainForm->ZoomAll();
+    Click({100, 100});
+    ASSERT_EQ(CountOfKind(kTableKind), tablesBefore + 2) << MessageRecorder::current()->lastText().toStdString();
+
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("钢筋表.zeri"));
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    Exec(5); // 保存
+    ASSERT_TRUE(QFileInfo::exists(file));
+    run.Manager->OpenProject(file);
+
+    // Read back: the schedule, the summary and the bars are on the page.
+    TOLinesSet tables;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTableKind)
+            tables.append(o);
+    ASSERT_EQ(tables.size(), 2);
+    const QStringList rows = TableTexts(tables[0]);
+    const QStringList summary = TableTexts(tables[1]);
+    ASSERT_EQ(rows.size(), 6 * 7) << rows.join(u'|').toStdString();
+    EXPECT_EQ(BarsNamed(QStringLiteral("N9")).size(), 1);
+    EXPECT_EQ(NamedOfKind(QStringLiteral("N1"), kGjDotKind), 18);
+
+    QMap<QString, double> kgByDiameter;
+    double total = 0;
+    QStringList listed;
+    for (int r = 1; r < 7; ++r) {
+        const QStringList row = rows.mid(6 * r, 6);
+        listed << row[0];
+        const double d = row[1].mid(1).toDouble() / 1000, cm = row[2].toDouble(), count = row[3].toDouble();
+        const double kg = row[5].toDouble();
+        SCOPED_TRACE(row.join(u' ').toStdString());
+        EXPECT_NEAR(row[4].toDouble(), count * cm, 0.1);
+        const double byHand = count * BarKg(cm / 100, d);
+        EXPECT_NEAR(kg, byHand, 0.06);
+        kgByDiameter[row[1].mid(1)] += byHand;
+        total += byHand;
+        if (row[0] == QStringLiteral("N9")) {
+            EXPECT_EQ(row[1], QStringLiteral("Φ16"));
+            EXPECT_NEAR(cm, 1434.35, 0.06);
+            EXPECT_NEAR(kg, 22.64, 0.05);
+        }
+    }
+    EXPECT_EQ(listed, names); // ordered by number
+    ASSERT_EQ(summary.size(), 2);
+    EXPECT_EQ(summary[0], QStringLiteral(" 总计"));
+    for (auto it = kgByDiameter.cbegin(); it != kgByDiameter.cend(); ++it)
+        EXPECT_TRUE(summary[1].contains(QStringLiteral("φ%1：%2(kg)").arg(it.key()).arg(std::round(it.value() * 10) / 10)))
+            << summary[1].toStdString() << " " << it.key().toStdString();
+    EXPECT_TRUE(summary[1].endsWith(QStringLiteral(" 总重:%1(kg)").arg(std::round(total * 10) / 10)))
+        << summary[1].toStdString();
+}
