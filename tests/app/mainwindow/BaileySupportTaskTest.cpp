@@ -220,6 +220,21 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
               QStringLiteral("矩形框中需要一绘制一条铅直的箭，多于一个或没有将不能计算，操作失败！"));
     EXPECT_EQ(Page(), before);
 
+    // An arrow drawn down onto the girder (箭头, two clicks) from the top of
+    // the pole row at 12 m, where the click snaps: the small cross beam
+    // there, under the same girder, is the same beam.
+    Exec(43);
+    Click(run.MainForm->UserToViewerInteger({12, 20}));
+    Click(run.MainForm->UserToViewerInteger({12, 3}));
+    Modes().ResetDrawingModesAndSelection();
+    ASSERT_EQ(CountOfKind(kArrowKind), 1);
+    const TModel atArrow = FirstPage(Press([](TGanGuanBeLeiFm& fm) { fm.Button25->click(); }));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(atArrow.pointLoads.size(), 10);
+    for (qsizetype i = 0; i < 10; ++i)
+        EXPECT_NEAR(atArrow.pointLoads[i].second, small.pointLoads[i].second, 0.05) << i;
+    ExpectInEquilibrium(atArrow, 2e-3);
+
     // The most loaded big cross beam carries the six Bailey lines; the most
     // loaded one brings the second support's reaction of its Bailey model.
     // Its two columns take the rest by the lever rule.
@@ -286,7 +301,7 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
     // Saved, opened again: every model and the table are still there.
     const int models = CountOfKind(kEleObjectKind), counted = CountOfKind(kTableKind);
     const int page = run.Manager->PageIndex();
-    EXPECT_EQ(models, 3 * 5);
+    EXPECT_EQ(models, 3 * 6);
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("钢管贝雷支架.zeri"));
     run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
