@@ -5,14 +5,16 @@
 // statics against its own loads, and each member's loads against the
 // reactions of the member above it; the panel count table against its rule
 // by hand. The elevation update refuses on the template's plain columns and
-// keeps the page; the project is saved, opened again and still holds every
-// model.
+// keeps the page; once the columns are redrawn through their own form it
+// redraws the elevation. The project is saved, opened again and still holds
+// every model.
 #include "OrvixWindow.h"
 
 #include "ModalDialog.h"
 #include "PageKindCount.h"
 
 #include "bailey/GanGuanBeLeiFm.h"
+#include "bailey/GangGuanLiZhuFm.h"
 #include "modes/JiSuanMoShiFrm.h"
 
 #include "kernel/LineMeasure.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -298,6 +301,55 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
     EXPECT_EQ(Page(), shown);
     ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
 
+    // The columns redrawn through their own form (a double click on one,
+    // 8 m long) take the pipe of the control table, Φ539 × 12 with plates of
+    // 20 mm at both ends, and stand 4 m apart under the girder's bottom
+    // flange [0, 4].
+    bool up = false;
+    WhenModal<TGangGuanLiZhuFm>(
+        [&](TGangGuanLiZhuFm& fm) {
+            up = true;
+            fm.Edit1->setText(QStringLiteral("8"));
+            fm.Button3->click();
+        },
+        100000);
+    const QPoint column = PointOn(PageObjectOfKind(kGangGuanLiZhuKind));
+    ASSERT_GE(column.x(), 0);
+    DoubleClick(column);
+    EXPECT_TRUE(up);
+    QList<double> centres;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kGangGuanLiZhuKind) {
+            const TOlinesLimit l = GetOlinesLimit(o);
+            centres << (l.MinX + l.MaxX) / 2;
+            EXPECT_NEAR(l.MaxY - l.MinY, 8 + 0.02 + 0.02, 1e-6);
+            EXPECT_DOUBLE_EQ(GetLineValue(o[1], QStringLiteral("GangGuanD=")), 539);
+            EXPECT_DOUBLE_EQ(GetLineValue(o[1], QStringLiteral("GangGuanDt=")), 12);
+        }
+    std::sort(centres.begin(), centres.end());
+    ASSERT_EQ(centres.size(), 2);
+    EXPECT_NEAR(centres[0], 0, 1e-6);
+    EXPECT_NEAR(centres[1], 4, 1e-6);
+
+    // Now the elevation update redraws: eight panels of 3 m over the 1.5 m
+    // deep Bailey beam, a column under each of the four big cross beams.
+    accepted = false;
+    Press([](TGanGuanBeLeiFm& fm) { fm.Button8->click(); }, &accepted);
+    EXPECT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+    const TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
+    const TOlinesLimit el = GetOlinesLimit(elevation);
+    EXPECT_NEAR(el.MaxX - el.MinX, 8 * 3, 1e-6);
+    EXPECT_NEAR(el.MaxY - el.MinY, 1.5 + 8.04, 1e-6);
+    int panels = 0, pipes = 0;
+    for (qsizetype i = 1; i < elevation.size(); ++i) {
+        panels = std::max(panels, int(GetLineValue(elevation[i], QStringLiteral("BlpXh="))));
+        pipes = std::max(pipes, int(GetLineValue(elevation[i], QStringLiteral("GgXh="))));
+    }
+    EXPECT_GE(panels, 8);
+    EXPECT_EQ(pipes, 4);
+    const QStringList redrawn = Page();
+
     // Saved, opened again: every model and the table are still there.
     const int models = CountOfKind(kEleObjectKind), counted = CountOfKind(kTableKind);
     const int page = run.Manager->PageIndex();
@@ -316,7 +368,7 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
     ASSERT_EQ(run.Manager->PageIndex(), page);
     EXPECT_EQ(CountOfKind(kEleObjectKind), models);
     EXPECT_EQ(CountOfKind(kTableKind), counted);
-    EXPECT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+    EXPECT_EQ(Page(), redrawn);
     const TModel again = FirstPage(GetMylinesOlinesSet());
     EXPECT_NEAR(ReactionAt(again.elements, again.supports.value(1)), rSecond, 0.01);
 }

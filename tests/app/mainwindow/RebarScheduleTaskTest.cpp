@@ -2,7 +2,8 @@
 // windows: 典型截面绘制 places a typical section I, its "钢筋布置(&B)" opens
 // the rebar layout, whose "创建(&J)" lays the bars; the user picks one bar of
 // each transverse group with the mouse and places the bar schedule
-// (钢筋明细表) with its quantities. The project is saved and opened again,
+// (钢筋明细表) with its quantities (the whole page selected is refused, the
+// groups repeating their names). The project is saved and opened again,
 // and the schedule read back from it is checked against a computation by
 // hand.
 #include "OrvixWindow.h"
@@ -15,6 +16,7 @@
 
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -75,9 +77,13 @@ protected:
                 layoutTitle = gj.windowTitle();
                 webCount = gj.WebCount->value();
                 QTest::mouseClick(gj.Button3, Qt::LeftButton);
-                done = true;
+                if (gj.isVisible())
+                    gj.reject();
             });
             QTest::mouseClick(fm.Button9, Qt::LeftButton);
+            if (fm.isVisible())
+                fm.reject();
+            done = true;
         });
         Exec(67);
         Click({200, 300});
@@ -115,12 +121,37 @@ TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
     EXPECT_EQ(webCount, 5);
     EXPECT_EQ(NamedOfKind(QStringLiteral("N1"), kGjDotKind), 18);
     EXPECT_EQ(NamedOfKind(QStringLiteral("N4"), kGjDotKind), 18);
+    // The dimensions keep to the section at the window's zoom: their text
+    // beside the marks' height of the page (0.12), their extension lines
+    // shorter than half the nearest offset (0.7).
+    int dims = 0;
+    for (const TOLines& o : GetMylinesOlinesSet()) {
+        if (o.size() < 2 || o[1].LineGroupUseType != kDimensionKind)
+            continue;
+        ++dims;
+        EXPECT_GE(GetLineValue(o[1], QStringLiteral("textH=")), 0.12);
+        EXPECT_LE(GetLineValue(o[1], QStringLiteral("textH=")), 0.24);
+        EXPECT_LT(GetLineValue(o[1], QStringLiteral("dimH=")), 0.35);
+    }
+    EXPECT_EQ(dims, 19);
     const TOLinesSet n9 = BarsNamed(QStringLiteral("N9"));
     ASSERT_EQ(n9.size(), 1);
     double n9Length = 0;
     for (qsizetype i = 1; i < n9[0].size(); ++i)
         n9Length += GetLineLength(n9[0][i]);
     EXPECT_NEAR(n9Length, 14.3435, 1e-4);
+
+    // The whole page selected (全选): the layout's groups repeat their names
+    // (two N13, eight N14, six N15), so the schedule is refused and nothing
+    // is added.
+    const int tablesBefore = CountOfKind(kTableKind);
+    const QStringList laidOut = Page();
+    Exec(21);
+    Pick(118, QStringLiteral("钢筋明细表"));
+    Click({100, 100});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选择钢筋有相同的钢筋编号，计算失败！"));
+    EXPECT_EQ(Page(), laidOut);
+    EXPECT_EQ(CountOfKind(kTableKind), tablesBefore);
 
     // One bar of each transverse group picked, the first alone, the others
     // with Shift; then 钢筋明细表 and a click for its corner.
@@ -131,7 +162,6 @@ TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
         ASSERT_FALSE(bars.isEmpty()) << names[i].toStdString();
         PickBar(bars[0], i > 0);
     }
-    const int tablesBefore = CountOfKind(kTableKind);
     Pick(118, QStringLiteral("钢筋明细表"));
     run.MainForm->ZoomAll();
     Click({100, 100});
