@@ -48,7 +48,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr TColor kGreen = 0x008000; // initial pole rows
+constexpr TColor kGreen = 0x008000;     // initial pole rows
 constexpr double kArrowToPoleRow = 1.0; // farthest pole row an arrow stands for, m
 
 // Thrown by the checks when no transverse pole row meets the section: the

@@ -60,7 +60,8 @@ TModel FirstPage(const TOLinesSet& added)
         } else if (kind == kJointLoadKind) {
             m.pointLoads << std::pair{o[1].ExtractPoint(0).X, GetLineValue(o[1], QStringLiteral("p="))};
         } else if (kind == kDistributedLoadKind) {
-            const double x1 = GetLineValue(o[1], QStringLiteral("pt1x=")), x2 = GetLineValue(o[1], QStringLiteral("pt2x="));
+            const double x1 = GetLineValue(o[1], QStringLiteral("pt1x=")),
+                         x2 = GetLineValue(o[1], QStringLiteral("pt2x="));
             const double ql = GetLineValue(o[1], QStringLiteral("q=")) * std::abs(x2 - x1);
             m.uniform += ql;
             m.uniformMoment += ql * (x1 + x2) / 2;
@@ -98,7 +99,8 @@ std::pair<double, double> SelfWeight(const TOLines& elements)
         const TLine& e = elements[i];
         if (e.LineGroupUseType != kEleObjectKind)
             continue;
-        const double g = GetLineLength(e) * GetLineValue(e, QStringLiteral("a=")) * GetLineValue(e, QStringLiteral("r="));
+        const double g =
+            GetLineLength(e) * GetLineValue(e, QStringLiteral("a=")) * GetLineValue(e, QStringLiteral("r="));
         w += g;
         m += g * (e.Points[0].X + e.Points[1].X) / 2;
     }
@@ -232,7 +234,8 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
     Modes().ResetDrawingModesAndSelection();
     ASSERT_EQ(CountOfKind(kArrowKind), 1);
     const TModel atArrow = FirstPage(Press([](TGanGuanBeLeiFm& fm) { fm.Button25->click(); }));
-    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
     ASSERT_EQ(atArrow.pointLoads.size(), 10);
     for (qsizetype i = 0; i < 10; ++i)
         EXPECT_NEAR(atArrow.pointLoads[i].second, small.pointLoads[i].second, 0.05) << i;

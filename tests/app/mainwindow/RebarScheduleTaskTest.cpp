@@ -210,7 +210,8 @@ TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
     ASSERT_EQ(summary.size(), 2);
     EXPECT_EQ(summary[0], QStringLiteral(" 总计"));
     for (auto it = kgByDiameter.cbegin(); it != kgByDiameter.cend(); ++it)
-        EXPECT_TRUE(summary[1].contains(QStringLiteral("φ%1：%2(kg)").arg(it.key()).arg(std::round(it.value() * 10) / 10)))
+        EXPECT_TRUE(
+            summary[1].contains(QStringLiteral("φ%1：%2(kg)").arg(it.key()).arg(std::round(it.value() * 10) / 10)))
             << summary[1].toStdString() << " " << it.key().toStdString();
     EXPECT_TRUE(summary[1].endsWith(QStringLiteral(" 总重:%1(kg)").arg(std::round(total * 10) / 10)))
         << summary[1].toStdString();
