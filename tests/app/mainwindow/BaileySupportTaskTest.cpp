@@ -217,6 +217,14 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
     for (qsizetype i = 0; i < 5; ++i)
         EXPECT_NEAR(small.pointLoads[i].second, small.pointLoads[9 - i].second, 0.05) << i;
     ExpectInEquilibrium(small, 2e-3);
+    // By tributary length: the girder (4.02 m² of concrete, 6 m wide) under
+    // the template's load table weighs 1.2 × (26 × 4.02 + 2.5 × 6) +
+    // 1.4 × (3 + 2) × 6 = 185.42 kN/m, and its pole rows along stand 0.8 m
+    // apart: 148.34 kN on the small cross beam, each pole load to 0.1 kN.
+    double poles = 0;
+    for (const auto& [x, load] : small.pointLoads)
+        poles += load;
+    EXPECT_NEAR(poles, (1.2 * (26 * 4.02 + 2.5 * 6) + 1.4 * (3 + 2) * 6) * 0.8, 10 * 0.05);
 
     // Without an arrow in the frame the arrow button refuses.
     const QStringList before = Page();

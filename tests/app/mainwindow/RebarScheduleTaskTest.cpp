@@ -109,7 +109,11 @@ protected:
 // two anchor dots (22 mm) 0.05 inside the deck's ends, lengthened by half
 // the two outer diameters (18.4 and 25.1 mm) at each end, with legs of
 // 10 × 16 mm rounded up to 0.2 at both tips: 13.9 + 0.0435 + 0.4 = 14.3435 m,
-// 14.3435 × π × 0.016² / 4 × 7850 = 22.64 kg. Every schedule row weighs its
+// 14.3435 × π × 0.016² / 4 × 7850 = 22.64 kg. The bottom slab's lower bar
+// N11 (22 mm) spans the 9 m bottom less 2 × 0.05 plus 2 × 0.0251, runs up
+// both webs from 0.03255 above the bottom to N9's line 0.0292 below the
+// deck (2.3 deep), and ends in hooks of 5 × 22 mm rounded up to 0.15:
+// 8.9502 + 2 × 2.23825 + 2 × 0.15 = 13.7267 m. Every schedule row weighs its
 // count × its length × π d²/4 × 7850, and the summary adds them by diameter.
 TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
 {
@@ -204,6 +208,10 @@ TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
             EXPECT_EQ(row[1], QStringLiteral("Φ16"));
             EXPECT_NEAR(cm, 1434.35, 0.06);
             EXPECT_NEAR(kg, 22.64, 0.05);
+        }
+        if (row[0] == QStringLiteral("N11")) {
+            EXPECT_EQ(row[1], QStringLiteral("Φ22"));
+            EXPECT_NEAR(cm, 1372.67, 0.06);
         }
     }
     EXPECT_EQ(listed, names); // ordered by number
