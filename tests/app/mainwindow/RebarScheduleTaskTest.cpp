@@ -3,24 +3,31 @@
 // the rebar layout, whose "创建(&J)" lays the bars; the user picks one bar of
 // each transverse group with the mouse and places the bar schedule
 // (钢筋明细表) with its quantities (the whole page selected is refused, the
-// groups repeating their names). The project is saved and opened again,
-// and the schedule read back from it is checked against a computation by
-// hand.
+// groups repeating their names). The project is saved and opened again;
+// the schedule read back from it, and from the workbook its table form
+// writes, is checked against a computation by hand.
 #include "OrvixWindow.h"
 
 #include "ModalSteps.h"
 #include "PageKindCount.h"
 
+#include "forms/JwGridP.h"
+#include "forms/TableFm.h"
 #include "sections/TypeGjFm.h"
 #include "sections/TypeSecFm.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -66,6 +73,21 @@ double BarKg(double length, double d) { return length * std::numbers::pi * d * d
 class RebarScheduleTask : public OrvixWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        SetOutputWorkbookFolder(books.path());
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetDefaultProgramOpener(m_opener);
+        SetOutputWorkbookFolder(QString());
+        OrvixWindowTest::TearDown();
+    }
     // Two clicks of 典型截面绘制 (67), then the dialog's rebar layout button
     // and the layout dialog's "创建(&J)".
     void LayOutSection()
@@ -100,6 +122,11 @@ protected:
 
     QString sectionTitle, layoutTitle;
     int webCount = 0;
+    QTemporaryDir books;
+    QStringList opened;
+
+private:
+    TDefaultProgramOpener m_opener;
 };
 
 } // namespace
@@ -223,4 +250,37 @@ TEST_F(RebarScheduleTask, SectionLayoutScheduleAndQuantitiesSurviveReopening)
             << summary[1].toStdString() << " " << it.key().toStdString();
     EXPECT_TRUE(summary[1].endsWith(QStringLiteral(" 总重:%1(kg)").arg(std::round(total * 10) / 10)))
         << summary[1].toStdString();
+
+    // The schedule double-clicked (表格处理) and written out with the grid's
+    // "导出到Excel表" (its right-click menu): the workbook read back holds
+    // the same rows, the bars' names among them.
+    bool up = false;
+    WhenUp<TTableFm>([&](TTableFm& fm) {
+        up = true;
+        QWidget* grid = fm.StringGrid1->viewport();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, grid->rect().center(),
+                               grid->mapToGlobal(grid->rect().center()));
+        QApplication::sendEvent(grid, &menu);
+        EXPECT_TRUE(fm.PopupMenu1->isVisible());
+        QTest::mouseClick(fm.PopupMenu1, Qt::LeftButton, {}, fm.PopupMenu1->actionGeometry(fm.Excel1).center());
+        fm.reject();
+    });
+    const QPoint at = PointOn(tables[0]);
+    ASSERT_GE(at.x(), 0);
+    Exec(25);
+    Move(at);
+    DoubleClick(at);
+    EXPECT_TRUE(up);
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    int found = 0;
+    for (int r = 0; r < sheet.RowCount(); ++r)
+        for (int c = 0; c + 5 < 8; ++c)
+            if (sheet.Text(r, c) == QStringLiteral("N9")) {
+                ++found;
+                EXPECT_EQ(sheet.Text(r, c + 1), QStringLiteral("Φ16"));
+                EXPECT_NEAR(sheet.Text(r, c + 2).toDouble(), 1434.35, 0.06);
+                EXPECT_NEAR(sheet.Text(r, c + 5).toDouble(), 22.64, 0.05);
+            }
+    EXPECT_EQ(found, 1);
 }
