@@ -225,6 +225,15 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
     for (const auto& [x, load] : small.pointLoads)
         poles += load;
     EXPECT_NEAR(poles, (1.2 * (26 * 4.02 + 2.5 * 6) + 1.4 * (3 + 2) * 6) * 0.8, 10 * 0.05);
+    // The most loaded Bailey line takes the girder's 185.42 kN/m in the
+    // share of its reaction among the small cross beam's reactions.
+    double sum = 0, top = 0;
+    for (const TUserDefPoint& s : small.supports) {
+        const double r = ReactionAt(small.elements, s);
+        sum += r;
+        top = std::max(top, r);
+    }
+    EXPECT_NEAR(bailey.uniform / 24, (1.2 * (26 * 4.02 + 2.5 * 6) + 1.4 * (3 + 2) * 6) * top / sum, 0.1);
 
     // Without an arrow in the frame the arrow button refuses.
     const QStringList before = Page();
@@ -233,9 +242,9 @@ TEST_F(BaileySupportTask, ShippedTemplateThroughEveryModelButton)
               QStringLiteral("矩形框中需要一绘制一条铅直的箭，多于一个或没有将不能计算，操作失败！"));
     EXPECT_EQ(Page(), before);
 
-    // An arrow drawn down onto the girder (箭头, two clicks) from the top of
-    // the pole row at 12 m, where the click snaps: the small cross beam
-    // there, under the same girder, is the same beam.
+    // An arrow drawn by hand down onto the girder (箭头, two clicks) beside
+    // the pole row at 12 m (a click lands a few centimetres off it): the
+    // small cross beam on that row, under the same girder, is the same beam.
     Exec(43);
     Click(run.MainForm->UserToViewerInteger({12, 20}));
     Click(run.MainForm->UserToViewerInteger({12, 3}));
