@@ -48,7 +48,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr TColor kGreen = 0x008000; // initial pole rows
+constexpr TColor kGreen = 0x008000;     // initial pole rows
+constexpr double kArrowToPoleRow = 1.0; // farthest pole row an arrow stands for, m
 
 // Thrown by the checks when no transverse pole row meets the section: the
 // rows are laid out after the message.
@@ -281,16 +282,22 @@ void TGanGuanBeLeiFm::Button25Click()
     }
     const TLine arrow = arrows[1];
     RunModelCalculation(false, false, [&](TGgblCalation& c) {
+        // The pole loads are taken on a longitudinal pole row: an arrow drawn
+        // by hand stands beside one, never on it to the millimetre, so the
+        // small cross beam lies on the row nearest to the arrow.
+        const TLine row = c.GetActiveLiGanLineOfManTangZdmOlines(arrow);
+        if (row.lsDeleted || std::abs(GetLineStartPoint(row).X - GetLineStartPoint(arrow).X) > kArrowToPoleRow)
+            throw TarvolaError(u"箭头附近1m内没有满堂支架的纵向立杆，操作失败！"_s);
         TBoxSectionLoad load;
         load.Sec153Olines = Sec153Olines;
         load.O156Olines = O156Olines;
         load.orgDataLoadLine = OrgDataLoadLine;
         load.IntialLizeBoxSectionLoad();
-        const TOLines section = load.ExtractBoxSecOlines(arrow);
+        const TOLines section = load.ExtractBoxSecOlines(row);
         // An empty section would silently calculate elsewhere.
         if (section.size() < 2)
             throw TarvolaError(u"箭头位置处没有主梁截面，操作失败！"_s);
-        return c.GetSmallHorBeamCalculationResult(section, arrow);
+        return c.GetSmallHorBeamCalculationResult(section, row);
     });
 }
 

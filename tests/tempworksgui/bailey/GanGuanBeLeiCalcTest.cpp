@@ -87,8 +87,19 @@ TEST_F(SupportCalculation, ArrowButtonNeedsExactlyOneArrow)
               u"矩形框中需要一绘制一条铅直的箭，多于一个或没有将不能计算，操作失败！"_s);
     EXPECT_EQ(GetMylinesOlinesSet().size(), before);
 
-    // An arrow over the girder picks the section there.
-    TOLines arrow{TLine(), ggblfixture::Seg(12, 10, 12, 3)};
+    // An arrow far from every longitudinal pole row is refused.
+    TOLines far{TLine(), ggblfixture::Seg(40, 10, 40, 3)};
+    far[1].LineGroupUseType = kArrowKind;
+    AppendOlinesToMylines(far);
+    MessageRecorder::current()->clear();
+    Open(elevation);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), u"箭头附近1m内没有满堂支架的纵向立杆，操作失败！"_s);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before + 1);
+    DeleteMylinesOlinesOfLine(far[1]);
+
+    // An arrow drawn by hand beside a pole row over the girder picks the
+    // section at that row.
+    TOLines arrow{TLine(), ggblfixture::Seg(12.13, 10, 12.13, 3)};
     arrow[1].LineGroupUseType = kArrowKind;
     AppendOlinesToMylines(arrow);
     MessageRecorder::current()->clear();
