@@ -99,6 +99,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -1318,6 +1319,132 @@ std::function<QString()> LaysOutSections(bool across)
     };
 }
 
+// A field an editor's confirmation is to store: its name, the number it
+// showed, the number typed in its place, and how near a stored number must
+// come to count as either (half the last digit shown).
+struct TChanged
+{
+    QString Field;
+    double Was = 0;
+    double Typed = 0;
+    double Near = 1e-9;
+};
+double Tolerance(const QString& shown)
+{
+    const qsizetype dot = shown.indexOf(u'.');
+    const qsizetype digits = dot < 0 ? 0 : shown.size() - dot - 1;
+    return std::max(1e-9, 0.5 * std::pow(10.0, -double(std::min<qsizetype>(digits, 9))));
+}
+
+// The numbers an object holds, by key: the entries of each line's numeric
+// and delimited property texts, and the line's own numbers.
+QMap<QString, QList<double>> Keys(const TOLines& o)
+{
+    static const QRegularExpression numeric(
+        QStringLiteral("([^=\\x{3}\\x{4}]+?)=([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[Ee][-+]?\\d+)?)"));
+    static const QRegularExpression delimited(QStringLiteral("\\x{4}([^\\x{3}\\x{4}]+)\\x{3}([^\\x{4}]*)"));
+    static const QRegularExpression dms(QStringLiteral("^(\\d+):(\\d+)(?::(\\d+(?:\\.\\d*)?))?$"));
+    static const QRegularExpression label(QStringLiteral("<([-+]?\\d+(?:\\.\\d*)?)>"));
+    QMap<QString, QList<double>> keys;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        for (auto m = numeric.globalMatch(NumericText(l)); m.hasNext();) {
+            const QRegularExpressionMatch n = m.next();
+            keys[n.captured(1).trimmed()] << n.captured(2).toDouble();
+        }
+        for (auto m = delimited.globalMatch(l.lineStr); m.hasNext();) {
+            const QRegularExpressionMatch n = m.next();
+            bool number = false;
+            const QString text = n.captured(2).trimmed();
+            if (const double v = text.toDouble(&number); number)
+                keys[n.captured(1).trimmed()] << v;
+            // An angle in degrees, minutes and seconds ("91:00:00").
+            else if (const QRegularExpressionMatch d = dms.match(text); d.hasMatch())
+                keys[n.captured(1).trimmed()]
+                    << (d.captured(1).toDouble() + d.captured(2).toDouble() / 60 + d.captured(3).toDouble() / 3600);
+        }
+        // A label in angle brackets ("<2>").
+        for (auto m = label.globalMatch(NumericText(l)); m.hasNext();)
+            keys[QStringLiteral("<>")] << m.next().captured(1).toDouble();
+        const std::pair<const char*, double> own[] = {{"@X0", l.Points[0].X},
+                                                      {"@Y0", l.Points[0].Y},
+                                                      {"@X1", l.Points[1].X},
+                                                      {"@Y1", l.Points[1].Y},
+                                                      {"@r", l.r},
+                                                      {"@LineWidth", double(l.LineWidth)},
+                                                      {"@tagD", l.tagD},
+                                                      {"@tag1", double(l.tag1)},
+                                                      {"@tag2", double(l.tag2)}};
+        for (const auto& [key, v] : own)
+            keys[QString::fromLatin1(key)] << v;
+    }
+    return keys;
+}
+QString Described(const TOLines& o)
+{
+    QString s;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        s += o[i].lineStr + u'|' + o[i].pageName + u'|' + QString::number(o[i].Points[0].X) + u',' +
+             QString::number(o[i].Points[0].Y) + u',' + QString::number(o[i].Points[1].X) + u',' +
+             QString::number(o[i].Points[1].Y) + u',' + QString::number(o[i].r) + u'\n';
+    return s;
+}
+
+// What the host stored for a field an editor's confirmation took: the last
+// object of the kind on the page holds the number typed under a key that
+// held the number shown, or under one that did not hold it before; where no
+// key held the number shown, the object is stored changed.
+// What one object of the kind holds of the field: the number typed under a
+// key that held the number shown, or under one that did not hold it before.
+QString ReadBack(const TChanged& c, const TOLines& edited, const TOLines& now)
+{
+    const auto holds = [&c](const QList<double>& values, double v) {
+        return std::any_of(values.cbegin(), values.cend(), [&](double x) { return std::abs(x - v) <= c.Near; });
+    };
+    const QMap<QString, QList<double>> before = Keys(edited), after = Keys(now);
+    for (auto k = after.cbegin(); k != after.cend(); ++k)
+        if (holds(k.value(), c.Typed) && !holds(before.value(k.key()), c.Typed))
+            return QString();
+    QStringList keys, found;
+    for (auto k = before.cbegin(); k != before.cend(); ++k)
+        if (holds(k.value(), c.Was)) {
+            keys << k.key();
+            if (holds(after.value(k.key()), c.Typed))
+                return QString();
+            QStringList values;
+            for (double v : after.value(k.key()))
+                values << QString::number(v);
+            found << QStringLiteral("%1 %2").arg(k.key(), values.join(u','));
+        }
+    if (keys.isEmpty())
+        return QStringLiteral("stored nothing: %1 typed into %2, and the object is as it was")
+            .arg(c.Typed)
+            .arg(c.Field);
+    return QStringLiteral("did not store %1 typed into %2 (was %3): its keys hold %4")
+        .arg(c.Typed)
+        .arg(c.Field, QString::number(c.Was), found.join(QStringLiteral("; ")));
+}
+
+// What the host stored for a field an editor's confirmation took: an
+// object of the kind on the page (the edited one, wherever the store put
+// it) holds it. Where no key held the number shown, the edited object is
+// no longer on the page as it was.
+std::function<QString()> ReadsBack(const TChanged& c, const TOLines& edited, const QString& kind)
+{
+    return [c, edited, kind] {
+        QString fault = QStringLiteral("left no %1 on the page").arg(kind);
+        bool asItWas = false;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() >= 2 && GetOlinesTypeName(o) == kind) {
+                fault = ReadBack(c, edited, o);
+                if (fault.isEmpty())
+                    return fault;
+                asItWas = asItWas || Described(o) == Described(edited);
+            }
+        return fault.startsWith(QStringLiteral("stored nothing")) && !asItWas ? QString() : fault;
+    };
+}
+
 } // namespace given
 
 // Each calculation-mode button places the shipped template page of its mode
@@ -2025,23 +2152,37 @@ protected:
         return filled;
     }
     // An editor's confirmation stores what the user changed: the first
-    // number shown in a field is raised by one before it is pressed.
-    static void ChangeAValue(QWidget* w)
+    // number shown in a field is raised by one before it is pressed. Returns
+    // the field changed, with the number it showed and the one typed.
+    static std::optional<given::TChanged> ChangeAValue(QWidget* w)
     {
+        // Fields whose number, raised by one, stands for the same object: the
+        // ends of an arc lie on its circle about its centre, and a point moved
+        // along the radius is the same end.
+        static const QStringList same{QStringLiteral("ArcStartX"), QStringLiteral("ArcStartY"),
+                                      QStringLiteral("ArcEndX"), QStringLiteral("ArcEndY")};
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            if (same.contains(e->objectName()))
+                continue;
             bool number = false;
-            const double v = e->text().trimmed().toDouble(&number);
+            const QString shown = e->text().trimmed();
+            const double v = shown.toDouble(&number);
             if (number && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
                 !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget())) {
-                e->setText(QString::number(v + 1));
-                return;
+                const QString typed = QString::number(v + 1);
+                e->setText(typed);
+                return given::TChanged{w->windowTitle() + QStringLiteral(" › ") + e->objectName(), v, typed.toDouble(),
+                                       std::max(given::Tolerance(shown), given::Tolerance(typed))};
             }
         }
         for (QSpinBox* sp : w->findChildren<QSpinBox*>())
             if (sp->isVisible() && sp->isEnabled() && sp->value() < sp->maximum()) {
+                const double v = sp->value();
                 sp->setValue(sp->value() + 1);
-                return;
+                return given::TChanged{w->windowTitle() + QStringLiteral(" › ") + sp->objectName(), v,
+                                       double(sp->value()), 1e-9};
             }
+        return std::nullopt;
     }
     // Every modal dialog or popped-up menu is closed as soon as it is up (a
     // window a press opens may first have one of its buttons clicked), a
@@ -2317,8 +2458,9 @@ protected:
         for (const TReadied& r : Readied())
             if (r.Button == button)
                 r.Ready(w);
+        std::optional<given::TChanged> changedField;
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
-            ChangeAValue(w);
+            changedField = ChangeAValue(w);
         Settle();
         QByteArray form = FormState(w);
         const QByteArray view = View();
@@ -2368,6 +2510,9 @@ protected:
         const bool storesJudged = closed && !stored.isEmpty();
         for (const std::function<QString()>& judge : storesJudged ? stored : QList<std::function<QString()>>())
             m_storedJudges.append({name, judge});
+        // The field the walk changed is read back from the stored object.
+        if (changedField && closed)
+            m_storedJudges.append({name, given::ReadsBack(*changedField, m_edited, m_editorKind)});
         const bool changed =
             (closed && closes) || storedAgain || storesJudged || (!closed && FormState(w) != form) || View() != view;
         const QString key = QStringLiteral("%1 | %2").arg(button.Window, button.Caption);
