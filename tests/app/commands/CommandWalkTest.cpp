@@ -60,6 +60,7 @@
 #include "alignment/CenterLineCalculate.h"
 #include "stakes/ControlStakeP.h"
 #include "tables/OlinesTables.h"
+#include "roaddesign/MeasureToolFm.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -185,13 +186,36 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("文档"), QStringLiteral("左")},
 };
 
-// Buttons that hold only for the state the walk opens their form in, each
-// group with that state: what they need is not yet given.
-const QList<TButtonOf> kQuietInTheWalk{
-    // It joins the first and last leader lines of the curve the tool was opened on: opened from the ribbon
-    // the tool holds no curve, and a single-intersection curve has two leader lines, not three.
-    {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
+// Buttons that do nothing in one state of their form, each with that state
+// and how it is seen on the form before the click: where the state does not
+// hold, the button must act.
+struct TQuietWhere
+{
+    TButtonOf Button;
+    const char* State;
+    std::function<bool(QWidget*)> Holds;
 };
+const QList<TQuietWhere>& QuietInTheWalk()
+{
+    static const QList<TQuietWhere> quiet{
+        // It joins the first and last leader lines of the curve the tool was opened on at their crossing.
+        {{QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
+         "the tool holds no curve of three leader lines, or its first and last leader lines meet already",
+         [](QWidget* w) {
+             const auto* tool = dynamic_cast<TMeasureToolFm*>(w);
+             if (!tool)
+                 return false;
+             const TOLines& o = tool->Olines;
+             return o.size() < 4 || GetLineStartPoint(o[1]).EqualsTo(GetLineEndPoint(o[3]), 1e-6);
+         }},
+    };
+    return quiet;
+}
+bool QuietWhere(QWidget* w, const TButtonOf& button)
+{
+    return std::any_of(QuietInTheWalk().cbegin(), QuietInTheWalk().cend(),
+                       [&](const TQuietWhere& q) { return q.Button == button && q.Holds(w); });
+}
 
 // Buttons whose work is to close their window, though their caption does
 // not say so: judged by the window closing.
@@ -2464,6 +2488,8 @@ protected:
         Settle();
         QByteArray form = FormState(w);
         const QByteArray view = View();
+        // The state a quiet button is excused in, as the form holds it before the click.
+        const bool quietWhere = QuietWhere(w, button);
         const int kept = KindsOnPage().value(m_editorKind);
         QList<std::function<QString()>> judges;
         for (const TJudged& j : Judged())
@@ -2525,7 +2551,7 @@ protected:
         else if (!m_refusal.isEmpty()) {
             if (!forbidden())
                 refusedButtons.insert(key, QStringLiteral("%1: %2").arg(name, m_refusal));
-        } else if (!kQuietButtons.contains(button) && !kQuietInTheWalk.contains(button)) {
+        } else if (!kQuietButtons.contains(button) && !quietWhere) {
             if (const std::optional<QString> why = NothingToActOn(w, button))
                 quietClicks << QStringLiteral("%1  [%2 | %3]%4").arg(name, button.Window, button.Caption, *why);
         }
