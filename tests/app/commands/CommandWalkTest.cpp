@@ -222,6 +222,8 @@ bool QuietWhere(QWidget* w, const TButtonOf& button)
 const QList<TButtonOf> kClosing{
     {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
     {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
+    // Ends the known points' entry; with nothing typed there is nothing more to enter.
+    {QStringLiteral("已知点数据输入"), QStringLiteral("结束")},
 };
 
 // Buttons that act on other objects in their form's frame, by the window
@@ -1785,7 +1787,7 @@ bool Confirms(const QString& caption)
 
 // How deep the walk goes through windows that buttons open, and through
 // objects that editors make.
-constexpr int kClickDepth = 2;
+constexpr int kClickDepth = 3;
 constexpr int kPhases = 3;
 
 // Buttons whose purpose is to close their window: closing is what they do.
@@ -2310,6 +2312,7 @@ protected:
         const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
         if (level == m_path.size()) {
             m_windows << int(buttons.size());
+            m_windowTitles << w->windowTitle().trimmed();
             return false;
         }
         const TClick& c = m_path[level];
@@ -2424,6 +2427,13 @@ protected:
                  QTableWidget* right = tabs ? tabs->widget(1)->findChild<QTableWidget*>() : nullptr;
                  if (right && right->rowCount() > 2 && right->columnCount() > 2)
                      SetCellText(right, 2, 2, QString::number(CellText(right, 2, 2).toDouble() + 1.5));
+             }},
+            {{QStringLiteral("已知点数据输入"), QStringLiteral("继续")},
+             [&] {
+                 if (auto* name = w->findChild<QComboBox*>())
+                     name->setCurrentText(QStringLiteral("BM1"));
+                 if (auto* height = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+                     height->setText(QStringLiteral("12.5"));
              }},
             {{QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
              [&] {
@@ -2729,6 +2739,7 @@ protected:
             windows = OpenEditor(name, step, i);
             name += QStringLiteral(" › 双击");
         }
+        m_met.insert(StepKey(step), m_windowTitles);
         if (step.Phases.size() <= kPhases)
             KeepNewKinds(step);
         ClearMylinesStore();
@@ -2745,11 +2756,19 @@ protected:
         m_level = 0;
         m_count.clear();
         m_windows.clear();
+        m_windowTitles.clear();
         m_shown.clear();
         m_acted = false;
         m_refusal.clear();
         // A text said again is said anew.
         run.MainForm->StatusBar1()->clearMessage();
+    }
+    static QString StepKey(const TStep& step)
+    {
+        QString key = QStringLiteral("%1|%2").arg(step.Press).arg(int(step.Page));
+        for (const TPhase& ph : step.Phases)
+            key += QStringLiteral("|%1 %2").arg(ph.Kind, PathName(ph.Clicks));
+        return key;
     }
     // The name of a step's path of clicks, for messages.
     static QString PathName(const QList<TClick>& path)
@@ -2867,17 +2886,27 @@ protected:
     }
     // Every button of every window the step opens, and of the windows those
     // open, down to kClickDepth clicks; windows: the button counts of the
-    // windows of the step's last level.
+    // windows of the step's last level. A window opened from a dialog that
+    // was opened from a dialog is walked once, wherever it is met first.
     void Walk(const TStep& step, const QList<int>& windows)
     {
-        if (step.Phases.last().Clicks.size() >= kClickDepth)
+        const qsizetype depth = step.Phases.last().Clicks.size();
+        if (depth >= kClickDepth)
             return;
-        for (int w = 0; w < windows.size(); ++w)
+        const QStringList titles = m_met.value(StepKey(step));
+        for (int w = 0; w < windows.size(); ++w) {
+            if (depth >= 2) {
+                const QString key = QStringLiteral("%1|%2").arg(titles.value(w)).arg(windows[w]);
+                if (m_walked.contains(key))
+                    continue;
+                m_walked.insert(key);
+            }
             for (int b = 0; b < windows[w]; ++b) {
                 TStep next = step;
                 next.Phases.last().Clicks << TClick{w, b};
                 Walk(next, Run(next));
             }
+        }
     }
 
     QList<TPress> presses;
@@ -2901,6 +2930,9 @@ private:
     QString m_command;
     QList<QPointer<QWidget>> m_shown;
     QList<int> m_windows;
+    QStringList m_windowTitles;       // the captions of those windows
+    QMap<QString, QStringList> m_met; // those of each step's run, by the step
+    QSet<QString> m_walked;           // windows below a click of a dialog walked already, by caption and buttons
     QList<TClick> m_path;
     QList<int> m_count; // windows shown so far at each level of the path
     int m_level = 0;    // clicks of the path under way
