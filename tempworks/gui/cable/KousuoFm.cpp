@@ -121,7 +121,7 @@ TkousuoFm::TkousuoFm(QWidget* parent) : QDialog(parent)
     for (int i = 1; i <= 11; ++i)
         Edit[i]->installEventFilter(this);
     connect(Edit[1], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
@@ -176,6 +176,15 @@ void TkousuoFm::Edit1Change()
         return;
     }
     m_em = v;
+}
+
+// The modulus typed is what the cable stores; the other fields show what
+// its position and forces give.
+void TkousuoFm::Button1Click()
+{
+    if (Olines.size() > 1 && m_em != GetLineValue(Olines[1], QStringLiteral("em=")))
+        SetLineValue(Olines[1], QStringLiteral("em="), m_em);
+    accept();
 }
 
 void TkousuoFm::Button3Click() { ShowFormHelp(kTempworksHelp); }

@@ -34,6 +34,7 @@ public:
     void Edit1MouseDown(QLineEdit* edit);
     // A modulus that is no number or lies outside [0, 1e15] puts the old value back.
     void Edit1Change();
+    void Button1Click();
     void Button3Click();
 
     double Em() const { return m_em; }

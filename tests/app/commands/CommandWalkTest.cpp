@@ -61,6 +61,7 @@
 #include "alignment/CenterLineCalculate.h"
 #include "stakes/ControlStakeP.h"
 #include "tables/OlinesTables.h"
+#include "roaddesign/MeasureToolFm.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -100,6 +101,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -185,19 +187,44 @@ const QList<TButtonOf> kQuietButtons{
     {QStringLiteral("文档"), QStringLiteral("左")},
 };
 
-// Buttons that hold only for the state the walk opens their form in, each
-// group with that state: what they need is not yet given.
-const QList<TButtonOf> kQuietInTheWalk{
-    // It joins the first and last leader lines of the curve the tool was opened on: opened from the ribbon
-    // the tool holds no curve, and a single-intersection curve has two leader lines, not three.
-    {QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
+// Buttons that do nothing in one state of their form, each with that state
+// and how it is seen on the form before the click: where the state does not
+// hold, the button must act.
+struct TQuietWhere
+{
+    TButtonOf Button;
+    const char* State;
+    std::function<bool(QWidget*)> Holds;
 };
+const QList<TQuietWhere>& QuietInTheWalk()
+{
+    static const QList<TQuietWhere> quiet{
+        // It joins the first and last leader lines of the curve the tool was opened on at their crossing.
+        {{QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
+         "the tool holds no curve of three leader lines, or its first and last leader lines meet already",
+         [](QWidget* w) {
+             const auto* tool = dynamic_cast<TMeasureToolFm*>(w);
+             if (!tool)
+                 return false;
+             const TOLines& o = tool->Olines;
+             return o.size() < 4 || GetLineStartPoint(o[1]).EqualsTo(GetLineEndPoint(o[3]), 1e-6);
+         }},
+    };
+    return quiet;
+}
+bool QuietWhere(QWidget* w, const TButtonOf& button)
+{
+    return std::any_of(QuietInTheWalk().cbegin(), QuietInTheWalk().cend(),
+                       [&](const TQuietWhere& q) { return q.Button == button && q.Holds(w); });
+}
 
 // Buttons whose work is to close their window, though their caption does
 // not say so: judged by the window closing.
 const QList<TButtonOf> kClosing{
     {QStringLiteral("制式结构"), QStringLiteral("军用梁 › 创建军用梁特性表(&B)")},
     {QStringLiteral("制式结构"), QStringLiteral("贝雷梁 › 力学特性查询(&V)")},
+    // Ends the known points' entry; with nothing typed there is nothing more to enter.
+    {QStringLiteral("已知点数据输入"), QStringLiteral("结束")},
 };
 
 // Buttons that act on other objects in their form's frame, by the window
@@ -1319,6 +1346,132 @@ std::function<QString()> LaysOutSections(bool across)
     };
 }
 
+// A field an editor's confirmation is to store: its name, the number it
+// showed, the number typed in its place, and how near a stored number must
+// come to count as either (half the last digit shown).
+struct TChanged
+{
+    QString Field;
+    double Was = 0;
+    double Typed = 0;
+    double Near = 1e-9;
+};
+double Tolerance(const QString& shown)
+{
+    const qsizetype dot = shown.indexOf(u'.');
+    const qsizetype digits = dot < 0 ? 0 : shown.size() - dot - 1;
+    return std::max(1e-9, 0.5 * std::pow(10.0, -double(std::min<qsizetype>(digits, 9))));
+}
+
+// The numbers an object holds, by key: the entries of each line's numeric
+// and delimited property texts, and the line's own numbers.
+QMap<QString, QList<double>> Keys(const TOLines& o)
+{
+    static const QRegularExpression numeric(
+        QStringLiteral("([^=\\x{3}\\x{4}]+?)=([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[Ee][-+]?\\d+)?)"));
+    static const QRegularExpression delimited(QStringLiteral("\\x{4}([^\\x{3}\\x{4}]+)\\x{3}([^\\x{4}]*)"));
+    static const QRegularExpression dms(QStringLiteral("^(\\d+):(\\d+)(?::(\\d+(?:\\.\\d*)?))?$"));
+    static const QRegularExpression label(QStringLiteral("<([-+]?\\d+(?:\\.\\d*)?)>"));
+    QMap<QString, QList<double>> keys;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        for (auto m = numeric.globalMatch(NumericText(l)); m.hasNext();) {
+            const QRegularExpressionMatch n = m.next();
+            keys[n.captured(1).trimmed()] << n.captured(2).toDouble();
+        }
+        for (auto m = delimited.globalMatch(l.lineStr); m.hasNext();) {
+            const QRegularExpressionMatch n = m.next();
+            bool number = false;
+            const QString text = n.captured(2).trimmed();
+            if (const double v = text.toDouble(&number); number)
+                keys[n.captured(1).trimmed()] << v;
+            // An angle in degrees, minutes and seconds ("91:00:00").
+            else if (const QRegularExpressionMatch d = dms.match(text); d.hasMatch())
+                keys[n.captured(1).trimmed()]
+                    << (d.captured(1).toDouble() + d.captured(2).toDouble() / 60 + d.captured(3).toDouble() / 3600);
+        }
+        // A label in angle brackets ("<2>").
+        for (auto m = label.globalMatch(NumericText(l)); m.hasNext();)
+            keys[QStringLiteral("<>")] << m.next().captured(1).toDouble();
+        const std::pair<const char*, double> own[] = {{"@X0", l.Points[0].X},
+                                                      {"@Y0", l.Points[0].Y},
+                                                      {"@X1", l.Points[1].X},
+                                                      {"@Y1", l.Points[1].Y},
+                                                      {"@r", l.r},
+                                                      {"@LineWidth", double(l.LineWidth)},
+                                                      {"@tagD", l.tagD},
+                                                      {"@tag1", double(l.tag1)},
+                                                      {"@tag2", double(l.tag2)}};
+        for (const auto& [key, v] : own)
+            keys[QString::fromLatin1(key)] << v;
+    }
+    return keys;
+}
+QString Described(const TOLines& o)
+{
+    QString s;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        s += o[i].lineStr + u'|' + o[i].pageName + u'|' + QString::number(o[i].Points[0].X) + u',' +
+             QString::number(o[i].Points[0].Y) + u',' + QString::number(o[i].Points[1].X) + u',' +
+             QString::number(o[i].Points[1].Y) + u',' + QString::number(o[i].r) + u'\n';
+    return s;
+}
+
+// What the host stored for a field an editor's confirmation took: the last
+// object of the kind on the page holds the number typed under a key that
+// held the number shown, or under one that did not hold it before; where no
+// key held the number shown, the object is stored changed.
+// What one object of the kind holds of the field: the number typed under a
+// key that held the number shown, or under one that did not hold it before.
+QString ReadBack(const TChanged& c, const TOLines& edited, const TOLines& now)
+{
+    const auto holds = [&c](const QList<double>& values, double v) {
+        return std::any_of(values.cbegin(), values.cend(), [&](double x) { return std::abs(x - v) <= c.Near; });
+    };
+    const QMap<QString, QList<double>> before = Keys(edited), after = Keys(now);
+    for (auto k = after.cbegin(); k != after.cend(); ++k)
+        if (holds(k.value(), c.Typed) && !holds(before.value(k.key()), c.Typed))
+            return QString();
+    QStringList keys, found;
+    for (auto k = before.cbegin(); k != before.cend(); ++k)
+        if (holds(k.value(), c.Was)) {
+            keys << k.key();
+            if (holds(after.value(k.key()), c.Typed))
+                return QString();
+            QStringList values;
+            for (double v : after.value(k.key()))
+                values << QString::number(v);
+            found << QStringLiteral("%1 %2").arg(k.key(), values.join(u','));
+        }
+    if (keys.isEmpty())
+        return QStringLiteral("stored nothing: %1 typed into %2, and the object is as it was")
+            .arg(c.Typed)
+            .arg(c.Field);
+    return QStringLiteral("did not store %1 typed into %2 (was %3): its keys hold %4")
+        .arg(c.Typed)
+        .arg(c.Field, QString::number(c.Was), found.join(QStringLiteral("; ")));
+}
+
+// What the host stored for a field an editor's confirmation took: an
+// object of the kind on the page (the edited one, wherever the store put
+// it) holds it. Where no key held the number shown, the edited object is
+// no longer on the page as it was.
+std::function<QString()> ReadsBack(const TChanged& c, const TOLines& edited, const QString& kind)
+{
+    return [c, edited, kind] {
+        QString fault = QStringLiteral("left no %1 on the page").arg(kind);
+        bool asItWas = false;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() >= 2 && GetOlinesTypeName(o) == kind) {
+                fault = ReadBack(c, edited, o);
+                if (fault.isEmpty())
+                    return fault;
+                asItWas = asItWas || Described(o) == Described(edited);
+            }
+        return fault.startsWith(QStringLiteral("stored nothing")) && !asItWas ? QString() : fault;
+    };
+}
+
 } // namespace given
 
 // Each calculation-mode button places the shipped template page of its mode
@@ -1635,7 +1788,7 @@ bool Confirms(const QString& caption)
 
 // How deep the walk goes through windows that buttons open, and through
 // objects that editors make.
-constexpr int kClickDepth = 2;
+constexpr int kClickDepth = 3;
 constexpr int kPhases = 3;
 
 // Buttons whose purpose is to close their window: closing is what they do.
@@ -1969,23 +2122,37 @@ protected:
         return filled;
     }
     // An editor's confirmation stores what the user changed: the first
-    // number shown in a field is raised by one before it is pressed.
-    static void ChangeAValue(QWidget* w)
+    // number shown in a field is raised by one before it is pressed. Returns
+    // the field changed, with the number it showed and the one typed.
+    static std::optional<given::TChanged> ChangeAValue(QWidget* w)
     {
+        // Fields whose number, raised by one, stands for the same object: the
+        // ends of an arc lie on its circle about its centre, and a point moved
+        // along the radius is the same end.
+        static const QStringList same{QStringLiteral("ArcStartX"), QStringLiteral("ArcStartY"),
+                                      QStringLiteral("ArcEndX"), QStringLiteral("ArcEndY")};
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            if (same.contains(e->objectName()))
+                continue;
             bool number = false;
-            const double v = e->text().trimmed().toDouble(&number);
+            const QString shown = e->text().trimmed();
+            const double v = shown.toDouble(&number);
             if (number && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
                 !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget())) {
-                e->setText(QString::number(v + 1));
-                return;
+                const QString typed = QString::number(v + 1);
+                e->setText(typed);
+                return given::TChanged{w->windowTitle() + QStringLiteral(" › ") + e->objectName(), v, typed.toDouble(),
+                                       std::max(given::Tolerance(shown), given::Tolerance(typed))};
             }
         }
         for (QSpinBox* sp : w->findChildren<QSpinBox*>())
             if (sp->isVisible() && sp->isEnabled() && sp->value() < sp->maximum()) {
+                const double v = sp->value();
                 sp->setValue(sp->value() + 1);
-                return;
+                return given::TChanged{w->windowTitle() + QStringLiteral(" › ") + sp->objectName(), v,
+                                       double(sp->value()), 1e-9};
             }
+        return std::nullopt;
     }
     // Every modal dialog or popped-up menu is closed as soon as it is up (a
     // window a press opens may first have one of its buttons clicked), a
@@ -2089,6 +2256,7 @@ protected:
         const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
         if (level == m_path.size()) {
             m_windows << int(buttons.size());
+            m_windowTitles << w->windowTitle().trimmed();
             return false;
         }
         const TClick& c = m_path[level];
@@ -2204,6 +2372,13 @@ protected:
                  if (right && right->rowCount() > 2 && right->columnCount() > 2)
                      SetCellText(right, 2, 2, QString::number(CellText(right, 2, 2).toDouble() + 1.5));
              }},
+            {{QStringLiteral("已知点数据输入"), QStringLiteral("继续")},
+             [&] {
+                 if (auto* name = w->findChild<QComboBox*>())
+                     name->setCurrentText(QStringLiteral("BM1"));
+                 if (auto* height = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+                     height->setText(QStringLiteral("12.5"));
+             }},
             {{QStringLiteral("沉降观测对象"), QStringLiteral("图表 › 标记")},
              [&] {
                  for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -2261,11 +2436,14 @@ protected:
         for (const TReadied& r : Readied())
             if (r.Button == button)
                 r.Ready(w);
+        std::optional<given::TChanged> changedField;
         if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
-            ChangeAValue(w);
+            changedField = ChangeAValue(w);
         Settle();
         QByteArray form = FormState(w);
         const QByteArray view = View();
+        // The state a quiet button is excused in, as the form holds it before the click.
+        const bool quietWhere = QuietWhere(w, button);
         const int kept = KindsOnPage().value(m_editorKind);
         QList<std::function<QString()>> judges;
         for (const TJudged& j : Judged())
@@ -2312,6 +2490,9 @@ protected:
         const bool storesJudged = closed && !stored.isEmpty();
         for (const std::function<QString()>& judge : storesJudged ? stored : QList<std::function<QString()>>())
             m_storedJudges.append({name, judge});
+        // The field the walk changed is read back from the stored object.
+        if (changedField && closed)
+            m_storedJudges.append({name, given::ReadsBack(*changedField, m_edited, m_editorKind)});
         const bool changed =
             (closed && closes) || storedAgain || storesJudged || (!closed && FormState(w) != form) || View() != view;
         const QString key = QStringLiteral("%1 | %2").arg(button.Window, button.Caption);
@@ -2324,7 +2505,7 @@ protected:
         else if (!m_refusal.isEmpty()) {
             if (!forbidden())
                 refusedButtons.insert(key, QStringLiteral("%1: %2").arg(name, m_refusal));
-        } else if (!kQuietButtons.contains(button) && !kQuietInTheWalk.contains(button)) {
+        } else if (!kQuietButtons.contains(button) && !quietWhere) {
             if (const std::optional<QString> why = NothingToActOn(w, button))
                 quietClicks << QStringLiteral("%1  [%2 | %3]%4").arg(name, button.Window, button.Caption, *why);
         }
@@ -2502,6 +2683,7 @@ protected:
             windows = OpenEditor(name, step, i);
             name += QStringLiteral(" › 双击");
         }
+        m_met.insert(StepKey(step), m_windowTitles);
         if (step.Phases.size() <= kPhases)
             KeepNewKinds(step);
         ClearMylinesStore();
@@ -2518,11 +2700,19 @@ protected:
         m_level = 0;
         m_count.clear();
         m_windows.clear();
+        m_windowTitles.clear();
         m_shown.clear();
         m_acted = false;
         m_refusal.clear();
         // A text said again is said anew.
         run.MainForm->StatusBar1()->clearMessage();
+    }
+    static QString StepKey(const TStep& step)
+    {
+        QString key = QStringLiteral("%1|%2").arg(step.Press).arg(int(step.Page));
+        for (const TPhase& ph : step.Phases)
+            key += QStringLiteral("|%1 %2").arg(ph.Kind, PathName(ph.Clicks));
+        return key;
     }
     // The name of a step's path of clicks, for messages.
     static QString PathName(const QList<TClick>& path)
@@ -2640,17 +2830,27 @@ protected:
     }
     // Every button of every window the step opens, and of the windows those
     // open, down to kClickDepth clicks; windows: the button counts of the
-    // windows of the step's last level.
+    // windows of the step's last level. A window opened from a dialog that
+    // was opened from a dialog is walked once, wherever it is met first.
     void Walk(const TStep& step, const QList<int>& windows)
     {
-        if (step.Phases.last().Clicks.size() >= kClickDepth)
+        const qsizetype depth = step.Phases.last().Clicks.size();
+        if (depth >= kClickDepth)
             return;
-        for (int w = 0; w < windows.size(); ++w)
+        const QStringList titles = m_met.value(StepKey(step));
+        for (int w = 0; w < windows.size(); ++w) {
+            if (depth >= 2) {
+                const QString key = QStringLiteral("%1|%2").arg(titles.value(w)).arg(windows[w]);
+                if (m_walked.contains(key))
+                    continue;
+                m_walked.insert(key);
+            }
             for (int b = 0; b < windows[w]; ++b) {
                 TStep next = step;
                 next.Phases.last().Clicks << TClick{w, b};
                 Walk(next, Run(next));
             }
+        }
     }
 
     QList<TPress> presses;
@@ -2674,6 +2874,9 @@ private:
     QString m_command;
     QList<QPointer<QWidget>> m_shown;
     QList<int> m_windows;
+    QStringList m_windowTitles;       // the captions of those windows
+    QMap<QString, QStringList> m_met; // those of each step's run, by the step
+    QSet<QString> m_walked;           // windows below a click of a dialog walked already, by caption and buttons
     QList<TClick> m_path;
     QList<int> m_count; // windows shown so far at each level of the path
     int m_level = 0;    // clicks of the path under way

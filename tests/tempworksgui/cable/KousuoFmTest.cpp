@@ -1,7 +1,7 @@
 // The buckle-cable dialog opened by a double click on a buckle cable or a
 // fixed-support segment model: the keys of line 1 and the computed diameter
 // and angle are shown, a bad modulus puts the old value back, help without a
-// help file says so, and closing leaves the object on the page as it was;
+// help file says so, 确定 stores the modulus typed and leaves the rest as it was;
 // the cables and models themselves made from a drawn arch axis.
 #include "HelpOffer.h"
 #include "DispatchedFormFixture.h"
@@ -113,6 +113,26 @@ TEST_F(KousuoForm, BadModulusRestoresOldValue)
         EXPECT_DOUBLE_EQ(fm.Em(), 1e15);
         fm.Button2->click();
     });
+}
+
+// The modulus typed is stored by 确定; the cable's other keys and its ends stay.
+TEST_F(KousuoForm, OkStoresTheTypedModulus)
+{
+    AppendCable(kArchCableKind, {0, 0}, {10, -5});
+    const TLine before = PageObjectOfKind(kArchCableKind)[1];
+    OpenKind(kArchCableKind, [](TkousuoFm& fm) {
+        fm.Edit[1]->setText(QStringLiteral("2.06e8"));
+        fm.Button1->click();
+    });
+    const TOLines after = PageObjectOfKind(kArchCableKind);
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_DOUBLE_EQ(GetLineValue(after[1], QStringLiteral("em=")), 2.06e8);
+    for (const char* key : {"a=", "leftDis=", "suoT=", "suoLen=", "suoDisY2=", "suoLen0="})
+        EXPECT_DOUBLE_EQ(GetLineValue(after[1], QString::fromLatin1(key)),
+                         GetLineValue(before, QString::fromLatin1(key)))
+            << key;
+    EXPECT_EQ(after[1].ExtractPoint(0), before.ExtractPoint(0));
+    EXPECT_EQ(after[1].ExtractPoint(1), before.ExtractPoint(1));
 }
 
 TEST_F(KousuoForm, HelpOffersThePageNoProgramOpens)
