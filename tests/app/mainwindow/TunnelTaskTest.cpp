@@ -15,7 +15,9 @@
 #include "alignment/VerticalSectionFrmP.h"
 #include "forms/GridFrameP.h"
 #include "forms/JwGridP.h"
+#include "forms/MemoFrame.h"
 #include "roaddesign/LeaderLineFm.h"
+#include "sections/DiMianXianDataFrm.h"
 #include "tunnel/TunelSecFrm.h"
 
 #include "commands/RibbonDev.h"
@@ -29,6 +31,9 @@
 #include "records/PropertyText.h"
 #include "workbook/WorkbookReader.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +45,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -208,6 +214,133 @@ protected:
         return i ? i->text() : QString();
     }
 
+    // The route by 交点法 off K0 with its vertical section, the parametric
+    // contour of 直墙拱 placed beside it and made a continuous section from
+    // K0+010 to K0+030; saved, closed and opened again.
+    void RouteContourAndRange()
+    {
+        // The route: 交点法, three clicks and Return, the polyline picked and
+        // 创建或修改 with a radius of 100 at the middle point and K0+000.
+        Exec(85);
+        for (const QPoint& p : {QPoint{100, 600}, QPoint{500, 200}, QPoint{900, 500}})
+            Click(p);
+        Exec(23);
+        const QList<TOLines> polylines = ObjectsOnPage(kPolyLineKind);
+        ASSERT_EQ(polylines.size(), 1);
+        jd0 = polylines[0][1].ExtractPoint(0);
+        const TUserDefPoint jd1 = polylines[0][1].ExtractPoint(1);
+        // K0 at the start: the first curve point's chainage typed is the first
+        // tangent less T = R tan(α/2), α the turn at the middle point.
+        const TUserDefPoint jd2 = polylines[0][2].ExtractPoint(1);
+        const double turn = std::abs(std::remainder(
+            std::atan2(jd2.Y - jd1.Y, jd2.X - jd1.X) - std::atan2(jd1.Y - jd0.Y, jd1.X - jd0.X), 2 * M_PI));
+        const double firstCurve = std::hypot(jd1.X - jd0.X, jd1.Y - jd0.Y) - 100 * std::tan(turn / 2);
+        bool built = false;
+        WhenUp<TLeaderLineForm>([&](TLeaderLineForm& fm) {
+            fm.leaderLineParaGrid->item(1, 3)->setText(QStringLiteral("100"));
+            fm.StartKm->setText(QStringLiteral("0"));
+            fm.StartM->setText(QString::number(firstCurve, 'f', 6));
+            QTest::mouseClick(fm.Button4, Qt::LeftButton);
+            built = fm.result() == QDialog::Accepted;
+        });
+        const QPoint onPolyline = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
+        Move(onPolyline);
+        Click(onPolyline);
+        Exec(60);
+        ASSERT_TRUE(built) << MessageRecorder::current()->lastText().toStdString();
+        ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
+        const TOLines route = PageObjectOfKind(kRouteCentreLineKind);
+        EXPECT_NEAR(GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 + GetLineValue(route[1], QStringLiteral("m0=")),
+                    0, 1e-5);
+        // The route starts at the first intersection point; its first tangent
+        // runs to the second, K0+020 lies on it.
+        EXPECT_NEAR(route[1].ExtractPoint(0).X, jd0.X, 1e-6);
+        EXPECT_NEAR(route[1].ExtractPoint(0).Y, jd0.Y, 1e-6);
+        const double tangent = std::hypot(jd1.X - jd0.X, jd1.Y - jd0.Y);
+        ASSERT_GT(tangent, 150);
+        u = {(jd1.X - jd0.X) / tangent, (jd1.Y - jd0.Y) / tangent};
+
+        // The vertical section of 创建纵断面: 1 % up from 100 m at K0.
+        WhenUp<TfrmVerticalSection>([](TfrmVerticalSection& fm) {
+            fm.CheckBox1->setChecked(false);
+            fm.SpinEdit1->setValue(2);
+            for (auto [row, k, h] : {std::tuple{1, "0", "100"}, std::tuple{2, "10000", "200"}}) {
+                fm.GridFrame1->Grid()->SetCell(1, row, QString::fromLatin1(k));
+                fm.GridFrame1->Grid()->SetCell(2, row, QString::fromLatin1(h));
+                fm.GridFrame1->Grid()->SetCell(3, row, QStringLiteral("0"));
+            }
+            QTest::mouseClick(fm.Button1, Qt::LeftButton);
+        });
+        Exec(93);
+        ASSERT_EQ(CountOfKind(kVerticalSectionKind), 1) << MessageRecorder::current()->lastText().toStdString();
+
+        // The parametric contour: 单一隧道断面 with nothing selected opens it on
+        // 直墙拱, the template's rows (d, h, R, a) in the left grid and mirrored
+        // in the right; 确定, then a click places it.
+        Exec(25);
+        ASSERT_TRUE(ExtractSelectedOlinesSetFromMylines().size() <= 1);
+        QStringList left, right, shown;
+        WhenUp<TTunelSecFrm>([&](TTunelSecFrm& fm) {
+            shown << fm.windowTitle() << fm.TemplateBox->currentText();
+            for (int r = 1; r < fm.JwAdvGridLeft->rowCount(); ++r)
+                for (int c = 1; c <= 4; ++c)
+                    left << Cell(fm.JwAdvGridLeft, r, c);
+            for (int r = 1; r < fm.JwAdvGridRight->rowCount(); ++r)
+                for (int c = 1; c <= 4; ++c)
+                    right << Cell(fm.JwAdvGridRight, r, c);
+            QTest::mouseClick(fm.OkButton, Qt::LeftButton);
+        });
+        Exec(99);
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("参数法隧道断面"), QStringLiteral("直墙拱")}));
+        EXPECT_EQ(left, (QStringList{"", "", "5.48", "90", "0", "-1.99", "", "", "5.48", "0", "", ""}));
+        EXPECT_EQ(right, (QStringList{"", "", "5.48", "90", "0", "-1.99", "", "", "-5.48", "0", "", ""}));
+        far = {jd0.X + 60 * u.Y, jd0.Y - 60 * u.X}; // off the route
+        ViewAbout(far, 40);
+        Move(Screen(far));
+        Click(Screen(far));
+        ASSERT_EQ(CountOfKind(kTunelParametricKind), 1);
+        // A half circle of 5.48 on walls 1.99 high: 10.96 wide, 7.47 high.
+        const TUserDefRect box = TOlinesHelper::GetLimit(PageObjectOfKind(kTunelParametricKind));
+        EXPECT_NEAR(box.Right - box.Left, 10.96, 1e-6);
+        EXPECT_NEAR(box.Top - box.Bottom, 7.47, 1e-6);
+
+        // 连续隧道断面 on the contour picked by a click, the question answered 确定.
+        MessageRecorder& rec = *MessageRecorder::current();
+        const QPoint onContour = PointOn(PageObjectOfKind(kTunelParametricKind));
+        ASSERT_GE(onContour.x(), 0);
+        Click(onContour);
+        rec.clear();
+        rec.queueAnswer(IDOK);
+        Exec(100);
+        ASSERT_EQ(Section(true).size() > 1, true) << rec.lastText().toStdString();
+        // Its range K0+010 to K0+030.
+        ASSERT_TRUE(OnSection(true, [](TTunelSecFrm& fm) {
+            fm.StartKEdit->setText(QStringLiteral("10"));
+            fm.EndKEdit->setText(QStringLiteral("30"));
+            QTest::mouseClick(fm.OkButton, Qt::LeftButton);
+        }));
+        EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("StartK=")), QStringLiteral("10"));
+        EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("EndK=")), QStringLiteral("30"));
+        ASSERT_NO_FATAL_FAILURE(SaveCloseReopen());
+        EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("EndK=")), QStringLiteral("30"));
+
+    }
+    // The route's point at a chainage of its first tangent, and that point
+    // moved `right` metres to the right of the route.
+    TUserDefPoint OnRoute(double k, double right = 0) const
+    {
+        return {jd0.X + k * u.X + right * u.Y, jd0.Y + k * u.Y - right * u.X};
+    }
+    // The page (from 1) opened from the page tree.
+    void OpenPage(int page)
+    {
+        QTreeWidget* tree = run.MainForm->TreeView1();
+        QTreeWidgetItem* item = tree->topLevelItem(page - 1);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        ASSERT_EQ(run.Manager->PageIndex(), page);
+    }
+    TUserDefPoint jd0, u, far;
     QTemporaryDir books, files;
     const QString file = QDir(files.path()).filePath(QStringLiteral("隧道.zeri"));
     QStringList opened;
@@ -220,111 +353,9 @@ private:
 
 TEST_F(TunnelTask, ParametricSectionOverARangeWithMeasuredOutlineToWordAndExcel)
 {
-    // The route: 交点法, three clicks and Return, the polyline picked and
-    // 创建或修改 with a radius of 100 at the middle point and K0+000.
-    Exec(85);
-    for (const QPoint& p : {QPoint{100, 600}, QPoint{500, 200}, QPoint{900, 500}})
-        Click(p);
-    Exec(23);
-    const QList<TOLines> polylines = ObjectsOnPage(kPolyLineKind);
-    ASSERT_EQ(polylines.size(), 1);
-    const TUserDefPoint jd0 = polylines[0][1].ExtractPoint(0), jd1 = polylines[0][1].ExtractPoint(1);
-    // K0 at the start: the first curve point's chainage typed is the first
-    // tangent less T = R tan(α/2), α the turn at the middle point.
-    const TUserDefPoint jd2 = polylines[0][2].ExtractPoint(1);
-    const double turn = std::abs(std::remainder(
-        std::atan2(jd2.Y - jd1.Y, jd2.X - jd1.X) - std::atan2(jd1.Y - jd0.Y, jd1.X - jd0.X), 2 * M_PI));
-    const double firstCurve = std::hypot(jd1.X - jd0.X, jd1.Y - jd0.Y) - 100 * std::tan(turn / 2);
-    bool built = false;
-    WhenUp<TLeaderLineForm>([&](TLeaderLineForm& fm) {
-        fm.leaderLineParaGrid->item(1, 3)->setText(QStringLiteral("100"));
-        fm.StartKm->setText(QStringLiteral("0"));
-        fm.StartM->setText(QString::number(firstCurve, 'f', 6));
-        QTest::mouseClick(fm.Button4, Qt::LeftButton);
-        built = fm.result() == QDialog::Accepted;
-    });
-    const QPoint onPolyline = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
-    Move(onPolyline);
-    Click(onPolyline);
-    Exec(60);
-    ASSERT_TRUE(built) << MessageRecorder::current()->lastText().toStdString();
-    ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
-    const TOLines route = PageObjectOfKind(kRouteCentreLineKind);
-    EXPECT_NEAR(GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 + GetLineValue(route[1], QStringLiteral("m0=")),
-                0, 1e-5);
-    // The route starts at the first intersection point; its first tangent
-    // runs to the second, K0+020 lies on it.
-    EXPECT_NEAR(route[1].ExtractPoint(0).X, jd0.X, 1e-6);
-    EXPECT_NEAR(route[1].ExtractPoint(0).Y, jd0.Y, 1e-6);
-    const double tangent = std::hypot(jd1.X - jd0.X, jd1.Y - jd0.Y);
-    ASSERT_GT(tangent, 150);
-    const TUserDefPoint u{(jd1.X - jd0.X) / tangent, (jd1.Y - jd0.Y) / tangent};
-    const TUserDefPoint k20{jd0.X + 20 * u.X, jd0.Y + 20 * u.Y};
-
-    // The vertical section of 创建纵断面: 1 % up from 100 m at K0.
-    WhenUp<TfrmVerticalSection>([](TfrmVerticalSection& fm) {
-        fm.CheckBox1->setChecked(false);
-        fm.SpinEdit1->setValue(2);
-        for (auto [row, k, h] : {std::tuple{1, "0", "100"}, std::tuple{2, "10000", "200"}}) {
-            fm.GridFrame1->Grid()->SetCell(1, row, QString::fromLatin1(k));
-            fm.GridFrame1->Grid()->SetCell(2, row, QString::fromLatin1(h));
-            fm.GridFrame1->Grid()->SetCell(3, row, QStringLiteral("0"));
-        }
-        QTest::mouseClick(fm.Button1, Qt::LeftButton);
-    });
-    Exec(93);
-    ASSERT_EQ(CountOfKind(kVerticalSectionKind), 1) << MessageRecorder::current()->lastText().toStdString();
-
-    // The parametric contour: 单一隧道断面 with nothing selected opens it on
-    // 直墙拱, the template's rows (d, h, R, a) in the left grid and mirrored
-    // in the right; 确定, then a click places it.
-    Exec(25);
-    ASSERT_TRUE(ExtractSelectedOlinesSetFromMylines().size() <= 1);
-    QStringList left, right, shown;
-    WhenUp<TTunelSecFrm>([&](TTunelSecFrm& fm) {
-        shown << fm.windowTitle() << fm.TemplateBox->currentText();
-        for (int r = 1; r < fm.JwAdvGridLeft->rowCount(); ++r)
-            for (int c = 1; c <= 4; ++c)
-                left << Cell(fm.JwAdvGridLeft, r, c);
-        for (int r = 1; r < fm.JwAdvGridRight->rowCount(); ++r)
-            for (int c = 1; c <= 4; ++c)
-                right << Cell(fm.JwAdvGridRight, r, c);
-        QTest::mouseClick(fm.OkButton, Qt::LeftButton);
-    });
-    Exec(99);
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("参数法隧道断面"), QStringLiteral("直墙拱")}));
-    EXPECT_EQ(left, (QStringList{"", "", "5.48", "90", "0", "-1.99", "", "", "5.48", "0", "", ""}));
-    EXPECT_EQ(right, (QStringList{"", "", "5.48", "90", "0", "-1.99", "", "", "-5.48", "0", "", ""}));
-    const TUserDefPoint far{jd0.X + 60 * u.Y, jd0.Y - 60 * u.X}; // off the route
-    ViewAbout(far, 40);
-    Move(Screen(far));
-    Click(Screen(far));
-    ASSERT_EQ(CountOfKind(kTunelParametricKind), 1);
-    // A half circle of 5.48 on walls 1.99 high: 10.96 wide, 7.47 high.
-    const TUserDefRect box = TOlinesHelper::GetLimit(PageObjectOfKind(kTunelParametricKind));
-    EXPECT_NEAR(box.Right - box.Left, 10.96, 1e-6);
-    EXPECT_NEAR(box.Top - box.Bottom, 7.47, 1e-6);
-
-    // 连续隧道断面 on the contour picked by a click, the question answered 确定.
+    ASSERT_NO_FATAL_FAILURE(RouteContourAndRange());
     MessageRecorder& rec = *MessageRecorder::current();
-    const QPoint onContour = PointOn(PageObjectOfKind(kTunelParametricKind));
-    ASSERT_GE(onContour.x(), 0);
-    Click(onContour);
-    rec.clear();
-    rec.queueAnswer(IDOK);
-    Exec(100);
-    ASSERT_EQ(Section(true).size() > 1, true) << rec.lastText().toStdString();
-    // Its range K0+010 to K0+030.
-    ASSERT_TRUE(OnSection(true, [](TTunelSecFrm& fm) {
-        fm.StartKEdit->setText(QStringLiteral("10"));
-        fm.EndKEdit->setText(QStringLiteral("30"));
-        QTest::mouseClick(fm.OkButton, Qt::LeftButton);
-    }));
-    EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("StartK=")), QStringLiteral("10"));
-    EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("EndK=")), QStringLiteral("30"));
-    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen());
-    EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("EndK=")), QStringLiteral("30"));
-
+    const TUserDefPoint k20 = OnRoute(20);
     // 指定桩号创建单一断面 at K0+020 of the range, placed by a click: its
     // design height 100 + 1 % × 20.
     ASSERT_TRUE(OnSection(true, [&](TTunelSecFrm& fm) {
@@ -429,4 +460,127 @@ TEST_F(TunnelTask, ParametricSectionOverARangeWithMeasuredOutlineToWordAndExcel)
     }
     EXPECT_GE(feet, 2) << sheet.RowCount();
     EXPECT_NEAR(top - low, 7.47, 1e-3);
+}
+
+// The survey of two stations of the range, K0+015 and K0+025, rows of
+// chainage, offset and height pasted from a spreadsheet into 横断面实测数据
+// (桩号平距高程) and placed by a click; its 隧道断面超欠挖分析 puts the two
+// analysed sections on a new page; the Word table of that page's sections
+// (Word成果表(&W)) and the points' table (数据输出(&E)) are read back. Each
+// station runs across the right wall (5.48 out, its foot 7.47 below the
+// crown, the crown at 100 + 1 % of the chainage).
+TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
+{
+    ASSERT_NO_FATAL_FAILURE(RouteContourAndRange());
+    MessageRecorder& rec = *MessageRecorder::current();
+    struct TStation
+    {
+        double k;
+        QList<TUserDefPoint> pts; // offset, height above the wall's foot
+    };
+    const QList<TStation> stations{{15, {{5.68, 0.4}, {5.38, 1.0}, {5.83, 1.6}}},
+                                   {25, {{5.58, 0.5}, {5.28, 1.2}, {5.53, 1.5}}}};
+    const auto foot = [](double k) { return 100 + 0.01 * k - 7.47; };
+    QString rows;
+    for (const TStation& s : stations)
+        for (const TUserDefPoint& p : s.pts)
+            rows += QStringLiteral("%1\t%2\t%3\r\n").arg(s.k).arg(p.X).arg(foot(s.k) + p.Y, 0, 'f', 4);
+    int lines = 0;
+    WhenUp<TDiMianXianData_Frm>([&](TDiMianXianData_Frm& fm) {
+        fm.FormatBox->setCurrentIndex(1);
+        QApplication::clipboard()->setText(rows);
+        fm.Memo->ActPasteFromExcel->trigger();
+        for (const QString& l : fm.Memo->Lines())
+            lines += !l.trimmed().isEmpty();
+        QTest::mouseClick(fm.OkButton, Qt::LeftButton);
+    });
+    Exec(101);
+    EXPECT_EQ(lines, 6);
+    const TUserDefPoint at = OnRoute(20, -80);
+    ViewAbout(at, 40);
+    Move(Screen(at));
+    Click(Screen(at));
+    ASSERT_EQ(CountOfKind(kDiMianDataKind), 1) << rec.lastText().toStdString();
+
+    // 隧道断面超欠挖分析 on this page: a new page of two sections.
+    const int pages = run.Manager->PageCount();
+    const auto onSurvey = [&](const std::function<void(TDiMianXianData_Frm&)>& act) {
+        const QPoint p = PointOn(PageObjectOfKind(kDiMianDataKind));
+        ASSERT_GE(p.x(), 0);
+        bool done = false;
+        WhenUp<TDiMianXianData_Frm>([&](TDiMianXianData_Frm& fm) {
+            act(fm);
+            if (fm.isVisible())
+                fm.reject();
+            done = true;
+        });
+        OpenAt(p);
+        RunUntil(done);
+        ASSERT_TRUE(done);
+    };
+    ASSERT_NO_FATAL_FAILURE(onSurvey([](TDiMianXianData_Frm& fm) {
+        fm.PageControl1->setCurrentIndex(2);
+        QTest::mouseClick(fm.TunnelButton, Qt::LeftButton);
+    }));
+    ASSERT_EQ(run.Manager->PageCount(), pages + 1) << rec.lastText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseReopen());
+    ASSERT_NO_FATAL_FAILURE(OpenPage(pages + 1));
+    const TOLinesSet analysed = ObjectsOnPage(kTunnelSectionKind);
+    ASSERT_EQ(analysed.size(), 2);
+    QStringList expected;
+    for (const TStation& s : stations) {
+        const auto [over, under] = BreakAreasAtWall(s.pts, 5.48);
+        const TOLines* found = nullptr;
+        for (const TOLines& o : analysed)
+            if (std::abs(GetDouble(o[1].lineStr, QStringLiteral("DesignH="), 0) - (100 + 0.01 * s.k)) < 1e-6)
+                found = &o;
+        ASSERT_NE(found, nullptr) << s.k;
+        EXPECT_EQ(ResultCell(*found, QStringLiteral("超挖面积(㎡)")), QString::asprintf("%.3f", over)) << s.k;
+        EXPECT_EQ(ResultCell(*found, QStringLiteral("欠挖面积(㎡)")), QString::asprintf("%.3f", under)) << s.k;
+        expected << QString::asprintf("%.3f", over);
+    }
+
+    // Word成果表(&W) over the page's sections: one table each, in chainage order.
+    opened.clear();
+    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) {
+        fm.PageControl->setCurrentWidget(fm.MeasurePage);
+        QTest::mouseClick(fm.WordBatchButton, Qt::LeftButton);
+    }));
+    ASSERT_EQ(opened.size(), 1) << rec.lastText().toStdString();
+    const QStringList report = DocxParagraphs(opened[0]);
+    QStringList chainages, overs;
+    for (qsizetype i = 0; i + 1 < report.size(); ++i) {
+        if (report[i] == QStringLiteral("断面桩号"))
+            chainages << After(report.mid(i), report[i]);
+        if (report[i] == QStringLiteral("超挖面积(㎡)"))
+            overs << After(report.mid(i), report[i]);
+    }
+    EXPECT_EQ(chainages, (QStringList{QStringLiteral("K0+15"), QStringLiteral("K0+25")}));
+    EXPECT_EQ(overs, expected);
+
+    // 数据输出(&E) of the survey: each point's coordinates on the route by
+    // its chainage and offset, and its height over the vertical section.
+    ASSERT_NO_FATAL_FAILURE(OpenPage(1));
+    opened.clear();
+    ASSERT_NO_FATAL_FAILURE(
+        onSurvey([](TDiMianXianData_Frm& fm) { QTest::mouseClick(fm.ExportButton, Qt::LeftButton); }));
+    ASSERT_EQ(opened.size(), 1) << rec.lastText().toStdString();
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    int matched = 0;
+    for (int r = 0; r < sheet.RowCount(); ++r) {
+        bool ok = false;
+        const double l = sheet.Text(r, 2).toDouble(&ok);
+        if (!ok)
+            continue;
+        for (const TStation& s : stations)
+            for (const TUserDefPoint& p : s.pts) {
+                const TUserDefPoint e = OnRoute(s.k, p.X);
+                if (std::abs(sheet.Text(r, 1).toDouble() - s.k) < 1e-9 && std::abs(l - p.X) < 1e-9 &&
+                    std::abs(sheet.Text(r, 3).toDouble() - e.Y) < 1e-3 &&
+                    std::abs(sheet.Text(r, 4).toDouble() - e.X) < 1e-3 &&
+                    std::abs(sheet.Text(r, 6).toDouble() - (p.Y - 7.47)) < 1e-3)
+                    ++matched;
+            }
+    }
+    EXPECT_EQ(matched, 6) << sheet.RowCount();
 }
