@@ -462,10 +462,11 @@ TEST_F(TunnelTask, ParametricSectionOverARangeWithMeasuredOutlineToWordAndExcel)
     EXPECT_NEAR(top - low, 7.47, 1e-3);
 }
 
-// The survey of two stations of the range, K0+015 and K0+025, rows of
+// The survey of two stations of the range, K0+015 and K0+024.3, rows of
 // chainage, offset and height pasted from a spreadsheet into 横断面实测数据
 // (桩号平距高程) and placed by a click; its 隧道断面超欠挖分析 puts the two
-// analysed sections on a new page; the Word table of that page's sections
+// analysed sections on a new page, each at its survey's mean chainage (the
+// stations rounded to 5 m only group the points); the Word table of that page's sections
 // (Word成果表(&W)) and the points' table (数据输出(&E)) are read back. Each
 // station runs across the right wall (5.48 out, its foot 7.47 below the
 // crown, the crown at 100 + 1 % of the chainage).
@@ -479,12 +480,18 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
         QList<TUserDefPoint> pts; // offset, height above the wall's foot
     };
     const QList<TStation> stations{{15, {{5.68, 0.4}, {5.38, 1.0}, {5.83, 1.6}}},
-                                   {25, {{5.58, 0.5}, {5.28, 1.2}, {5.53, 1.5}}}};
+                                   {24.3, {{5.58, 0.5}, {5.28, 1.2}, {5.53, 1.5}}}};
     const auto foot = [](double k) { return 100 + 0.01 * k - 7.47; };
+    // The points of a station surveyed 0.1 apart along the route, about its
+    // mean chainage.
+    const auto chainage = [](const TStation& s, qsizetype i) { return s.k + 0.1 * double(i - 1); };
     QString rows;
     for (const TStation& s : stations)
-        for (const TUserDefPoint& p : s.pts)
-            rows += QStringLiteral("%1\t%2\t%3\r\n").arg(s.k).arg(p.X).arg(foot(s.k) + p.Y, 0, 'f', 4);
+        for (qsizetype i = 0; i < s.pts.size(); ++i)
+            rows += QStringLiteral("%1\t%2\t%3\r\n")
+                        .arg(chainage(s, i))
+                        .arg(s.pts[i].X)
+                        .arg(foot(s.k) + s.pts[i].Y, 0, 'f', 4);
     int lines = 0;
     WhenUp<TDiMianXianData_Frm>([&](TDiMianXianData_Frm& fm) {
         fm.FormatBox->setCurrentIndex(1);
@@ -555,7 +562,7 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
         if (report[i] == QStringLiteral("超挖面积(㎡)"))
             overs << After(report.mid(i), report[i]);
     }
-    EXPECT_EQ(chainages, (QStringList{QStringLiteral("K0+15"), QStringLiteral("K0+25")}));
+    EXPECT_EQ(chainages, (QStringList{QStringLiteral("K0+15"), QStringLiteral("K0+24.3")}));
     EXPECT_EQ(overs, expected);
 
     // 数据输出(&E) of the survey: each point's coordinates on the route by
@@ -573,12 +580,13 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
         if (!ok)
             continue;
         for (const TStation& s : stations)
-            for (const TUserDefPoint& p : s.pts) {
-                const TUserDefPoint e = OnRoute(s.k, p.X);
-                if (std::abs(sheet.Text(r, 1).toDouble() - s.k) < 1e-9 && std::abs(l - p.X) < 1e-9 &&
+            for (qsizetype i = 0; i < s.pts.size(); ++i) {
+                const TUserDefPoint p = s.pts[i], e = OnRoute(chainage(s, i), p.X);
+                const double dh = foot(s.k) + p.Y - (100 + 0.01 * chainage(s, i));
+                if (std::abs(sheet.Text(r, 1).toDouble() - chainage(s, i)) < 1e-9 && std::abs(l - p.X) < 1e-9 &&
                     std::abs(sheet.Text(r, 3).toDouble() - e.Y) < 1e-3 &&
                     std::abs(sheet.Text(r, 4).toDouble() - e.X) < 1e-3 &&
-                    std::abs(sheet.Text(r, 6).toDouble() - (p.Y - 7.47)) < 1e-3)
+                    std::abs(sheet.Text(r, 6).toDouble() - dh) < 1e-3)
                     ++matched;
             }
     }
