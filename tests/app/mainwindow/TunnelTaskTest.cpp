@@ -186,11 +186,37 @@ protected:
         Exec(5);
         ASSERT_TRUE(QFileInfo::exists(file));
         ASSERT_FALSE(run.Manager->IsNeedSaveProject());
+        const QStringList before = ProjectText();
         Exec(3);
         ASSERT_TRUE(ObjectsOnPage(kTunnelSectionKind).isEmpty());
         run.Ribbon->OnOpenRecentProject(file);
         ASSERT_EQ(QFileInfo(run.Manager->CurFileName()), QFileInfo(file));
+        EXPECT_EQ(ProjectText(), before);
         run.MainForm->ZoomAll();
+    }
+    // Every page of the project, its name and its lines as text, each line
+    // by the place of its object on the page.
+    QStringList ProjectText() const
+    {
+        QStringList text;
+        for (int p = 1; p <= run.Manager->PageCount(); ++p) {
+            text << run.Manager->GetPageName(p);
+            const TOLinesSet page = run.Manager->GetPageData(p);
+            for (qsizetype n = 1; n < page.size(); ++n)
+                for (qsizetype i = 1; i < page[n].size(); ++i) {
+                    const TLine& l = page[n][i];
+                    text << QStringLiteral("%1 %2 %3,%4 %5,%6 r%7 %8 %9")
+                                .arg(n)
+                                .arg(l.LineGroupUseType)
+                                .arg(l.Points[0].X, 0, 'f', 6)
+                                .arg(l.Points[0].Y, 0, 'f', 6)
+                                .arg(l.Points[1].X, 0, 'f', 6)
+                                .arg(l.Points[1].Y, 0, 'f', 6)
+                                .arg(l.r, 0, 'f', 6)
+                                .arg(l.lineStr, l.pageName);
+                }
+        }
+        return text;
     }
     QPoint Screen(const TUserDefPoint& p) { return run.Drawing->UserToScreen(p).toPoint(); }
     // The view `width` metres wide about c.
