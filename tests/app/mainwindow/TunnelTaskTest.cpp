@@ -106,8 +106,7 @@ QString ResultCell(const TOLines& section, const QString& label)
 {
     QList<TLine> texts;
     for (qsizetype i = 1; i < section.size(); ++i)
-        if (int(GetDouble(section[i].lineStr, QStringLiteral("LineType="), 0)) == 7 &&
-            !section[i].pageName.isEmpty())
+        if (int(GetDouble(section[i].lineStr, QStringLiteral("LineType="), 0)) == 7 && !section[i].pageName.isEmpty())
             texts << section[i];
     // The value stands right of its label on the same row.
     for (const TLine& l : texts) {
@@ -276,7 +275,8 @@ protected:
         ASSERT_TRUE(built) << MessageRecorder::current()->lastText().toStdString();
         ASSERT_EQ(CountOfKind(kRouteCentreLineKind), 1);
         const TOLines route = PageObjectOfKind(kRouteCentreLineKind);
-        EXPECT_NEAR(GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 + GetLineValue(route[1], QStringLiteral("m0=")),
+        EXPECT_NEAR(GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 +
+                        GetLineValue(route[1], QStringLiteral("m0=")),
                     0, 1e-5);
         // The route starts at the first intersection point; its first tangent
         // runs to the second, K0+020 lies on it.
@@ -349,7 +349,6 @@ protected:
         EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("EndK=")), QStringLiteral("30"));
         ASSERT_NO_FATAL_FAILURE(SaveCloseReopen());
         EXPECT_EQ(GetString(Section(true)[1].lineStr, QStringLiteral("EndK=")), QStringLiteral("30"));
-
     }
     // The route's point at a chainage of its first tangent, and that point
     // moved `right` metres to the right of the route.
@@ -406,8 +405,8 @@ TEST_F(TunnelTask, ParametricSectionOverARangeWithMeasuredOutlineToWordAndExcel)
     const double wall = c.Right;
     ViewAbout({wall, c.Bottom + 1}, 3);
     Exec(37);
-    const QList<TUserDefPoint> drawn{{wall + 0.2, c.Bottom + 0.4}, {wall - 0.1, c.Bottom + 1.0},
-                                     {wall + 0.3, c.Bottom + 1.6}};
+    const QList<TUserDefPoint> drawn{
+        {wall + 0.2, c.Bottom + 0.4}, {wall - 0.1, c.Bottom + 1.0}, {wall + 0.3, c.Bottom + 1.6}};
     for (const TUserDefPoint& p : drawn)
         Click(Screen(p));
     DoubleClick(Screen(drawn.last()));
@@ -443,6 +442,20 @@ TEST_F(TunnelTask, ParametricSectionOverARangeWithMeasuredOutlineToWordAndExcel)
                                QString::asprintf("%.3f", over), QString::asprintf("%.3f", under),
                                QString::asprintf("%.0f", deepest * 1000)};
     EXPECT_EQ(results(), expected);
+    // Opened again and 确定 with nothing changed: the same section.
+    const TOLines taken = Section(false);
+    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) { QTest::mouseClick(fm.OkButton, Qt::LeftButton); }));
+    EXPECT_EQ(results(), expected);
+    {
+        const TOLines again = Section(false);
+        ASSERT_EQ(again.size(), taken.size());
+        for (qsizetype i = 1; i < taken.size(); ++i) {
+            EXPECT_EQ(again[i].lineStr, taken[i].lineStr) << i;
+            EXPECT_EQ(again[i].pageName, taken[i].pageName) << i;
+            EXPECT_NEAR(again[i].Points[0].X, taken[i].Points[0].X, 1e-9) << i;
+            EXPECT_NEAR(again[i].Points[0].Y, taken[i].Points[0].Y, 1e-9) << i;
+        }
+    }
     ASSERT_NO_FATAL_FAILURE(SaveCloseReopen());
     EXPECT_EQ(results(), expected);
 
@@ -475,7 +488,8 @@ TEST_F(TunnelTask, ParametricSectionOverARangeWithMeasuredOutlineToWordAndExcel)
     double top = -1e9, low = 1e9;
     for (int r = 0; r < sheet.RowCount(); ++r) {
         bool ok = false;
-        const double north = sheet.Text(r, 5).toDouble(&ok), east = sheet.Text(r, 6).toDouble(), h = sheet.Text(r, 7).toDouble();
+        const double north = sheet.Text(r, 5).toDouble(&ok), east = sheet.Text(r, 6).toDouble(),
+                     h = sheet.Text(r, 7).toDouble();
         if (!ok)
             continue;
         top = std::max(top, h);
@@ -571,6 +585,25 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
         EXPECT_EQ(ResultCell(*found, QStringLiteral("超挖面积(㎡)")), QString::asprintf("%.3f", over)) << s.k;
         EXPECT_EQ(ResultCell(*found, QStringLiteral("欠挖面积(㎡)")), QString::asprintf("%.3f", under)) << s.k;
         expected << QString::asprintf("%.3f", over);
+    }
+
+    // A section opened and 确定 with nothing changed keeps its results; its
+    // measured points come back from the memo's four decimals.
+    const TOLines first = Section(false);
+    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) { QTest::mouseClick(fm.OkButton, Qt::LeftButton); }));
+    {
+        TOLines again;
+        for (const TOLines& o : ObjectsOnPage(kTunnelSectionKind))
+            if (GetString(o[1].lineStr, QStringLiteral("K=")) == GetString(first[1].lineStr, QStringLiteral("K=")))
+                again = o;
+        ASSERT_EQ(again.size(), first.size());
+        for (qsizetype i = 1; i < first.size(); ++i) {
+            EXPECT_NEAR(again[i].Points[1].X, first[i].Points[1].X, 1e-4) << i;
+            EXPECT_NEAR(again[i].Points[1].Y, first[i].Points[1].Y, 1e-4) << i;
+        }
+        for (const char* label : {"超挖面积(㎡)", "欠挖面积(㎡)", "最大超挖(mm)", "最大欠挖(mm)"})
+            EXPECT_EQ(ResultCell(again, QString::fromUtf8(label)), ResultCell(first, QString::fromUtf8(label)))
+                << label;
     }
 
     // Word成果表(&W) over the page's sections: one table each, in chainage order.
