@@ -393,17 +393,11 @@ QStringList CreateAnsysBlockLines(const TOLinesSet& ordered, const TOLines& stak
         if (left.size() < 2 || right.size() < 2)
             throw TarvolaError(QStringLiteral("第%1节段没有端截面数据，操作失败!").arg(i));
         // The stream joins left block b to right block b: both ends are cut
-        // at the same verticals and each strip is made four-sided on its own,
-        // so that block b is the same piece of the girder at both ends.
-        TOLinesSet ls, rs, lb{TOLines()}, rb{TOLines()};
-        bool matched = SplitSecOlinesPairByRegionBounds(left, right, ls, rs);
-        for (qsizetype k = 1; matched && k < ls.size(); ++k) {
-            const TOLinesSet a = GetModifiedBlockSecOlinesSet({TOLines(), ls[k]}),
-                             b = GetModifiedBlockSecOlinesSet({TOLines(), rs[k]});
-            matched = a.size() == b.size();
-            lb.append(a.mid(1));
-            rb.append(b.mid(1));
-        }
+        // at the same verticals, so that block b is the same piece of the
+        // girder at both ends.
+        TOLinesSet ls, rs, lb, rb;
+        const bool matched =
+            SplitSecOlinesPairByRegionBounds(left, right, ls, rs) && GetMatchedBlockSecOlinesSets(ls, rs, lb, rb);
         if (!matched)
             throw TarvolaError(QStringLiteral("第%1节段左右端截面的分块数不同，操作失败!").arg(i));
         const TOLinesSet L = GetCurveBrigeSecOLinesSet(lb, stakes[i]), R = GetCurveBrigeSecOLinesSet(rb, stakes[i + 1]);
