@@ -375,9 +375,6 @@ QStringList CreateAnsysBlockLines(const TOLinesSet& ordered, const TOLines& stak
     const int n = int(ordered.size() - 1);
     if (stakes.size() < n + 2)
         throw TarvolaError(QStringLiteral("没有捕捉到桩线对象"));
-    auto blocks = [](const TOLines& section, const TLine& stake) {
-        return GetCurveBrigeSecOLinesSet(GetModifiedBlockSecOlinesSet(SplitSecOlinesByRegionBounds(section)), stake);
-    };
     auto blockLine = [](const QString& tag, const char* p, int i, int b, const TOLines& block) {
         QString line =
             tag + QStringLiteral("segXh=") + QString::number(i) + QStringLiteral("blockXh=") + QString::number(b);
@@ -395,10 +392,15 @@ QStringList CreateAnsysBlockLines(const TOLinesSet& ordered, const TOLines& stak
         const TOLines left = ExtractLeftSecOlines(ordered[i]), right = ExtractRightSecOlines(ordered[i]);
         if (left.size() < 2 || right.size() < 2)
             throw TarvolaError(QStringLiteral("第%1节段没有端截面数据，操作失败!").arg(i));
-        const TOLinesSet L = blocks(left, stakes[i]), R = blocks(right, stakes[i + 1]);
-        // The stream joins left block b to right block b.
-        if (L.size() != R.size())
+        // The stream joins left block b to right block b: both ends are cut
+        // at the same verticals, so that block b is the same piece of the
+        // girder at both ends.
+        TOLinesSet ls, rs, lb, rb;
+        const bool matched =
+            SplitSecOlinesPairByRegionBounds(left, right, ls, rs) && GetMatchedBlockSecOlinesSets(ls, rs, lb, rb);
+        if (!matched)
             throw TarvolaError(QStringLiteral("第%1节段左右端截面的分块数不同，操作失败!").arg(i));
+        const TOLinesSet L = GetCurveBrigeSecOLinesSet(lb, stakes[i]), R = GetCurveBrigeSecOLinesSet(rb, stakes[i + 1]);
         for (qsizetype b = 1; b < L.size(); ++b) {
             out << blockLine(kLeftBlockTag, "lpt", i, int(b), L[b]);
             out << blockLine(kRightBlockTag, "rpt", i, int(b), R[b]);

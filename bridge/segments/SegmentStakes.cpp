@@ -9,6 +9,7 @@
 #include "objects/GeoPrimitives.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
 #include "setout/StakeBatch.h"
 #include "stakes/StakeLine.h"
 
@@ -42,6 +43,43 @@ void AppendOnce(TPts& pts, const TUserDefPoint& p)
 void TopDown(TPts& pts)
 {
     std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.Y > b.Y; });
+}
+
+// The end points of a block left and right of the middle of its bounding
+// box, each side top down.
+void BlockSides(const TOLines& b, TPts& L, TPts& R)
+{
+    const TOlinesLimit lim = GetOlinesLimit(b);
+    const double mx = (lim.MinX + lim.MaxX) / 2;
+    TPts all;
+    for (qsizetype k = 1; k < b.size(); ++k) {
+        AppendOnce(all, b[k].ExtractPoint(0));
+        AppendOnce(all, b[k].ExtractPoint(1));
+    }
+    for (const TUserDefPoint& p : all)
+        (p.X < mx ? L : R).append(p);
+    TopDown(L);
+    TopDown(R);
+}
+
+// The four-sided block through the top and bottom points of both sides,
+// its lines always in the same order (top, bottom, left, right), so that the
+// blocks of two ends join corner to corner.
+TOLines OrderedQuad(const TOLines& b)
+{
+    TPts L, R;
+    BlockSides(b, L, R);
+    if (L.size() < 2 || R.size() < 2)
+        return {};
+    return Chain({{L.front(), R.front()}, {L.back(), R.back()}, {L.front(), L.back()}, {R.front(), R.back()}});
+}
+
+double BlocksArea(const TOLinesSet& blocks)
+{
+    double a = 0;
+    for (qsizetype i = 1; i < blocks.size(); ++i)
+        a += std::abs(GetArrangedClosedOlinesArea(blocks[i]));
+    return a;
 }
 
 } // namespace
@@ -83,6 +121,39 @@ TOLinesSet GetModifiedBlockSecOlinesSet(const TOLinesSet& blockSecOlinesSet)
         }
     }
     return out.size() < 2 ? TOLinesSet() : out;
+}
+
+bool GetMatchedBlockSecOlinesSets(const TOLinesSet& firstStrips, const TOLinesSet& secondStrips, TOLinesSet& first,
+                                  TOLinesSet& second)
+{
+    first = second = TOLinesSet{TOLines()};
+    if (firstStrips.size() != secondStrips.size())
+        return false;
+    for (qsizetype k = 1; k < firstStrips.size(); ++k) {
+        const TOLines& sa = firstStrips[k];
+        const TOLines& sb = secondStrips[k];
+        TOLinesSet a = GetModifiedBlockSecOlinesSet({TOLines(), sa}), b = GetModifiedBlockSecOlinesSet({TOLines(), sb});
+        const double areaA = std::abs(GetArrangedClosedOlinesArea(sa)),
+                     areaB = std::abs(GetArrangedClosedOlinesArea(sb));
+        const auto covers = [](const TOLinesSet& blocks, double area) {
+            return std::abs(BlocksArea(blocks) - area) <= 1e-6 * std::max(1.0, area);
+        };
+        // A strip between two cuts through every vertex is a trapezium with
+        // its parallel sides on the cuts: where the two ends' layers differ,
+        // or a layering leaves part of the strip out, the strip is one block.
+        if (a.size() != b.size() || a.size() < 2 || !covers(a, areaA) || !covers(b, areaB)) {
+            a = TOLinesSet{TOLines(), sa};
+            b = TOLinesSet{TOLines(), sb};
+        }
+        for (qsizetype i = 1; i < a.size(); ++i) {
+            const TOLines qa = OrderedQuad(a[i]), qb = OrderedQuad(b[i]);
+            if (qa.size() < 2 || qb.size() < 2)
+                return false;
+            first.append(qa);
+            second.append(qb);
+        }
+    }
+    return true;
 }
 
 TOLines GetNeededStakeOlinesOfCs1605Olines(const TOLinesSet& eleSegOlinesSet, const TOLines& route)

@@ -10,6 +10,14 @@
 // bottom edge, top down (3 + 4, 4 + 3 and 4 + 4 points give three blocks,
 // other counts only the top one).
 TOLinesSet GetModifiedBlockSecOlinesSet(const TOLinesSet& blockSecOlinesSet);
+// The blocks of the two ends of a solid from their strips cut at the same
+// verticals (strip k of one over strip k of the other): each strip pair made
+// four-sided as above where both give the same number of blocks covering
+// their strips, else one block each; every block's lines run top, bottom,
+// left, right, so that block b of one end joins block b of the other corner
+// to corner. False when the strips do not pair.
+bool GetMatchedBlockSecOlinesSets(const TOLinesSet& firstStrips, const TOLinesSet& secondStrips, TOLinesSet& first,
+                                  TOLinesSet& second);
 // One stake line per joint of the ordered segments, as one object. With a
 // route (kind 1605): the page's stake lines on it, only when there is one per
 // joint (else empty). Without: vertical lines 10 long at the joints' X,

@@ -158,26 +158,95 @@ TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b)
     return DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(kept));
 }
 
-TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
+namespace {
+
+// The section moved with the middle of the top edge of its bounding box onto
+// the origin, its lines plain.
+TOLines TopMidAtOrigin(const TOLines& section)
 {
-    TOLinesSet strips{TOLines()};
-    if (section.size() < 2)
-        return strips;
     const TUserDefPoint topMid = GetOlinesTopMidPoint(section);
     TOLines copy = MovedBy(section, -topMid.X, -topMid.Y);
     InitializeOlinesProperty(copy);
+    return copy;
+}
+
+// The X of the region boundaries of a section placed by TopMidAtOrigin,
+// left to right, within its bounding box.
+QList<double> RegionBoundXs(const TOLines& copy)
+{
     const TOlinesLimit box = GetOlinesLimit(copy);
-    TPointsSet at{TUserDefPoint{}};
+    QList<double> xs;
     const TPointsSet starts = MarkStarts(CreateSecRegionBoundLines(copy));
     for (qsizetype i = 1; i < starts.size(); ++i)
         if (starts[i].X >= box.MinX - 1e-6 && starts[i].X <= box.MaxX + 1e-6)
-            at.append(starts[i]);
-    for (qsizetype k = 1; k + 1 < at.size(); ++k) {
-        const TOLinesSet loops = GetOlinesClosedLoops(CutSecOlinesBetweenVerticals(copy, at[k].X, at[k + 1].X));
-        for (qsizetype i = 1; i < loops.size(); ++i)
-            strips.append(loops[i]);
+            xs.append(starts[i].X);
+    return xs;
+}
+
+// The closed loops of the section between neighbouring cuts, strip by strip
+// from left to right; within a strip top down when asked (two sections'
+// loops then pair by position).
+QList<TOLinesSet> LoopsBetweenCuts(const TOLines& copy, const QList<double>& xs, bool topDown)
+{
+    QList<TOLinesSet> strips;
+    for (qsizetype k = 0; k + 1 < xs.size(); ++k) {
+        const TOLinesSet loops = GetOlinesClosedLoops(CutSecOlinesBetweenVerticals(copy, xs[k], xs[k + 1]));
+        QList<TOLines> sorted(loops.begin() + std::min<qsizetype>(1, loops.size()), loops.end());
+        if (topDown)
+            std::stable_sort(sorted.begin(), sorted.end(), [](const TOLines& a, const TOLines& b) {
+                return GetOlinesLimit(a).MaxY > GetOlinesLimit(b).MaxY;
+            });
+        TOLinesSet strip{TOLines()};
+        strip.append(sorted);
+        strips.append(strip);
     }
     return strips;
+}
+
+TOLinesSet Flattened(const QList<TOLinesSet>& strips)
+{
+    TOLinesSet out{TOLines()};
+    for (const TOLinesSet& s : strips)
+        for (qsizetype i = 1; i < s.size(); ++i)
+            out.append(s[i]);
+    return out;
+}
+
+} // namespace
+
+TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
+{
+    if (section.size() < 2)
+        return TOLinesSet{TOLines()};
+    const TOLines copy = TopMidAtOrigin(section);
+    return Flattened(LoopsBetweenCuts(copy, RegionBoundXs(copy), false));
+}
+
+bool SplitSecOlinesPairByRegionBounds(const TOLines& first, const TOLines& second, TOLinesSet& firstStrips,
+                                      TOLinesSet& secondStrips)
+{
+    firstStrips = secondStrips = TOLinesSet{TOLines()};
+    if (first.size() < 2 || second.size() < 2)
+        return false;
+    const TOLines a = TopMidAtOrigin(first), b = TopMidAtOrigin(second);
+    const TOlinesLimit boxA = GetOlinesLimit(a), boxB = GetOlinesLimit(b);
+    // Both ends must span the same width, or a strip of one has no
+    // counterpart in the other.
+    if (!Near(boxA.MinX, boxB.MinX, 1e-4) || !Near(boxA.MaxX, boxB.MaxX, 1e-4))
+        return false;
+    QList<double> xs = RegionBoundXs(a) + RegionBoundXs(b);
+    std::sort(xs.begin(), xs.end());
+    QList<double> cuts;
+    for (double x : xs)
+        if (cuts.isEmpty() || x - cuts.last() >= 1e-4)
+            cuts.append(x);
+    const QList<TOLinesSet> sa = LoopsBetweenCuts(a, cuts, true), sb = LoopsBetweenCuts(b, cuts, true);
+    for (qsizetype k = 0; k < sa.size(); ++k)
+        if (sa[k].size() != sb[k].size())
+            return false;
+    firstStrips = Flattened(sa);
+    secondStrips = Flattened(sb);
+    return true;
 }
 
 TOLinesSet CreateSecMeshOlines(const TOLines& outline)

@@ -16,6 +16,13 @@ TOLines CreateSecRegionBoundLines(const TOLines& section);
 TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b);
 // The closed strips between neighbouring marks, left to right.
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section);
+// Both sections (each placed as above) cut at the same verticals, the union
+// of their region boundaries, so that strip k of one lies over the same X
+// range as strip k of the other: the two ends of a solid whose shape changes
+// along it. False, and both sets empty, when the sections differ in width or
+// some X range holds a different number of loops in each.
+bool SplitSecOlinesPairByRegionBounds(const TOLines& first, const TOLines& second, TOLinesSet& firstStrips,
+                                      TOLinesSet& secondStrips);
 // The strips of the section made from a closed outline, arcs in five pieces.
 TOLinesSet CreateSecMeshOlines(const TOLines& outline);
 // Area and both second moments agree to a relative 1e-6: the absolute

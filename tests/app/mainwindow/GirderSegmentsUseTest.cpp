@@ -494,12 +494,16 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     const QStringList apdl = stream(&TeleSegFm::btn2);
     const QStringList apdlSaid = Said();
     if (apdlSaid.contains(QStringLiteral("第2节段左右端截面的分块数不同，操作失败!"))) {
-        // The side straight's second piece has 14 blocks at its left end and
-        // 18 at its right (the end sections' region bounds differ), which the
-        // block writer cannot join: it refuses with that message.
+        // Both ends of a segment are cut at the same bounds, but some end
+        // sections of the default design cannot be paired: the side
+        // straight's second piece begins with a cell whose haunch points lie
+        // outside its web faces (the outline crosses itself), the eighth
+        // piece loses its cell between its ends, and at the pier the webs of
+        // the 11.7 deep zero block cross above the bottom. The block writer
+        // refuses with that message.
         EXPECT_TRUE(apdl.isEmpty() || !apdl.join(u'\n').contains(QStringLiteral("vmesh")));
-        skipped << QStringLiteral("ANSYS: 第2节段左右端截面的分块数不同 (the side straight's end sections are split "
-                                  "into 14 and 18 blocks)");
+        skipped << QStringLiteral("ANSYS: 第2节段左右端截面的分块数不同 (end sections of the default design that "
+                                  "cross themselves or lose their cell: pieces 2, 8, 30, 37)");
     } else {
         EXPECT_TRUE(apdlSaid.isEmpty()) << apdlSaid.join(u'|').toStdString();
         EXPECT_TRUE(apdl.join(u'\n').contains(QStringLiteral("vmesh")));

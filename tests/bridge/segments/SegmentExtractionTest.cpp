@@ -4,11 +4,13 @@
 #include "BalancedCantileverFixture.h"
 #include "MctStreamChecks.h"
 #include "PrintQString.h"
+#include "segments/SegmentAnsysStream.h"
 #include "segments/SegmentExtraction.h"
 #include "segments/SegmentMidasStream.h"
 #include "segments/SegmentNumbering.h"
 #include "segments/SegmentRecords.h"
 #include "segments/SegmentStageDiagrams.h"
+#include "segments/SegmentStakes.h"
 #include "segments/SegmentSupports.h"
 
 #include "objects/GeoObjects.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -363,4 +366,85 @@ TEST(SegmentExtraction, CantileverMidasStreamNamesOnlyDefinedItems)
     EXPECT_EQ(nodes, expected);
     EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*TDN-PRESTRESS    ; Tendon Prestress Loads")).size(), 1);
     EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*BEAMLOAD    ; Element Beam Loads ")).size(), 20);
+}
+
+namespace {
+
+// Volume of the hexahedron "v,I,J,K,L,M,N,O,P" (face I–L at one end, M–P
+// at the other, corner for corner) as the trilinear solid through its
+// keypoints: the Jacobian integrated by 2 × 2 × 2 Gauss points, exact for it.
+double HexVolume(const std::array<std::array<double, 3>, 8>& p)
+{
+    static const int s[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+    const double g = 1 / std::sqrt(3.0);
+    double v = 0;
+    for (double a : {-g, g})
+        for (double b : {-g, g})
+            for (double c : {-g, g}) {
+                double J[3][3] = {};
+                for (int n = 0; n < 8; ++n) {
+                    const double d[3] = {s[n][0] * (1 + s[n][1] * b) * (1 + s[n][2] * c) / 8,
+                                         s[n][1] * (1 + s[n][0] * a) * (1 + s[n][2] * c) / 8,
+                                         s[n][2] * (1 + s[n][0] * a) * (1 + s[n][1] * b) / 8};
+                    for (int i = 0; i < 3; ++i)
+                        for (int j = 0; j < 3; ++j)
+                            J[i][j] += d[i] * p[n][j];
+                }
+                v += J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
+                     J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+                     J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+            }
+    return std::abs(v);
+}
+
+// The block volumes of an APDL stream, in the order of its "v," lines.
+QList<double> StreamBlockVolumes(const QStringList& stream)
+{
+    QMap<QString, std::array<double, 3>> k;
+    QList<double> out;
+    for (const QString& l : stream) {
+        const QStringList f = l.section(u' ', 0, 0).split(u',');
+        if (f.size() == 5 && f[0] == u"k" && !f[1].isEmpty())
+            k[f[1]] = {f[2].toDouble(), f[3].toDouble(), f[4].toDouble()};
+        if (f.size() == 9 && f[0] == u"v") {
+            std::array<std::array<double, 3>, 8> p;
+            for (int n = 0; n < 8; ++n) {
+                EXPECT_TRUE(k.contains(f[n + 1])) << l.toStdString();
+                p[size_t(n)] = k.value(f[n + 1]);
+            }
+            out << HexVolume(p);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A segment 4 long from a tee (2 × 0.2 flange on a 0.4 × 1 web) to a 2 × 1.2
+// rectangle: both ends are cut at the tee's bounds, three blocks each, and
+// block b joins like to like; the flange blocks are prisms on a trapezium
+// 0.8 wide, 0.2 and 1.2 deep at the ends. Ends of different widths cannot
+// be joined and are refused.
+TEST(SegmentExtraction, AnsysBlocksOfEndsOfDifferentShape)
+{
+    const TEndSectionTextService service;
+    TOLines tee{TLine()};
+    const QList<TUserDefPoint> t = {{-1, 0},     {1, 0},       {1, -0.2},    {0.2, -0.2},
+                                    {0.2, -1.2}, {-0.2, -1.2}, {-0.2, -0.2}, {-1, -0.2}};
+    for (qsizetype i = 0; i < t.size(); ++i)
+        tee.append(GetLineFromTwoPoint(t[i], t[(i + 1) % t.size()]));
+    const TOLinesSet segs{TOLines(), SegmentAt(0, 4, 1.2, 1.2, 1, tee, RectOutline(-1, 0, 2, 1.2))};
+    const TOLines stakes = GetNeededStakeOlinesOfCs1605Olines(segs, {});
+    const QStringList lines = CreateAnsysBlockLines(segs, stakes, {TOLines()});
+    const QList<double> v = StreamBlockVolumes(CreateBridgeAnsysStream(lines, 0));
+    ASSERT_EQ(Starting(lines, kLeftBlockTag).size(), v.size());
+    ASSERT_EQ(v.size(), 3);
+    const double trapezium = 0.8 * (0.2 + 1.2) / 2 * 4, web = 0.4 * 1.2 * 4;
+    EXPECT_NEAR(v[0], trapezium, 1e-6);
+    EXPECT_NEAR(v[1], web, 1e-6);
+    EXPECT_NEAR(v[2], trapezium, 1e-6);
+
+    const TOLinesSet narrow{TOLines(), SegmentAt(0, 4, 1.2, 1.2, 1, tee, RectOutline(-0.5, 0, 1, 1.2))};
+    EXPECT_THROW(CreateAnsysBlockLines(narrow, stakes, {TOLines()}), TarvolaError);
 }

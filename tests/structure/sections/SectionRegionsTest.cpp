@@ -170,3 +170,45 @@ TEST(SectionRegions, NumberingOfTheModelsSections)
     // one it matches nothing ("[5" differs), so the numbering refuses.
     EXPECT_EQ(NumberEleSections(mixed, secs), 0);
 }
+
+// Two ends of a solid of changing shape are cut at the same verticals: a tee
+// (2 × 0.2 flange on a 0.4 wide web, 1.2 deep) and a 2 × 1.2 rectangle give
+// three strips each over the same X ranges; a box of the same width, whose
+// middle strip holds two loops (the slabs) where the rectangle has one, is no
+// pair.
+TEST(SectionRegions, TwoEndsAreCutAtTheSameBounds)
+{
+    const TOLines tee = CreateSectionOlinesFromOutline(
+        Polygon({{-0.2, 0}, {0.2, 0}, {0.2, 1}, {1, 1}, {1, 1.2}, {-1, 1.2}, {-1, 1}, {-0.2, 1}}), false);
+    const TOLines rect = CreateSectionOlinesFromOutline(Polygon({{-1, 0}, {1, 0}, {1, 1.2}, {-1, 1.2}}), false);
+    ASSERT_GT(tee.size(), 1);
+    ASSERT_GT(rect.size(), 1);
+    ASSERT_EQ(SplitSecOlinesByRegionBounds(rect).size(), 2); // one strip on its own bounds
+    TOLinesSet a, b;
+    ASSERT_TRUE(SplitSecOlinesPairByRegionBounds(tee, rect, a, b));
+    ASSERT_EQ(a.size(), 4);
+    ASSERT_EQ(b.size(), 4);
+    const double teeAreas[] = {0.8 * 0.2, 0.4 * 1.2, 0.8 * 0.2}, rectAreas[] = {0.8 * 1.2, 0.4 * 1.2, 0.8 * 1.2};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(Area(a[k]), teeAreas[k - 1], 1e-9) << k;
+        EXPECT_NEAR(Area(b[k]), rectAreas[k - 1], 1e-9) << k;
+        const TOlinesLimit la = GetOlinesLimit(a[k]), lb = GetOlinesLimit(b[k]);
+        EXPECT_NEAR(la.MinX, lb.MinX, 1e-9) << k;
+        EXPECT_NEAR(la.MaxX, lb.MaxX, 1e-9) << k;
+    }
+    // The same pair the other way round.
+    ASSERT_TRUE(SplitSecOlinesPairByRegionBounds(rect, tee, a, b));
+    EXPECT_NEAR(Area(b[1]), 0.16, 1e-9);
+
+    TOLines box = Polygon({{-1, 0}, {1, 0}, {1, 1.2}, {-1, 1.2}});
+    box.append(Polygon({{-0.8, 0.2}, {0.8, 0.2}, {0.8, 1}, {-0.8, 1}}).mid(1));
+    const TOLines boxSection = CreateSectionOlinesFromOutline(box, false);
+    ASSERT_GT(boxSection.size(), 1);
+    EXPECT_FALSE(SplitSecOlinesPairByRegionBounds(rect, boxSection, a, b));
+    EXPECT_EQ(a.size(), 1);
+    EXPECT_EQ(b.size(), 1);
+    // Ends of different widths have no common cuts.
+    const TOLines narrow =
+        CreateSectionOlinesFromOutline(Polygon({{-0.5, 0}, {0.5, 0}, {0.5, 1.2}, {-0.5, 1.2}}), false);
+    EXPECT_FALSE(SplitSecOlinesPairByRegionBounds(rect, narrow, a, b));
+}
