@@ -1398,6 +1398,8 @@ QMap<QString, QList<double>> Keys(const TOLines& o)
                                                       {"@X1", l.Points[1].X},
                                                       {"@Y1", l.Points[1].Y},
                                                       {"@r", l.r},
+                                                      {"@poX", l.po.X},
+                                                      {"@poY", l.po.Y},
                                                       {"@LineWidth", double(l.LineWidth)},
                                                       {"@tagD", l.tagD},
                                                       {"@tag1", double(l.tag1)},
