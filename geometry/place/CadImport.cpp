@@ -74,7 +74,9 @@ TOLines CadEntityToOlines(const TCadEntity& e)
     if (name == QLatin1String("AcDbCircle")) {
         if (e.Radius <= 0)
             return {};
-        const TUserDefPoint p{e.Center.X + e.Radius, e.Center.Y + e.Radius};
+        // Both ends on the circle right of the centre, as every circle of the
+        // system has them (a point off the circle would be snapped to).
+        const TUserDefPoint p{e.Center.X + e.Radius, e.Center.Y};
         TLine l = GetLineFromTwoPoint(p, p);
         l.po = e.Center;
         l.r = e.Radius;

@@ -1,6 +1,7 @@
 #include "../GeoTestSupport.h"
 #include "objects/GeoEquality.h"
 #include "place/CadImport.h"
+#include "kernel/LineConstruct.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -91,8 +92,13 @@ TEST(CadImport, EachEntityBecomesAnObjectOfItsKind)
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(Kind(c), kCircleKind);
     EXPECT_TRUE(c[1].IsCircle());
+    // Both ends on the circle, right of the centre, as every circle of the
+    // system has them: the imported circle is the same line as one drawn.
     EXPECT_DOUBLE_EQ(c[1].Points[0].X, 5);
-    EXPECT_DOUBLE_EQ(c[1].Points[1].Y, 6);
+    EXPECT_DOUBLE_EQ(c[1].Points[0].Y, 4);
+    EXPECT_DOUBLE_EQ(c[1].Points[1].X, 5);
+    EXPECT_DOUBLE_EQ(c[1].Points[1].Y, 4);
+    EXPECT_TRUE(IsGeometricSameLine(c[1], CreateCircleLine({3, 4}, 2)));
 
     // Texts: a multi-line text's insertion point is its top, so it moves up by the height.
     const TOLines text = CadEntityToOlines(Text("AcDbText", {10, 20}, 3));
