@@ -235,11 +235,15 @@ bool IsLineLengthNotZero(const TLine& line) { return GetLineLength(line) != 0; }
 
 bool IsGeometricSameLine(const TLine& line1, const TLine& line2)
 {
-    if (IsCurvedLine(line1) && IsCurvedLine(line2))
-        return std::fabs(std::fabs(line1.r) - std::fabs(line2.r)) < 1e-6 &&
-               IsSamePoint(GetLineMiddlePoint(line1), GetLineMiddlePoint(line2));
     const TUserDefPoint s1 = GetLineStartPoint(line1), e1 = GetLineEndPoint(line1);
     const TUserDefPoint s2 = GetLineStartPoint(line2), e2 = GetLineEndPoint(line2);
+    // Arcs of one radius about one middle point are one arc only where their
+    // ends coincide too (in either order): a longer arc about the same middle
+    // is another arc, which a search for equal lines must not remove.
+    if (IsCurvedLine(line1) && IsCurvedLine(line2))
+        return std::fabs(std::fabs(line1.r) - std::fabs(line2.r)) < 1e-6 &&
+               IsSamePoint(GetLineMiddlePoint(line1), GetLineMiddlePoint(line2)) &&
+               ((IsSamePoint(s1, s2) && IsSamePoint(e1, e2)) || (IsSamePoint(s1, e2) && IsSamePoint(e1, s2)));
     const int pairs =
         int(IsSamePoint(s1, s2)) + int(IsSamePoint(s1, e2)) + int(IsSamePoint(e1, s2)) + int(IsSamePoint(e1, e2));
     if (pairs != 2)

@@ -23,10 +23,12 @@ inline bool IsCircleLine(const TLine& line)
 bool IsArcLine(const TLine& line);
 // The length of a curved line (r not 0), for GetLineLength.
 double GetCurvedLineLength(const TLine& line);
-// Straight only when r is exactly 0; a full circle 2π|r|; an arc |r| times its sweep.
+// Straight (the distance of its ends) when it is not curved for IsCurvedLine,
+// so that a radius of float noise does not measure a line as nearly 0 long;
+// a full circle 2π|r|; an arc |r| times its sweep.
 inline double GetLineLength(const TLine& line)
 {
-    if (line.r == 0)
+    if (!IsCurvedLine(line))
         return GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D());
     return GetCurvedLineLength(line);
 }

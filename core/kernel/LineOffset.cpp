@@ -25,8 +25,8 @@ TLine GetOffsetLine(const TLine& line, double d)
         return line;
     if (std::fabs(line.r) <= 1e-7)
         return LineDataToLine(GetParallelLineData(GetLineData(line), true, d));
-    if (IsCircleLine(line))
-        return line;
+    // A full circle offsets like an arc, to the concentric circle (both of
+    // its ends move to the new radius).
     const double radius = line.r > 0 ? std::fabs(line.r) + d : std::fabs(line.r) - d;
     TLine res = line;
     res.SetPoint(0, GetPointAtDistanceTowards(line.po, GetLineStartPoint(line), radius));

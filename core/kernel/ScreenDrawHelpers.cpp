@@ -207,11 +207,11 @@ void DrawWideLine(TCanvas& canvas, const TLine& line)
     canvas.Brush.Color = line.LineColor;
     canvas.Brush.Style = bsSolid;
     canvas.Polygon(ScreenPolygon({GetLineStartPoint(a), GetLineEndPoint(a), GetLineEndPoint(b), GetLineStartPoint(b)}));
-    // The mirror's solid takes three corners: the end of the first side and
-    // the second side.
+    // The mirror's solid covers the whole band: AutoCAD fills a solid's
+    // corners in the order 1-2-4-3, so each side goes in from start to end.
     if (IsCadMirrorOn() && line.lsSelected)
-        AddArrowSolidToCad({TLine(), GetLineFromTwoPoint(GetLineEndPoint(a), GetLineStartPoint(b)),
-                            GetLineFromTwoPoint(GetLineStartPoint(b), GetLineEndPoint(b))});
+        CadMirrorDocument()->AddSolid(GetLineStartPoint(a), GetLineEndPoint(a), GetLineStartPoint(b),
+                                      GetLineEndPoint(b), kAciByLayer);
 }
 
 TMovePreviewState& MovePreviewState()

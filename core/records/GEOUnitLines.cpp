@@ -294,7 +294,9 @@ bool IsGeometricSameWithOtherLine(const TLine& line, const TLine& other)
     }
     if (!FastGEO::IsEqual(line.r, other.r) || line.po != other.po)
         return false;
-    return t == ltCircle || GetMiddlePoint(line) == GetMiddlePoint(other);
+    // An arc about the same middle but longer or shorter is another arc.
+    return t == ltCircle ||
+           (GetMiddlePoint(line) == GetMiddlePoint(other) && Start(line) == Start(other) && End(line) == End(other));
 }
 
 TPointsSet GetIntersectPoints(const TLine& line, const TLine& other)

@@ -5,6 +5,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
+#include "services/QPluginsEx.h"
 #include "session/Session.h"
 #include "workbook/WorkbookWriter.h"
 
@@ -212,9 +213,8 @@ QString ShowWorkbook(const TWorkbook& book, const QString& name)
 
 QString OutputPageHeader(const QDate& today)
 {
-    // The date as the header's Chinese words write it, whatever the system's language.
-    return QStringLiteral("工程名称：     日期： ") +
-           QLocale(QLocale::Chinese, QLocale::China).toString(today, QLocale::ShortFormat);
+    // The system's date text (four, two and two digits), whatever the locale.
+    return QStringLiteral("工程名称：     日期： ") + DateToStr(today);
 }
 
 QString OutputPageFooter() { return QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页"); }

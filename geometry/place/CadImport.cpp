@@ -17,15 +17,34 @@ namespace {
 // Height given to a text whose drawing leaves it to the text style.
 constexpr double kDefaultTextHeight = 2.5;
 
-TOLines StraightLines(const QList<double>& xy, bool closed)
+// The segment from p to q with bulge b: straight for 0, else the arc of
+// angle 4·atan(b), counter-clockwise for a positive bulge.
+TLine PolylineSegment(const TUserDefPoint& p, const TUserDefPoint& q, double b)
+{
+    TLine l = GetLineFromTwoPoint(p, q);
+    const double c = std::hypot(q.X - p.X, q.Y - p.Y);
+    if (std::fabs(b) < 1e-12 || c < 1e-9)
+        return l;
+    const double theta = 4 * std::atan(b);
+    const double ux = (q.X - p.X) / c, uy = (q.Y - p.Y) / c;
+    // The centre lies left of the chord by (c/2)/tan(θ/2) (right for a negative value).
+    const double d = c / 2 / std::tan(theta / 2);
+    l.po = {(p.X + q.X) / 2 - uy * d, (p.Y + q.Y) / 2 + ux * d};
+    const double radius = c / 2 / std::fabs(std::sin(theta / 2));
+    l.r = b > 0 ? radius : -radius;
+    return l;
+}
+
+// The polyline's segments: arcs where AutoCAD drew them with a bulge.
+TOLines PolylineLines(const QList<double>& xy, const QList<double>& bulges, bool closed)
 {
     TOLines o;
     const qsizetype n = xy.size() / 2;
     auto pt = [&](qsizetype k) { return TUserDefPoint{xy[2 * k], xy[2 * k + 1]}; };
     for (qsizetype k = 0; k + 1 < n; ++k)
-        AppendLineToOlines(o, GetLineFromTwoPoint(pt(k), pt(k + 1)));
+        AppendLineToOlines(o, PolylineSegment(pt(k), pt(k + 1), bulges.value(k, 0)));
     if (closed && n > 2)
-        AppendLineToOlines(o, GetLineFromTwoPoint(pt(n - 1), pt(0)));
+        AppendLineToOlines(o, PolylineSegment(pt(n - 1), pt(0), bulges.value(n - 1, 0)));
     return o;
 }
 
@@ -74,7 +93,9 @@ TOLines CadEntityToOlines(const TCadEntity& e)
     if (name == QLatin1String("AcDbCircle")) {
         if (e.Radius <= 0)
             return {};
-        const TUserDefPoint p{e.Center.X + e.Radius, e.Center.Y + e.Radius};
+        // Both ends on the circle right of the centre, as every circle of the
+        // system has them (a point off the circle would be snapped to).
+        const TUserDefPoint p{e.Center.X + e.Radius, e.Center.Y};
         TLine l = GetLineFromTwoPoint(p, p);
         l.po = e.Center;
         l.r = e.Radius;
@@ -88,7 +109,7 @@ TOLines CadEntityToOlines(const TCadEntity& e)
         return TextOlines(e, {e.InsertionPoint.X, e.InsertionPoint.Y + h});
     }
     if (name == QLatin1String("AcDbPolyline")) {
-        TOLines o = StraightLines(e.Coordinates, e.Closed);
+        TOLines o = PolylineLines(e.Coordinates, e.Bulges, e.Closed);
         if (o.size() < 2)
             return {};
         SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, o);

@@ -149,6 +149,7 @@ struct TRawEntity
     int flags70 = 0;
     QString text1, text3;
     QList<double> vertices;
+    QList<double> bulges; // one per vertex
     bool pendingX = false;
 };
 
@@ -260,6 +261,7 @@ private:
                         Fail(QStringLiteral("DXF文件中的顶点过多，无法导入"));
                     e.vertices.append(v);
                     e.vertices.append(0);
+                    e.bulges.append(0);
                     e.pendingX = true;
                 } else if (code == 20 && e.pendingX) {
                     e.vertices.last() = v;
@@ -274,6 +276,11 @@ private:
         case 31:
             e.p11[(code - 11) / 10] = Number(value, line);
             e.has11 = true;
+            return;
+        case 42:
+            // The bulge of the segment that starts at the last vertex.
+            if (e.type == QLatin1String("LWPOLYLINE") && !e.bulges.isEmpty())
+                e.bulges.last() = Number(value, line);
             return;
         case 40: e.v40 = Number(value, line); return;
         case 50: e.v50 = Number(value, line); return;
@@ -339,6 +346,9 @@ private:
             for (qsizetype k = 0; k + 1 < e.vertices.size(); k += 2) {
                 const TUserDefPoint p = ocs.ToWorld(e.vertices[k], e.vertices[k + 1]);
                 c.Coordinates << p.X << p.Y;
+                // A mirrored plane turns the arcs the other way in the world.
+                const double b = e.bulges.value(k / 2, 0);
+                c.Bulges << (ocs.mirrored ? -b : b);
             }
             c.Closed = (e.flags70 & 1) != 0;
         }

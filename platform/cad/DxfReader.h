@@ -24,6 +24,10 @@ struct TCadEntity
     QString TextString;
     // x0, y0, x1, y1, ... of a polyline's vertices.
     QList<double> Coordinates;
+    // The bulge of each vertex's segment to the next (tan of a quarter of
+    // the arc's angle, positive counter-clockwise in world coordinates; 0
+    // for a straight segment), one per vertex.
+    QList<double> Bulges;
     bool Closed = false;
 };
 

@@ -10,6 +10,7 @@
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
+#include "services/QPluginsEx.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,7 +174,8 @@ bool OfferAutoSaveRecovery(TProjectManager& manager)
     const QString question =
         QStringLiteral("程序上次没有正常退出。发现工程“%1”的自动保存副本（保存于%2），比工程文件更新。\n"
                        "是否恢复该副本？恢复后请检查并保存工程。")
-            .arg(QDir::toNativeSeparators(c.original), c.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            .arg(QDir::toNativeSeparators(c.original),
+                 DateToStr(c.saved.date()) + QLatin1Char(' ') + TimeToStr(c.saved.time()));
     if (ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     try {

@@ -755,7 +755,7 @@ bool TGaoTieBuBanFm::CopyInfoToFramedObjects()
 TWorkSheet TGaoTieBuBanFm::SpanInformationSheet(int table) const
 {
     TWorkSheet sheet(QStringLiteral("梁孔布置资料"));
-    sheet.Page.CenterHeader = QStringLiteral("工程名称：     日期： ") + QDate::currentDate().toString(Qt::ISODate);
+    sheet.Page.CenterHeader = OutputPageHeader(QDate::currentDate());
     sheet.Page.CenterFooter = QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页");
     sheet.Page.TitleFirstRow = sheet.Page.TitleLastRow = 1;
     const QStringList head = Header({u"梁孔号", u"墩中心桩号", u"实测梁端桩号", u"调整值(cm)", u"调整后桩号",
@@ -807,7 +807,7 @@ bool TGaoTieBuBanFm::SpanInformationWorkbook(int table)
 TWorkSheet TGaoTieBuBanFm::BasePlateStakeOutSheet() const
 {
     TWorkSheet sheet(QStringLiteral("轨道板放样32"));
-    sheet.Page.CenterHeader = QStringLiteral("工程名称：     日期： ") + QDate::currentDate().toString(Qt::ISODate);
+    sheet.Page.CenterHeader = OutputPageHeader(QDate::currentDate());
     sheet.Page.CenterFooter = QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页");
     const TStringGridData p = Grid(1), project = Grid(4);
     // (row, column) from 1, as the sheet is laid out.

@@ -147,10 +147,12 @@ TEST(LineConstruct, GeometricSameness)
     EXPECT_TRUE(IsGeometricSameLine(Seg(0, 0, 10, 0), Seg(0, 0, 10, 5e-5)));
     EXPECT_FALSE(IsGeometricSameLine(Seg(0, 0, 10, 0), Seg(0, 0, 11, 0)));
     EXPECT_FALSE(IsGeometricSameLine(Seg(1, 1, 1, 1), Seg(1, 1, 1, 1)));
-    // Arcs compare radius and middle only.
+    // Arcs: one radius, one middle and the same two ends (either way round).
     const TLine quarter = Arc({5, 0}, {0, 5}, {0, 0}, 5);
     const TLine longer = ExtendLine(quarter, 1, 1);
-    EXPECT_TRUE(IsGeometricSameLine(quarter, longer));
+    EXPECT_FALSE(IsGeometricSameLine(quarter, longer));
+    EXPECT_TRUE(IsGeometricSameLine(quarter, Arc({0, 5}, {5, 0}, {0, 0}, -5)));
+    EXPECT_TRUE(IsGeometricSameLine(quarter, Arc({5, 0}, {0, 5}, {0, 0}, 5)));
 
     TLine other = Seg(0, 0, 10, 0);
     other.ControlValue = 5;

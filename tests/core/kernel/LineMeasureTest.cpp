@@ -45,14 +45,19 @@ TEST(LineMeasure, FullCircle)
     EXPECT_PT(GetPointOfLineAtLength(Arc({2, 0}, {2, 0}, {0, 0}, -2), kPi), 0, -2);
 }
 
-TEST(LineMeasure, OnlyAnExactlyZeroRadiusMeasuresAsStraight)
+TEST(LineMeasure, ALineThatIsNotCurvedMeasuresAsStraight)
 {
     TLine l = Seg(0, 0, 10, 0);
     EXPECT_DOUBLE_EQ(GetLineLength(l), 10);
-    // Below the curved threshold yet not 0: measured by the arc rule, |r| × sweep.
-    l.r = 5e-8;
-    EXPECT_FALSE(IsCurvedLine(l));
-    EXPECT_LT(GetLineLength(l), 1e-6);
+    // A radius below the curved threshold (float noise): the line is as long
+    // as its ends are apart, and its middle lies half way.
+    for (const double r : {5e-8, -5e-8, 1e-12}) {
+        l.r = r;
+        l.po = {5, -3};
+        EXPECT_FALSE(IsCurvedLine(l));
+        EXPECT_DOUBLE_EQ(GetLineLength(l), 10) << r;
+        EXPECT_PT(GetPointOfLineAtLength(l, GetLineLength(l) / 2), 5, 0);
+    }
 }
 
 TEST(LineMeasure, AnglesOfPointPairs)

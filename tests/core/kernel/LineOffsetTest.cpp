@@ -57,8 +57,17 @@ TEST(LineOffset, ArcOffsetsDependOnTheSense)
         EXPECT_DOUBLE_EQ(off.r, c.offsetR);
         EXPECT_EQ(off.LineColor, 7);
     }
-    const TLine circle = Arc({5, 0}, {5, 0}, {0, 0}, 5);
-    EXPECT_EQ(GetParallelLine(circle, 1).r, 5); // a full circle comes back unchanged
+    // A full circle gives the concentric circle, left and right as for arcs.
+    for (const Case& c : cases) {
+        const TLine circle = Arc({5, 0}, {5, 0}, {0, 0}, c.r);
+        const TLine par = GetParallelLine(circle, c.d);
+        EXPECT_DOUBLE_EQ(par.r, c.parallelR);
+        EXPECT_TRUE(IsCircleLine(par));
+        EXPECT_PT(par.Points[0].GetPoint2D(), std::fabs(c.parallelR), 0);
+        EXPECT_PT(par.po, 0, 0);
+        EXPECT_DOUBLE_EQ(GetOffsetLine(circle, c.d).r, c.offsetR);
+        EXPECT_NEAR(GetLineLength(par), 2 * kPi * std::fabs(c.parallelR), 1e-12);
+    }
 }
 
 TEST(LineOffset, ParallelPolylineIsJoinedAtItsCorners)

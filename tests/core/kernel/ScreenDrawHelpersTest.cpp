@@ -1,3 +1,5 @@
+#include "KernelDrawSupport.h"
+#include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LinePlotHook.h"
 #include "kernel/ScreenDrawHelpers.h"
@@ -130,6 +132,21 @@ TEST_F(ScreenDrawHelpersTest, BandWidthIgnoresItsSignAndDiscsTheRadiusSign)
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(55, 55), qRgb(255, 0, 0));
     EXPECT_FALSE(IsInk(50, 35));
+}
+
+// The exported solid covers the band as the screen shows it: AutoCAD fills a
+// solid's corners 1-2-4-3, so the two sides go in as start, end, start, end.
+TEST_F(ScreenDrawHelpersTest, BandMirrorsAsOneSolidOverTheWholeBand)
+{
+    TLine band = Line(10, 50, 90, 50, Keys({{"LineWidth=", "20"}}));
+    band.lsSelected = true;
+    RecordingCad cad;
+    {
+        TCadMirrorPass pass(&cad);
+        Paint([&](TCanvas& c) { DrawWideLine(c, band); });
+    }
+    ASSERT_EQ(cad.calls.size(), 1);
+    EXPECT_EQ(cad.calls[0], "solid 10,40 90,40 10,60 90,60");
 }
 
 TEST_F(ScreenDrawHelpersTest, TextsKeepTheirPixelHeightAndSkipTinyOnes)

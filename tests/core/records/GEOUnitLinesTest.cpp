@@ -206,6 +206,11 @@ TEST(LineTests, GeometricSameness)
     EXPECT_TRUE(IsGeometricSameWithOtherLine(Quarter(), Quarter()));
     EXPECT_FALSE(IsGeometricSameWithOtherLine(Quarter(), GetInverseLine(Quarter())));
     EXPECT_FALSE(IsGeometricSameWithOtherLine(Quarter(), Arc(1, 0, -1, 0, 0, 0, 1)));
+    // The same middle at 45 degrees, 15 degrees longer at each end.
+    const double a = -M_PI / 12, b = 7 * M_PI / 12;
+    const TLine wider = Arc(std::cos(a), std::sin(a), std::cos(b), std::sin(b), 0, 0, 1);
+    EXPECT_FALSE(IsGeometricSameWithOtherLine(Quarter(), wider));
+    EXPECT_FALSE(IsGeometricSameWithOtherLine(wider, Quarter()));
 }
 
 TEST(LineIntersections, ByType)

@@ -217,6 +217,12 @@ TEST(ObjectLines, ClearSameLineKeepsTheFirst)
     EXPECT_EQ(o[1].LineColor, 255);
     EXPECT_EQ(o[2].Points[0].X, 5);
     EXPECT_EQ(o[3].r, 1);
+
+    // An arc about the same middle but 15 degrees longer at each end stays.
+    const double a = -M_PI / 12, b = 7 * M_PI / 12;
+    TOLines arcs = Object({Arc(1, 0, 0, 1, 0, 0, 1), Arc(std::cos(a), std::sin(a), std::cos(b), std::sin(b), 0, 0, 1)});
+    TOlinesHelper::ClearSameLine(arcs);
+    EXPECT_EQ(arcs.size(), 3);
 }
 
 TEST(PointArrays, AppendIndexAndEndPoints)

@@ -120,6 +120,8 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     EXPECT_GT(s.ColumnWidths.value(1), TextDisplayWidth("DK3+456.789右"));
     EXPECT_TRUE(s.Page.PaperA4);
     EXPECT_EQ(s.Page.CenterHeader, QStringLiteral("工程名称：     日期： 2026/12/18"));
+    // Month and day have two digits whatever the locale.
+    EXPECT_EQ(OutputPageHeader(QDate(2027, 1, 5)), QStringLiteral("工程名称：     日期： 2027/01/05"));
     EXPECT_EQ(s.Page.CenterFooter, "计算：        复核：     监理：     第&P页，共 &N 页");
     EXPECT_EQ(s.Page.TitleFirstRow, 0);
     EXPECT_EQ(s.Page.TitleLastRow, 0);

@@ -1,6 +1,9 @@
 #include "../GeoTestSupport.h"
 #include "objects/GeoEquality.h"
 #include "place/CadImport.h"
+#include "cad/DxfReader.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -91,8 +94,13 @@ TEST(CadImport, EachEntityBecomesAnObjectOfItsKind)
     ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(Kind(c), kCircleKind);
     EXPECT_TRUE(c[1].IsCircle());
+    // Both ends on the circle, right of the centre, as every circle of the
+    // system has them: the imported circle is the same line as one drawn.
     EXPECT_DOUBLE_EQ(c[1].Points[0].X, 5);
-    EXPECT_DOUBLE_EQ(c[1].Points[1].Y, 6);
+    EXPECT_DOUBLE_EQ(c[1].Points[0].Y, 4);
+    EXPECT_DOUBLE_EQ(c[1].Points[1].X, 5);
+    EXPECT_DOUBLE_EQ(c[1].Points[1].Y, 4);
+    EXPECT_TRUE(IsGeometricSameLine(c[1], CreateCircleLine({3, 4}, 2)));
 
     // Texts: a multi-line text's insertion point is its top, so it moves up by the height.
     const TOLines text = CadEntityToOlines(Text("AcDbText", {10, 20}, 3));
@@ -108,6 +116,41 @@ TEST(CadImport, EachEntityBecomesAnObjectOfItsKind)
     TCadEntity other;
     other.EntityName = QStringLiteral("AcDbSpline");
     EXPECT_EQ(CadEntitiesToOlinesSet({other, circle}).size(), 2);
+}
+
+// A polyline drawn with arc segments arrives with those arcs, read from the
+// drawing file: a bulge of tan(22.5°) turns a quarter circle counter-clockwise,
+// -1 a clockwise half circle; the closing segment keeps its own bulge.
+TEST(CadImport, PolylineArcsComeInAsArcs)
+{
+    const QByteArray dxf = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n3\n70\n1\n"
+                           "10\n1\n20\n0\n42\n0.41421356237309503\n"
+                           "10\n0\n20\n1\n"
+                           "10\n0\n20\n3\n42\n-1\n0\nENDSEC\n0\nEOF\n";
+    const TOLinesSet set = CadEntitiesToOlinesSet(ReadDxfEntities(dxf));
+    ASSERT_EQ(set.size(), 2);
+    const TOLines& o = set[1];
+    ASSERT_EQ(o.size(), 4);
+    const double pi = std::numbers::pi;
+    // (1,0) to (0,1) about the origin, radius 1, length π/2.
+    EXPECT_NEAR(o[1].po.X, 0, 1e-12);
+    EXPECT_NEAR(o[1].po.Y, 0, 1e-12);
+    EXPECT_NEAR(o[1].r, 1, 1e-12);
+    EXPECT_NEAR(GetLineLength(o[1]), pi / 2, 1e-12);
+    EXPECT_EQ(o[2].r, 0); // (0,1) to (0,3) straight
+    // (0,3) back to (1,0), clockwise half circle: centre the chord's middle,
+    // radius half the chord √10.
+    EXPECT_NEAR(o[3].po.X, 0.5, 1e-12);
+    EXPECT_NEAR(o[3].po.Y, 1.5, 1e-12);
+    EXPECT_NEAR(o[3].r, -std::sqrt(10.0) / 2, 1e-12);
+    EXPECT_NEAR(GetLineLength(o[3]), pi * std::sqrt(10.0) / 2, 1e-9);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        EXPECT_EQ(o[i].LineGroupUseType, kPolyLineKind);
+    // Without bulges the segments stay straight.
+    const TOLines plain = CadEntityToOlines(Polyline({1, 0, 0, 1, 0, 3}, true));
+    ASSERT_EQ(plain.size(), 4);
+    for (qsizetype i = 1; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i].r, 0);
 }
 
 TEST(CadImport, TheSelectedObjectDecidesWhereTheImportGoes)
