@@ -494,7 +494,7 @@ bool TForceTransformFm::Button24Click()
 bool TForceTransformFm::Button46Click()
 {
     return Run([this] {
-        AppendWalingOutlines(Olines, FieldValue(Edit26));
+        AppendWalingOutlines(Olines, FieldValue(Edit26, TFieldKind::Length));
         ResetDrawingModesAndSelection();
         return true;
     });

@@ -231,6 +231,37 @@ TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
     ActiveOlinesForm(layer);
 }
 
+TEST_F(TemplatePages, WalingOutlinesNeedASectionHeightAboveZero)
+{
+    // A 10 m square pit: a waling of height h has its centre h/2 inside.
+    for (const char* text : {"0", "-5", "", "abc"}) {
+        SCOPED_TRACE(text);
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AddBox(0, 0, 10, 10);
+        OpenFromRibbon([&](TForceTransformFm& fm) {
+            fm.PageControl1->setCurrentWidget(fm.TabSheet7);
+            fm.Edit26->setText(QString::fromLatin1(text));
+            fm.Button46->click();
+        });
+        EXPECT_EQ(GetMylinesGroupCount(), 1);
+        EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+    }
+    ClearMylinesStore();
+    AddBox(0, 0, 10, 10);
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        fm.Edit26->setText(QStringLiteral("0.56"));
+        fm.Button46->click();
+    });
+    const QList<TOLines> centre = ObjectsOfKind(kPolyLineKind);
+    ASSERT_EQ(centre.size(), 1);
+    const TOlinesLimit c = GetOlinesLimit(centre[0]);
+    EXPECT_NEAR(c.MinX, 0.28, 1e-9);
+    EXPECT_NEAR(c.MaxX, 9.72, 1e-9);
+    EXPECT_NEAR(c.MinY, 0.28, 1e-9);
+    EXPECT_NEAR(c.MaxY, 9.72, 1e-9);
+}
+
 TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
 {
     AddObject({Seg(4, 0, 4, 5)});
