@@ -378,11 +378,13 @@ namespace {
 bool ConvertCable(TForceTransformFm& fm, bool unknownForce)
 {
     TCableInput in;
-    in.E = FieldValue(fm.Edit5);
-    in.Rb = FieldValue(fm.Edit4);
-    in.d = FieldValue(fm.Edit3);
+    // The strand's modulus, strength and diameter and the arrow size above 0;
+    // the force of any sign (a negative one turns the cable round).
+    in.E = FieldValue(fm.Edit5, TFieldKind::Length);
+    in.Rb = FieldValue(fm.Edit4, TFieldKind::Length);
+    in.d = FieldValue(fm.Edit3, TFieldKind::Length);
     in.p = FieldValue(fm.Edit6);
-    in.arrowSize = FieldValue(fm.Edit7);
+    in.arrowSize = FieldValue(fm.Edit7, TFieldKind::Length);
     return ConvertToCable(fm.OLinesSet, fm.Olines, in, unknownForce);
 }
 } // namespace
