@@ -662,11 +662,17 @@ void TForceTransformFm::ComboBox15Change()
 bool TForceTransformFm::Button35Click()
 {
     return Run([this] {
+        // The crawler's, vehicle's and deck's values in use are sizes above 0;
+        // the hidden ones of other items are read as they stand.
+        const int item = ComboBox15->currentIndex();
+        const auto value = [](const QLineEdit* e, bool used) {
+            return used ? FieldValue(e, TFieldKind::Length) : FieldValue(e);
+        };
         TTrestleFeatureInputs in;
-        in.First = FieldValue(Edit22);
-        in.Second = FieldValue(Edit23);
-        in.Width = FieldValue(Edit24);
-        in.DL = FieldValue(Edit25);
+        in.First = value(Edit22, item == 11 || item == 13);
+        in.Second = value(Edit23, item == 11 || item == 13);
+        in.Width = value(Edit24, item == 11 || item == 12);
+        in.DL = value(Edit25, item == 11 || item == 12);
         ConvertTrestleFeature(OLinesSet, ComboBox15->currentIndex(), in);
         return true;
     });

@@ -124,6 +124,33 @@ TEST_F(TemplatePages, CrawlerAfterTheDeckLineTakesTheCrawlerNumbersAgain)
     EXPECT_EQ(Key(crawler[0][1], "TZX="), 32);
 }
 
+TEST_F(TemplatePages, CrawlerAndDeckValuesOfNoSizeAreRefused)
+{
+    // The crawler's weight, length, axle spacing and track width, the deck's
+    // thickness and unit weight: each shown field of 0 or less is refused.
+    struct Case
+    {
+        int item;
+        const char* edit;
+    };
+    for (const Case c : {Case{11, "Edit22"}, Case{11, "Edit23"}, Case{11, "Edit24"}, Case{11, "Edit25"},
+                         Case{13, "Edit22"}, Case{13, "Edit23"}})
+        for (const char* text : {"0", "-4.5"}) {
+            SCOPED_TRACE(std::string(c.edit) + " " + text);
+            ClearMylinesStore();
+            AddObject({Seg(0, 0, 10, 0)});
+            OpenFromRibbon([&](TForceTransformFm& fm) {
+                fm.PageControl1->setCurrentWidget(fm.TabSheet10);
+                Pick(fm.ComboBox15, c.item);
+                fm.findChild<QLineEdit*>(QString::fromLatin1(c.edit))->setText(QString::fromLatin1(text));
+                fm.Button35->click();
+            });
+            EXPECT_TRUE(ObjectsOfKind(kCrawlerLoadKind).isEmpty());
+            EXPECT_EQ(GetMylinesGroupCount(), 1);
+            EXPECT_EQ(ObjectsOfKind(0).size(), 1); // the drawn line, as it was
+        }
+}
+
 TEST_F(TemplatePages, TrestleAndBasketFeatureItems)
 {
     AddObject({Seg(3, 0, 3, 4)});
