@@ -325,6 +325,34 @@ TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
     EXPECT_EQ(sections[0].size() - 1, 6);
 }
 
+TEST_F(TemplatePages, PipeAndPlateSizesOfNoSizeAreRefused)
+{
+    // The pipe column's diameter and wall (item 6), the plate's thickness and
+    // width: 0 or less refused, the drawn line stays as it was.
+    struct Case
+    {
+        const char* edit;
+        bool pipe;
+    };
+    for (const Case c : {Case{"Edit12", true}, Case{"Edit13", true}, Case{"edt1", false}, Case{"edt6", false}})
+        for (const char* text : {"0", "-8"}) {
+            SCOPED_TRACE(std::string(c.edit) + " " + text);
+            ClearMylinesStore();
+            AddObject({Seg(0, 0, 0, 10)});
+            OpenFromRibbon([&](TForceTransformFm& fm) {
+                fm.findChild<QLineEdit*>(QString::fromLatin1(c.edit))->setText(QString::fromLatin1(text));
+                if (c.pipe) {
+                    Pick(fm.ComboBox7, 5);
+                    fm.Button43->click();
+                } else {
+                    EXPECT_FALSE(fm.btn2Click());
+                }
+            });
+            EXPECT_EQ(ObjectsOfKind(0).size(), 1);
+            EXPECT_EQ(GetMylinesGroupCount(), 1);
+        }
+}
+
 TEST_F(TemplatePages, SuspendedBoxFeatureLinesAndRibSections)
 {
     const auto convert = [this](int item) {
