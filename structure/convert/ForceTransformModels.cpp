@@ -174,6 +174,9 @@ bool ConvertToBeamModel(const TOLinesSet& selected, const TOLines& merged, doubl
     if (beams.size() < 2) {
         throw ConvertRefusal(QStringLiteral("无水平线，不符合梁式结构计算模型创建条件，操作失败!"));
     }
+    // No element length of 0 or less: the spans could not be divided.
+    if (!(maxElementLength > 0) || !std::isfinite(maxElementLength))
+        throw ConvertRefusal(QStringLiteral("单元允许最大长度必须大于0，操作失败!"));
     TLine beam = GetOlinesTopLine(beams);
     if (GetLineLength(beam) > 200) {
         throw ConvertRefusalOkCancel(QStringLiteral(" 梁体的长度大200m,模型尺寸有问题，操作失败！"), QString());

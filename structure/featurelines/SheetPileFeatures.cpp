@@ -16,6 +16,8 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr TColor kRed = 255, kBlue = 16711680, kFuchsia = 16711935, kLime = 65280;
@@ -137,6 +139,9 @@ TSheetPileFeaturePreset ReadSheetPileFeature(const TOLines& o)
 
 void AppendWalingOutlines(const TOLines& olines, double t)
 {
+    // A section height of 0 or less would lay the waling on or outside the pit wall.
+    if (!(t > 0) || !std::isfinite(t))
+        throw TarvolaError(QStringLiteral("围囹截面高必须大于0，操作失败"));
     TOLines chain;
     GetArrangedConnectedOlines(olines, chain);
     if (chain.size() < 2)

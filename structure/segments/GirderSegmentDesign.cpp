@@ -246,8 +246,20 @@ void GenerateCantileverSegments(TGirderSegmentTables& tables)
     FillCantileverSections(tables);
 }
 
+namespace {
+// A segment of no length (or a negative one) could still make the lengths add
+// up to the arm, and would fold the girder back on itself: refused by its row.
+void RequirePositiveSegmentLengths(const TGirderSegmentTables& tables)
+{
+    for (int k = 1; k <= tables.SegmentCount(); ++k)
+        if (!(tables.SegmentCell(k, 1) > 0))
+            throw TarvolaError(QStringLiteral("第%1节段的节段长必须大于0").arg(k));
+}
+} // namespace
+
 bool FitCantileverSegmentsToArm(TGirderSegmentTables& tables)
 {
+    RequirePositiveSegmentLengths(tables);
     const double lc = tables.ArmLength();
     double sum = 0;
     int kept = 0;
@@ -581,6 +593,7 @@ TGirderAssembly AssembleGirder(const TGirderSegmentTables& tables, const TUserDe
 {
     // The T-frames must meet the closures: an arm whose segments do not add
     // up to the cantilever length would leave gaps or overlaps.
+    RequirePositiveSegmentLengths(tables);
     double arm = 0;
     for (int k = 1; k <= tables.SegmentCount(); ++k)
         arm += tables.SegmentCell(k, 1);

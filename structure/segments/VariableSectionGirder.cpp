@@ -28,6 +28,8 @@ TLine Keyed(TLine l, const QString& key, int v)
 
 [[noreturn]] void Fail(const char16_t* text) { throw TarvolaError(QString::fromUtf16(text)); }
 
+constexpr double kMaxZdmChords = 20000;
+
 // The bottom edge: n chords of equal length on y = -hL - (hR - hL)(x/L)^m.
 struct TEdge
 {
@@ -177,6 +179,10 @@ TOLines BuildZdmProfile(const TZdmParameters& p, bool reversed)
     edge.hL = p.leftH;
     edge.hR = p.rightH;
     edge.m = p.curveMi;
+    // Chords of 0.5: a girder longer than 10 km is no girder, and its chords
+    // would not fit in memory.
+    if (!(L <= 0.5 * kMaxZdmChords))
+        Fail(u"数据不合理，操作失败!");
     edge.n = L > 0 ? int(std::floor(L / 0.5 + 1e-9)) : 0;
 
     TUserDefPoint QA, QB;

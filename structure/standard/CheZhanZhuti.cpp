@@ -106,6 +106,13 @@ TStationInput ReadStationInput(const TStringGridData& earth, const TStringGridDa
         in.Loads[size_t(r)] = Cell(loads, 2, r);
     in.MaxElementLength = StrToFloat(maxElementLength);
     in.CalcType = calcType;
+    // A story or bay of no size would lay slabs or walls on one another.
+    for (qsizetype i = 0; i < in.StoryHeights.size(); ++i)
+        if (!(in.StoryHeights[i] > 0))
+            throw TarvolaError(QStringLiteral("第%1层层高必须大于0！").arg(i + 1));
+    for (qsizetype j = 0; j < in.BayWidths.size(); ++j)
+        if (!(in.BayWidths[j] > 0))
+            throw TarvolaError(QStringLiteral("第%1跨跨度必须大于0！").arg(j + 1));
     // The springs and the bottom slab are divided at this spacing.
     if (!(in.Loads[slSpringSpacing] > 0))
         throw TarvolaError(QStringLiteral("弹性支座间距(m)必须大于0！"));

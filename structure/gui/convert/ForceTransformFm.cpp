@@ -125,6 +125,7 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
                               {{"Edit11", QStringLiteral("单元允许最大长度(&m)："), QStringLiteral("0.2")}})[0];
         Button39 = AddButton(l, TabSheet1, "Button39", QStringLiteral("梁结构计算模型（&B）"));
         Button22 = AddButton(l, TabSheet1, "Button22", QStringLiteral("螺栓连接(&Q)"));
+        // Alt+H is the help button's and Alt+B the beam model's: these two take L and E.
         Button38 = AddButton(l, TabSheet1, "Button38", QStringLiteral("模板水平荷载(&L)"));
         Button30 = AddButton(l, TabSheet1, "Button30", QStringLiteral("截面区域边界线对象(&E)"));
         Button33 = AddButton(l, TabSheet1, "Button33", QStringLiteral("支座边界线对象(&Z)"));
@@ -350,7 +351,7 @@ bool TForceTransformFm::Button26Click()
 
 bool TForceTransformFm::Button39Click()
 {
-    return Run([this] { return ConvertToBeamModel(OLinesSet, Olines, FieldValue(Edit11)); });
+    return Run([this] { return ConvertToBeamModel(OLinesSet, Olines, FieldValue(Edit11, TFieldKind::Length)); });
 }
 
 bool TForceTransformFm::Button22Click()
@@ -377,11 +378,13 @@ namespace {
 bool ConvertCable(TForceTransformFm& fm, bool unknownForce)
 {
     TCableInput in;
-    in.E = FieldValue(fm.Edit5);
-    in.Rb = FieldValue(fm.Edit4);
-    in.d = FieldValue(fm.Edit3);
+    // The strand's modulus, strength and diameter and the arrow size above 0;
+    // the force of any sign (a negative one turns the cable round).
+    in.E = FieldValue(fm.Edit5, TFieldKind::Length);
+    in.Rb = FieldValue(fm.Edit4, TFieldKind::Length);
+    in.d = FieldValue(fm.Edit3, TFieldKind::Length);
     in.p = FieldValue(fm.Edit6);
-    in.arrowSize = FieldValue(fm.Edit7);
+    in.arrowSize = FieldValue(fm.Edit7, TFieldKind::Length);
     return ConvertToCable(fm.OLinesSet, fm.Olines, in, unknownForce);
 }
 } // namespace

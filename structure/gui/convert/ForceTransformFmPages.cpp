@@ -210,8 +210,8 @@ void TForceTransformFm::ComboBox4Change()
 bool TForceTransformFm::btn2Click()
 {
     return Run([this] {
-        ConvertToSteelMemberObjects(OLinesSet, {{QStringLiteral("HouDu="), FieldValue(edt1)},
-                                                {QStringLiteral("KuanDu="), FieldValue(edt6)},
+        ConvertToSteelMemberObjects(OLinesSet, {{QStringLiteral("HouDu="), FieldValue(edt1, TFieldKind::Length)},
+                                                {QStringLiteral("KuanDu="), FieldValue(edt6, TFieldKind::Length)},
                                                 {QStringLiteral("TYP="), 1}});
         return true;
     });
@@ -307,8 +307,8 @@ bool TForceTransformFm::Button45Click()
         in.Index = ComboBox10->currentIndex() + 1;
         in.Simplified = CheckBox3->isChecked();
         // The plate sizes are read only for plates, where they are shown.
-        in.WidthMm = in.Type == 2 ? FieldValue(Edit16) : 0;
-        in.HeightMm = in.Type == 2 ? FieldValue(Edit17) : 0;
+        in.WidthMm = in.Type == 2 ? FieldValue(Edit16, TFieldKind::Length) : 0;
+        in.HeightMm = in.Type == 2 ? FieldValue(Edit17, TFieldKind::Length) : 0;
         in.Role = ComboBox11->currentIndex();
         PlaceSuspendedBoxRibSections(OLinesSet, in);
         return true;
@@ -401,7 +401,9 @@ bool TForceTransformFm::Button43Click()
     return Run([this] {
         const int item = ComboBox7->currentIndex();
         // Only the pipe item reads its (otherwise hidden) edits.
-        const double d = item == 5 ? FieldValue(Edit12) : 0, t = item == 5 ? FieldValue(Edit13) : 0;
+        // A pipe of no diameter or wall is no pipe: both above 0.
+        const double d = item == 5 ? FieldValue(Edit12, TFieldKind::Length) : 0,
+                     t = item == 5 ? FieldValue(Edit13, TFieldKind::Length) : 0;
         ConvertTempStructureFeature(OLinesSet, item, d, t);
         return true;
     });
@@ -494,7 +496,7 @@ bool TForceTransformFm::Button24Click()
 bool TForceTransformFm::Button46Click()
 {
     return Run([this] {
-        AppendWalingOutlines(Olines, FieldValue(Edit26));
+        AppendWalingOutlines(Olines, FieldValue(Edit26, TFieldKind::Length));
         ResetDrawingModesAndSelection();
         return true;
     });
@@ -662,11 +664,17 @@ void TForceTransformFm::ComboBox15Change()
 bool TForceTransformFm::Button35Click()
 {
     return Run([this] {
+        // The crawler's, vehicle's and deck's values in use are sizes above 0;
+        // the hidden ones of other items are read as they stand.
+        const int item = ComboBox15->currentIndex();
+        const auto value = [](const QLineEdit* e, bool used) {
+            return used ? FieldValue(e, TFieldKind::Length) : FieldValue(e);
+        };
         TTrestleFeatureInputs in;
-        in.First = FieldValue(Edit22);
-        in.Second = FieldValue(Edit23);
-        in.Width = FieldValue(Edit24);
-        in.DL = FieldValue(Edit25);
+        in.First = value(Edit22, item == 11 || item == 13);
+        in.Second = value(Edit23, item == 11 || item == 13);
+        in.Width = value(Edit24, item == 11 || item == 12);
+        in.DL = value(Edit25, item == 11 || item == 12);
         ConvertTrestleFeature(OLinesSet, ComboBox15->currentIndex(), in);
         return true;
     });

@@ -172,8 +172,13 @@ void TZdmObjectFm::Button1Click(bool reversed)
 {
     Checked([&] {
         TZdmParameters p;
-        for (int i = 0; i < 17; ++i)
-            ZdmParameter(p, i) = FieldValue(m_edits[kEditOfParameter[i]]);
+        // The depths, the length and the exponent above 0; thicknesses,
+        // zones and set-backs 0 or above.
+        for (int i = 0; i < 17; ++i) {
+            const bool positive = i <= 2 || i == 16;
+            ZdmParameter(p, i) =
+                FieldValue(m_edits[kEditOfParameter[i]], positive ? TFieldKind::Length : TFieldKind::Size);
+        }
         TOLines o = BuildZdmProfile(p, reversed);
         if (zdmOLines.size() > 1) {
             // The new drawing on the old one: start on start while both deck

@@ -367,7 +367,8 @@ bool TForceShuXin::Button1Click()
     return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
-        SetIndicatorLengthAndAngle(l, FieldValue(Edit13, TFieldKind::Size), FieldValue(Edit14, TFieldKind::Angle));
+        // Lengths above 0 on every page: a line of no length keeps no direction.
+        SetIndicatorLengthAndAngle(l, FieldValue(Edit13, TFieldKind::Length), FieldValue(Edit14, TFieldKind::Angle));
         SetLineAngleBracketText(l, Edit1->text());
         SetLineValue(l, QStringLiteral("GT="), ComboBox1->currentIndex());
         SetLineValue(l, QStringLiteral("NUM="), SpinEdit1->value());
@@ -403,7 +404,7 @@ bool TForceShuXin::Button8Click()
     return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
-        SetIndicatorLengthAndAngle(l, FieldValue(Edit7, TFieldKind::Size), FieldValue(Edit15, TFieldKind::Angle));
+        SetIndicatorLengthAndAngle(l, FieldValue(Edit7, TFieldKind::Length), FieldValue(Edit15, TFieldKind::Angle));
         const double x = FieldValue(Edit17), y = FieldValue(Edit18), z = FieldValue(Edit19);
         SetLineAngleBracketText(l, Edit5->text());
         SetLineValue(l, QStringLiteral("X="), x);
@@ -436,7 +437,7 @@ bool TForceShuXin::Button10Click()
     return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
-        SetIndicatorLengthAndAngle(l, FieldValue(Edit12, TFieldKind::Size), FieldValue(Edit11, TFieldKind::Angle));
+        SetIndicatorLengthAndAngle(l, FieldValue(Edit12, TFieldKind::Length), FieldValue(Edit11, TFieldKind::Angle));
         const double x = FieldValue(Edit8), y = FieldValue(Edit9), z = FieldValue(Edit10);
         SetLineValue(l, QStringLiteral("PAGE="), 5);
         SetLineValue(l, QStringLiteral("coord="), RadioGroup3->currentIndex());

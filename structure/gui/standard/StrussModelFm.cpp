@@ -302,9 +302,13 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
     root->addLayout(ButtonRow({Button4, Button2}));
     PageControl1->setCurrentWidget(TabSheet1);
 
-    // The design texts are in place; from now on edits are checked as typed.
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit8})
-        connect(e, &QLineEdit::textChanged, this, [this, e] { Edit1Change(e, e->property("tag").toInt()); });
+    // The design texts are in place; from now on edits are checked as typed,
+    // and put right when the user leaves them: "0" on the way to "0.5" or
+    // "-" on the way to "-30" is no value yet, so typing keeps it.
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit8}) {
+        connect(e, &QLineEdit::textChanged, this, [this, e] { Edit1Change(e, e->property("tag").toInt(), false); });
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { Edit1Change(e, e->property("tag").toInt(), true); });
+    }
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinEdit2Change(); });
     connect(SpinEdit3, &QSpinBox::valueChanged, this, [this] { SpinEdit3Change(); });
@@ -419,7 +423,7 @@ void TStrussModelFm::GridCellChanged(QTableWidget* grid, int row, int column)
     }
 }
 
-void TStrussModelFm::Edit1Change(QLineEdit* edit, int tag)
+void TStrussModelFm::Edit1Change(QLineEdit* edit, int tag, bool finished)
 {
     const QString t = edit->text();
     if (IsPartialNumber(t))
@@ -427,7 +431,8 @@ void TStrussModelFm::Edit1Change(QLineEdit* edit, int tag)
     double v = 0;
     const bool ok = TryStrToFloat(t, v);
     auto replace = [&](const QString& text) {
-        edit->setText(text); // checked again by its own change
+        if (finished)
+            edit->setText(text); // stored by its own change
     };
     switch (tag) {
     case 1:
@@ -510,6 +515,8 @@ void TStrussModelFm::Finish()
 
 bool TStrussModelFm::TrussClick(int type)
 {
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        Edit1Change(e, e->property("tag").toInt(), true);
     TTrussParameters p;
     try {
         p.width = FieldValue(Edit1, TFieldKind::Size);
@@ -539,6 +546,7 @@ bool TStrussModelFm::TrussClick(int type)
 
 bool TStrussModelFm::Button14Click()
 {
+    Edit1Change(Edit8, Edit8->property("tag").toInt(), true);
     TFrameGridParameters p;
     try {
         p.angle = FieldValue(Edit8);

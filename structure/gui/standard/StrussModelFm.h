@@ -101,7 +101,9 @@ public:
     bool Button17Click(int tag);
     bool Button16Click();
 
-    void Edit1Change(QLineEdit* edit, int tag);
+    // finished: the user has left the field (or a command reads it); only
+    // then is a text that is no number of the range put back.
+    void Edit1Change(QLineEdit* edit, int tag, bool finished);
     void SpinEdit1Change();
     void SpinEdit2Change();
     void SpinEdit3Change();

@@ -160,6 +160,9 @@ TEST_F(SheetPile, WalingOutlinesAndStandardObject)
     EXPECT_EQ(ThrownMessage([&] { AppendWalingOutlines(SelectedLines(), 0.56); }),
               "所选对象应该为线段首尾相连的封闭轮廓，操作失败");
     EXPECT_EQ(Count(), 2);
+    for (double t : {0.0, -0.56, std::nan("")})
+        EXPECT_EQ(ThrownMessage([&] { AppendWalingOutlines(SelectedLines(), t); }), "围囹截面高必须大于0，操作失败");
+    EXPECT_EQ(Count(), 2);
 
     ClearMylinesStore();
     AddSelected({Obj({Seg({3, 4}, {5, 4})})});

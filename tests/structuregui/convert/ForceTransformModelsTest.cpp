@@ -196,6 +196,25 @@ TEST_F(ForceTransformModels, BeamSketchChecksItsLinesAndLength)
     EXPECT_EQ(GetMylinesGroupCount(), 1);
 }
 
+TEST_F(ForceTransformModels, BeamSketchRefusesAnElementLengthThatIsNoLength)
+{
+    // Typed into "单元允许最大长度(&m)：": each is refused, the sketch stays.
+    for (const char* text : {"0", "-5", "", "abc", "nan", "1e308x"}) {
+        SCOPED_TRACE(text);
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AddObject({Seg(0, 0, 10, 0)});
+        AddObject({Seg(0, 0, 0, -1)});
+        OpenFromRibbon([&](TForceTransformFm& fm) {
+            fm.Edit11->setText(QString::fromLatin1(text));
+            EXPECT_FALSE(fm.Button39Click());
+        });
+        EXPECT_EQ(ObjectsOfKind(kEleObjectKind).size(), 0);
+        EXPECT_EQ(GetMylinesGroupCount(), 2);
+        EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+    }
+}
+
 TEST_F(ForceTransformModels, FormworkLoadTakesItsTopHeightFromTheHorizontalLine)
 {
     struct Case

@@ -124,6 +124,33 @@ TEST_F(TemplatePages, CrawlerAfterTheDeckLineTakesTheCrawlerNumbersAgain)
     EXPECT_EQ(Key(crawler[0][1], "TZX="), 32);
 }
 
+TEST_F(TemplatePages, CrawlerAndDeckValuesOfNoSizeAreRefused)
+{
+    // The crawler's weight, length, axle spacing and track width, the deck's
+    // thickness and unit weight: each shown field of 0 or less is refused.
+    struct Case
+    {
+        int item;
+        const char* edit;
+    };
+    for (const Case c : {Case{11, "Edit22"}, Case{11, "Edit23"}, Case{11, "Edit24"}, Case{11, "Edit25"},
+                         Case{13, "Edit22"}, Case{13, "Edit23"}})
+        for (const char* text : {"0", "-4.5"}) {
+            SCOPED_TRACE(std::string(c.edit) + " " + text);
+            ClearMylinesStore();
+            AddObject({Seg(0, 0, 10, 0)});
+            OpenFromRibbon([&](TForceTransformFm& fm) {
+                fm.PageControl1->setCurrentWidget(fm.TabSheet10);
+                Pick(fm.ComboBox15, c.item);
+                fm.findChild<QLineEdit*>(QString::fromLatin1(c.edit))->setText(QString::fromLatin1(text));
+                fm.Button35->click();
+            });
+            EXPECT_TRUE(ObjectsOfKind(kCrawlerLoadKind).isEmpty());
+            EXPECT_EQ(GetMylinesGroupCount(), 1);
+            EXPECT_EQ(ObjectsOfKind(0).size(), 1); // the drawn line, as it was
+        }
+}
+
 TEST_F(TemplatePages, TrestleAndBasketFeatureItems)
 {
     AddObject({Seg(3, 0, 3, 4)});
@@ -231,6 +258,37 @@ TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
     ActiveOlinesForm(layer);
 }
 
+TEST_F(TemplatePages, WalingOutlinesNeedASectionHeightAboveZero)
+{
+    // A 10 m square pit: a waling of height h has its centre h/2 inside.
+    for (const char* text : {"0", "-5", "", "abc"}) {
+        SCOPED_TRACE(text);
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AddBox(0, 0, 10, 10);
+        OpenFromRibbon([&](TForceTransformFm& fm) {
+            fm.PageControl1->setCurrentWidget(fm.TabSheet7);
+            fm.Edit26->setText(QString::fromLatin1(text));
+            fm.Button46->click();
+        });
+        EXPECT_EQ(GetMylinesGroupCount(), 1);
+        EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+    }
+    ClearMylinesStore();
+    AddBox(0, 0, 10, 10);
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        fm.Edit26->setText(QStringLiteral("0.56"));
+        fm.Button46->click();
+    });
+    const QList<TOLines> centre = ObjectsOfKind(kPolyLineKind);
+    ASSERT_EQ(centre.size(), 1);
+    const TOlinesLimit c = GetOlinesLimit(centre[0]);
+    EXPECT_NEAR(c.MinX, 0.28, 1e-9);
+    EXPECT_NEAR(c.MaxX, 9.72, 1e-9);
+    EXPECT_NEAR(c.MinY, 0.28, 1e-9);
+    EXPECT_NEAR(c.MaxY, 9.72, 1e-9);
+}
+
 TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
 {
     AddObject({Seg(4, 0, 4, 5)});
@@ -265,6 +323,34 @@ TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
     EXPECT_EQ(Key(sections[0][1], "xgGg="), 25);
     EXPECT_EQ(Key(sections[0][1], "nSec="), 2);
     EXPECT_EQ(sections[0].size() - 1, 6);
+}
+
+TEST_F(TemplatePages, PipeAndPlateSizesOfNoSizeAreRefused)
+{
+    // The pipe column's diameter and wall (item 6), the plate's thickness and
+    // width: 0 or less refused, the drawn line stays as it was.
+    struct Case
+    {
+        const char* edit;
+        bool pipe;
+    };
+    for (const Case c : {Case{"Edit12", true}, Case{"Edit13", true}, Case{"edt1", false}, Case{"edt6", false}})
+        for (const char* text : {"0", "-8"}) {
+            SCOPED_TRACE(std::string(c.edit) + " " + text);
+            ClearMylinesStore();
+            AddObject({Seg(0, 0, 0, 10)});
+            OpenFromRibbon([&](TForceTransformFm& fm) {
+                fm.findChild<QLineEdit*>(QString::fromLatin1(c.edit))->setText(QString::fromLatin1(text));
+                if (c.pipe) {
+                    Pick(fm.ComboBox7, 5);
+                    fm.Button43->click();
+                } else {
+                    EXPECT_FALSE(fm.btn2Click());
+                }
+            });
+            EXPECT_EQ(ObjectsOfKind(0).size(), 1);
+            EXPECT_EQ(GetMylinesGroupCount(), 1);
+        }
 }
 
 TEST_F(TemplatePages, SuspendedBoxFeatureLinesAndRibSections)

@@ -57,6 +57,24 @@ TEST_F(ForceTransformTendons, CableOfANegativeForceRunsBackwardsAndKeepsTheStran
     }
 }
 
+TEST_F(ForceTransformTendons, CableStrandDataOfNoSizeIsRefused)
+{
+    // Modulus, strength, diameter and arrow size: a strand of no diameter or
+    // modulus would hang the structure on nothing.
+    for (const char* edit : {"Edit5", "Edit4", "Edit3", "Edit7"})
+        for (const char* text : {"0", "-15.24"}) {
+            SCOPED_TRACE(std::string(edit) + " " + text);
+            ClearMylinesStore();
+            AddObject({Seg(0, 0, 0, 10)});
+            OpenFromRibbon([&](TForceTransformFm& fm) {
+                fm.findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromLatin1(text));
+                EXPECT_FALSE(fm.Button5Click());
+            });
+            EXPECT_TRUE(ObjectsOfKind(kJointLoadKind).isEmpty());
+            EXPECT_EQ(GetMylinesGroupCount(), 1);
+        }
+}
+
 TEST_F(ForceTransformTendons, CablePageRefusesMoreThanOneLineAndCircles)
 {
     struct Case

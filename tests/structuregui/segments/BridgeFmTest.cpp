@@ -107,6 +107,34 @@ TEST_F(BridgeForm, TypedLengthsThatMissTheArmAreCutAndWarned)
     });
 }
 
+TEST_F(BridgeForm, SegmentLengthsOfZeroOrLessAreRefused)
+{
+    // 3 + (-1) + 3 and 3 + 0 + 2 both add up to an arm of 5, yet no segment
+    // is that short: the table is refused, the girder is not drawn.
+    for (const char* middle : {"-1", "0"}) {
+        SCOPED_TRACE(middle);
+        MessageRecorder::current()->clear();
+        Open([&](TBridgeFm& fm) {
+            fm.StringGrid[2]->item(1, 0)->setText(QStringLiteral("5"));
+            fm.SpinEdit1->setValue(3);
+            const QString lengths[3] = {QStringLiteral("3"), QString::fromLatin1(middle),
+                                        QString::number(5 - 3 - QString::fromLatin1(middle).toDouble())};
+            for (int r = 0; r < 3; ++r)
+                fm.StringGrid[1]->setItem(r, 0, new QTableWidgetItem(lengths[r]));
+            fm.Button6->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第2节段的节段长必须大于0"));
+            EXPECT_TRUE(Cell(fm.StringGrid[1], 0, 1).isEmpty()); // no heights written
+            MessageRecorder::current()->clear();
+            fm.Button4->click();
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第2节段的节段长必须大于0"));
+            EXPECT_EQ(fm.result(), QDialog::Rejected);
+            fm.Button1->click();
+        });
+        EXPECT_EQ(CountOfKind(95), 0);
+        EXPECT_EQ(CountOfKind(99), 1);
+    }
+}
+
 TEST_F(BridgeForm, GenerationCommandsPutTheGirderOnThePage)
 {
     // Segment lengths that miss the arm: refused, the object stays.

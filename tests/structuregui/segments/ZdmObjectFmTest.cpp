@@ -90,6 +90,30 @@ TEST_F(ZdmObjectFmTest, CreatedOnAGuideLineThenTurnedRoundInPlace)
     EXPECT_TRUE(IsSamePoint(GetLineStartPoint(after[1]), {100, 50}));
 }
 
+TEST_F(ZdmObjectFmTest, LengthsDepthsAndExponentOutOfRangeAreRefused)
+{
+    // Edit1 the length, Edit6/Edit7 the end depths, Edit16 the exponent,
+    // Edit15 the top slab: a girder 1e9 long would be cut into 2e9 chords.
+    struct Case
+    {
+        int edit;
+        const char* text;
+    };
+    for (const Case c : {Case{1, "1e9"}, Case{1, "0"}, Case{6, "-3"}, Case{7, "0"}, Case{16, "-2"}, Case{15, "-0.3"}}) {
+        SCOPED_TRACE(c.text);
+        MessageRecorder::current()->clear();
+        drive = [c](TZdmObjectFm& fm) {
+            fm.Edit(c.edit)->setText(QString::fromLatin1(c.text));
+            fm.Button1->click();
+            EXPECT_EQ(fm.result(), 0);
+            fm.Button3->click();
+        };
+        OpenSupportToolForm(GetLineFromTwoPoint({100, 50}, {130, 60}));
+        EXPECT_EQ(CountOfKind(kVariableSectionGirderKind), 0);
+        EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+    }
+}
+
 TEST_F(ZdmObjectFmTest, DiaphragmAndSegmentLines)
 {
     drive = [](TZdmObjectFm& fm) { fm.Button1->click(); };

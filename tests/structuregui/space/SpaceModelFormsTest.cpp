@@ -137,6 +137,19 @@ TEST_F(ForceShuXinTest, PageOneRebuildsTheIndicatorAndStoresTheSpacingTable)
         EXPECT_FALSE(fm.Button1Click());
         EXPECT_EQ(CountOfKind(kSpaceLinkKind), 1);
         EXPECT_EQ(Object(kSpaceLinkKind).size(), 2);
+        // Nor a length of 0 or less, on any page that rebuilds the indicator:
+        // a line of no length has no direction left to place the group by.
+        for (const char* bad : {"0", "-5"}) {
+            for (QLineEdit* e : {fm.Edit13, fm.Edit7, fm.Edit12})
+                e->setText(QString::fromLatin1(bad));
+            EXPECT_FALSE(fm.Button1Click());
+            EXPECT_FALSE(fm.Button8Click());
+            EXPECT_FALSE(fm.Button10Click());
+            EXPECT_EQ(CountOfKind(kSpaceLinkKind), 1);
+            EXPECT_NEAR(IndicatorLength(Object(kSpaceLinkKind)[1]), 5, 1e-12);
+        }
+        for (QLineEdit* e : {fm.Edit7, fm.Edit12})
+            e->setText(QStringLiteral("5"));
         fm.Edit13->setText(QStringLiteral("10"));
         fm.CheckBox1->setChecked(true);
         EXPECT_TRUE(fm.Button1Click());

@@ -139,6 +139,32 @@ TEST_F(StationEditor, NewStationBecomesFrameWithDiagramAndReopensWithItsTables)
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects - 4);
 }
 
+TEST_F(StationEditor, AStoryOrBayOfNoSizeIsRefusedAndNothingChanges)
+{
+    // A story of height 0 would lay two slabs on one another, a bay of -7
+    // fold the frame back over itself.
+    struct Case
+    {
+        bool story;
+        const char* text;
+    };
+    for (const Case c : {Case{true, "0"}, Case{true, "-6.5"}, Case{false, "0"}, Case{false, "-7"}}) {
+        SCOPED_TRACE(c.text);
+        MessageRecorder::current()->clear();
+        drive = [c](TCheZhanZhutiFm& fm) {
+            (c.story ? fm.StringGrid3 : fm.StringGrid4)->item(1, 0)->setText(QString::fromLatin1(c.text));
+            EXPECT_FALSE(fm.Button5Click());
+            EXPECT_FALSE(fm.Button3Click());
+            EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+            fm.Button1->click();
+        };
+        Open();
+        EXPECT_EQ(CountOfKind(kStationKind), 1);
+        EXPECT_EQ(CountOfKind(20), 0);
+        EXPECT_EQ(GetMylinesOlinesSet().size() - 1, 1);
+    }
+}
+
 TEST_F(StationEditor, HelpOffersThePageNoProgramOpens)
 {
     drive = [](TCheZhanZhutiFm& fm) {

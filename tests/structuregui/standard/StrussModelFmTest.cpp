@@ -122,10 +122,12 @@ TEST_F(StrussModelFmTest, TrussObjectIsReopenedAndReplacedInPlaceOfItself)
         fm.SpinEdit1->setValue(4);
         EXPECT_EQ(fm.Edit1->text(), QStringLiteral("5"));
         EXPECT_EQ(fm.width, 5);
-        // Typed values out of range or not numbers are corrected at once.
+        // Typed values out of range or not numbers are corrected on leaving the field.
         fm.Edit2->setText(QStringLiteral("25"));
+        emit fm.Edit2->editingFinished();
         EXPECT_EQ(fm.Edit2->text(), QStringLiteral("2"));
         fm.Edit5->setText(QStringLiteral("x"));
+        emit fm.Edit5->editingFinished();
         EXPECT_EQ(fm.Edit5->text(), QStringLiteral("0"));
         fm.Edit2->setText(QStringLiteral("2.5"));
         // An odd count refuses the double-segment trusses; the dialog stays open.
@@ -150,6 +152,39 @@ TEST_F(StrussModelFmTest, TrussObjectIsReopenedAndReplacedInPlaceOfItself)
     EXPECT_DOUBLE_EQ(GetOlinesLimit(t).MaxY, 120);
     EXPECT_EQ(GetMylinesOlinesSet().size(), 3);
     EXPECT_EQ(GetMylinesOlinesSet()[2][1].LineGroupUseType, kOrdinaryTrussKind); // moved to the end
+}
+
+TEST_F(StrussModelFmTest, ValuesTypedKeyByKeyAreTakenAsTyped)
+{
+    // "0.5" passes through "0" and "-30" through "-" on the way: neither
+    // may be put back to the default while the user is still typing.
+    TTrussParameters p;
+    p.basePt = {20, 120};
+    p.spanCount = 1;
+    AppendOlinesToMylines(BuildStandardTruss(1, p));
+    drive = [](TStrussModelFm& fm) {
+        fm.Edit1->clear();
+        QTest::keyClicks(fm.Edit1, QStringLiteral("0.5"));
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("0.5"));
+        fm.Edit5->clear();
+        QTest::keyClicks(fm.Edit5, QStringLiteral("-30"));
+        EXPECT_EQ(fm.Edit5->text(), QStringLiteral("-30"));
+        // Left out of range, the field is put right when the user leaves it.
+        fm.Edit2->clear();
+        QTest::keyClicks(fm.Edit2, QStringLiteral("0"));
+        emit fm.Edit2->editingFinished();
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("2"));
+        fm.TrussButtons[0]->click(); // 桁架1
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    Open(GetMylinesOlinesSet()[1]);
+    const TOLinesSet trusses = ObjectsOnPage(kOrdinaryTrussKind);
+    ASSERT_EQ(trusses.size(), 1);
+    const TLine& chord = trusses[0][1];
+    EXPECT_EQ(chord.lineStr, QStringLiteral("basePointX=20basePointY=120Width=0.5Height=2spanCount=1angle=-30"));
+    // 0.5 along -30 degrees from (20, 120): (20 + 0.25 sqrt 3, 119.75).
+    EXPECT_NEAR(chord.Points[1].X, 20.43301270189222, 1e-9);
+    EXPECT_NEAR(chord.Points[1].Y, 119.75, 1e-9);
 }
 
 TEST_F(StrussModelFmTest, FrameGridIsReopenedWithItsSpansAndRedrawn)
