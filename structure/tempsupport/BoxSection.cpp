@@ -558,7 +558,13 @@ TOLines TBoxSection::GetSectionOfArg(double h0, double topH, double btmH, const 
         return outline;
     };
     const qsizetype loops = withCells ? n + 1 : 1;
+    // A bottom narrower than half the drawn one counts as walls passing each other.
+    const double y0 = P0(FOutBottomLine).Y;
+    const double minBottom = (WallX(FOutRightLine, y0) - WallX(FOutLeftLine, y0)) / 2;
     const auto sound = [&](double s, TOLines& section) {
+        const auto bottomX = [&](const TLine& w) { return WallX(w, P0(w).Y) + s * (WallX(w, yb) - WallX(w, P0(w).Y)); };
+        if (bottomX(FOutRightLine) - bottomX(FOutLeftLine) < minBottom - 1e-9 && s > 0)
+            return false;
         section = CreateSectionOlinesFromOutline(build(s), false);
         return section.size() >= 2 && SoundSection(section, loops);
     };
