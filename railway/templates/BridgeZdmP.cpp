@@ -133,8 +133,10 @@ TOLinesSet GirderSegmentObjects(const TBeamZDM& z, ILineFormat& format)
         if (seg.size() < 4)
             throw TarvolaError(QStringLiteral("主梁节段%1的线条不全，无法创建主梁节段").arg(k));
         const TUserDefRect b = Box(seg);
-        const TOLines left = z.ExtractBoxSecOlines(VerticalAt(b.Left, b));
-        const TOLines right = z.ExtractBoxSecOlines(VerticalAt(b.Right, b));
+        // Cut just inside the segment: at the joint itself the profile lines of
+        // both neighbours meet and the slabs cannot be told apart.
+        const TOLines left = z.ExtractBoxSecOlines(VerticalAt(b.Left + 0.001, b));
+        const TOLines right = z.ExtractBoxSecOlines(VerticalAt(b.Right - 0.001, b));
         if (left.size() < 2 || right.size() < 2)
             throw TarvolaError(QStringLiteral("主梁节段%1的端部截面提取失败，无法创建主梁节段").arg(k));
         for (qsizetype i = 1; i < seg.size(); ++i)

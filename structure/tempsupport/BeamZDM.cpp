@@ -144,6 +144,10 @@ void TBeamZDM::SetBeamZdmOlines(const TOLines& o)
     const TOLinesSet segs = GetSegOlinesSet(o);
     for (qsizetype i = 1; i < segs.size(); ++i)
         FSegOlines.append(segs[i][1]);
+    // The web plan follows the segments: one left from an earlier profile
+    // would not reach the new segments, and their sections would lose their cells.
+    if (!FIsEqual && IsSpilt())
+        FBeamPMOlines = CreateBeamPMOlines(false);
 }
 
 TOLinesSet TBeamZDM::GetSegOlinesSet(const TOLines& beamZdmOlines)

@@ -436,66 +436,157 @@ void TBoxSection::SpiltSection(int topbaseId, double topBaseDis, int pm, double 
     FIsSpilt = true;
 }
 
+namespace {
+
+bool SegmentsMeet(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, const TUserDefPoint& d)
+{
+    const auto side = [](const TUserDefPoint& p, const TUserDefPoint& q, const TUserDefPoint& r) {
+        const double v = (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+        return std::abs(v) <= 1e-12 ? 0 : (v > 0 ? 1 : -1);
+    };
+    const auto within = [](const TUserDefPoint& p, const TUserDefPoint& q, const TUserDefPoint& r) {
+        return std::min(p.X, q.X) - 1e-9 <= r.X && r.X <= std::max(p.X, q.X) + 1e-9 &&
+               std::min(p.Y, q.Y) - 1e-9 <= r.Y && r.Y <= std::max(p.Y, q.Y) + 1e-9;
+    };
+    const int d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && within(a, b, c)) || (d2 == 0 && within(a, b, d)) || (d3 == 0 && within(c, d, a)) ||
+           (d4 == 0 && within(c, d, b));
+}
+
+// A section is sound when it has the expected number of loops and no loop
+// touches itself or another one.
+bool SoundSection(const TOLines& section, qsizetype loops)
+{
+    const TOutlineLoops l = GetOutlineLoops(section);
+    if (l.polys.size() != loops)
+        return false;
+    for (qsizetype p = 0; p < l.polys.size(); ++p)
+        for (qsizetype q = p; q < l.polys.size(); ++q) {
+            const TPolygon &a = l.polys[p], &b = l.polys[q];
+            for (qsizetype i = 0; i < a.size(); ++i)
+                for (qsizetype j = p == q ? i + 1 : 0; j < b.size(); ++j) {
+                    if (p == q && (j == i + 1 || (i == 0 && j == a.size() - 1)))
+                        continue;
+                    if (SegmentsMeet(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]))
+                        return false;
+                }
+        }
+    return true;
+}
+
+} // namespace
+
 TOLines TBoxSection::GetSectionOfArg(double h0, double topH, double btmH, const QList<double>& fuBanH) const
 {
     if (!FIsSpilt)
         throw TarvolaError(QStringLiteral("截面未分离，请先做分离处理"));
     const QString failed = QStringLiteral("主梁纵断面提取截面失败：“截面转化失败”");
     const double yb = P0(FOutBottomLine).Y + FOutH - h0;
-    TOLines outline = FOutOlines;
-    TUserDefPoint cut[2];
-    const TLine* webs[2] = {&FOutLeftLine, &FOutRightLine};
-    for (int k = 0; k < 2; ++k) {
-        TLine w = *webs[k];
-        cut[k] = {WallX(w, yb), yb};
-        w.Points[1] = cut[k];
-        if (GetLineLength(w) > 1e-6)
-            outline.append(w);
-    }
-    AppendIfLong(outline, cut[0], cut[1]);
     const qsizetype n = FCellOlinesSet.size() - 1;
-    if (!(topH + btmH - h0 <= -0.01) || n < 1 || fuBanH.size() != FFuBanH0.size()) {
-        const TOLines solid = CreateSectionOlinesFromOutline(outline, false);
-        if (solid.size() < 2)
-            throw TarvolaError(failed);
-        return solid;
-    }
-    const double yT = P0(FOutTopLine).Y - topH, yB = yb + btmH;
-    for (qsizetype i = 1; i <= n; ++i) {
-        const TOLines& c = FCellOlinesSet[i];
-        const TLine& k = c[1];
-        const double dl = fuBanH[i] - FFuBanH0[i], dr = fuBanH[i + 1] - FFuBanH0[i + 1];
-        const TLine left = MoveLineByOffset(c[3], i == 1 ? dl : dl / 2, 0);
-        const TLine right = MoveLineByOffset(c[4], -(i == n ? dr : dr / 2), 0);
-        // Haunch points on one flat line (y0) and on the walls, sizes (a, b)
-        // with b measured away from the line (sign s).
-        const auto corners = [&](double y0, double s, double aL, double bL, double aR, double bR, TUserDefPoint& wl,
-                                 TUserDefPoint& pl, TUserDefPoint& pr, TUserDefPoint& wr) {
-            wl = {WallX(left, y0 + s * bL), y0 + s * bL};
-            wr = {WallX(right, y0 + s * bR), y0 + s * bR};
-            pl = {WallX(left, y0) + aL, y0};
-            pr = {WallX(right, y0) - aR, y0};
-            if (pr.X < pl.X) {
-                const double g = (pl.X - pr.X) / 2;
-                pl = {wl.X + (aL - g) * 4 / 5, y0};
-                pr = {wr.X - (aR - g) * 4 / 5, y0};
-            }
+    const bool withCells = topH + btmH - h0 <= -0.01 && n >= 1 && fuBanH.size() == FFuBanH0.size();
+    // The walls keep their slope; where that would let them pass each other
+    // in a deeper section, the slope of every wall is reduced by the factor s
+    // (each wall turned about its upper end, walls parallel stay parallel).
+    const auto build = [&](double s) {
+        const auto wallX = [s](const TLine& w, double pivotY, double y) {
+            const double x0 = WallX(w, pivotY);
+            return x0 + s * (WallX(w, y) - x0);
         };
-        TUserDefPoint wl, tl, tr, wr, wbl, bl, br, wbr;
-        corners(yT, -1, Key(k, "a1_1="), Key(k, "b1_1="), Key(k, "a1_2="), Key(k, "b1_2="), wl, tl, tr, wr);
-        corners(yB, 1, Key(k, "a2_1="), Key(k, "b2_1="), Key(k, "a2_2="), Key(k, "b2_2="), wbl, bl, br, wbr);
-        AppendIfLong(outline, tl, tr);
-        AppendIfLong(outline, wl, tl);
-        AppendIfLong(outline, tr, wr);
-        AppendIfLong(outline, bl, br);
-        AppendIfLong(outline, wl, wbl);
-        AppendIfLong(outline, wr, wbr);
-        AppendIfLong(outline, wbl, bl);
-        AppendIfLong(outline, br, wbr);
+        TOLines outline = FOutOlines;
+        TUserDefPoint cut[2];
+        const TLine* webs[2] = {&FOutLeftLine, &FOutRightLine};
+        for (int k = 0; k < 2; ++k) {
+            TLine w = *webs[k];
+            cut[k] = {wallX(w, P0(w).Y, yb), yb};
+            w.Points[1] = cut[k];
+            if (GetLineLength(w) > 1e-6)
+                outline.append(w);
+        }
+        AppendIfLong(outline, cut[0], cut[1]);
+        if (!withCells)
+            return outline;
+        const double yT = P0(FOutTopLine).Y - topH, yB = yb + btmH;
+        for (qsizetype i = 1; i <= n; ++i) {
+            const TOLines& c = FCellOlinesSet[i];
+            const TLine& k = c[1];
+            const double dl = fuBanH[i] - FFuBanH0[i], dr = fuBanH[i + 1] - FFuBanH0[i + 1];
+            const TLine left = MoveLineByOffset(c[3], i == 1 ? dl : dl / 2, 0);
+            const TLine right = MoveLineByOffset(c[4], -(i == n ? dr : dr / 2), 0);
+            double a[2][2] = {{Key(k, "a1_1="), Key(k, "a1_2=")}, {Key(k, "a2_1="), Key(k, "a2_2=")}};
+            double b[2][2] = {{Key(k, "b1_1="), Key(k, "b1_2=")}, {Key(k, "b2_1="), Key(k, "b2_2=")}};
+            // Top and bottom haunches higher together than the wall between
+            // the slabs are scaled down (keeping their slope) to leave a tenth
+            // of that wall.
+            for (int side = 0; side < 2; ++side) {
+                const double sum = b[0][side] + b[1][side], room = 0.9 * (yT - yB);
+                if (sum > room && sum > 0) {
+                    const double f = std::max(0.0, room) / sum;
+                    for (int e = 0; e < 2; ++e) {
+                        a[e][side] *= f;
+                        b[e][side] *= f;
+                    }
+                }
+            }
+            // Haunch points on one flat line (y0) and on the walls, sizes (a, b)
+            // with b measured away from the line (sign s).
+            const auto corners = [&](double y0, double sg, double aL, double bL, double aR, double bR,
+                                     TUserDefPoint& wl, TUserDefPoint& pl, TUserDefPoint& pr, TUserDefPoint& wr) {
+                wl = {wallX(left, yT, y0 + sg * bL), y0 + sg * bL};
+                wr = {wallX(right, yT, y0 + sg * bR), y0 + sg * bR};
+                pl = {wallX(left, yT, y0) + aL, y0};
+                pr = {wallX(right, yT, y0) - aR, y0};
+                if (pr.X < pl.X) {
+                    const double g = (pl.X - pr.X) / 2;
+                    pl = {wl.X + (aL - g) * 4 / 5, y0};
+                    pr = {wr.X - (aR - g) * 4 / 5, y0};
+                }
+            };
+            TUserDefPoint wl, tl, tr, wr, wbl, bl, br, wbr;
+            corners(yT, -1, a[0][0], b[0][0], a[0][1], b[0][1], wl, tl, tr, wr);
+            corners(yB, 1, a[1][0], b[1][0], a[1][1], b[1][1], wbl, bl, br, wbr);
+            AppendIfLong(outline, tl, tr);
+            AppendIfLong(outline, wl, tl);
+            AppendIfLong(outline, tr, wr);
+            AppendIfLong(outline, bl, br);
+            AppendIfLong(outline, wl, wbl);
+            AppendIfLong(outline, wr, wbr);
+            AppendIfLong(outline, wbl, bl);
+            AppendIfLong(outline, br, wbr);
+        }
+        return outline;
+    };
+    const qsizetype loops = withCells ? n + 1 : 1;
+    // A bottom narrower than half the drawn one counts as walls passing each other.
+    const double y0 = P0(FOutBottomLine).Y;
+    const double minBottom = (WallX(FOutRightLine, y0) - WallX(FOutLeftLine, y0)) / 2;
+    const auto sound = [&](double s, TOLines& section) {
+        const auto bottomX = [&](const TLine& w) { return WallX(w, P0(w).Y) + s * (WallX(w, yb) - WallX(w, P0(w).Y)); };
+        if (bottomX(FOutRightLine) - bottomX(FOutLeftLine) < minBottom - 1e-9 && s > 0)
+            return false;
+        section = CreateSectionOlinesFromOutline(build(s), false);
+        return section.size() >= 2 && SoundSection(section, loops);
+    };
+    TOLines section;
+    if (sound(1, section))
+        return section;
+    TOLines upright;
+    if (!sound(0, upright))
+        throw TarvolaError(QStringLiteral("主梁截面（梁高%1，顶板厚%2，底板厚%3）的轮廓线自相交，无法生成截面")
+                               .arg(FormatFixed(h0, 3), FormatFixed(topH, 3), FormatFixed(btmH, 3)));
+    // The steepest sound slope, by bisection.
+    double lo = 0, hi = 1;
+    section = upright;
+    for (int it = 0; it < 30 && hi - lo > 1e-6; ++it) {
+        const double mid = (lo + hi) / 2;
+        TOLines t;
+        if (sound(mid, t)) {
+            lo = mid;
+            section = t;
+        } else
+            hi = mid;
     }
-    const TOLines section = CreateSectionOlinesFromOutline(outline, false);
-    if (section.size() < 2)
-        throw TarvolaError(failed);
     return section;
 }
 

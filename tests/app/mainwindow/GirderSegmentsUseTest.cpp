@@ -494,16 +494,14 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     const QStringList apdl = stream(&TeleSegFm::btn2);
     const QStringList apdlSaid = Said();
     if (apdlSaid.contains(QStringLiteral("第2节段左右端截面的分块数不同，操作失败!"))) {
-        // Both ends of a segment are cut at the same bounds, but some end
-        // sections of the default design cannot be paired: the side
-        // straight's second piece begins with a cell whose haunch points lie
-        // outside its web faces (the outline crosses itself), the eighth
-        // piece loses its cell between its ends, and at the pier the webs of
-        // the 11.7 deep zero block cross above the bottom. The block writer
-        // refuses with that message.
+        // The end sections of the default design are sound and keep their
+        // cell, but the side straight's second piece tapers its slabs from
+        // 1.6 to 0.5: its left cell top lies below the flange root, its right
+        // one above it, and the block writer cuts the two ends into different
+        // numbers of blocks and refuses with that message.
         EXPECT_TRUE(apdl.isEmpty() || !apdl.join(u'\n').contains(QStringLiteral("vmesh")));
-        skipped << QStringLiteral("ANSYS: 第2节段左右端截面的分块数不同 (end sections of the default design that "
-                                  "cross themselves or lose their cell: pieces 2, 8, 30, 37)");
+        skipped << QStringLiteral("ANSYS: 第2节段左右端截面的分块数不同 (the block writer splits the "
+                                  "tapered slabs of piece 2 differently at its two ends)");
     } else {
         EXPECT_TRUE(apdlSaid.isEmpty()) << apdlSaid.join(u'|').toStdString();
         EXPECT_TRUE(apdl.join(u'\n').contains(QStringLiteral("vmesh")));

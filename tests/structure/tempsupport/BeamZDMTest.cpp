@@ -135,6 +135,16 @@ TEST(BeamZDM, SectionAlongTheGirder)
     z.SetBeamPMOlines(broken);
     EXPECT_NEAR(NetArea(z.ExtractBoxSecOlines(Cut(15))), 6 * 2.5, 1e-6);
 
+    // A profile set after the section: the plan follows its segments, so the
+    // section at 15 keeps its cell.
+    TBeamZDM later;
+    later.SetBeamZdmOlines(
+        TBeamZDM::ForceOlinesToBeamZDM({TLine(), L(0, 1, 0, -4), L(10, 1, 10, -4), L(0, 0, 10, 0),
+                                        L(0, -0.25, 10, -0.25), L(0, -1.7, 10, -1.7), L(0, -2, 10, -2)}));
+    later.SetSectionOlines(Section());
+    later.SetBeamZdmOlines(TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile()));
+    EXPECT_NEAR(NetArea(later.ExtractBoxSecOlines(Cut(15))), 6 * 2.5 - (4 * 1.675 - 0.55), 1e-6);
+
     // One constant section: the drawn one everywhere.
     TBeamZDM equal;
     equal.SetIsEqualSec(true);

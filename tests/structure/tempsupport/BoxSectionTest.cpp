@@ -511,3 +511,112 @@ TEST(BoxSection, EqualAreaCutsOfABoxWithHaunchedCell)
     EXPECT_EQ(Message([&] { (void)TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(line, 2); }),
               QStringLiteral("面积为0"));
 }
+
+namespace {
+
+// 6 wide at the top, 4 at the bottom, 2 high; webs sloped 1 in 2 with a cell
+// between walls parallel to them, 0.5 inside; top slab 0.25 with haunches
+// 0.4 × 0.2, bottom slab 0.3 with haunches 0.3 × 0.15.
+TOLines SlopedBox()
+{
+    TOLines o{TLine()};
+    AddChain(o, {{0, 2}, {6, 2}, {5, 0}, {1, 0}});
+    AddChain(o, {{1.125, 1.75},
+                 {4.875, 1.75},
+                 {5.275, 1.55},
+                 {4.725, 0.45},
+                 {4.425, 0.3},
+                 {1.575, 0.3},
+                 {1.275, 0.45},
+                 {0.725, 1.55}});
+    return o;
+}
+
+bool Meet(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, const TUserDefPoint& d)
+{
+    const auto cross = [](const TUserDefPoint& p, const TUserDefPoint& q, const TUserDefPoint& r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    return cross(a, b, c) * cross(a, b, d) <= 0 && cross(c, d, a) * cross(c, d, b) <= 0 &&
+           std::max(std::min(a.X, b.X), std::min(c.X, d.X)) <= std::min(std::max(a.X, b.X), std::max(c.X, d.X)) &&
+           std::max(std::min(a.Y, b.Y), std::min(c.Y, d.Y)) <= std::min(std::max(a.Y, b.Y), std::max(c.Y, d.Y));
+}
+
+// The loop's points walked from line to line.
+QList<TUserDefPoint> Walk(const TOLines& loop)
+{
+    QList<TUserDefPoint> pts;
+    QList<bool> used(loop.size(), false);
+    TUserDefPoint at{loop[1].Points[0].X, loop[1].Points[0].Y};
+    for (qsizetype k = 1; k < loop.size(); ++k)
+        for (qsizetype i = 1; i < loop.size(); ++i) {
+            if (used[i])
+                continue;
+            for (int e = 0; e < 2; ++e)
+                if (std::hypot(loop[i].Points[e].X - at.X, loop[i].Points[e].Y - at.Y) < 1e-6) {
+                    used[i] = true;
+                    pts.append(at);
+                    at = {loop[i].Points[1 - e].X, loop[i].Points[1 - e].Y};
+                    i = loop.size();
+                    break;
+                }
+        }
+    return pts;
+}
+
+} // namespace
+
+// A deep section whose lengthened walls would pass each other, and thick slabs
+// on a shallow cell whose haunches would overlap: each rebuilt section keeps
+// its cell, no two non-adjacent edges meet, and its area is the outline's less
+// the cell's.
+TEST(BoxSection, RebuiltSectionsNeverCrossThemselves)
+{
+    TBoxSection box(SlopedBox());
+    box.SpiltSection(0, 0, 0, 0);
+    const struct
+    {
+        double h, top, btm, minArea, maxArea;
+    } cases[] = {
+        // 12 deep: the outer faces would cross 6 below the top.
+        {12, 0.25, 0.3, 0, 1e9},
+        // Slabs 0.9 and 0.85 leave 0.25 between them for haunches 0.35 high:
+        // the cell lies between the trapezoid without haunches and the one
+        // with the full haunches cut off.
+        {2, 0.9, 0.85, 10 - 0.25 * (3.85 + 4.1) / 2, 10 - 0.25 * (3.85 + 4.1) / 2 + 0.125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.h);
+        const TOLines s = box.GetSectionOfArg(c.h, c.top, c.btm, box.FuBanH0());
+        const TOLinesSet loops = GetOlinesClosedLoops(s);
+        ASSERT_EQ(loops.size(), 3);
+        for (qsizetype i = 1; i < s.size(); ++i)
+            for (qsizetype j = i + 1; j < s.size(); ++j) {
+                const TLine &a = s[i], &b = s[j];
+                bool adjacent = false;
+                for (int e = 0; e < 2; ++e)
+                    for (int f = 0; f < 2; ++f)
+                        adjacent =
+                            adjacent || std::hypot(a.Points[e].X - b.Points[f].X, a.Points[e].Y - b.Points[f].Y) < 1e-9;
+                if (!adjacent) {
+                    EXPECT_FALSE(Meet({a.Points[0].X, a.Points[0].Y}, {a.Points[1].X, a.Points[1].Y},
+                                      {b.Points[0].X, b.Points[0].Y}, {b.Points[1].X, b.Points[1].Y}))
+                        << i << " " << j;
+                }
+            }
+        QList<double> areas{Shoelace(Walk(loops[1])), Shoelace(Walk(loops[2]))};
+        std::sort(areas.begin(), areas.end());
+        const double net = areas[1] - areas[0];
+        EXPECT_NEAR(NetArea(s), net, 1e-9);
+        EXPECT_GT(net, c.minArea);
+        EXPECT_LT(net, c.maxArea);
+    }
+    // 3 deep the walls keep their slope: the bottom runs from 1.5 to 4.5.
+    const TOLines kept = box.GetSectionOfArg(3, 0.25, 0.3, box.FuBanH0());
+    bool bottom = false;
+    for (qsizetype i = 1; i < kept.size(); ++i)
+        if (std::abs(kept[i].Points[0].Y + 1) < 1e-9 && std::abs(kept[i].Points[1].Y + 1) < 1e-9)
+            bottom = std::abs(std::min(kept[i].Points[0].X, kept[i].Points[1].X) - 1.5) < 1e-9 &&
+                     std::abs(std::max(kept[i].Points[0].X, kept[i].Points[1].X) - 4.5) < 1e-9;
+    EXPECT_TRUE(bottom);
+}
