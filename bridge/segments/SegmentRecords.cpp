@@ -42,14 +42,14 @@ QString FormatTendonNodeRecord(int tendon, double area, int node, double x, doub
 
 QString FormatTendonStageRecord(const TLine& line1)
 {
-    return kTendonStageRecordPrefix + line1.lineStr + line1.pageName;
+    return kTendonStageRecordPrefix + WholeLineText(line1);
 }
 
 TLine RawDataRecord(const QString& text)
 {
     TLine l;
     l.lineStr = text.left(kNumericTextLimit);
-    l.pageName = text.mid(kNumericTextLimit, 711 - kNumericTextLimit);
+    l.pageName = text.mid(kNumericTextLimit);
     l.SetPoint(0, {2, 0});
     return l;
 }
