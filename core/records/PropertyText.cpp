@@ -419,12 +419,33 @@ bool ContinuesNumber(QChar c)
            c == QLatin1Char('-');
 }
 
-// Characters that can stand side by side in one key: an entry taken out
-// between them would join the two sides into a key that was not there.
-// (a letter before a letter, a digit, "_", "." or "="; a number or a key's
-// "=" before the gap ends what stood there).
-bool MayJoinKey(QChar a, QChar b)
+// Whether the start of t is inside a delimited entry (its first delimiter is
+// a separator): the start of a text stands for a terminator, so an entry put
+// in front of it needs a terminator after it to leave that entry readable.
+bool StartsInsideEntry(QStringView t)
 {
+    for (const QChar c : t) {
+        if (c == kPropTerminator)
+            return false;
+        if (c == kPropSeparator)
+            return true;
+    }
+    return false;
+}
+
+// Whether the text `before` and a character b can stand side by side in
+// one key: an entry taken out between them would join the two sides into a
+// key that was not there. A letter or "_" before a letter, a digit, "_", "."
+// or "="; so also the digits of a key ("f1=", "pt1x="), digits that follow
+// a letter, where those of a number follow its key's "=".
+bool MayJoinKey(QStringView before, QChar b)
+{
+    qsizetype i = before.size();
+    while (i > 0 && before[i - 1] >= QLatin1Char('0') && before[i - 1] <= QLatin1Char('9'))
+        --i;
+    if (i == 0)
+        return false;
+    const QChar a = before[i - 1];
     return (a.isLetter() || a == QLatin1Char('_')) &&
            (b.isLetterOrNumber() || b == QLatin1Char('_') || b == QLatin1Char('.') || b == QLatin1Char('='));
 }
@@ -455,13 +476,15 @@ QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QStr
     // have no digit before a letter and are not part of one another).
     const QChar next = !before.isEmpty() ? before.front() : !after.isEmpty() ? after.front() : QChar();
     const bool blankAfterNumber = ContinuesNumber(next);
-    const bool blankAtGap = !before.isEmpty() && !after.isEmpty() &&
-                            (ContinuesNumber(after.front()) || MayJoinKey(before.back(), after.front()));
+    const bool blankAtGap =
+        !before.isEmpty() && !after.isEmpty() && (ContinuesNumber(after.front()) || MayJoinKey(before, after.front()));
     QString u;
     u.reserve(t.size() + number.size() + 2);
     u += key;
     u += number;
-    if (blankAfterNumber)
+    if (!before.isEmpty() && StartsInsideEntry(t))
+        u += kPropTerminator;
+    else if (blankAfterNumber)
         u += QLatin1Char(' ');
     u += before;
     if (blankAtGap)
@@ -474,12 +497,19 @@ QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QStr
 
 namespace {
 
-// Whether a text cut from the end of a text line's numeric text held any
-// part of a number: every number has a digit, and whatever key stood in
-// front of it (one without "=" too) read it there.
+// Whether cutting `lost` from the end of a text line's numeric text changes
+// a number read there: it holds a digit (every number has one, and whatever
+// key stood in front of it, one without "=" too, read it there), or it
+// starts with a character that a number before it could run on into (the
+// rest of a number cut short may read where the whole did not).
 bool HoldsNumericEntry(QStringView lost)
 {
-    return std::any_of(lost.begin(), lost.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (lost.isEmpty())
+        return false;
+    const QChar c = lost.front();
+    return ContinuesNumber(c) || c == QLatin1Char('e') || c == QLatin1Char('+') ||
+           std::any_of(lost.begin(), lost.end(), digit);
 }
 
 bool HoldsDelimiters(QStringView t) { return t.contains(kPropSeparator) || t.contains(kPropTerminator); }
@@ -568,7 +598,9 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
     const qsizetype end = p + key.size() + NumberLengthAt(t, p + key.size());
     const QChar next = p > 0 ? t[0] : end < t.size() ? t[end] : QChar();
     const bool blankAfterNumber = ContinuesNumber(next);
-    const bool blankAtGap = p > 0 && end < t.size() && (ContinuesNumber(t[end]) || MayJoinKey(t[p - 1], t[end]));
+    const bool terminatorAfterNumber = p > 0 && StartsInsideEntry(t);
+    const bool blankAtGap =
+        p > 0 && end < t.size() && (ContinuesNumber(t[end]) || MayJoinKey(QStringView(t).left(p), t[end]));
     if (blankAtGap)
         t.replace(p, end - p, QLatin1Char(' '));
     else
@@ -576,7 +608,9 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
     QVarLengthArray<char16_t, 64> head;
     head.append(key.utf16(), key.size());
     head.append(QStringView(number).utf16(), number.size());
-    if (blankAfterNumber)
+    if (terminatorAfterNumber)
+        head.append(kPropTerminator.unicode());
+    else if (blankAfterNumber)
         head.append(u' ');
     t.insert(0, QStringView(head.data(), head.size()));
 }
@@ -594,6 +628,19 @@ void WriteNumericEntry(TLine& line, const QString& key, const QString& s)
     const QStringView numeric = GatherNumericText(line, buf);
     const qsizetype found = FindNumericKey(numeric, key);
     QString t = WithNumericEntry(numeric, key, found, s);
+    if (textLine && found >= 0 && !beyond.isEmpty() && HoldsDelimiters(line.lineStr)) {
+        // Blanks put between the numeric text and the characters past it
+        // could fall inside a delimited entry: an entry that fits where it
+        // stands is rewritten there, blanks filling what it leaves.
+        const qsizetype end = found + key.size() + NumberLengthAt(numeric, found + key.size());
+        QString put = key + s;
+        if (end < numeric.size() && ContinuesNumber(numeric[end]))
+            put += QLatin1Char(' ');
+        if (put.size() <= end - found) {
+            line.lineStr.replace(found, end - found, put + QString(end - found - put.size(), QLatin1Char(' ')));
+            return;
+        }
+    }
     if (!textLine) {
         // Delimited entries are read in lineStr alone: where the numeric
         // text split anew at its 255th character would cut one, move one
@@ -616,7 +663,9 @@ void WriteNumericEntry(TLine& line, const QString& key, const QString& s)
         if (t.size() > kNumericTextLimit) {
             if (found < 0) {
                 t = key + s;
-                if (!numeric.isEmpty() && ContinuesNumber(numeric.front()))
+                if (StartsInsideEntry(numeric))
+                    t += kPropTerminator;
+                else if (!numeric.isEmpty() && ContinuesNumber(numeric.front()))
                     t += QLatin1Char(' ');
                 t += numeric;
             }
@@ -660,6 +709,8 @@ QString WholeLineText(const TLine& line)
         return line.lineStr + line.pageName;
     return line.lineStr.left(kNumericTextLimit) + line.pageName + line.lineStr.mid(kNumericTextLimit);
 }
+
+bool HoldsDelimitedText(const TLine& line) { return HoldsDelimiters(line.lineStr) || HoldsDelimiters(line.pageName); }
 
 void CopyLineText(TLine& to, const TLine& from)
 {

@@ -54,6 +54,10 @@ void SetLineValueStr(TLine& line, const QString& key, const QString& text);
 // stands whole in front, so that none is cut; otherwise the numeric text
 // comes first and the characters of lineStr past the 255th follow it.
 QString WholeLineText(const TLine& line);
+// Whether lineStr or pageName holds a delimiter of the delimited form: such
+// a line is written key by key (SetLineValue), which keeps the delimited
+// entries of lineStr where they stand.
+bool HoldsDelimitedText(const TLine& line);
 // Gives `to` the whole property text of `from`: lineStr and, between lines
 // that are not text lines, its continuation in pageName.
 void CopyLineText(TLine& to, const TLine& from);

@@ -267,8 +267,9 @@ double LineNumber(const TLine& line, QLatin1StringView key) { return NumericText
 void SetLineValues(TLine& line, const QString* keys, const double* values, int count)
 {
     int i = 0;
-    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
-        // With nothing of lineStr past the numeric text, each write reads
+    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit && !HoldsDelimitedText(line)) {
+        // With nothing of lineStr past the numeric text and no delimited
+        // text (which a split at 255 could cut), each write reads
         // back exactly the text the one before left: the keys can be written
         // into one text and split into lineStr and pageName once.
         QString t = line.lineStr + line.pageName;
@@ -354,7 +355,8 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
     bool finite = true;
     for (int i = 0; i < m_count; ++i)
         finite = finite && std::isfinite(first[i]) && std::isfinite(second[i]);
-    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
+    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit &&
+        !HoldsDelimitedText(line)) {
         const QString t = line.lineStr + line.pageName;
         if (const qsizetype rest = Rest(t); rest >= 0) {
             QString u;

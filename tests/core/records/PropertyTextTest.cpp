@@ -555,3 +555,18 @@ TEST(LineText, TextLinesRefuseToPushAnyNumberOut)
     EXPECT_THROW(SetLineValue(u, "TextH=", 1.23456789012E20), TarvolaError);
     EXPECT_EQ(u.lineStr, before);
 }
+
+// A text whose first entry has no terminator in front (the start of a text
+// stands for one): a number put in front of it is ended by a terminator, so
+// that the entry still reads; other keys read as before.
+TEST(LineText, EntryAtTheStartStaysReadableBehindANumberPutInFront)
+{
+    TLine a = LineWith(D("Name=␃v␄d=2"));
+    SetLineValue(a, "d=", 3);
+    EXPECT_EQ(GetString(a.lineStr, "Name="), "v");
+    EXPECT_EQ(GetLineValue(a, "d="), 3);
+    TLine t = LineWith(D("Name=␃v␄") + QString(250, u'x'), kTextKind, "Pier 3");
+    SetLineValue(t, "TextH=", 2.5);
+    EXPECT_EQ(GetString(t.lineStr, "Name="), "v");
+    EXPECT_EQ(GetLineValue(t, "TextH="), 2.5);
+}
