@@ -79,17 +79,17 @@ QString FormatGirderElementLine(const TOLines& segment, int i)
 {
     const TLine top = GetOlinesTopLine(segment);
     const TUserDefPoint a = top.ExtractPoint(0), b = top.ExtractPoint(1);
-    return kGirderElementTag + WholeLineText(segment[1]) + (segment.size() > 2 ? WholeLineText(segment[2]) : QString()) +
-           QStringLiteral("pt1x=") + R5(a.X) + QStringLiteral("pt1z=") + R5(a.Y) + QStringLiteral("pt2x=") + R5(b.X) +
-           QStringLiteral("pt2z=") + R5(b.Y) + QStringLiteral("jdh1=") + QString::number(i) + QStringLiteral("jdh2=") +
-           QString::number(i + 1);
+    return kGirderElementTag + WholeLineText(segment[1]) +
+           (segment.size() > 2 ? WholeLineText(segment[2]) : QString()) + QStringLiteral("pt1x=") + R5(a.X) +
+           QStringLiteral("pt1z=") + R5(a.Y) + QStringLiteral("pt2x=") + R5(b.X) + QStringLiteral("pt2z=") + R5(b.Y) +
+           QStringLiteral("jdh1=") + QString::number(i) + QStringLiteral("jdh2=") + QString::number(i + 1);
 }
 
 QString FormatPierElementLine(const TOLines& pier, int p, int n)
 {
     const TUserDefPoint a = pier[1].ExtractPoint(0), b = pier[1].ExtractPoint(1);
-    return kPierElementTag + WholeLineText(pier[1]) + QStringLiteral("pt1x=") + R5(a.X) + QStringLiteral("pt1z=") + R5(a.Y) +
-           QStringLiteral("pt2x=") + R5(b.X) + QStringLiteral("pt2z=") + R5(b.Y) + QStringLiteral("jdh1=") +
+    return kPierElementTag + WholeLineText(pier[1]) + QStringLiteral("pt1x=") + R5(a.X) + QStringLiteral("pt1z=") +
+           R5(a.Y) + QStringLiteral("pt2x=") + R5(b.X) + QStringLiteral("pt2z=") + R5(b.Y) + QStringLiteral("jdh1=") +
            QString::number(p + n + 1) + QStringLiteral("jdh2=") + QString::number(p + n + 2);
 }
 

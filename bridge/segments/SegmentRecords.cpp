@@ -40,10 +40,7 @@ QString FormatTendonNodeRecord(int tendon, double area, int node, double x, doub
     return s;
 }
 
-QString FormatTendonStageRecord(const TLine& line1)
-{
-    return kTendonStageRecordPrefix + WholeLineText(line1);
-}
+QString FormatTendonStageRecord(const TLine& line1) { return kTendonStageRecordPrefix + WholeLineText(line1); }
 
 TLine RawDataRecord(const QString& text)
 {
