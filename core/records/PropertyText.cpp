@@ -433,6 +433,8 @@ bool StartsInsideEntry(QStringView t)
     return false;
 }
 
+} // namespace
+
 // Whether the text `before` and a character b can stand side by side in
 // one key: an entry taken out between them would join the two sides into a
 // key that was not there. A letter or "_" before a letter, a digit, "_", "."
@@ -446,11 +448,13 @@ bool MayJoinKey(QStringView before, QChar b)
     if (i == 0)
         return false;
     const QChar a = before[i - 1];
+    // The digits of an exponent end a number ("1E300").
+    if (i < before.size() && i >= 2 && (a == QLatin1Char('E') || a == QLatin1Char('e')) &&
+        ((before[i - 2] >= QLatin1Char('0') && before[i - 2] <= QLatin1Char('9')) || before[i - 2] == QLatin1Char('.')))
+        return false;
     return (a.isLetter() || a == QLatin1Char('_')) &&
            (b.isLetterOrNumber() || b == QLatin1Char('_') || b == QLatin1Char('.') || b == QLatin1Char('='));
 }
-
-} // namespace
 
 namespace {
 

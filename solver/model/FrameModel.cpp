@@ -368,14 +368,15 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
             // Keys appended to t and moved to the front leave the blanks
             // that SetLineValue writes (see PutNumericEntry): one after the
             // last number when t starts with what could continue it, one
-            // after t when t ends in a letter that the next key would join.
+            // after t when t ends in a key's letters (and digits) that the
+            // next key would join.
             if (rest == 0 && !t.isEmpty()) {
                 const char16_t c = t.front().unicode();
                 if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'E' || c == u'-')
                     u += QLatin1Char(' ');
             }
             u += QStringView(t).mid(rest);
-            if (rest == 0 && m_count > 1 && !t.isEmpty() && (t.back().isLetter() || t.back() == u'_'))
+            if (rest == 0 && m_count > 1 && MayJoinKey(t, m_keys[1].front()))
                 u += QLatin1Char(' ');
             line.lineStr = u.left(kNumericTextLimit);
             line.pageName = u.mid(kNumericTextLimit);
