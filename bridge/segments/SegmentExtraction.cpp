@@ -79,17 +79,17 @@ QString FormatGirderElementLine(const TOLines& segment, int i)
 {
     const TLine top = GetOlinesTopLine(segment);
     const TUserDefPoint a = top.ExtractPoint(0), b = top.ExtractPoint(1);
-    return kGirderElementTag + segment[1].lineStr + (segment.size() > 2 ? segment[2].lineStr : QString()) +
-           QStringLiteral("pt1x=") + R5(a.X) + QStringLiteral("pt1z=") + R5(a.Y) + QStringLiteral("pt2x=") + R5(b.X) +
-           QStringLiteral("pt2z=") + R5(b.Y) + QStringLiteral("jdh1=") + QString::number(i) + QStringLiteral("jdh2=") +
-           QString::number(i + 1);
+    return kGirderElementTag + WholeLineText(segment[1]) +
+           (segment.size() > 2 ? WholeLineText(segment[2]) : QString()) + QStringLiteral("pt1x=") + R5(a.X) +
+           QStringLiteral("pt1z=") + R5(a.Y) + QStringLiteral("pt2x=") + R5(b.X) + QStringLiteral("pt2z=") + R5(b.Y) +
+           QStringLiteral("jdh1=") + QString::number(i) + QStringLiteral("jdh2=") + QString::number(i + 1);
 }
 
 QString FormatPierElementLine(const TOLines& pier, int p, int n)
 {
     const TUserDefPoint a = pier[1].ExtractPoint(0), b = pier[1].ExtractPoint(1);
-    return kPierElementTag + pier[1].lineStr + QStringLiteral("pt1x=") + R5(a.X) + QStringLiteral("pt1z=") + R5(a.Y) +
-           QStringLiteral("pt2x=") + R5(b.X) + QStringLiteral("pt2z=") + R5(b.Y) + QStringLiteral("jdh1=") +
+    return kPierElementTag + WholeLineText(pier[1]) + QStringLiteral("pt1x=") + R5(a.X) + QStringLiteral("pt1z=") +
+           R5(a.Y) + QStringLiteral("pt2x=") + R5(b.X) + QStringLiteral("pt2z=") + R5(b.Y) + QStringLiteral("jdh1=") +
            QString::number(p + n + 1) + QStringLiteral("jdh2=") + QString::number(p + n + 2);
 }
 
@@ -149,7 +149,7 @@ QStringList CreateConstructionSupportInformation(const TStageCollectorSets& s)
                 continue;
             }
             SetLineValue(c[1], QStringLiteral("SGB="), Key(copy, "SGB="));
-            out << kSupportStepTag + QString::number(node) + c[1].lineStr;
+            out << kSupportStepTag + QString::number(node) + WholeLineText(c[1]);
         } else if (IntKey(o, "TYP=") == 1) {
             GetConstructionSegOlinesOfLoadOlinesIsOn(s, o, dyh, copy, jdh);
             if (copy.size() < 2 || !IsStageDiagramCopy(copy))
@@ -158,7 +158,7 @@ QStringList CreateConstructionSupportInformation(const TStageCollectorSets& s)
             SetLineValue(c[1], QStringLiteral("jdh="), jdh);
             moveOntoModel(c, copy, dyh);
             SetLineValue(c[1], QStringLiteral("SGB="), Key(copy, "SGB="));
-            out << kTravellerLoadTag + QString::number(jdh) + c[1].lineStr;
+            out << kTravellerLoadTag + QString::number(jdh) + WholeLineText(c[1]);
         }
     }
     return out;
@@ -253,7 +253,7 @@ QStringList CreateRigidLinkLines(const TStageCollectorSets& s, int J, const QLis
         TLine l;
         SetLineValue(l, QStringLiteral("LJD1="), a);
         SetLineValue(l, QStringLiteral("LJD2="), g);
-        lines << kRigidLinkTag + l.lineStr;
+        lines << kRigidLinkTag + WholeLineText(l);
     }
     return lines;
 }
@@ -411,7 +411,7 @@ QStringList CreateAnsysBlockLines(const TOLinesSet& ordered, const TOLines& stak
         if (pier.size() < 2)
             continue;
         const TUserDefPoint a = pier[1].ExtractPoint(0), b = pier[1].ExtractPoint(1);
-        out << kAnsysPierTag + pier[1].lineStr + Item("pt1x=", a.X) + Item("pt2x=", b.X) + Item("pt1y=", a.Y) +
+        out << kAnsysPierTag + WholeLineText(pier[1]) + Item("pt1x=", a.X) + Item("pt2x=", b.X) + Item("pt1y=", a.Y) +
                    Item("pt2y=", b.Y);
     }
     return out;

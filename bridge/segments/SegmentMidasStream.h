@@ -6,7 +6,7 @@
 // cases and groups, tendon properties, profiles and prestress, traveller and
 // second-stage dead loads, and the construction stages.
 //
-// A raw data line is read up to its 711th character. Lines are sorted by the
+// A raw data line is read whole, however long. Lines are sorted by the
 // tag they begin with ("ele", "pier", "supLine", "SupSgjd", "link", "阶段:",
 // "yylSgb", "yylCal", "LoadSgjd", "PierBottom"; "load" joins no list); the
 // lines that begin with none of them are the tendon profile rows, written

@@ -229,11 +229,11 @@ TPlanObjectExtraction ExtractPlanObjectModel(const TPlanObjectExtractionInput& i
         const TUserDefPoint a = top.ExtractPoint(0), b = top.ExtractPoint(1);
         double dir = 0;
         const TUserDefPoint A = plan2d(a, dir), B = plan2d(b, dir);
-        QString line = kGirderElementTag + seg[1].lineStr + (seg.size() > 2 ? seg[2].lineStr : QString()) +
-                       QStringLiteral("pt1x=") + R5(A.X) + QStringLiteral("pt1y=") + R5(A.Y) + QStringLiteral("pt1z=") +
-                       N(a.Y) + QStringLiteral("pt2z=") + N(b.Y) + QStringLiteral("pt2x=") + R5(B.X) +
-                       QStringLiteral("pt2y=") + R5(B.Y) + QStringLiteral("jdh1=") + QString::number(i) +
-                       QStringLiteral("jdh2=") + QString::number(i + 1);
+        QString line = kGirderElementTag + WholeLineText(seg[1]) +
+                       (seg.size() > 2 ? WholeLineText(seg[2]) : QString()) + QStringLiteral("pt1x=") + R5(A.X) +
+                       QStringLiteral("pt1y=") + R5(A.Y) + QStringLiteral("pt1z=") + N(a.Y) + QStringLiteral("pt2z=") +
+                       N(b.Y) + QStringLiteral("pt2x=") + R5(B.X) + QStringLiteral("pt2y=") + R5(B.Y) +
+                       QStringLiteral("jdh1=") + QString::number(i) + QStringLiteral("jdh2=") + QString::number(i + 1);
         if (i == 1)
             line += QStringLiteral("HengZai=-") + in.secondStageLoad;
         r.lines << line;
@@ -253,11 +253,11 @@ TPlanObjectExtraction ExtractPlanObjectModel(const TPlanObjectExtractionInput& i
         const TUserDefPoint a = RoundPoint(pier[1].ExtractPoint(0), 5), b = RoundPoint(pier[1].ExtractPoint(1), 5);
         double dir = 0, unused = 0;
         const TUserDefPoint A = plan2d(a, dir), B = plan2d(b, unused);
-        r.lines << kPierElementTag + pier[1].lineStr + QStringLiteral("pt1x=") + N(A.X) + QStringLiteral("pt1y=") +
-                       N(A.Y) + QStringLiteral("pt1z=") + N(a.Y) + QStringLiteral("pt2z=") + N(b.Y) +
-                       QStringLiteral("Dir=") + N(dir) + QStringLiteral("pt2x=") + N(B.X) + QStringLiteral("pt2y=") +
-                       N(B.Y) + QStringLiteral("jdh1=") + QString::number(p + n + 1) + QStringLiteral("jdh2=") +
-                       QString::number(p + n + 2);
+        r.lines << kPierElementTag + WholeLineText(pier[1]) + QStringLiteral("pt1x=") + N(A.X) +
+                       QStringLiteral("pt1y=") + N(A.Y) + QStringLiteral("pt1z=") + N(a.Y) + QStringLiteral("pt2z=") +
+                       N(b.Y) + QStringLiteral("Dir=") + N(dir) + QStringLiteral("pt2x=") + N(B.X) +
+                       QStringLiteral("pt2y=") + N(B.Y) + QStringLiteral("jdh1=") + QString::number(p + n + 1) +
+                       QStringLiteral("jdh2=") + QString::number(p + n + 2);
         s.bridgeJointCount = std::max(s.bridgeJointCount, IntKey(pier, "jdh2="));
         const int g = GetBeamOlinesJointPointItemIndex(a, ordered);
         if (g != -100)
@@ -302,11 +302,11 @@ TPlanObjectExtraction ExtractPlanObjectModel(const TPlanObjectExtractionInput& i
                 continue;
             }
             SetLineValue(sup[1], QStringLiteral("SGB="), st);
-            r.lines << kSupportStepTag + QString::number(node) + sup[1].lineStr;
+            r.lines << kSupportStepTag + QString::number(node) + WholeLineText(sup[1]);
         }
     // Traveller loads of every stage, each with its step.
     for (qsizetype i = 1; i < loads.size(); ++i)
-        r.lines << kTravellerLoadTag + QString::number(IntKey(loads[i], "jdh=")) + loads[i][1].lineStr;
+        r.lines << kTravellerLoadTag + QString::number(IntKey(loads[i], "jdh=")) + WholeLineText(loads[i][1]);
 
     // Tendons of table 2, in the table's order, each with its stage.
     TOLinesSet staged{TOLines()};

@@ -40,16 +40,13 @@ QString FormatTendonNodeRecord(int tendon, double area, int node, double x, doub
     return s;
 }
 
-QString FormatTendonStageRecord(const TLine& line1)
-{
-    return kTendonStageRecordPrefix + line1.lineStr + line1.pageName;
-}
+QString FormatTendonStageRecord(const TLine& line1) { return kTendonStageRecordPrefix + WholeLineText(line1); }
 
 TLine RawDataRecord(const QString& text)
 {
     TLine l;
     l.lineStr = text.left(kNumericTextLimit);
-    l.pageName = text.mid(kNumericTextLimit, 711 - kNumericTextLimit);
+    l.pageName = text.mid(kNumericTextLimit);
     l.SetPoint(0, {2, 0});
     return l;
 }

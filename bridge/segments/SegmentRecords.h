@@ -22,10 +22,10 @@ QString FormatAreaLoadRecord(const TLine& line1, int n, double area, int vertex,
 // "NAME=" t ",area=" s "psbJdXh=" k "ptx=" X ",pty=" Y "ptz=" Z, then "END=1"
 // on the last node of a tendon.
 QString FormatTendonNodeRecord(int tendon, double area, int node, double x, double y, double z, bool last);
-// prefix + lineStr + pageName of the tendon's line 1.
+// prefix + the whole text of the tendon's line 1 (WholeLineText).
 QString FormatTendonStageRecord(const TLine& line1);
 
 // A raw data line of the result window as a record the numeric getter reads
-// whole up to 711 characters: the first 255 in lineStr, the next 456 in
+// whole, however long: the first 255 characters in lineStr, the rest in
 // pageName; the start point's X is 2 so that the record has a length.
 TLine RawDataRecord(const QString& text);

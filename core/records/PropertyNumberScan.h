@@ -20,6 +20,9 @@ qsizetype FindNumericKey(QStringView t, QLatin1StringView key);
 // entry was when the characters on its two sides could run into one number
 // or one key.
 void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& number);
+// Whether the text `before` and a character b could run into one key where
+// an entry between them is taken out (PutNumericEntry puts a blank there).
+bool MayJoinKey(QStringView before, QChar b);
 
 // TryStrToFloat on a part of a text, read in place.
 bool TryViewToFloat(QStringView text, double& value);

@@ -419,17 +419,42 @@ bool ContinuesNumber(QChar c)
            c == QLatin1Char('-');
 }
 
-// Characters that can stand side by side in one key: an entry taken out
-// between them would join the two sides into a key that was not there.
-// (a letter before a letter, a digit, "_", "." or "="; a number or a key's
-// "=" before the gap ends what stood there).
-bool MayJoinKey(QChar a, QChar b)
+// Whether the start of t is inside a delimited entry (its first delimiter is
+// a separator): the start of a text stands for a terminator, so an entry put
+// in front of it needs a terminator after it to leave that entry readable.
+bool StartsInsideEntry(QStringView t)
 {
-    return (a.isLetter() || a == QLatin1Char('_')) &&
-           (b.isLetterOrNumber() || b == QLatin1Char('_') || b == QLatin1Char('.') || b == QLatin1Char('='));
+    for (const QChar c : t) {
+        if (c == kPropTerminator)
+            return false;
+        if (c == kPropSeparator)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
+
+// Whether the text `before` and a character b can stand side by side in
+// one key: an entry taken out between them would join the two sides into a
+// key that was not there. A letter or "_" before a letter, a digit, "_", "."
+// or "="; so also the digits of a key ("f1=", "pt1x="), digits that follow
+// a letter, where those of a number follow its key's "=".
+bool MayJoinKey(QStringView before, QChar b)
+{
+    qsizetype i = before.size();
+    while (i > 0 && before[i - 1] >= QLatin1Char('0') && before[i - 1] <= QLatin1Char('9'))
+        --i;
+    if (i == 0)
+        return false;
+    const QChar a = before[i - 1];
+    // The digits of an exponent end a number ("1E300").
+    if (i < before.size() && i >= 2 && (a == QLatin1Char('E') || a == QLatin1Char('e')) &&
+        ((before[i - 2] >= QLatin1Char('0') && before[i - 2] <= QLatin1Char('9')) || before[i - 2] == QLatin1Char('.')))
+        return false;
+    return (a.isLetter() || a == QLatin1Char('_')) &&
+           (b.isLetterOrNumber() || b == QLatin1Char('_') || b == QLatin1Char('.') || b == QLatin1Char('='));
+}
 
 namespace {
 
@@ -455,13 +480,15 @@ QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QStr
     // have no digit before a letter and are not part of one another).
     const QChar next = !before.isEmpty() ? before.front() : !after.isEmpty() ? after.front() : QChar();
     const bool blankAfterNumber = ContinuesNumber(next);
-    const bool blankAtGap = !before.isEmpty() && !after.isEmpty() &&
-                            (ContinuesNumber(after.front()) || MayJoinKey(before.back(), after.front()));
+    const bool blankAtGap =
+        !before.isEmpty() && !after.isEmpty() && (ContinuesNumber(after.front()) || MayJoinKey(before, after.front()));
     QString u;
     u.reserve(t.size() + number.size() + 2);
     u += key;
     u += number;
-    if (blankAfterNumber)
+    if (!before.isEmpty() && StartsInsideEntry(t))
+        u += kPropTerminator;
+    else if (blankAfterNumber)
         u += QLatin1Char(' ');
     u += before;
     if (blankAtGap)
@@ -474,22 +501,91 @@ QString WithNumericEntry(QStringView t, QStringView key, qsizetype p, const QStr
 
 namespace {
 
-// Whether a text cut from the end of a numeric text held a number or a
-// part of one: it starts inside a number, or a key's "=" is followed by
-// the start of a number.
+// Whether cutting `lost` from the end of a text line's numeric text changes
+// a number read there: it holds a digit (every number has one, and whatever
+// key stood in front of it, one without "=" too, read it there), or it
+// starts with a character that a number before it could run on into (the
+// rest of a number cut short may read where the whole did not).
 bool HoldsNumericEntry(QStringView lost)
 {
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     if (lost.isEmpty())
         return false;
-    if (ContinuesNumber(lost.front()))
-        return true;
-    for (qsizetype i = 0; i + 1 < lost.size(); ++i) {
-        const QChar c = lost[i + 1];
-        if (lost[i] == QLatin1Char('=') && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
-                                            c == QLatin1Char('-') || c == QLatin1Char('+')))
-            return true;
+    const QChar c = lost.front();
+    return ContinuesNumber(c) || c == QLatin1Char('e') || c == QLatin1Char('+') ||
+           std::any_of(lost.begin(), lost.end(), digit);
+}
+
+bool HoldsDelimiters(QStringView t) { return t.contains(kPropSeparator) || t.contains(kPropTerminator); }
+
+// A place between two characters of a numeric text that no key or number
+// crosses: one side is a blank or a delimiter (neither is part of a key or
+// of a number), or the place is an end of the text.
+bool IsTextBoundary(QStringView t, qsizetype at)
+{
+    const auto apart = [](QChar c) { return c == QLatin1Char(' ') || c == kPropSeparator || c == kPropTerminator; };
+    return at <= 0 || at >= t.size() || apart(t[at - 1]) || apart(t[at]);
+}
+
+// Writes key + number into a line (not a text line) whose lineStr holds
+// delimited entries, without moving a character of lineStr: its first 255
+// characters keep their places, an entry there is rewritten where it stands
+// (blanks fill what a shorter number leaves) and the rest of the numeric
+// text, pageName, takes what does not fit. The new entry is the first of its
+// key, as the reader takes it. Returns false, the line unchanged, where the
+// entry fits nowhere so.
+bool PutEntryInPlace(TLine& line, QStringView numeric, QStringView key, const QString& number)
+{
+    const qsizetype h = std::min<qsizetype>(line.lineStr.size(), kNumericTextLimit);
+    const qsizetype p = FindNumericKey(numeric, key);
+    const QString entry = key.toString() + number;
+    QString head = line.lineStr, cont = line.pageName;
+    if (p < 0) {
+        // A new key goes at the end, apart from a number before it.
+        const QChar prev = !cont.isEmpty() ? cont.back() : h > 0 ? head[h - 1] : QChar();
+        if (!prev.isNull() && ContinuesNumber(key.front()))
+            cont += QLatin1Char(' ');
+        cont += entry;
+    } else {
+        const qsizetype end = p + key.size() + NumberLengthAt(numeric, p + key.size());
+        const bool blankAfter = end < numeric.size() && ContinuesNumber(numeric[end]);
+        const QString put = blankAfter ? entry + QLatin1Char(' ') : entry;
+        if (end > h) {
+            // In the continuation, or across its start: the head's part
+            // filled (with blanks past the entry), the rest in pageName.
+            QString r = put;
+            if (p < h && r.size() < h - p)
+                r += QString(h - p - r.size(), QLatin1Char(' '));
+            const qsizetype inHead = std::max<qsizetype>(h - p, 0);
+            if (inHead > 0)
+                head.replace(p, inHead, r.left(inHead));
+            const qsizetype from = std::max<qsizetype>(p - h, 0);
+            cont.replace(from, end - h - from, r.mid(inHead));
+        } else if (put.size() <= end - p) {
+            head.replace(p, end - p, put + QString(end - p - put.size(), QLatin1Char(' ')));
+        } else {
+            // A longer entry of the head: the old one blanked, the new one
+            // at the first place after it that no key or number crosses,
+            // where no other entry of the key stands before it.
+            head.replace(p, end - p, QString(end - p, QLatin1Char(' ')));
+            QString t = head.left(h) + cont;
+            qsizetype at = h;
+            while (!IsTextBoundary(t, at))
+                ++at;
+            const QChar prev = at > 0 ? t[at - 1] : QChar();
+            const bool blankBefore = !prev.isNull() && ContinuesNumber(key.front());
+            QString ins = blankBefore ? QLatin1Char(' ') + entry : entry;
+            if (at < t.size() && ContinuesNumber(t[at]))
+                ins += QLatin1Char(' ');
+            t.insert(at, ins);
+            if (FindNumericKey(t, key) != at + (blankBefore ? 1 : 0))
+                return false;
+            cont = t.mid(h);
+        }
     }
-    return false;
+    line.lineStr = std::move(head);
+    line.pageName = std::move(cont);
+    return true;
 }
 
 } // namespace
@@ -506,7 +602,9 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
     const qsizetype end = p + key.size() + NumberLengthAt(t, p + key.size());
     const QChar next = p > 0 ? t[0] : end < t.size() ? t[end] : QChar();
     const bool blankAfterNumber = ContinuesNumber(next);
-    const bool blankAtGap = p > 0 && end < t.size() && (ContinuesNumber(t[end]) || MayJoinKey(t[p - 1], t[end]));
+    const bool terminatorAfterNumber = p > 0 && StartsInsideEntry(t);
+    const bool blankAtGap =
+        p > 0 && end < t.size() && (ContinuesNumber(t[end]) || MayJoinKey(QStringView(t).left(p), t[end]));
     if (blankAtGap)
         t.replace(p, end - p, QLatin1Char(' '));
     else
@@ -514,25 +612,49 @@ void PutNumericEntry(QString& t, QStringView key, qsizetype p, const QString& nu
     QVarLengthArray<char16_t, 64> head;
     head.append(key.utf16(), key.size());
     head.append(QStringView(number).utf16(), number.size());
-    if (blankAfterNumber)
+    if (terminatorAfterNumber)
+        head.append(kPropTerminator.unicode());
+    else if (blankAfterNumber)
         head.append(u' ');
     t.insert(0, QStringView(head.data(), head.size()));
 }
 
-// On a text line, throws TarvolaError (line unchanged) where the entry would
-// not fit its 255 characters of numeric text without cutting one.
-void SetLineValue(TLine& line, const QString& key, double value)
+namespace {
+
+// The numeric write, unchecked.
+void WriteNumericEntry(TLine& line, const QString& key, const QString& s)
 {
-    if (key.isEmpty())
-        return;
-    const QString s = FloatToStr(RoundForStorage(value));
     const bool textLine = line.LineGroupUseType == kTextKind;
     // Characters of lineStr past the 255th are not part of the numeric text;
     // they stay at the end of lineStr so that nothing is lost.
     const QString beyond = line.lineStr.mid(kNumericTextLimit);
     TNumericTextBuffer buf;
     const QStringView numeric = GatherNumericText(line, buf);
-    QString t = WithNumericEntry(numeric, key, FindNumericKey(numeric, key), s);
+    const qsizetype found = FindNumericKey(numeric, key);
+    QString t = WithNumericEntry(numeric, key, found, s);
+    if (textLine && found >= 0 && !beyond.isEmpty() && HoldsDelimiters(line.lineStr)) {
+        // Blanks put between the numeric text and the characters past it
+        // could fall inside a delimited entry: an entry that fits where it
+        // stands is rewritten there, blanks filling what it leaves.
+        const qsizetype end = found + key.size() + NumberLengthAt(numeric, found + key.size());
+        QString put = key + s;
+        if (end < numeric.size() && ContinuesNumber(numeric[end]))
+            put += QLatin1Char(' ');
+        if (put.size() <= end - found) {
+            line.lineStr.replace(found, end - found, put + QString(end - found - put.size(), QLatin1Char(' ')));
+            return;
+        }
+    }
+    if (!textLine) {
+        // Delimited entries are read in lineStr alone: where the numeric
+        // text split anew at its 255th character would cut one, move one
+        // into pageName or draw delimited text from pageName into lineStr,
+        // lineStr keeps its characters where they stand.
+        const bool moves = HoldsDelimiters(line.pageName) ||
+                           (HoldsDelimiters(line.lineStr) && (t.size() > kNumericTextLimit || !beyond.isEmpty()));
+        if (moves && PutEntryInPlace(line, numeric, key, s))
+            return;
+    }
     // A shorter numeric text would pull the characters past the 255th into
     // it: blanks, which end any number, keep them out.
     if (!beyond.isEmpty() && t.size() < kNumericTextLimit)
@@ -540,12 +662,14 @@ void SetLineValue(TLine& line, const QString& key, double value)
     if (textLine) {
         // A text line's numeric text is its first 255 characters alone. A
         // new entry that would end past them goes in front; what that pushes
-        // past them stays in lineStr, and must hold no numeric entry (nor
-        // the rest of one), or the write is refused.
+        // past them stays in lineStr, and must hold no number (nor part of
+        // one), or the write is refused.
         if (t.size() > kNumericTextLimit) {
-            if (FindNumericKey(numeric, key) < 0) {
+            if (found < 0) {
                 t = key + s;
-                if (!numeric.isEmpty() && ContinuesNumber(numeric.front()))
+                if (StartsInsideEntry(numeric))
+                    t += kPropTerminator;
+                else if (!numeric.isEmpty() && ContinuesNumber(numeric.front()))
                     t += QLatin1Char(' ');
                 t += numeric;
             }
@@ -559,6 +683,44 @@ void SetLineValue(TLine& line, const QString& key, double value)
     }
     line.lineStr = t.left(kNumericTextLimit) + beyond;
     line.pageName = t.mid(kNumericTextLimit);
+}
+
+} // namespace
+
+// Throws TarvolaError (line unchanged) where the number would not read back
+// as written: on a text line whose 255 characters of numeric text cannot take
+// it without pushing a number out, or where the key is found inside another
+// entry that the number would not end.
+void SetLineValue(TLine& line, const QString& key, double value)
+{
+    if (key.isEmpty())
+        return;
+    const QString s = FloatToStr(RoundForStorage(value));
+    const TLine before = line;
+    WriteNumericEntry(line, key, s);
+    double written = 0;
+    if (TryStrToFloat(s, written) && GetLineValue(line, key) != written) {
+        line = before;
+        throw TarvolaError(QStringLiteral("属性文本中的“%1”写入后无法按原值读回，未写入。").arg(key + s));
+    }
+}
+
+QString WholeLineText(const TLine& line)
+{
+    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
+        return line.lineStr;
+    if (line.lineStr.size() <= kNumericTextLimit || HoldsDelimiters(line.lineStr))
+        return line.lineStr + line.pageName;
+    return line.lineStr.left(kNumericTextLimit) + line.pageName + line.lineStr.mid(kNumericTextLimit);
+}
+
+bool HoldsDelimitedText(const TLine& line) { return HoldsDelimiters(line.lineStr) || HoldsDelimiters(line.pageName); }
+
+void CopyLineText(TLine& to, const TLine& from)
+{
+    to.lineStr = from.lineStr;
+    if (to.LineGroupUseType != kTextKind && from.LineGroupUseType != kTextKind)
+        to.pageName = from.pageName;
 }
 
 void SetLineValueStr(TLine& line, const QString& key, const QString& text)

@@ -48,6 +48,19 @@ QString GetLineValueStr(const TLine& line, const QString& key);
 void SetLineValue(TLine& line, const QString& key, double value);
 // Throws EConvertError (line unchanged) when `text` is not a number.
 void SetLineValueStr(TLine& line, const QString& key, const QString& text);
+// The whole property text of a line, as a reader of both grammars takes it:
+// lineStr and its continuation in pageName (a text line's pageName is its
+// visible text, not part of it). Where lineStr holds delimited entries it
+// stands whole in front, so that none is cut; otherwise the numeric text
+// comes first and the characters of lineStr past the 255th follow it.
+QString WholeLineText(const TLine& line);
+// Whether lineStr or pageName holds a delimiter of the delimited form: such
+// a line is written key by key (SetLineValue), which keeps the delimited
+// entries of lineStr where they stand.
+bool HoldsDelimitedText(const TLine& line);
+// Gives `to` the whole property text of `from`: lineStr and, between lines
+// that are not text lines, its continuation in pageName.
+void CopyLineText(TLine& to, const TLine& from);
 
 // The number grammar of the numeric text on ASCII characters: blanks,
 // [sign]digits[.digits][(E|e)[sign]digits], with at least one digit before

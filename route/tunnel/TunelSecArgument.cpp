@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cmath>
 
@@ -19,6 +20,17 @@ namespace {
 QString Fixed(double v) { return FormatFixed(v, 15); }
 
 bool IsNumber(const QString& t, double& v) { return TryStrToFloat(t, v); }
+
+// The text of a stored number that reads back as the same number: the
+// general form where it does, else the shortest exact one.
+QString ExactText(double v)
+{
+    const QString t = FloatToStr(v);
+    double back = 0;
+    if (TryStrToFloat(t, back) && back == v)
+        return t;
+    return QString::number(v, std::fabs(v) < 1e15 ? 'f' : 'g', QLocale::FloatingPointShortest);
+}
 
 // The text of a negated number: "0" stays "0".
 QString Negated(double v) { return v == 0 ? QStringLiteral("0") : FloatToStr(-v); }
@@ -182,7 +194,7 @@ TTunelArgumentRows ReadArgumentJson(const QJsonArray& list)
         auto text = [&](const char* key) {
             const QJsonValue x = o.value(QString::fromLatin1(key));
             if (x.isDouble())
-                return FloatToStr(x.toDouble());
+                return ExactText(x.toDouble());
             return x.isString() ? x.toString() : QString();
         };
         rows.append({text("d"), text("h"), text("r"), text("a")});

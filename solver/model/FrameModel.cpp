@@ -267,8 +267,9 @@ double LineNumber(const TLine& line, QLatin1StringView key) { return NumericText
 void SetLineValues(TLine& line, const QString* keys, const double* values, int count)
 {
     int i = 0;
-    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
-        // With nothing of lineStr past the numeric text, each write reads
+    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit && !HoldsDelimitedText(line)) {
+        // With nothing of lineStr past the numeric text and no delimited
+        // text (which a split at 255 could cut), each write reads
         // back exactly the text the one before left: the keys can be written
         // into one text and split into lineStr and pageName once.
         QString t = line.lineStr + line.pageName;
@@ -354,7 +355,8 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
     bool finite = true;
     for (int i = 0; i < m_count; ++i)
         finite = finite && std::isfinite(first[i]) && std::isfinite(second[i]);
-    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
+    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit &&
+        !HoldsDelimitedText(line)) {
         const QString t = line.lineStr + line.pageName;
         if (const qsizetype rest = Rest(t); rest >= 0) {
             QString u;
@@ -366,14 +368,15 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
             // Keys appended to t and moved to the front leave the blanks
             // that SetLineValue writes (see PutNumericEntry): one after the
             // last number when t starts with what could continue it, one
-            // after t when t ends in a letter that the next key would join.
+            // after t when t ends in a key's letters (and digits) that the
+            // next key would join.
             if (rest == 0 && !t.isEmpty()) {
                 const char16_t c = t.front().unicode();
                 if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'E' || c == u'-')
                     u += QLatin1Char(' ');
             }
             u += QStringView(t).mid(rest);
-            if (rest == 0 && m_count > 1 && !t.isEmpty() && (t.back().isLetter() || t.back() == u'_'))
+            if (rest == 0 && m_count > 1 && MayJoinKey(t, m_keys[1].front()))
                 u += QLatin1Char(' ');
             line.lineStr = u.left(kNumericTextLimit);
             line.pageName = u.mid(kNumericTextLimit);

@@ -542,7 +542,7 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
     QList<QString> texts(count);
     for (qsizetype k = 1; k < count; ++k) {
         const TLine& l = parts.ele[k];
-        if (l.LineGroupUseType == kTextKind || l.lineStr.size() > kNumericTextLimit)
+        if (l.LineGroupUseType == kTextKind || l.lineStr.size() > kNumericTextLimit || HoldsDelimitedText(l))
             return false;
         texts[k] = l.lineStr + l.pageName;
         // The elements of one member mostly share their text: it is looked

@@ -226,7 +226,7 @@ TOLines GetContourOlinesOfEleSegOlines(const TUserDefPoint& basePt, const TLine&
         if (std::hypot(e[0].X - e[1].X, e[0].Y - e[1].Y) >= 1e-6)
             c.append(GetLineFromTwoPoint(e[0], e[1]));
     if (c.size() > 1)
-        c[1].lineStr = s.lineStr;
+        CopyLineText(c[1], s);
     return c;
 }
 

@@ -46,10 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 try {
                     GetLineValueStr(line, key);
                     double others[std::size(kKeys)];
-                    for (size_t j = 0; j < std::size(kKeys); ++j)
+                    QString delimited[std::size(kKeys)];
+                    for (size_t j = 0; j < std::size(kKeys); ++j) {
                         others[j] = GetLineValue(line, QString::fromLatin1(kKeys[j]));
+                        delimited[j] = GetString(line.lineStr, QString::fromLatin1(kKeys[j]), QStringLiteral("?"));
+                    }
+                    const bool newKey = !NumericText(line).contains(key);
                     SetLineValue(line, key, value);
                     FUZZ_CHECK(GetLineValue(line, key) == value);
+                    // A new key leaves every delimited entry of lineStr as
+                    // it read.
+                    if (newKey)
+                        for (size_t j = 0; j < std::size(kKeys); ++j)
+                            FUZZ_CHECK(GetString(line.lineStr, QString::fromLatin1(kKeys[j]), QStringLiteral("?")) ==
+                                       delimited[j]);
                     for (size_t j = 0; j < std::size(kKeys); ++j) {
                         const QString other = QString::fromLatin1(kKeys[j]);
                         if (!other.contains(key) && !key.contains(other))

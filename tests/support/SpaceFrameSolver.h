@@ -373,16 +373,21 @@ inline Result Solve(const Model& m)
     res.u.assign(nn, Dofs{});
     res.reaction.assign(nn, Dofs{});
     res.end.assign(m.elements.size(), {});
+    // Every freedom held: nothing to solve, the supports take the loads.
+    Eigen::VectorXd x = Eigen::VectorXd::Zero(f + c);
     Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
-    lu.compute(A);
-    if (lu.info() != Eigen::Success)
-        return res;
-    const Eigen::VectorXd x = lu.solve(b);
+    if (f + c > 0) {
+        lu.compute(A);
+        if (lu.info() != Eigen::Success)
+            return res;
+        x = lu.solve(b);
+    }
     // The residual of a sound solve grows with the spread of the members'
     // stiffness (short members beside long ones): up to a few 1e-7 of the
     // load in the support streams, whereas a loaded mechanism leaves about
     // the load itself or more.
-    if (lu.info() != Eigen::Success || !x.allFinite() || (A * x - b).norm() > 1e-6 * std::max(1.0, b.norm()))
+    if ((f + c > 0 && lu.info() != Eigen::Success) || !x.allFinite() ||
+        (A * x - b).norm() > 1e-6 * std::max(1.0, b.norm()))
         return res;
     res.ok = true;
     Eigen::VectorXd u = Eigen::VectorXd::Zero(n);

@@ -15,10 +15,13 @@
 
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "persist/OlinesStream.h"
 #include "prestress/PrestressTendon.h"
 #include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/TarvolaError.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -69,10 +72,26 @@ struct TStagedGirder
     TOLinesSet diagrams{TOLines()};
 };
 
-TStagedGirder StagedCantilever()
+// The girder's segments with line 1 led by the delimited text that the
+// girder profile gives its segments: 16 web heights of 14 decimals, some
+// 490 characters, numbered after it.
+TOLinesSet WithProfileTexts(TOLinesSet segments)
+{
+    for (qsizetype k = 1; k < segments.size(); ++k) {
+        TLine& l = segments[k][1];
+        for (const char* side : {"LeftFuBanH", "RightFuBanH"})
+            for (int i = 1; i <= 8; ++i)
+                ParseFloat(l.lineStr, QString::fromLatin1(side) + QString::number(i) + u'=', kPropSeparator, 0.5,
+                           kPropTerminator, 14);
+    }
+    return segments;
+}
+
+TStagedGirder StagedCantilever(bool profileTexts = false)
 {
     TStagedGirder g;
-    g.model = NumberSegmentModel(CantileverGirderSegments(), CantileverPierSegments());
+    const TOLinesSet girder = CantileverGirderSegments();
+    g.model = NumberSegmentModel(profileTexts ? WithProfileTexts(girder) : girder, CantileverPierSegments());
     TOLines sup = CreateSanWeiJieDianYushuOlines({0, -1}, {1, 1, 1, 0, 0, 0});
     sup[1].lineStr = QStringLiteral("TYP=0");
     TStageDiagramInput d;
@@ -447,4 +466,58 @@ TEST(SegmentExtraction, AnsysBlocksOfEndsOfDifferentShape)
 
     const TOLinesSet narrow{TOLines(), SegmentAt(0, 4, 1.2, 1.2, 1, tee, RectOutline(-0.5, 0, 1, 1.2))};
     EXPECT_THROW(CreateAnsysBlockLines(narrow, stakes, {TOLines()}), TarvolaError);
+}
+
+// Segments whose line 1 carries the girder profile's long delimited text:
+// the numbers written after it reach the element lines and the MCT
+// elements; editing a segment and a save and reload keep every key.
+TEST(SegmentExtraction, LongSegmentTextsAreReadWhole)
+{
+    TEndSectionTextService service;
+    TStagedGirder g = StagedCantilever(true);
+    const TLine& first = g.model.girder[1][1];
+    ASSERT_GT(first.lineStr.size(), 450);
+    const TModelExtraction r = ExtractStageDiagramModel(g.in);
+    ASSERT_FALSE(r.nodeCountMismatch);
+    const QStringList ele = Starting(r.lines, kGirderElementTag);
+    ASSERT_EQ(ele.size(), 20);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(V(ele[i - 1], "dyh="), i) << i;
+    const TSegmentMidasStream s = CreateSegmentMidasStream(r.lines, r.SecOlines, r.maxTimeCount, r.isOldVersion);
+    ASSERT_TRUE(s.failure.isEmpty()) << s.failure.toStdString();
+    QStringList beams;
+    for (const QString& row : MctBlock(s.lines, QStringLiteral("*ELEMENT    ; Elements ")))
+        if (row.section(u',', 1, 1) == u"BEAM")
+            beams << row.section(u',', 0, 0);
+    QStringList expected;
+    for (int k = 1; k <= 24; ++k)
+        expected << QString::number(k);
+    EXPECT_EQ(beams, expected);
+
+    // The closure's edit (type, pouring length), as the segment form writes it.
+    TOLinesSet segs = g.model.girder;
+    SetLineValue(segs[10][1], QStringLiteral("CB="), 2);
+    SetLineValue(segs[10][1], QStringLiteral("lq="), 1.25);
+    SetLineValue(segs[10][1], QStringLiteral("dyh="), 1234.5);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    SaveOlinesSetToStream(segs, &buffer);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    TOLinesSet back;
+    LoadOlinesSetFromStream(&buffer, back);
+    ASSERT_EQ(back.size(), segs.size());
+    for (const TOLinesSet* set : {&segs, &back})
+        for (qsizetype k = 1; k < set->size(); ++k) {
+            const TLine& l = (*set)[k][1];
+            for (const char* side : {"LeftFuBanH", "RightFuBanH"})
+                for (int i = 1; i <= 8; ++i)
+                    EXPECT_EQ(GetString(l.lineStr, QString::fromLatin1(side) + QString::number(i) + u'='),
+                              QStringLiteral("0.50000000000000"))
+                        << k << side << i;
+            EXPECT_EQ(GetLineValue(l, QStringLiteral("dyh=")), k == 10 ? 1234.5 : double(k)) << k;
+            EXPECT_EQ(GetLineValue(l, QStringLiteral("HLD=")), kCantileverTypes[k - 1]) << k;
+        }
+    EXPECT_EQ(GetLineValue(back[10][1], QStringLiteral("CB=")), 2);
+    EXPECT_EQ(GetLineValue(back[10][1], QStringLiteral("lq=")), 1.25);
 }

@@ -569,14 +569,16 @@ TEST(SegmentMidasStream, BeamLoadsAndStages)
     EXPECT_EQ(one.lines.filter(QStringLiteral("NAME=阶段:")).size(), 3);
 }
 
-// A line is read to its 711th character; a stage line is written whole.
+// A line is read whole, however long; a stage line is written whole.
 TEST(SegmentMidasStream, LongLines)
 {
     const QString pad = QStringLiteral("x").repeated(689);
     const QString stage = QStringLiteral("阶段:1,,") + QStringLiteral("1 ").repeated(400);
     const QStringList raw{QStringLiteral("supLine.LineStr:=") + pad + QStringLiteral("jdh=7"),
-                          QStringLiteral("supLine.LineStr:=") + pad + QStringLiteral("xxxxjdh=8"), stage};
+                          QStringLiteral("supLine.LineStr:=") + pad + QStringLiteral("xxxxjdh=8"),
+                          QStringLiteral("supLine.LineStr:=") + pad.repeated(3) + QStringLiteral("jdh=9"), stage};
     const TSegmentMidasStream s = CreateSegmentMidasStream(raw, {}, 1, false);
-    EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*NODE    ; Nodes ")), (QStringList{u"7,0,0,0"_qs, u"0,0,0,0"_qs}));
+    EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*NODE    ; Nodes ")),
+              (QStringList{u"7,0,0,0"_qs, u"8,0,0,0"_qs, u"9,0,0,0"_qs}));
     EXPECT_TRUE(MctBlock(s.lines, QStringLiteral("*GROUP    ; Group ")).contains(stage));
 }

@@ -9,6 +9,7 @@
 #include "formhost/TextReport.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 #include "project/ProjectManagerEx.h"
 #include "sections/PsbOlinesDraw.h"
 #include "segments/SegmentEndSections.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QButtonGroup>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <gtest/gtest.h>
 
@@ -183,6 +185,66 @@ TEST_F(GirderSegmentForm, BarModelOfThePageSegments)
     Press(&TeleSegFm::Button8);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("计算有错误,"));
     EXPECT_EQ(CountOfKind(kEleObjectKind), 0);
+}
+
+// Segments led by the girder profile's long delimited text and numbered
+// after it: 节段类型 合拢段 › 修改 on one keeps every key of its text, and a
+// save and reopen of the project keeps them.
+TEST_F(GirderSegmentForm, EditingALongSegmentTextKeepsEveryKey)
+{
+    const auto key = [](const char* side, int i) { return QString::fromLatin1(side) + QString::number(i) + u'='; };
+    int number = 0;
+    for (const TOLines& s : GetMylinesOlinesSetOfUseType(kGirderSegmentKind)) {
+        if (s.size() < 2)
+            continue;
+        TOLines long_ = s;
+        for (const char* side : {"LeftFuBanH", "RightFuBanH"})
+            for (int i = 1; i <= 8; ++i)
+                ParseFloat(long_[1].lineStr, key(side, i), kPropSeparator, 0.5, kPropTerminator, 14);
+        ++number;
+        SetLineValue(long_[1], QStringLiteral("dyh="), number);
+        SetLineValue(long_[1], QStringLiteral("jdh1="), number);
+        SetLineValue(long_[1], QStringLiteral("jdh2="), number + 1);
+        ReplaceMylinesOlinesOfLine(s[1], long_);
+    }
+    ASSERT_EQ(number, 7);
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("1"));
+        fm.ComboBox3->setCurrentIndex(fm.ComboBox3->findText(QStringLiteral("合拢段")));
+        fm.Edit1->setText(QStringLiteral("12.5"));
+        fm.Edit2->setText(QStringLiteral("1001"));
+        fm.Button14->click();
+    });
+    const auto check = [&](const TOLinesSet& segments) {
+        int edited = 0;
+        for (const TOLines& s : segments) {
+            if (s.size() < 2 || s[1].LineGroupUseType != kGirderSegmentKind)
+                continue;
+            for (const char* side : {"LeftFuBanH", "RightFuBanH"})
+                for (int i = 1; i <= 8; ++i)
+                    EXPECT_EQ(GetString(s[1].lineStr, key(side, i)), QStringLiteral("0.50000000000000")) << side << i;
+            if (GetLineValue(s[1], QStringLiteral("dyh=")) == 1001) {
+                ++edited;
+                EXPECT_EQ(GetLineValue(s[1], QStringLiteral("HLD=")), 2);
+                EXPECT_EQ(GetLineValue(s[1], QStringLiteral("lq=")), 12.5);
+                EXPECT_EQ(GetLineValue(s[1], QStringLiteral("jdh2=")), 2);
+            }
+        }
+        EXPECT_EQ(edited, 1);
+    };
+    check(GetMylinesOlinesSet());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("节段.zeri"));
+    const auto ask = pm.Hooks().AskSaveFileName;
+    pm.Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    const bool saved = pm.SaveProject();
+    pm.Hooks().AskSaveFileName = ask;
+    ASSERT_TRUE(saved);
+    TProjectManager again;
+    again.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
+    again.OpenProject(file);
+    check(again.GetPageData(1));
 }
 
 // Showing a page brings back the values remembered in the page's window

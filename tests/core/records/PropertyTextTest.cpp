@@ -421,3 +421,152 @@ TEST(NumberText, GeneralFormAndReaders)
     EXPECT_FALSE(IsStrictNumber("5 "));
     EXPECT_EQ(FormatText("%d:%s:%.2f", {7, "a", 1.005}), "7:a:1.00");
 }
+
+namespace {
+
+// A line of kind `kind` whose lineStr is a delimited text of about `length`
+// characters: a pad entry of `shift` characters first, so that the keys
+// after it fall on every side of the 255th character, then entries
+// k000=, k001=, ... with values v000, v001, ...
+TLine LongDelimitedLine(int length, int shift, QStringList& keys, int kind = 0)
+{
+    TLine l;
+    l.LineGroupUseType = kind;
+    Parse(l.lineStr, "pad=", QString(shift, u'p'));
+    for (int i = 0; l.lineStr.size() < length; ++i) {
+        const QString k = QString("k%1=").arg(i, 3, 10, QChar(u'0'));
+        Parse(l.lineStr, k, QString("v%1").arg(i, 3, 10, QChar(u'0')));
+        keys << k;
+    }
+    return l;
+}
+
+} // namespace
+
+// Numeric writes on lines that carry delimited texts of 254 to 2,000
+// characters: keys with and without "=" (none found inside a delimited key
+// or value, as keys of one line are chosen), new, longer, shorter, a
+// delimited entry added between them. After every write each delimited entry reads
+// whole from lineStr, each number reads as written, and nothing of the text
+// is lost.
+TEST(LineText, LongDelimitedTextsKeepEveryEntryThroughNumericWrites)
+{
+    struct Step
+    {
+        const char* key; // nullptr: a delimited entry "tail=" is added
+        double value;
+    };
+    const Step steps[] = {{"dyh=", 5},       {"jdh1=", 12}, {"dyh=", 1234.5678}, {"DH", 2.5},
+                          {"dyh=", 7},       {nullptr, 0},  {"jdh1=", 1e-5},     {"b", 3},
+                          {"DH", 0.0078125}, {"ty", 9},     {"dyh=", -1.5e20},   {"jdh1=", 4}};
+    for (const int length : {254, 255, 256, 300, 490, 2000}) {
+        for (int shift = 0; shift < 12; ++shift) {
+            QStringList keys;
+            TLine l = LongDelimitedLine(length, shift, keys);
+            QMap<QString, double> numbers;
+            const QString ctx = QString("length %1 shift %2").arg(length).arg(shift);
+            for (const Step& s : steps) {
+                if (s.key) {
+                    SetLineValue(l, s.key, s.value);
+                    numbers[s.key] = s.value;
+                } else {
+                    Parse(l.lineStr, "tail=", "x");
+                }
+                ASSERT_EQ(GetString(l.lineStr, "pad=", "?"), QString(shift, u'p'))
+                    << ctx.toStdString() << "\n"
+                    << l.lineStr.toStdString() << "\n|" << l.pageName.toStdString();
+                for (int i = 0; i < keys.size(); ++i)
+                    ASSERT_EQ(GetString(l.lineStr, keys[i], "?"), QString("v%1").arg(i, 3, 10, QChar(u'0')))
+                        << ctx.toStdString() << " after " << (s.key ? s.key : "tail=") << " " << keys[i].toStdString()
+                        << "\n"
+                        << l.lineStr.toStdString() << "\n|" << l.pageName.toStdString();
+                for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+                    ASSERT_EQ(GetLineValue(l, it.key()), it.value())
+                        << ctx.toStdString() << " " << it.key().toStdString();
+                // The whole text holds every entry once.
+                const QString whole = WholeLineText(l);
+                for (const QString& k : keys)
+                    ASSERT_EQ(whole.count(kPropTerminator + k + kPropSeparator), 1) << ctx.toStdString();
+            }
+            EXPECT_EQ(GetString(l.lineStr, "tail=", "?"), "x") << ctx.toStdString();
+        }
+    }
+}
+
+// The segment text of a girder: a delimited entry straddles the 255th
+// character, the number written after the text is rewritten with a longer
+// value, and the straddling key reads as before.
+TEST(LineText, RewritingANumberAfterALongTextSplitsNoKey)
+{
+    TLine l;
+    for (int i = 0; i < 18; ++i)
+        ParseFloat(l.lineStr, QString("LeftFuBanH%1=").arg(i), kPropSeparator, 0.5, kPropTerminator, 14);
+    ASSERT_GT(l.lineStr.size(), 400);
+    SetLineValue(l, "dyh=", 3);
+    SetLineValue(l, "dyh=", 17);
+    SetLineValue(l, "CB=", 2);
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(GetString(l.lineStr, QString("LeftFuBanH%1=").arg(i)), "0.50000000000000") << i;
+    EXPECT_EQ(GetLineValue(l, "dyh="), 17);
+    EXPECT_EQ(GetLineValue(l, "CB="), 2);
+    // Short texts keep their stored form: the rewritten entry goes in front.
+    TLine s = LineWith("␄org=␃1␄d=2␄a=␃5␄");
+    SetLineValue(s, "d=", 3);
+    EXPECT_EQ(s.lineStr, D("d=3␄org=␃1␄␄a=␃5␄"));
+}
+
+// A text line reads its first 255 characters alone: a write that would push
+// a number out of them is refused, keys without "=" included, and the line
+// stays as it was.
+TEST(LineText, TextLinesRefuseToPushAnyNumberOut)
+{
+    struct Case
+    {
+        QString text;
+        const char* key; // the entry pushed out
+        double value;
+    };
+    const Case cases[] = {
+        {QString(236, u'x') + "a1x", "a", 1},
+        {QString(232, u'x') + "DH2.5y", "DH", 2.5},
+        {QString(235, u'x') + "ty=7", "ty=", 7},
+        {QString(237, u'x') + "01", "0", 1},
+    };
+    for (const Case& c : cases) {
+        TLine t = LineWith(c.text, kTextKind, "Pier 3");
+        ASSERT_EQ(GetLineValue(t, c.key), c.value) << c.key;
+        EXPECT_THROW(SetLineValue(t, "TextH=", 1.23456789012E20), TarvolaError) << c.key;
+        EXPECT_EQ(t.lineStr, c.text) << c.key;
+        EXPECT_EQ(GetLineValue(t, c.key), c.value) << c.key;
+    }
+    // Delimited text of no digit pushed past the 255th character stays in
+    // lineStr and reads as before: the write goes through. One with a digit
+    // is refused, for a key without "=" may read the number there.
+    TLine t = LineWith("", kTextKind, "Pier 3");
+    Parse(t.lineStr, "name=", QString(240, u'n'));
+    Parse(t.lineStr, "nb=", "xy");
+    SetLineValue(t, "TextH=", 1.23456789012E20);
+    EXPECT_EQ(GetLineValue(t, "TextH="), 1.23456789012E20);
+    EXPECT_EQ(GetString(t.lineStr, "nb="), "xy");
+    TLine u = LineWith("", kTextKind, "Pier 3");
+    Parse(u.lineStr, "name=", QString(240, u'n'));
+    Parse(u.lineStr, "n=", "12");
+    const QString before = u.lineStr;
+    EXPECT_THROW(SetLineValue(u, "TextH=", 1.23456789012E20), TarvolaError);
+    EXPECT_EQ(u.lineStr, before);
+}
+
+// A text whose first entry has no terminator in front (the start of a text
+// stands for one): a number put in front of it is ended by a terminator, so
+// that the entry still reads; other keys read as before.
+TEST(LineText, EntryAtTheStartStaysReadableBehindANumberPutInFront)
+{
+    TLine a = LineWith(D("Name=␃v␄d=2"));
+    SetLineValue(a, "d=", 3);
+    EXPECT_EQ(GetString(a.lineStr, "Name="), "v");
+    EXPECT_EQ(GetLineValue(a, "d="), 3);
+    TLine t = LineWith(D("Name=␃v␄") + QString(250, u'x'), kTextKind, "Pier 3");
+    SetLineValue(t, "TextH=", 2.5);
+    EXPECT_EQ(GetString(t.lineStr, "Name="), "v");
+    EXPECT_EQ(GetLineValue(t, "TextH="), 2.5);
+}

@@ -2,6 +2,7 @@
 #include "tunnel/ImpTunelSec.h"
 
 #include "records/GEOUnit.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -176,6 +177,22 @@ TEST(TunelSecArgument, JsonRoundTripKeepsAsymmetricSides)
     for (qsizetype i = 1; i < c.size(); ++i)
         EXPECT_TRUE(again[i].ExtractPoint(1).EqualsTo(c[i].ExtractPoint(1), 1e-9)) << i;
     EXPECT_FALSE(ParseArgumentJsonText(QStringLiteral("not json"), l, r));
+}
+
+// A value of many digits comes back from the stored table as the number
+// typed, and builds the same line again.
+TEST(TunelSecArgument, JsonRoundTripKeepsEveryDigit)
+{
+    for (const char* typed : {"12345678901234.567", "-12000000000000.25", "1.2E13", "0.1", "123456789.123456789"}) {
+        const TOLines left = ReadArgumentRows({{typed, "-2", "", ""}}).Lines;
+        ASSERT_EQ(left.size(), 2) << typed;
+        const QString json = ArgumentJsonText(left, left);
+        TTunelArgumentRows l, r;
+        ASSERT_TRUE(ParseArgumentJsonText(json, l, r)) << typed;
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(StrToFloat(l[0].d), StrToFloat(QString::fromLatin1(typed))) << typed << " " << l[0].d.toStdString();
+        EXPECT_EQ(ReadArgumentRows(l).Lines[1].lineStr, left[1].lineStr) << typed;
+    }
 }
 
 TEST(TunelSecArgument, MirrorNegatesDAndStopsOnText)

@@ -416,3 +416,23 @@ TEST(BeamZDM, LoadsOfTheLargestZoneOnTheElements)
     (void)z.CalculateBeamMaxZDMLineLoadOlinesBetweenTwoVerticalLine(c, e, ver, false, 0.2, 0);
     EXPECT_NEAR(e.Points[0].X, 0.5, 1e-12);
 }
+
+// A profile segment whose text runs past 255 characters into pageName: the
+// segment outline made from it carries the whole text.
+TEST(BeamZDM, SegmentOutlineCarriesTheWholeText)
+{
+    TLine s;
+    for (const char* key : {"SegL=", "LeftH=", "RightH=", "LeftTopH=", "RightTopH=", "LeftBtmH=", "RightBtmH="})
+        Parse(s.lineStr, QString::fromLatin1(key), QStringLiteral("1.00000000000000"));
+    Parse(s.lineStr, QStringLiteral("SegL="), QStringLiteral("3"));
+    Parse(s.lineStr, QStringLiteral("LeftH="), QStringLiteral("2"));
+    Parse(s.lineStr, QStringLiteral("RightH="), QStringLiteral("2"));
+    for (int i = 1; i <= 8; ++i)
+        Parse(s.lineStr, QStringLiteral("LeftFuBanH%1=").arg(i), QStringLiteral("0.50000000000000"));
+    SetLineValue(s, QStringLiteral("dyh="), 12);
+    ASSERT_FALSE(s.pageName.isEmpty());
+    const TOLines c = GetContourOlinesOfEleSegOlines({0, 0}, s, 0);
+    ASSERT_GT(c.size(), 1);
+    EXPECT_EQ(GetLineValue(c[1], QStringLiteral("dyh=")), 12);
+    EXPECT_EQ(GetString(c[1].lineStr, QStringLiteral("LeftFuBanH8=")), QStringLiteral("0.50000000000000"));
+}
