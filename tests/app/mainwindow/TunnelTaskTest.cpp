@@ -639,6 +639,38 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
     // The report saved the section it was pressed in: still the same.
     sameSection("Word成果表(&W)");
 
+    // A memo the user edits is read as typed: in 桩号平距高程 every offset
+    // 0.1 further out.
+    const QString openedK = GetString(Section(false)[1].lineStr, QStringLiteral("K="));
+    const TStation* edited = nullptr;
+    for (const TStation& s : stations)
+        if (std::abs(openedK.toDouble() - s.k) < 1e-6)
+            edited = &s;
+    ASSERT_NE(edited, nullptr) << openedK.toStdString();
+    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) {
+        fm.PageControl->setCurrentWidget(fm.MeasurePage);
+        fm.DataFormatBox->setCurrentIndex(1);
+        QStringList memo;
+        for (const QString& l : fm.MeasureMemo->toPlainText().split(u'\n')) {
+            const QStringList f = l.split(u',');
+            memo << QStringLiteral("%1,%2").arg(f[0].toDouble() + 0.1, 0, 'f', 4).arg(f.value(1));
+        }
+        fm.MeasureMemo->setPlainText(memo.join(u'\n'));
+        QTest::mouseClick(fm.OkButton, Qt::LeftButton);
+    }));
+    {
+        QList<TUserDefPoint> out = edited->pts;
+        for (TUserDefPoint& p : out)
+            p.X += 0.1;
+        double stored = -1;
+        for (const TOLines& o : ObjectsOnPage(kTunnelSectionKind))
+            if (GetString(o[1].lineStr, QStringLiteral("K=")) == openedK)
+                for (qsizetype i = 1; i < o.size(); ++i)
+                    if (GetBoolean(o[i].lineStr, QStringLiteral("IsActual="), false))
+                        stored = GetDouble(o[i].pageName, QStringLiteral("SumAreaC="), -1);
+        EXPECT_NEAR(stored, BreakAreasAtWall(out, 5.48).first, 1e-4);
+    }
+
     // 数据输出(&E) of the survey: each point's coordinates on the route by
     // its chainage and offset, and its height over the vertical section.
     ASSERT_NO_FATAL_FAILURE(OpenPage(1));
