@@ -137,7 +137,16 @@ struct TRadial
     TUserDefPoint p;
     TFoot foot;
     double v = 0;
+    QString l, h; // the point's offset and elevation as given
 };
+
+// The outline's lines keep the figures their points were made of, so that
+// the stored outline is analysed again from exactly the same input.
+void SetFigures(TLine& seg, const TRadial& r, const QString& suffix = QString())
+{
+    Parse(seg.lineStr, QStringLiteral("L") + suffix + QLatin1Char('='), r.l);
+    Parse(seg.lineStr, QStringLiteral("H") + suffix + QLatin1Char('='), r.h);
+}
 
 } // namespace
 
@@ -157,13 +166,27 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     TryTruncToInt(GetDouble(args.Measurement[1].lineStr, QStringLiteral("DataFormat="), 0), format);
     const QString typeText = QString::number(kTunnelAnalysisLineType);
 
-    QList<TUserDefPoint> points;
-    for (qsizetype i = 1; i < args.Measurement.size(); ++i) {
+    QList<TRadial> given;
+    for (const TUserDefPoint& p : args.Points) {
+        TRadial r;
+        r.p = p;
+        r.l = Fixed(p.X - args.BasePt.X);
+        r.h = Fixed(p.Y - args.BasePt.Y + args.DesignH);
+        given.append(r);
+    }
+    for (qsizetype i = 1; args.Points.isEmpty() && i < args.Measurement.size(); ++i) {
         const TLine& m = args.Measurement[i];
         const double l = MeasuredValue(m, QStringLiteral("L="), int(i));
         const double h = MeasuredValue(m, QStringLiteral("H="), int(i));
-        points.append({args.BasePt.X + l, args.BasePt.Y + h - args.DesignH});
+        TRadial r;
+        r.p = {args.BasePt.X + l, args.BasePt.Y + h - args.DesignH};
+        r.l = GetString(m.lineStr, QStringLiteral("L=")).trimmed();
+        r.h = GetString(m.lineStr, QStringLiteral("H=")).trimmed();
+        given.append(r);
     }
+    QList<TUserDefPoint> points;
+    for (const TRadial& r : given)
+        points.append(r.p);
 
     if (args.IsShowSanDian) {
         for (qsizetype i = 0; i < points.size(); ++i) {
@@ -173,6 +196,7 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
             TOlinesHelper::AddLine(out.ShowOlines, c);
             TLine seg = GetLineFromTwoPoint(points[i > 0 ? i - 1 : 0], points[i]);
             SetOutlineKeys(seg);
+            SetFigures(seg, given[i]);
             seg.lsDeleted = true;
             AppendLineToOlines(out.Outline, seg);
         }
@@ -194,14 +218,20 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     int nC = 0, nQ = 0;
     QList<TRadial> radials;
     TOLines drawing;
-    for (const TUserDefPoint& p : points) {
-        TRadial r;
-        r.p = p;
+    // The points are taken in their order along the contour, as the outline
+    // stores them: an outline analysed again gives the same lines and sums.
+    for (TRadial r : given) {
+        const TUserDefPoint p = r.p;
         r.foot = route.Of(p);
         if (!r.foot.found)
             continue;
         r.v = r.foot.onContour ? 0 : p.LineL(r.foot.foot);
         radials.append(r);
+    }
+    std::stable_sort(radials.begin(), radials.end(),
+                     [](const TRadial& a, const TRadial& b) { return a.foot.lenDis < b.foot.lenDis; });
+    for (const TRadial& r : radials) {
+        const TUserDefPoint& p = r.p;
         // The statistics describe the data, whether or not the values are shown.
         if (r.foot.inside) {
             sumQ += r.v;
@@ -246,8 +276,6 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     for (qsizetype i = 1; i < drawing.size(); ++i)
         TOlinesHelper::AddLine(out.ShowOlines, drawing[i]);
 
-    std::stable_sort(radials.begin(), radials.end(),
-                     [](const TRadial& a, const TRadial& b) { return a.foot.lenDis < b.foot.lenDis; });
     TLine& res = out.Result;
     Parse(res.lineStr, QStringLiteral("MaxVC="), Fixed(maxC));
     Parse(res.lineStr, QStringLiteral("MaxVQ="), Fixed(maxQ));
@@ -260,6 +288,9 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     for (qsizetype i = 0; i + 1 < radials.size(); ++i) {
         TLine seg = GetLineFromTwoPoint(radials[i].p, radials[i + 1].p);
         SetOutlineKeys(seg);
+        SetFigures(seg, radials[i]);
+        if (i + 2 == radials.size())
+            SetFigures(seg, radials[i + 1], QStringLiteral("2"));
         seg.LineColor = kRed;
         AppendLineToOlines(outline, seg);
     }

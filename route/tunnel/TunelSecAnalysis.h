@@ -19,6 +19,11 @@ struct TTunelSecAnalysisArgs
     // One line per measured point: "L=" offset from the base point, "H="
     // elevation; line 1 also "DataFormat=".
     TOLines Measurement;
+    // When not empty, the measured points in drawing coordinates, taken in
+    // place of Measurement's offsets (Measurement still gives "DataFormat=").
+    // The outline returned carries each point's "L=" and "H=" (the last line
+    // also "L2=" and "H2=" for its end).
+    QList<TUserDefPoint> Points;
     // Closed chain counter-clockwise from the middle of its bottom.
     TOLines Contour;
     TUserDefPoint BasePt;

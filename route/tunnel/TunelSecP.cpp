@@ -160,6 +160,47 @@ TOLines ResultTableOlines(const QString& resultText, double designArea, double t
     return t;
 }
 
+// The vertices of a measured outline: the start of every line and the end of
+// the last.
+QList<TUserDefPoint> OutlineVertices(const TOLines& outline)
+{
+    QList<TUserDefPoint> pts;
+    for (qsizetype i = 1; i < outline.size(); ++i) {
+        pts.append(outline[i].ExtractPoint(0));
+        if (i == outline.size() - 1)
+            pts.append(outline[i].ExtractPoint(1));
+    }
+    return pts;
+}
+
+// The measured points an analysed outline was made of, one data line each
+// with "L=" and "H=" as given; empty when a line lacks them.
+TOLines StoredFigures(const TOLines& outline)
+{
+    const QString none = QStringLiteral("\x01");
+    TOLines data{TLine()};
+    const auto add = [&](const TLine& l, const QString& suffix) {
+        const QString lt = GetString(l.lineStr, QStringLiteral("L") + suffix + QLatin1Char('='), none);
+        const QString ht = GetString(l.lineStr, QStringLiteral("H") + suffix + QLatin1Char('='), none);
+        if (lt == none || ht == none)
+            return false;
+        TLine d;
+        Parse(d.lineStr, QStringLiteral("L="), lt);
+        Parse(d.lineStr, QStringLiteral("H="), ht);
+        data.append(d);
+        return true;
+    };
+    for (qsizetype i = 1; i < outline.size(); ++i)
+        if (!add(outline[i], QString()))
+            return {};
+    if (outline.size() > 1)
+        add(outline.last(), QStringLiteral("2"));
+    if (data.size() > 1)
+        Parse(data[1].lineStr, QStringLiteral("DataFormat="),
+              GetString(outline[1].lineStr, QStringLiteral("DataFormat="), QStringLiteral("0")));
+    return data;
+}
+
 } // namespace
 
 QString TunnelOldOffsetTableMessage()
@@ -433,12 +474,7 @@ TOLines TTunelSecSingle::CalculateSectionCoordinate() const
 
 QStringList TTunelSecSingle::FormatDiMianXianData(int dataFormat) const
 {
-    QList<TUserDefPoint> pts;
-    for (qsizetype i = 1; i < FActualMeasurement.size(); ++i) {
-        pts.append(FActualMeasurement[i].ExtractPoint(0));
-        if (i == FActualMeasurement.size() - 1)
-            pts.append(FActualMeasurement[i].ExtractPoint(1));
-    }
+    const QList<TUserDefPoint> pts = OutlineVertices(FActualMeasurement);
     const TUserDefPoint b = BasePt();
     QStringList out;
     switch (dataFormat) {
@@ -539,19 +575,17 @@ void TTunelSecSingle::AppendExtraOlines(TOLines& o) const
     bool analysed = false;
     QString results;
     if (measured.size() > 1 && profile && profile->Enbaled()) {
-        if (GetBoolean(measured[1].lineStr, QStringLiteral("IsActual="), false)) {
-            TTunelSecSingle copy;
-            copy.SetBasePt(BasePt());
-            copy.SetDesignH(FDesignH);
-            copy.SetActualMeasurement(measured);
-            const int fmt = Trunc(measured[1].lineStr, QStringLiteral("DataFormat="), 1);
-            copy.GetDiMianXianDataFromStrings(copy.FormatDiMianXianData(kOutlineLH), kOutlineLH, 0, false);
-            measured = copy.ActualMeasurement();
-            if (measured.size() > 1)
-                SetInt(measured[1], QStringLiteral("DataFormat="), fmt);
-        }
         TTunelSecAnalysisArgs a;
         a.Measurement = measured;
+        // An outline analysed before is analysed again from the figures it
+        // was made of; one stored without them, from its vertices.
+        if (GetBoolean(measured[1].lineStr, QStringLiteral("IsActual="), false)) {
+            a.Measurement = StoredFigures(measured);
+            if (a.Measurement.size() < 2) {
+                a.Measurement = measured;
+                a.Points = OutlineVertices(measured);
+            }
+        }
         a.Contour = profile->ProfileLine();
         a.BasePt = BasePt();
         a.DesignH = FDesignH;

@@ -982,6 +982,10 @@ void TTunelSecFrm::InitializeSection()
                 memo = TunelSecSingle.FormatDiMianXianData(fmt == 1 ? kOutlineLH : kOutline3D).join(QLatin1Char('\n'));
             });
         MeasureMemo->setPlainText(memo);
+        m_writtenMemo = {};
+        if (m.size() > 1)
+            m_writtenMemo = {MeasureMemo->toPlainText(), TunelSecSingle.K(), KLimitEdit->text(),
+                             DataFormatBox->currentIndex()};
         SanDianBox->setChecked(TunelSecSingle.IsShowSanDian());
         CQWRBox->setChecked(TunelSecSingle.IsShowCQWRValue());
     }
@@ -1123,8 +1127,12 @@ TOLines TTunelSecFrm::SaveSingle()
     double kLimit = 0;
     if (!Run([&] { kLimit = fmt == kOutline3D ? FieldValue(KLimitEdit) : 0; }))
         return {};
+    const bool memoAsWritten = m_writtenMemo.Format >= 0 && m_writtenMemo.Memo == MeasureMemo->toPlainText() &&
+                               m_writtenMemo.K == oldK && s.K() == oldK && m_writtenMemo.KLimit == KLimitEdit->text() &&
+                               m_writtenMemo.Format == DataFormatBox->currentIndex();
     try {
-        s.GetDiMianXianDataFromStrings(rows, fmt, kLimit, false);
+        if (!memoAsWritten)
+            s.GetDiMianXianDataFromStrings(rows, fmt, kLimit, false);
         if (s.ActualMeasurement().size() > 1) {
             TOLines m = s.ActualMeasurement();
             Parse(m[1].lineStr, QStringLiteral("DataFormat="), QString::number(DataFormatBox->currentIndex()));
@@ -1139,6 +1147,9 @@ TOLines TTunelSecFrm::SaveSingle()
             return {};
         }
     }
+    // From here on the contour is the memo's reading.
+    if (!memoAsWritten)
+        m_writtenMemo = {};
     if (s.ActualMeasurement().size() < 2 && !MeasureMemo->toPlainText().trimmed().isEmpty()) {
         ShowMessageBox(QStringLiteral("实测轮廓线数据错误，当前桩号实测点反算为空"));
         return {};

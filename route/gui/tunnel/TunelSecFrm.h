@@ -297,6 +297,14 @@ private:
     bool m_loading = false;
     TOLines m_stored; // the section as given, as it stands on the page
     TOLines m_takenContour;
+    // The memo as written from the stored measured contour, with the chainage,
+    // data format and tolerance it was written for: a memo saved unchanged
+    // keeps the stored contour instead of its rounded text.
+    struct
+    {
+        QString Memo, K, KLimit;
+        int Format = -1;
+    } m_writtenMemo;
     QList<TLine>
         m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
 };

@@ -74,6 +74,7 @@ bool TTunelSecFrm::DefineMeasuredContour()
         return false;
     }
     MeasureMemo->setPlainText(memo);
+    m_writtenMemo = {};
     m_takenContour = found[1];
     RedrawMainWindow();
     return true;

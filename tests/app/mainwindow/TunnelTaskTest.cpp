@@ -519,7 +519,10 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
         double k;
         QList<TUserDefPoint> pts; // offset, height above the wall's foot
     };
-    const QList<TStation> stations{{15, {{5.68, 0.4}, {5.38, 1.0}, {5.83, 1.6}}},
+    // At K0+015 the over-break area sits on a half of its third decimal,
+    // (0.1 + 2 * 0.115 + 0.1) / 4 = 0.1075: a section that moves its points
+    // on saving shows it either way.
+    const QList<TStation> stations{{15, {{5.58, 0.4}, {5.595, 0.9}, {5.58, 1.4}}},
                                    {24.3, {{5.58, 0.5}, {5.28, 1.2}, {5.53, 1.5}}}};
     const auto foot = [](double k) { return 100 + 0.01 * k - 7.47; };
     // The points of a station surveyed 0.1 apart along the route, about its
@@ -582,29 +585,39 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
             if (std::abs(GetDouble(o[1].lineStr, QStringLiteral("DesignH="), 0) - (100 + 0.01 * s.k)) < 1e-6)
                 found = &o;
         ASSERT_NE(found, nullptr) << s.k;
-        EXPECT_EQ(ResultCell(*found, QStringLiteral("超挖面积(㎡)")), QString::asprintf("%.3f", over)) << s.k;
+        const QString shown = ResultCell(*found, QStringLiteral("超挖面积(㎡)"));
+        if (s.k == 15)
+            EXPECT_NEAR(shown.toDouble(), over, 0.0005 + 1e-9) << shown.toStdString(); // either side of the half
+        else
+            EXPECT_EQ(shown, QString::asprintf("%.3f", over)) << s.k;
         EXPECT_EQ(ResultCell(*found, QStringLiteral("欠挖面积(㎡)")), QString::asprintf("%.3f", under)) << s.k;
-        expected << QString::asprintf("%.3f", over);
+        expected << shown;
     }
 
-    // A section opened and 确定 with nothing changed keeps its results; its
-    // measured points come back from the memo's four decimals.
+    // A section opened and 确定 with nothing changed is the same section,
+    // every line and every key, though its memo shows four decimals.
     const TOLines first = Section(false);
-    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) { QTest::mouseClick(fm.OkButton, Qt::LeftButton); }));
-    {
+    const auto sameSection = [&](const char* step) {
         TOLines again;
         for (const TOLines& o : ObjectsOnPage(kTunnelSectionKind))
             if (GetString(o[1].lineStr, QStringLiteral("K=")) == GetString(first[1].lineStr, QStringLiteral("K=")))
                 again = o;
-        ASSERT_EQ(again.size(), first.size());
+        ASSERT_EQ(again.size(), first.size()) << step;
         for (qsizetype i = 1; i < first.size(); ++i) {
-            EXPECT_NEAR(again[i].Points[1].X, first[i].Points[1].X, 1e-4) << i;
-            EXPECT_NEAR(again[i].Points[1].Y, first[i].Points[1].Y, 1e-4) << i;
+            EXPECT_EQ(again[i].lineStr.toStdString(), first[i].lineStr.toStdString()) << step << " " << i;
+            EXPECT_EQ(again[i].pageName.toStdString(), first[i].pageName.toStdString()) << step << " " << i;
+            EXPECT_EQ(again[i].lsDeleted, first[i].lsDeleted) << step << " " << i;
+            EXPECT_EQ(again[i].LineColor, first[i].LineColor) << step << " " << i;
+            EXPECT_EQ(again[i].LineGroupUseType, first[i].LineGroupUseType) << step << " " << i;
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_EQ(again[i].Points[j].X, first[i].Points[j].X) << step << " " << i << " " << j;
+                EXPECT_EQ(again[i].Points[j].Y, first[i].Points[j].Y) << step << " " << i << " " << j;
+                EXPECT_EQ(again[i].Points[j].Z, first[i].Points[j].Z) << step << " " << i << " " << j;
+            }
         }
-        for (const char* label : {"超挖面积(㎡)", "欠挖面积(㎡)", "最大超挖(mm)", "最大欠挖(mm)"})
-            EXPECT_EQ(ResultCell(again, QString::fromUtf8(label)), ResultCell(first, QString::fromUtf8(label)))
-                << label;
-    }
+    };
+    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) { QTest::mouseClick(fm.OkButton, Qt::LeftButton); }));
+    sameSection("确定");
 
     // Word成果表(&W) over the page's sections: one table each, in chainage order.
     opened.clear();
@@ -623,6 +636,40 @@ TEST_F(TunnelTask, SurveyOfTheRangeAnalysedToWordAndExcel)
     }
     EXPECT_EQ(chainages, (QStringList{QStringLiteral("K0+15"), QStringLiteral("K0+24.3")}));
     EXPECT_EQ(overs, expected);
+    // The report saved the section it was pressed in: still the same.
+    sameSection("Word成果表(&W)");
+
+    // A memo the user edits is read as typed: in 桩号平距高程 every offset
+    // 0.1 further out.
+    const QString openedK = GetString(Section(false)[1].lineStr, QStringLiteral("K="));
+    const TStation* edited = nullptr;
+    for (const TStation& s : stations)
+        if (std::abs(openedK.toDouble() - s.k) < 1e-6)
+            edited = &s;
+    ASSERT_NE(edited, nullptr) << openedK.toStdString();
+    ASSERT_TRUE(OnSection(false, [](TTunelSecFrm& fm) {
+        fm.PageControl->setCurrentWidget(fm.MeasurePage);
+        fm.DataFormatBox->setCurrentIndex(1);
+        QStringList memo;
+        for (const QString& l : fm.MeasureMemo->toPlainText().split(u'\n')) {
+            const QStringList f = l.split(u',');
+            memo << QStringLiteral("%1,%2").arg(f[0].toDouble() + 0.1, 0, 'f', 4).arg(f.value(1));
+        }
+        fm.MeasureMemo->setPlainText(memo.join(u'\n'));
+        QTest::mouseClick(fm.OkButton, Qt::LeftButton);
+    }));
+    {
+        QList<TUserDefPoint> out = edited->pts;
+        for (TUserDefPoint& p : out)
+            p.X += 0.1;
+        double stored = -1;
+        for (const TOLines& o : ObjectsOnPage(kTunnelSectionKind))
+            if (GetString(o[1].lineStr, QStringLiteral("K=")) == openedK)
+                for (qsizetype i = 1; i < o.size(); ++i)
+                    if (GetBoolean(o[i].lineStr, QStringLiteral("IsActual="), false))
+                        stored = GetDouble(o[i].pageName, QStringLiteral("SumAreaC="), -1);
+        EXPECT_NEAR(stored, BreakAreasAtWall(out, 5.48).first, 1e-4);
+    }
 
     // 数据输出(&E) of the survey: each point's coordinates on the route by
     // its chainage and offset, and its height over the vertical section.
