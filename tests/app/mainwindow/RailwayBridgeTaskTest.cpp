@@ -176,7 +176,10 @@ TEST_F(RailwayBridgeTask, TemplatesToRailTopsPierCapsAndProjectInformation)
     QStringList names;
     for (quint32 id : {105u, 106u, 107u, 108u}) {
         const int before = int(GetMylinesOlinesSet().size());
-        WhenShown<TCreateQiaoHanJieGouWuFrm>([](TCreateQiaoHanJieGouWuFrm& fm) { fm.Button3->click(); });
+        // The beam template is placed without the dialog: a wait left for it
+        // would act on the next test's dialog.
+        if (id != 108u)
+            WhenShown<TCreateQiaoHanJieGouWuFrm>([](TCreateQiaoHanJieGouWuFrm& fm) { fm.Button3->click(); });
         PlaceByCommand(id, QPoint(100 + 120 * int(id - 104), 500));
         ASSERT_EQ(int(GetMylinesOlinesSet().size()), before + 1) << id << Said().join(u'|').toStdString();
         names << GetString(GetMylinesOlinesSet().last()[1].lineStr, QStringLiteral("MBName="));
