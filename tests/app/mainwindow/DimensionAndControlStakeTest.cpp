@@ -1,5 +1,6 @@
 // The dimension (41) and control-stake (112) modes, used with the mouse on a
 // new project's drawing surface.
+#include "ModalDialog.h"
 #include "OrvixWindow.h"
 
 #include "commands/DimFm.h"
@@ -16,18 +17,14 @@ namespace {
 // modally (0: closes it without a pick).
 void WhenPickerOpens(int tag, int tries = 100)
 {
-    QTimer::singleShot(0, [tag, tries] {
-        auto* fm = dynamic_cast<TDimFm*>(QApplication::activeModalWidget());
-        if (!fm) {
-            if (tries > 0)
-                WhenPickerOpens(tag, tries - 1);
-            return;
-        }
-        if (tag == 0)
-            fm->reject();
-        else
-            fm->Button(tag)->click();
-    });
+    ActWhenModal<TDimFm>(
+        [tag](TDimFm& fm) {
+            if (tag == 0)
+                fm.reject();
+            else
+                fm.Button(tag)->click();
+        },
+        tries, false);
 }
 
 QList<int> PageKinds()

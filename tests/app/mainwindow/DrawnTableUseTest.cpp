@@ -1,3 +1,4 @@
+#include "ModalDialog.h"
 #include "OrvixWindow.h"
 
 #include "forms/GridFrm.h"
@@ -19,16 +20,12 @@ namespace {
 // after the command that asks for it).
 void WhenDesignerOpens(const std::function<void(TGrid_Frm&)>& edit, int tries = 100)
 {
-    QTimer::singleShot(0, [edit, tries] {
-        auto* fm = qobject_cast<TGrid_Frm*>(QApplication::activeModalWidget());
-        if (!fm) {
-            if (tries > 0)
-                WhenDesignerOpens(edit, tries - 1);
-            return;
-        }
-        edit(*fm);
-        fm->Button1->click();
-    });
+    ActWhenModal<TGrid_Frm>(
+        [edit](TGrid_Frm& fm) {
+            edit(fm);
+            fm.Button1->click();
+        },
+        tries, false);
 }
 
 TOLines PageTable()
