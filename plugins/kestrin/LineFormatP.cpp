@@ -613,7 +613,9 @@ pugi::xml_node ParseXml(pugi::xml_document& doc, const QByteArray& bytes, pugi::
 }
 
 // Loading a file or a text in either form: an unreadable file, an empty one
-// or an empty text leaves the data empty; a malformed one throws.
+// or an empty text leaves the data empty; a malformed one throws. A broken
+// JSON text raises too, rather than giving the lines before the break: an
+// outline kept as text and read in part would pass for whole and be lost.
 template <class T>
 void LoadJsonFile(T& data, const QString& fileName, T (*load)(const QJsonValue&))
 {
