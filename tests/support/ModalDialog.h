@@ -41,3 +41,11 @@ void WhenModal(std::function<void(Dialog&)> act, int tries = 200)
 {
     ActWhenModal<Dialog>(std::move(act), tries, true);
 }
+
+// The same for a dialog that comes up many events after the step that asks
+// for it (a double click, a chain of dialogs).
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act)
+{
+    WhenModal<Dialog>(std::move(act), 100000);
+}

@@ -29,12 +29,6 @@
 
 namespace {
 
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    WhenModal<Dialog>(std::move(act), 100000);
-}
-
 class FirstModelObjects : public OrvixWindowTest
 {
 protected:

@@ -49,14 +49,6 @@
 
 namespace {
 
-// The dialog is acted on once it is shown, however many events the clicks
-// that open it take.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    WhenModal<Dialog>(std::move(act), 100000);
-}
-
 QString CellText(const QTableWidget* g, int row, int col)
 {
     const QTableWidgetItem* it = g->item(row, col);

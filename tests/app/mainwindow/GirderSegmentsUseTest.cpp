@@ -48,12 +48,6 @@
 
 namespace {
 
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    WhenModal<Dialog>(std::move(act), 100000);
-}
-
 // `act` on the dialog of type Dialog once it is the active modal window,
 // unless `waiting` is cleared first.
 template <class Dialog>

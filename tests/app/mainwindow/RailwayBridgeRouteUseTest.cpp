@@ -5,7 +5,7 @@
 // vertical section, and the 3D coordinates of cross sections on the route.
 // The layout drawings show a stretch of the route, which must not make the
 // project's route ambiguous for what follows.
-#include "OrvixWindow.h"
+#include "TaskWindow.h"
 
 #include "ModalDialog.h"
 #include "PageKindCount.h"
@@ -35,61 +35,9 @@
 
 namespace {
 
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    WhenModal<Dialog>(std::move(act), 100000);
-}
-
-class RailwayBridgeRoute : public OrvixWindowTest
+class RailwayBridgeRoute : public TaskWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrvixWindowTest::SetUp();
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetDefaultProgramOpener(m_opener);
-        OrvixWindowTest::TearDown();
-    }
-    // An indicator line drawn from `from` (ribbon 119), opened by a double
-    // click on its start; `press` acts on its form.
-    void FromIndicator(const QPoint& from, const std::function<void(TMeasuePtFm&)>& press)
-    {
-        Exec(119);
-        Click(from);
-        Click(from + QPoint(60, -40));
-        DoubleClick(from + QPoint(60, -40));
-        Exec(30);
-        bool shown = false;
-        WhenShown<TMeasuePtFm>([&](TMeasuePtFm& fm) {
-            shown = true;
-            press(fm);
-        });
-        OpenAt(from + QPoint(30, -20));
-        ASSERT_TRUE(shown);
-    }
-    void OpenAt(const QPoint& p)
-    {
-        Exec(25);
-        Move(p);
-        DoubleClick(p);
-    }
-    QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
-    // The page (from 1) opened from the page tree.
-    void OpenPage(int page)
-    {
-        QTreeWidget* tree = run.MainForm->TreeView1();
-        QTreeWidgetItem* item = tree->topLevelItem(page - 1);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        ASSERT_EQ(run.Manager->PageIndex(), page);
-    }
     // The synthesis object of page 1 opened by its double click; `press`
     // clicks one of its buttons. Returns whether the dialog was shown.
     bool OnSynthesis(const std::function<void(TTieLuQiaoLiangZongHeFm&)>& press)
@@ -113,10 +61,6 @@ protected:
             s << e.text;
         return s;
     }
-    QStringList opened;
-
-private:
-    TDefaultProgramOpener m_opener;
 };
 
 void SetCell(TGridFrame* f, int col, int row, const QString& text) { f->Grid()->SetCell(col, row, text); }

@@ -5,7 +5,7 @@
 // calculated (桥梁综合计算), the result opened by a double click: the rail
 // tops at the piers, the elevation table's workbook read back, and the
 // project-information page (项目信息管理) saved and reopened.
-#include "OrvixWindow.h"
+#include "TaskWindow.h"
 
 #include "ModalDialog.h"
 #include "PageKindCount.h"
@@ -46,12 +46,6 @@
 
 namespace {
 
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    WhenModal<Dialog>(std::move(act), 100000);
-}
-
 QString Cell(const QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 
 // The profile: K0 at 100, 2 % up to K0+200 at 104, then 1 % down; the
@@ -66,52 +60,9 @@ double ProfileAt(double k)
     return h;
 }
 
-class RailwayBridgeTask : public OrvixWindowTest
+class RailwayBridgeTask : public TaskWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrvixWindowTest::SetUp();
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetDefaultProgramOpener(m_opener);
-        OrvixWindowTest::TearDown();
-    }
-    void FromIndicator(const QPoint& from, const std::function<void(TMeasuePtFm&)>& press)
-    {
-        Exec(119);
-        Click(from);
-        Click(from + QPoint(60, -40));
-        DoubleClick(from + QPoint(60, -40));
-        Exec(30);
-        bool shown = false;
-        WhenShown<TMeasuePtFm>([&](TMeasuePtFm& fm) {
-            shown = true;
-            press(fm);
-        });
-        OpenAt(from + QPoint(30, -20));
-        ASSERT_TRUE(shown);
-    }
-    void OpenAt(const QPoint& p)
-    {
-        Exec(25);
-        Move(p);
-        DoubleClick(p);
-    }
-    QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
-    void OpenPage(int page)
-    {
-        QTreeWidget* tree = run.MainForm->TreeView1();
-        QTreeWidgetItem* item = tree->topLevelItem(page - 1);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        ASSERT_EQ(run.Manager->PageIndex(), page);
-    }
     // An object of the ribbon command `id` placed by a click at `at`.
     void PlaceByCommand(quint32 id, const QPoint& at)
     {
@@ -128,10 +79,6 @@ protected:
             s << e.text;
         return s;
     }
-    QStringList opened;
-
-private:
-    TDefaultProgramOpener m_opener;
 };
 
 void SetCell(TGridFrame* f, int col, int row, const QString& text) { f->Grid()->SetCell(col, row, text); }
@@ -221,7 +168,6 @@ TEST_F(RailwayBridgeTask, TemplatesToRailTopsPierCapsAndProjectInformation)
     // The result opened by its double click: the rail top of each pier is
     // the profile's at its chainage; the elevation table into its workbook.
     const TOLines result = PageObjectOfKind(kRailwayBridgeResultKind);
-    QTemporaryDir books;
     SetOutputWorkbookFolder(books.path());
     QList<double> rails;
     bool exported = false;

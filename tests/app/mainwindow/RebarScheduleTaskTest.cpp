@@ -6,7 +6,7 @@
 // groups repeating their names). The project is saved and opened again;
 // the schedule read back from it, and from the workbook its table form
 // writes, is checked against a computation by hand.
-#include "OrvixWindow.h"
+#include "TaskWindow.h"
 
 #include "ModalSteps.h"
 #include "PageKindCount.h"
@@ -70,24 +70,9 @@ QStringList TableTexts(const TOLines& table)
 // Steel at 7850 kg/m³: the weight of a bar `length` m long of diameter d m.
 double BarKg(double length, double d) { return length * std::numbers::pi * d * d / 4 * 7850; }
 
-class RebarScheduleTask : public OrvixWindowTest
+class RebarScheduleTask : public TaskWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrvixWindowTest::SetUp();
-        SetOutputWorkbookFolder(books.path());
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
-        OrvixWindowTest::TearDown();
-    }
     // Two clicks of 典型截面绘制 (67), then the dialog's rebar layout button
     // and the layout dialog's "创建(&J)".
     void LayOutSection()
@@ -122,11 +107,6 @@ protected:
 
     QString sectionTitle, layoutTitle;
     int webCount = 0;
-    QTemporaryDir books;
-    QStringList opened;
-
-private:
-    TDefaultProgramOpener m_opener;
 };
 
 } // namespace

@@ -3,7 +3,8 @@
 // form, whose adjustment report and hand-over fill the campaign's table; the
 // campaign is saved, written to the project file and read back from it.
 // After the nested dialogs close the main window takes the mouse again.
-#include "OrvixWindow.h"
+#include "DocxParagraphs.h"
+#include "TaskWindow.h"
 
 #include "ModalDialog.h"
 #include "ModalSteps.h"
@@ -58,29 +59,16 @@ const QStringList kNames{QStringLiteral("A"), QStringLiteral("B"), QStringLitera
 const QStringList kHeights{QStringLiteral("100.0000"), QStringLiteral("101.0000"), QStringLiteral("100.5027"),
                            QStringLiteral("100.7533")};
 
-class SettlementLevellingTask : public OrvixWindowTest
+class SettlementLevellingTask : public TaskWindowTest
 {
 protected:
     // A campaign from the indicator line's form (ribbon 119, two clicks and
     // a double click, then "沉降观测对象(&J)").
     TOLines NewCampaign(const QPoint& from)
     {
-        Exec(119);
-        Click(from);
-        Click(from + QPoint(60, -40));
-        DoubleClick(from + QPoint(60, -40));
-        Exec(30);
-        WhenModal<TMeasuePtFm>([](TMeasuePtFm& fm) { fm.ButtonSettlement->click(); }, 100000);
-        OpenAt(from + QPoint(30, -20));
+        FromIndicator(from, [](TMeasuePtFm& fm) { fm.ButtonSettlement->click(); });
         return PageObjectOfKind(kSettlementProcessKind);
     }
-    void OpenAt(const QPoint& p)
-    {
-        Exec(25);
-        Move(p);
-        DoubleClick(p);
-    }
-    QPoint Screen(const TUserDefPoint& p) { return run.MainForm->UserToViewerInteger(p); }
     // Levels the campaign at the pointer: its dialog opens on a double click,
     // the levelling form takes the COSA text, hands its heights over with the
     // date, and the dialog saves them. False when a step did not come round.
@@ -271,31 +259,6 @@ TEST_F(SettlementLevellingTask, DialogsOpenedFromSurveyDialogsLeaveTheMainWindow
     }
 }
 
-namespace {
-
-// The texts of a .docx document's body, paragraph by paragraph, read from
-// its XML with the system's unzip.
-QStringList DocxParagraphs(const QString& path)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("word/document.xml")});
-    if (!unzip.waitForFinished(20000))
-        return {};
-    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
-    QStringList out;
-    static const QRegularExpression para(QStringLiteral("<w:p[ >].*?</w:p>"));
-    static const QRegularExpression run(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>"));
-    for (auto p = para.globalMatch(xml); p.hasNext();) {
-        QString text;
-        for (auto r = run.globalMatch(p.next().captured(0)); r.hasNext();)
-            text += r.next().captured(1);
-        out << text;
-    }
-    return out;
-}
-
-} // namespace
-
 // The whole task: eleven campaigns ten days apart, each levelled and handed
 // over, of a point P1 sinking along s(t) = −t / (0.2 + t/60) mm between two
 // bench marks; its series, the code's hyperbola fit and the Word report. By
@@ -305,11 +268,6 @@ TEST_F(SettlementLevellingTask, CampaignsLevelledOneByOneGiveTheSettlementFitAnd
 {
     QTemporaryDir dir;
     SetExportFolder(dir.filePath(QStringLiteral("export")));
-    QStringList opened;
-    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
-        opened << f;
-        return true;
-    });
     const QDate first(2026, 1, 1);
     TOLines last;
     for (int i = 0; i <= 10; ++i) {
@@ -347,7 +305,6 @@ TEST_F(SettlementLevellingTask, CampaignsLevelledOneByOneGiveTheSettlementFitAnd
     });
     OpenAt(Screen(GetLineMiddlePoint(last[1])));
     RunUntil(done);
-    SetDefaultProgramOpener(oldOpener);
     SetExportFolder(QString());
     EXPECT_EQ(rows, 11);
     EXPECT_EQ(series100, QStringLiteral("-53.6"));

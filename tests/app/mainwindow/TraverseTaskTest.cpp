@@ -3,7 +3,7 @@
 // double click on it opens the form again for its calculation table, and
 // once more for its workbook, which is read back. Each step's figure is
 // checked against a computation by hand.
-#include "OrvixWindow.h"
+#include "TaskWindow.h"
 
 #include "ModalSteps.h"
 #include "PageKindCount.h"
@@ -82,24 +82,9 @@ bool SheetHoldsText(const TWorkSheet& s, const QString& text)
     return false;
 }
 
-class TraverseTask : public OrvixWindowTest
+class TraverseTask : public TaskWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrvixWindowTest::SetUp();
-        SetOutputWorkbookFolder(books.path());
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
-        OrvixWindowTest::TearDown();
-    }
     // The traverse tool's form, acted on by `act`.
     void FromTool(const std::function<void(TPinChaFm&)>& act)
     {
@@ -125,9 +110,7 @@ protected:
                 fm.reject();
             done = true;
         });
-        Exec(25);
-        Move(p);
-        DoubleClick(p);
+        OpenAt(p);
         RunUntil(done);
         return done;
     }
@@ -137,12 +120,6 @@ protected:
         const TOLinesSet page = GetMylinesOlinesSet();
         return page.mid(before);
     }
-
-    QTemporaryDir books;
-    QStringList opened;
-
-private:
-    TDefaultProgramOpener m_opener;
 };
 
 } // namespace

@@ -7,7 +7,8 @@
 // and the Excel coordinate table written and read back. The project is
 // saved, closed and reopened between the steps. Each step's figure is
 // checked against a computation by hand.
-#include "OrvixWindow.h"
+#include "DocxParagraphs.h"
+#include "TaskWindow.h"
 
 #include "ModalSteps.h"
 #include "PageKindCount.h"
@@ -50,27 +51,6 @@
 #include <cmath>
 
 namespace {
-
-// The texts of a .docx document's body, paragraph by paragraph (a table
-// cell is a paragraph), read from its XML with the system's unzip.
-QStringList DocxParagraphs(const QString& path)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("word/document.xml")});
-    if (!unzip.waitForFinished(20000))
-        return {};
-    const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
-    QStringList out;
-    static const QRegularExpression para(QStringLiteral("<w:p[ >].*?</w:p>"));
-    static const QRegularExpression run(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>"));
-    for (auto p = para.globalMatch(xml); p.hasNext();) {
-        QString text;
-        for (auto r = run.globalMatch(p.next().captured(0)); r.hasNext();)
-            text += r.next().captured(1);
-        out << text.trimmed();
-    }
-    return out;
-}
 
 // The first non-empty paragraph after the one that reads `label`.
 QString After(const QStringList& paragraphs, const QString& label)
@@ -124,30 +104,9 @@ QString ResultCell(const TOLines& section, const QString& label)
     return QString();
 }
 
-class TunnelTask : public OrvixWindowTest
+class TunnelTask : public TaskWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        OrvixWindowTest::SetUp();
-        SetOutputWorkbookFolder(books.path());
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
-        OrvixWindowTest::TearDown();
-    }
-    void OpenAt(const QPoint& p)
-    {
-        Exec(25);
-        Move(p);
-        DoubleClick(p);
-    }
     // The tunnel section of the page with that "IsMode=" opened by a double
     // click; `act` runs on its dialog, which is closed after unless `act`
     // closed it.
@@ -356,22 +315,9 @@ protected:
     {
         return {jd0.X + k * u.X + right * u.Y, jd0.Y + k * u.Y - right * u.X};
     }
-    // The page (from 1) opened from the page tree.
-    void OpenPage(int page)
-    {
-        QTreeWidget* tree = run.MainForm->TreeView1();
-        QTreeWidgetItem* item = tree->topLevelItem(page - 1);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        ASSERT_EQ(run.Manager->PageIndex(), page);
-    }
     TUserDefPoint jd0, u, far;
-    QTemporaryDir books, files;
+    QTemporaryDir files;
     const QString file = QDir(files.path()).filePath(QStringLiteral("隧道.zeri"));
-    QStringList opened;
-
-private:
-    TDefaultProgramOpener m_opener;
 };
 
 } // namespace
