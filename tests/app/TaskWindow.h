@@ -6,13 +6,14 @@
 // opened) are one call each.
 #include "ModalDialog.h"
 #include "OrvixWindow.h"
+#include "WorkbookExportScope.h"
 
-#include "desktop/DefaultProgram.h"
-#include "excel/ExcelOutput.h"
 #include "forms/MeasuePtFm.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <optional>
 
 class TaskWindowTest : public OrvixWindowTest
 {
@@ -20,16 +21,11 @@ protected:
     void SetUp() override
     {
         OrvixWindowTest::SetUp();
-        SetOutputWorkbookFolder(books.path());
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
+        m_exports.emplace(books.path(), opened);
     }
     void TearDown() override
     {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
+        m_exports.reset();
         OrvixWindowTest::TearDown();
     }
     // A double click at `p` in the selection mode, as the user opens an
@@ -74,5 +70,5 @@ protected:
     QStringList opened;
 
 private:
-    TDefaultProgramOpener m_opener;
+    std::optional<TWorkbookExportScope> m_exports;
 };

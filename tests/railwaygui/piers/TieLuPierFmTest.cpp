@@ -3,6 +3,7 @@
 // layouts on a circular route on new pages, the bearing centres, the pier
 // stake-out on the caps and the first types made from the measured-point form.
 #include "../../route/RouteFixture.h"
+#include "WorkbookExportScope.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "PageRender.h"
@@ -61,6 +62,8 @@
 
 #include <cmath>
 
+#include <optional>
+
 namespace {
 
 constexpr double kR = 700, kL = 32.6;
@@ -74,16 +77,11 @@ protected:
         pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
         m_runner = SetFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
-        SetOutputWorkbookFolder(dir.path());
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
+        m_exports.emplace(dir.path(), opened);
     }
     void TearDown() override
     {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
+        m_exports.reset();
         SetFormRunner(m_runner);
         RouteProject::SetPagesProvider({});
         ClearMylinesStore();
@@ -151,7 +149,7 @@ protected:
 
 private:
     TFormRunner m_runner;
-    TDefaultProgramOpener m_opener;
+    std::optional<TWorkbookExportScope> m_exports;
 };
 
 // Every message shown so far, for failure output.

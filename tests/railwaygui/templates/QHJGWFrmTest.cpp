@@ -5,6 +5,7 @@
 // is skipped by the workbook, a bad eccentricity is refused by both), both
 // coordinate workbooks read back, and a plug-in page docked as a tab.
 #include "../../railway/templates/BeamBodyFixture.h"
+#include "WorkbookExportScope.h"
 
 #include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -49,6 +50,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <optional>
 
 namespace {
 
@@ -138,16 +141,11 @@ protected:
             return TOlinesSetSet{TOLinesSet(), page};
         });
         AppendOlinesToMylines(beambody::NorthRoute(500));
-        SetOutputWorkbookFolder(dir.path());
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
+        m_exports.emplace(dir.path(), opened);
     }
     void TearDown() override
     {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
+        m_exports.reset();
         RouteProject::SetPagesProvider({});
         SetShownPageObjectsSource({});
         UnregisterUIRibbonCommandManger();
@@ -203,7 +201,7 @@ protected:
     TMainForm form{pm};
     TMainFormDrawing drawing{form};
     QStringList opened;
-    TDefaultProgramOpener m_opener;
+    std::optional<TWorkbookExportScope> m_exports;
 };
 
 } // namespace

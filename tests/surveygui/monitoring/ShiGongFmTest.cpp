@@ -3,6 +3,7 @@
 // the basket deformation and design elevation commands, and the line
 // monitoring item of the tools gallery.
 #include "GalleryPick.h"
+#include "WorkbookExportScope.h"
 #include "PageRender.h"
 #include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -42,6 +43,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Sections at 0, 10, 20 of depths 5, 4, 3; "LXL=" as given.
@@ -80,16 +83,11 @@ protected:
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
         });
         SetExportFolder(dir.filePath(QStringLiteral("export")));
-        SetOutputWorkbookFolder(dir.filePath(QStringLiteral("export")));
-        m_opener = SetDefaultProgramOpener([this](const QString& f) {
-            opened << f;
-            return true;
-        });
+        m_exports.emplace(dir.filePath(QStringLiteral("export")), opened);
     }
     void TearDown() override
     {
-        SetDefaultProgramOpener(m_opener);
-        SetOutputWorkbookFolder(QString());
+        m_exports.reset();
         SetExportFolder(QString());
         SetFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
@@ -114,7 +112,7 @@ protected:
 
 private:
     TFormRunner m_old;
-    TDefaultProgramOpener m_opener;
+    std::optional<TWorkbookExportScope> m_exports;
 };
 
 } // namespace
