@@ -75,6 +75,8 @@ TJiSuanMoShi_Frm::TJiSuanMoShi_Frm(QWidget* parent) : QDialog(parent)
     make(Button12, QStringLiteral("三角托架无满堂计算模式(&T)"), QStringLiteral("梁柱式支架或三角托架计算模式"), 22);
     make(Button1, QStringLiteral("楔形三角托架计算模式(&X)"), QStringLiteral("梁柱式支架或三角托架计算模式"), 23);
     make(Button9, QStringLiteral("梁柱式满堂支架计算模式(&U)"), QStringLiteral("梁柱式支架计算模式"), 17);
+    // 梁柱式无满堂 takes &L and 钢板桩 &Z: with &S and &G two buttons of the
+    // dialog would share one key.
     make(Button10, QStringLiteral("梁柱式无满堂支架计算模式(&L)"), QStringLiteral("梁柱式支架计算模式"), 18);
     make(Button6, QStringLiteral("挂篮计算模式(&G)"), QStringLiteral("挂篮计算模式"), 26, 1);
     make(Button14, QStringLiteral("钢板桩计算模式(&Z)"), QString(), 24, 1);
