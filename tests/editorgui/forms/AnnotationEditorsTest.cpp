@@ -419,11 +419,15 @@ TEST_F(Editors, TableClipboardImportLeavesTheReportAlone)
     EXPECT_EQ(fm.SpinEdit1->value(), 2);
     EXPECT_EQ(GetWordForm()->wordEditor->toPlainText(), QStringLiteral("计算书"));
 
-    // A field that is no chainage stops the import with the grid as it was.
-    QApplication::clipboard()->setText(QStringLiteral("桩号K\t高\n1\t2\n"));
+    // Header texts that hold a "K" or a "+" but are no chainage stay as typed.
+    QApplication::clipboard()->setText(QStringLiteral("桩号K\t恒载+活载\t\nK0+050\t2\t\n"));
+    const qsizetype before = messages.entries().size();
     fm.EXCELL1->trigger();
-    EXPECT_EQ(fm.StringGrid1->rowCount(), 3);
-    EXPECT_EQ(fm.StringGrid1->Cell(1, 0), QStringLiteral("a"));
+    EXPECT_EQ(messages.entries().size(), before) << messages.lastText().toStdString();
+    EXPECT_EQ(fm.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(fm.StringGrid1->Cell(1, 0), QStringLiteral("桩号K"));
+    EXPECT_EQ(fm.StringGrid1->Cell(2, 0), QStringLiteral("恒载+活载"));
+    EXPECT_EQ(fm.StringGrid1->Cell(1, 1), QStringLiteral("50"));
 }
 
 // A pasted second line of 100,000 fields would size the table's grid far
