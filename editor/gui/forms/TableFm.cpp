@@ -97,6 +97,8 @@ void TTableFm::FormInitialize()
     // A table object always carries its cell markers; without them there is nothing to show.
     if (!ReadTableObjectCells(Olines, cells))
         return;
+    // The table is redrawn in its own colour unless another one is chosen.
+    SetColorBoxValue(ColorBox1, Olines[1].LineColor);
     StringGrid1->SetData(TStringGridData(cells.Cols, cells.Rows));
     QList<int> colWidth(cells.Cols, 0);
     int widest = 0;

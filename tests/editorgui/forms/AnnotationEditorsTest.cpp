@@ -366,6 +366,7 @@ TEST_F(Editors, TableRedrawKeepsTypeCornerAndCells)
     TOLines table;
     TLine title;
     title.lineStr = TableTitleOfType(2);
+    title.LineColor = clRed; // a red table stays red when its colour is left alone
     TTableProcess::CreateTableOlines({100, 50}, TableData({{"组合", "系数", "说明"}, {"基本", "1.2", ""}}), table,
                                      title, 3);
     ASSERT_GT(High(table), 1);
@@ -398,6 +399,8 @@ TEST_F(Editors, TableRedrawKeepsTypeCornerAndCells)
     EXPECT_EQ(cells.Rows, 4);
     EXPECT_EQ(cells.Cells[3], QStringList({"", "", "新"}));
     EXPECT_EQ(cells.Cells[2], QStringList({"", "", ""}));
+    for (qsizetype k = 1; k < tables[1].size(); ++k)
+        EXPECT_EQ(tables[1][k].LineColor, clRed) << k;
 }
 
 TEST_F(Editors, TableClipboardImportLeavesTheReportAlone)
