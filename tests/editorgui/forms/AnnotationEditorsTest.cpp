@@ -265,6 +265,7 @@ TEST_F(Editors, BoxEditorRebuildsOnlyItsOwnDiagram)
 {
     Then<TTextFm>([](TTextFm& fm) {
         fm.RichEdit1->setPlainText(QStringLiteral("短\n较长的一行\n中等行"));
+        fm.ColorBox1->setCurrentIndex(fm.ColorBox1->findText(QStringLiteral("红色")));
         fm.Button4Click();
     });
     OpenTextFormForDirection(TLineHelper::GetLineFromTwoPoint({0, 0}, {10, 0}));
@@ -308,6 +309,15 @@ TEST_F(Editors, BoxEditorRebuildsOnlyItsOwnDiagram)
     EXPECT_NEAR(widths[1], widths[2], 1e-9);
     const TOLinesSet arrows = PageOfKind(kArrowKind);
     EXPECT_NEAR(TLineHelper::GetLength(arrows[1][1]), 6, 1e-9);
+    // The rebuilt texts keep the colour the diagram's texts were written in.
+    const TOLinesSet texts = PageOfKind(kTextKind);
+    int red = 0;
+    for (qsizetype k = 1; k < texts.size(); ++k)
+        if (TOlinesHelper::GetLimit(texts[k]).Top > -400) {
+            EXPECT_EQ(texts[k][1].LineColor, clRed) << texts[k][1].pageName.toStdString();
+            ++red;
+        }
+    EXPECT_EQ(red, 3);
 }
 
 TEST_F(Editors, ArrowsStraightenAndMoveThePage)
