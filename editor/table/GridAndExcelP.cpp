@@ -2,6 +2,7 @@
 
 #include "excel/ExcelOutput.h"
 #include "kernel/AngleText.h"
+#include "records/TarvolaError.h"
 #include "table/GridWorkbook.h"
 
 #include <QClipboard>
@@ -27,19 +28,28 @@ QStringList PastedTableLines(const QString& clipboardText)
     return lines;
 }
 
+QStringList PastedLineFields(const QString& line)
+{
+    QStringList fields = line.split(QLatin1Char('\t'));
+    for (QString& f : fields) {
+        try {
+            f = KStrToDistanceStr(f);
+        } catch (const EConvertError&) {
+            // Not a chainage: the text as typed.
+        }
+    }
+    return fields;
+}
+
 int ImportExcelDataToGrid(TStringGridData& grid, const QString& clipboardText)
 {
     const QStringList lines = PastedTableLines(clipboardText);
-    // Convert every line first, so a bad field leaves the grid as it was.
-    QList<TOLines> fields;
-    for (const QString& line : lines)
-        fields.append(TabTextToOlines(line));
     grid.SetRowCount(int(lines.size()) + 1);
     for (int k = 1; k <= lines.size(); ++k) {
         grid.SetCells(0, k, QString::number(k));
-        const TOLines& f = fields[k - 1];
+        const QStringList f = PastedLineFields(lines[k - 1]);
         for (int j = 1; j < grid.ColCount(); ++j)
-            grid.SetCells(j, k, j < f.size() ? f[j].lineStr : QString());
+            grid.SetCells(j, k, j <= f.size() ? f[j - 1] : QString());
     }
     return int(lines.size());
 }

@@ -11,10 +11,15 @@
 // The pasted lines that hold something (fields joined and trimmed not empty).
 QStringList PastedTableLines(const QString& clipboardText);
 
+// The fields of one pasted line, split at its tabs. A chainage ("K1+200",
+// "12+3") becomes its metres; any other text, a heading such as "桩号K" or
+// "恒载+活载" included, stays as typed: the grids hold text, and one such
+// cell must not refuse the whole paste.
+QStringList PastedLineFields(const QString& line);
+
 // One grid row per pasted line (plus the fixed row 0); row k gets k in column
-// 0 and field j in column j (chainage texts "K1+200" become metres; a field
-// left empty empties the cell). Returns the number of data rows. Throws
-// EConvertError for a chainage that does not read.
+// 0 and field j in column j (fields as PastedLineFields gives them; a field
+// left empty empties the cell). Returns the number of data rows.
 int ImportExcelDataToGrid(TStringGridData& grid, const QString& clipboardText);
 int ImportExcelDataToGrid(TStringGridData& grid); // the system clipboard
 

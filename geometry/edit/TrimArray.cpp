@@ -6,6 +6,7 @@
 #include "kernel/LineTests.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
+#include "records/TarvolaError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,14 @@ void ArrayOlinesInMylines(const TOLines& O, int m, int n, double theta, double h
 {
     if (O.size() < 2)
         return;
+    // Refused whole: a billion copies would never finish and fill the memory.
+    const qint64 lines = (qint64(std::max(m, 0)) * std::max(n, 0) - 1) * (O.size() - 1);
+    if (lines > kMaxArrayLines)
+        throw TarvolaError(QStringLiteral("阵列对象过多：%1行×%2列共%3条线，一次最多%4条，请减少行数或列数！")
+                               .arg(m)
+                               .arg(n)
+                               .arg(lines)
+                               .arg(kMaxArrayLines));
     const TUserDefPoint B = GetLineStartPoint(O[1]);
     const double angle = theta * std::numbers::pi / 180;
     for (int i = 0; i < n; ++i)

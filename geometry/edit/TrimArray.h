@@ -20,6 +20,10 @@ TOLines TrimLineBetweenCutPoints(const TLine& L, const TPointsSet& C, const TUse
 TLine GetReversedArc(const TLine& L);
 // The points of Q (from index 1) that do not lie on L, in order.
 TPointsSet GetPointsNotOnLine(const TPointsSet& Q, const TLine& L);
+// The most lines one array may add to the shown page.
+inline constexpr qint64 kMaxArrayLines = 1000000;
 // Appends m·n − 1 copies of O to the shown page: columns w apart, rows h
 // apart, the grid turned by theta degrees about the start of O's first line.
+// Throws TarvolaError, before anything is added, when the copies would hold
+// more than kMaxArrayLines lines.
 void ArrayOlinesInMylines(const TOLines& O, int m, int n, double theta, double h, double w);

@@ -16,7 +16,6 @@
 #include "segments/ZeroFilledTables.h"
 #include "tables/OlinesTables.h"
 #include "table/GridAndExcelP.h"
-#include "kernel/AngleText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,17 +274,17 @@ int ImportStagePlanTable(TStringGridData& grid, const QString& clipboardText)
     for (const QString& line : lines)
         widest = std::max(widest, qint64(line.count(QLatin1Char('\t'))) + 1);
     CheckGridImportSize(qint64(lines.size()) + 1, widest + 1, kMaxStageCount + 1, kMaxStageCount + 1);
-    QList<TOLines> fields;
+    QList<QStringList> fields;
     for (const QString& line : lines)
-        fields.append(TabTextToOlines(line));
+        fields.append(PastedLineFields(line));
     grid.SetRowCount(int(lines.size()) + 1);
     if (widest >= 2)
         grid.SetColCount(int(widest) + 1);
     for (int k = 1; k <= lines.size(); ++k) {
         grid.SetCells(0, k, QString::number(k));
-        const TOLines& f = fields[k - 1];
-        for (int j = 1; j < f.size(); ++j)
-            grid.SetCells(j, k, f[j].lineStr.trimmed().isEmpty() ? QStringLiteral("0") : f[j].lineStr);
+        const QStringList& f = fields[k - 1];
+        for (int j = 1; j <= f.size(); ++j)
+            grid.SetCells(j, k, f[j - 1].trimmed().isEmpty() ? QStringLiteral("0") : f[j - 1]);
     }
     return int(lines.size());
 }

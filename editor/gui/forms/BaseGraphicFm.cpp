@@ -32,6 +32,14 @@
 #include <numbers>
 
 namespace {
+// A shape rebuilt from its numbers keeps the pen it was drawn with.
+void KeepPen(TLine& line, const TLine& from)
+{
+    line.LineColor = from.LineColor;
+    line.LineWidth = from.LineWidth;
+    line.LineStyle = from.LineStyle;
+}
+
 enum Page
 {
     kLinePage,
@@ -252,14 +260,17 @@ void TBaseGraphicFm::Button1Click()
                                              Value(RectAngle));
                 o[0] = line0;
             }
+            for (qsizetype i = 1; i < o.size(); ++i)
+                KeepPen(o[i], fstLine);
             ReplaceMylinesOlinesOfLine(fstLine, o);
             RedrawMainWindow();
         } else {
             const int mode = ArcMode->checkedId();
             const double value = mode == 2 ? 0 : Value(ArcRadius);
             const TUserDefPoint end = mode == 1 ? TUserDefPoint{} : PointOf(ArcEndX, ArcEndY);
-            const TLine arc = BuildArcLine(TArcEntry(mode), PointOf(ArcStartX, ArcStartY),
-                                           PointOf(ArcCenterX, ArcCenterY), end, value, ToCircle->isChecked());
+            TLine arc = BuildArcLine(TArcEntry(mode), PointOf(ArcStartX, ArcStartY), PointOf(ArcCenterX, ArcCenterY),
+                                     end, value, ToCircle->isChecked());
+            KeepPen(arc, fstLine);
             DeleteMylinesOlinesOfLine(fstLine);
             AppendLineAsOlinesToMylines(arc);
             RedrawMainWindow();

@@ -209,6 +209,8 @@ void TBoxFm::Button1Click()
     TUserDefPoint c = TUserDefRectHelper::GetTopMiddlePoint(old);
     // Without a text in the diagram the boxes take the editor's default height.
     const double h = High(ttOlinesSet) >= 1 ? ttOlinesSet[1][1].tagD : RoundToDigits(ViewerLengthToUser(14), 5);
+    // ... and the colour the diagram's texts were written in.
+    const TColor textColour = High(ttOlinesSet) >= 1 ? ttOlinesSet[1][1].LineColor : TColor(0);
     QStringList rows;
     int m = 0;
     for (const QString& r : RichEdit1->toPlainText().split(QLatin1Char('\n')))
@@ -235,6 +237,8 @@ void TBoxFm::Button1Click()
         }
         if (fitted)
             SetLineValue(box[1], QStringLiteral("Width="), 1);
+        for (qsizetype i = 1; i < text.size(); ++i)
+            text[i].LineColor = textColour;
         boxes << box;
         texts << text;
         c.Y -= s + GetOlinesHeight(box);

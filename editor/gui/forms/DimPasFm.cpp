@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,6 +56,9 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
     af->addRow(QStringLiteral("样式:"), ArrowTypeBox);
     ColorBox = new QComboBox;
     FillColorBox(ColorBox);
+    // The dimension keeps its own colour unless another one is chosen here.
+    connect(ColorBox, &QComboBox::currentIndexChanged, this,
+            [this] { Style.clor = TColor(ColorBox->currentData().toUInt()); });
     auto* colourRow = new QFormLayout;
     colourRow->addRow(QStringLiteral("尺寸颜色:"), ColorBox);
     RememberStyle = new QCheckBox(QStringLiteral("尺寸样式记忆"));
@@ -145,8 +149,10 @@ void TdimPasFm::FormInitialize()
     for (const auto& [edit, value] : edits)
         edit->setText(FloatToStr(value));
     const int colour = int(std::trunc(Style.ColorItemIndex));
-    if (colour >= 0 && colour < ColorBox->count())
+    if (colour >= 0 && colour < ColorBox->count()) {
+        const QSignalBlocker block(ColorBox);
         ColorBox->setCurrentIndex(colour);
+    }
     PrecisionBox->setCurrentIndex(std::clamp(int(Style.precision), 0, 6));
     ArrowTypeBox->setCurrentIndex(std::clamp(int(Style.arrowType), 0, 2));
     RememberStyle->setChecked(GetLineValue(ActiveDimLine(), QStringLiteral("jiyi=")) == 1);
@@ -198,7 +204,6 @@ bool TdimPasFm::ReadEdits()
     Style.precision = PrecisionBox->currentIndex();
     Style.arrowType = ArrowTypeBox->currentIndex();
     Style.ColorItemIndex = ColorBox->currentIndex();
-    Style.clor = TColor(ColorBox->currentData().toUInt());
     return true;
 }
 

@@ -40,6 +40,8 @@
 namespace {
 constexpr int kAttachmentTag = 88888888;
 const QString kPictureSaveFailed = QStringLiteral("图片保存失败，请尝试转换为其他格式！");
+// The longest side a resampled picture may have, in pixels.
+constexpr int kMaxPictureSide = 20000;
 
 QString Fixed15(double v) { return FormatFixed(v, 15); }
 
@@ -244,7 +246,7 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
     connect(Button12, &QPushButton::clicked, this, [this] {
         double percent = 100;
         if (!Image.isNull() && Dialogs().AskPercent(this, percent))
-            Resample(percent);
+            RunGuarded([&] { Resample(percent); });
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
         const QString f =
@@ -460,9 +462,20 @@ void TFuJian_Frm::Resample(double percent)
 {
     if (Image.isNull() || !(percent > 0))
         return;
-    const int w = std::max(1, int(std::lround(Image.width() * percent / 100)));
-    const int h = std::max(1, int(std::lround(Image.height() * percent / 100)));
-    Image = Image.convertToFormat(QImage::Format_ARGB32).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double w = std::max(1.0, std::round(Image.width() * percent / 100));
+    const double h = std::max(1.0, std::round(Image.height() * percent / 100));
+    // A picture beyond what can be held would come back empty: the one the
+    // user has is kept.
+    const QImage scaled = w > kMaxPictureSide || h > kMaxPictureSide
+                              ? QImage()
+                              : Image.convertToFormat(QImage::Format_ARGB32)
+                                    .scaled(int(w), int(h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        throw TarvolaError(QStringLiteral("图片分辨率超出范围：%1×%2像素，每边最多%3像素，请输入较小的百分比！")
+                               .arg(w, 0, 'f', 0)
+                               .arg(h, 0, 'f', 0)
+                               .arg(kMaxPictureSide));
+    Image = scaled;
     ShowPictureSize();
 }
 

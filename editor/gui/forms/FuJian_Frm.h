@@ -56,6 +56,8 @@ public:
     void PastePicture();
     // Turns by the button's tag: 1 "左转90", 3 "右转90", 2 "旋转180".
     void Button8Click(int tag);
+    // Throws TarvolaError, keeping the picture, when the result would be
+    // larger than a picture can be held.
     void Resample(double percent);
     void SavePicture(const QString& fileName);
     void AddFile(const QString& fileName);

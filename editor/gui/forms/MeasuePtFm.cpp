@@ -3,6 +3,7 @@
 #include "forms/AnnotationKinds.h"
 #include "forms/remain.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "records/ObjectKinds.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/ArcShapes.h"
@@ -339,7 +340,9 @@ void TMeasuePtFm::Button18Click()
     }
     TOLines chain;
     GetArrangedConnectedOlines(a, chain);
-    if (High(chain) < 1) {
+    // One chain is not yet a region: it must also end where it starts.
+    if (High(chain) < 1 ||
+        GetDistanceOfTwoPoint(GetLineStartPoint(chain[1]), GetLineEndPoint(chain[High(chain)])) >= 1e-4) {
         Warn(QStringLiteral("指示点捕捉的对象不是一个封闭区域 "), QStringLiteral(" "));
         return;
     }

@@ -5,7 +5,6 @@
 #include "forms/DialogSupport.h"
 #include "forms/GridFrm.h"
 #include "forms/JwGridP.h"
-#include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -98,6 +97,8 @@ void TTableFm::FormInitialize()
     // A table object always carries its cell markers; without them there is nothing to show.
     if (!ReadTableObjectCells(Olines, cells))
         return;
+    // The table is redrawn in its own colour unless another one is chosen.
+    SetColorBoxValue(ColorBox1, Olines[1].LineColor);
     StringGrid1->SetData(TStringGridData(cells.Cols, cells.Rows));
     QList<int> colWidth(cells.Cols, 0);
     int widest = 0;
@@ -209,19 +210,17 @@ void TTableFm::EXCELL1Paste(const QString& text)
     // grid grows (a line of many fields would otherwise ask for a huge grid).
     const qint64 cols = lines.size() > 1 ? qint64(lines[1].count(QLatin1Char('\t'))) + 1 : StringGrid1->columnCount();
     CheckGridImportSize(lines.size(), cols);
-    // Every line is converted before the grid changes, so a field that does
-    // not read leaves the grid as it was.
-    QList<TOLines> fields;
+    QList<QStringList> fields;
     for (const QString& line : lines)
-        fields.append(TabTextToOlines(line));
+        fields.append(PastedLineFields(line));
     if (lines.size() > 1)
         StringGrid1->setColumnCount(int(lines[1].count(QLatin1Char('\t'))) + 1);
     StringGrid1->setRowCount(int(lines.size()));
     for (int i = 0; i < lines.size(); ++i)
         for (int k = 1; k < StringGrid1->columnCount(); ++k) {
-            const TOLines& f = fields[i];
-            // Field k-1 (the text before the k-th tab) into column k; column 0 keeps its text.
-            StringGrid1->SetCell(k, i, k < f.size() ? f[k].lineStr : QString());
+            const QStringList& f = fields[i];
+            // The text before the k-th tab into column k; column 0 keeps its text.
+            StringGrid1->SetCell(k, i, k <= f.size() ? f[k - 1] : QString());
         }
     const QSignalBlocker block(SpinEdit1);
     SpinEdit1->setValue(std::max(1, StringGrid1->rowCount() - 1));

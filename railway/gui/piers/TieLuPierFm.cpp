@@ -14,7 +14,7 @@
 
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
-#include "kernel/AngleText.h"
+#include "table/GridAndExcelP.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -87,28 +87,17 @@ void NumberRows(QTableWidget& t)
 
 } // namespace
 
-bool PasteRowsIntoTable(QTableWidget& table, QSpinBox* spin, const QString& text)
+void PasteRowsIntoTable(QTableWidget& table, QSpinBox* spin, const QString& text)
 {
     QList<QStringList> rows;
-    try {
-        for (QString line : text.split(QLatin1Char('\n'))) {
-            line.remove(QLatin1Char('\r'));
-            const TOLines fields = TabTextToOlines(line);
-            QStringList row;
-            QString joined;
-            for (qsizetype i = 1; i < fields.size(); ++i) {
-                row << fields[i].lineStr;
-                joined += fields[i].lineStr;
-            }
-            if (!joined.trimmed().isEmpty())
-                rows << row;
-        }
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-        return false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(QLatin1Char('\r'));
+        const QStringList row = PastedLineFields(line);
+        if (!row.join(QString()).trimmed().isEmpty())
+            rows << row;
     }
     if (rows.isEmpty())
-        return true;
+        return;
     table.setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 1; c < rows[r].size() && c - 1 < table.columnCount(); ++c)
@@ -119,7 +108,6 @@ bool PasteRowsIntoTable(QTableWidget& table, QSpinBox* spin, const QString& text
         const QSignalBlocker block(spin);
         spin->setValue(int(rows.size()));
     }
-    return true;
 }
 
 QList<TPierJointRow> ReadJointRows(const TStringGridData& grid, int zeCol, int lf1Col, int lf2Col, int nameCol)

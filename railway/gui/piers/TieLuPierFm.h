@@ -67,8 +67,9 @@ private:
 
 // Shared by the railway pier dialogs: rows pasted from a spreadsheet into a
 // table (one per line that holds something; chainage fields in metres; an
-// empty field leaves its cell), the spin edit following. False after a message.
-bool PasteRowsIntoTable(QTableWidget& table, QSpinBox* spin, const QString& text);
+// empty field leaves its cell; a text that is no chainage stays as typed), the
+// spin edit following.
+void PasteRowsIntoTable(QTableWidget& table, QSpinBox* spin, const QString& text);
 // The data rows of a layout table as joints: columns K, XE, E, then the
 // columns of Ze, LF1, LF2 and the name as given (0: not read). A cell that is
 // not a number raises TarvolaError.

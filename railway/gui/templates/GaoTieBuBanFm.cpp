@@ -12,6 +12,7 @@
 #include "excel/ExcelOutput.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/AngleText.h"
+#include "table/GridAndExcelP.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
@@ -95,10 +96,9 @@ QList<QStringList> ClipboardRows()
         line.remove(QLatin1Char('\r'));
         if (line.trimmed().isEmpty())
             continue;
-        const TOLines fields = TabTextToOlines(line);
         QStringList row;
-        for (qsizetype i = 1; i < fields.size(); ++i)
-            row << fields[i].lineStr.trimmed();
+        for (const QString& field : PastedLineFields(line))
+            row << field.trimmed();
         rows << row;
     }
     return rows;

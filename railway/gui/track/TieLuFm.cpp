@@ -10,7 +10,7 @@
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"
 #include "forms/MeasuePtFm.h"
-#include "kernel/AngleText.h"
+#include "table/GridAndExcelP.h"
 #include "kernel/ArcShapes.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
@@ -383,23 +383,17 @@ void TTieLuFm::EXCELLI1Click()
     if (lines.isEmpty())
         return;
     QList<QStringList> rows;
-    try {
-        for (const QString& line : lines) {
-            QString text = line;
-            text.remove(QLatin1Char('\r'));
-            const TOLines fields = TabTextToOlines(text);
-            // Every field keeps its column: an empty cell stays empty
-            // instead of pulling the later values one column left.
-            QStringList row;
-            for (qsizetype i = 1; i < fields.size(); ++i)
-                row << fields[i].lineStr.trimmed();
-            while (!row.isEmpty() && row.last().isEmpty())
-                row.removeLast();
-            rows << row;
-        }
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-        return;
+    for (const QString& line : lines) {
+        QString text = line;
+        text.remove(QLatin1Char('\r'));
+        // Every field keeps its column: an empty cell stays empty
+        // instead of pulling the later values one column left.
+        QStringList row;
+        for (const QString& field : PastedLineFields(text))
+            row << field.trimmed();
+        while (!row.isEmpty() && row.last().isEmpty())
+            row.removeLast();
+        rows << row;
     }
     QTableWidget* g = StringGrid[StringGridTag];
     if (StringGridTag == 6) {

@@ -265,6 +265,7 @@ TEST_F(Editors, BoxEditorRebuildsOnlyItsOwnDiagram)
 {
     Then<TTextFm>([](TTextFm& fm) {
         fm.RichEdit1->setPlainText(QStringLiteral("短\n较长的一行\n中等行"));
+        fm.ColorBox1->setCurrentIndex(fm.ColorBox1->findText(QStringLiteral("红色")));
         fm.Button4Click();
     });
     OpenTextFormForDirection(TLineHelper::GetLineFromTwoPoint({0, 0}, {10, 0}));
@@ -308,6 +309,15 @@ TEST_F(Editors, BoxEditorRebuildsOnlyItsOwnDiagram)
     EXPECT_NEAR(widths[1], widths[2], 1e-9);
     const TOLinesSet arrows = PageOfKind(kArrowKind);
     EXPECT_NEAR(TLineHelper::GetLength(arrows[1][1]), 6, 1e-9);
+    // The rebuilt texts keep the colour the diagram's texts were written in.
+    const TOLinesSet texts = PageOfKind(kTextKind);
+    int red = 0;
+    for (qsizetype k = 1; k < texts.size(); ++k)
+        if (TOlinesHelper::GetLimit(texts[k]).Top > -400) {
+            EXPECT_EQ(texts[k][1].LineColor, clRed) << texts[k][1].pageName.toStdString();
+            ++red;
+        }
+    EXPECT_EQ(red, 3);
 }
 
 TEST_F(Editors, ArrowsStraightenAndMoveThePage)
@@ -366,6 +376,7 @@ TEST_F(Editors, TableRedrawKeepsTypeCornerAndCells)
     TOLines table;
     TLine title;
     title.lineStr = TableTitleOfType(2);
+    title.LineColor = clRed; // a red table stays red when its colour is left alone
     TTableProcess::CreateTableOlines({100, 50}, TableData({{"组合", "系数", "说明"}, {"基本", "1.2", ""}}), table,
                                      title, 3);
     ASSERT_GT(High(table), 1);
@@ -398,6 +409,8 @@ TEST_F(Editors, TableRedrawKeepsTypeCornerAndCells)
     EXPECT_EQ(cells.Rows, 4);
     EXPECT_EQ(cells.Cells[3], QStringList({"", "", "新"}));
     EXPECT_EQ(cells.Cells[2], QStringList({"", "", ""}));
+    for (qsizetype k = 1; k < tables[1].size(); ++k)
+        EXPECT_EQ(tables[1][k].LineColor, clRed) << k;
 }
 
 TEST_F(Editors, TableClipboardImportLeavesTheReportAlone)
@@ -419,11 +432,15 @@ TEST_F(Editors, TableClipboardImportLeavesTheReportAlone)
     EXPECT_EQ(fm.SpinEdit1->value(), 2);
     EXPECT_EQ(GetWordForm()->wordEditor->toPlainText(), QStringLiteral("计算书"));
 
-    // A field that is no chainage stops the import with the grid as it was.
-    QApplication::clipboard()->setText(QStringLiteral("桩号K\t高\n1\t2\n"));
+    // Header texts that hold a "K" or a "+" but are no chainage stay as typed.
+    QApplication::clipboard()->setText(QStringLiteral("桩号K\t恒载+活载\t\nK0+050\t2\t\n"));
+    const qsizetype before = messages.entries().size();
     fm.EXCELL1->trigger();
-    EXPECT_EQ(fm.StringGrid1->rowCount(), 3);
-    EXPECT_EQ(fm.StringGrid1->Cell(1, 0), QStringLiteral("a"));
+    EXPECT_EQ(messages.entries().size(), before) << messages.lastText().toStdString();
+    EXPECT_EQ(fm.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(fm.StringGrid1->Cell(1, 0), QStringLiteral("桩号K"));
+    EXPECT_EQ(fm.StringGrid1->Cell(2, 0), QStringLiteral("恒载+活载"));
+    EXPECT_EQ(fm.StringGrid1->Cell(1, 1), QStringLiteral("50"));
 }
 
 // A pasted second line of 100,000 fields would size the table's grid far

@@ -308,3 +308,56 @@ TEST_F(BaseGraphicFmTest, MirrorLineDialogReturnsTheTypedAxis)
     WhenModal<TBaseGraphicFm>([](TBaseGraphicFm& f) { f.reject(); });
     EXPECT_FALSE(RunMirrorLineDialog(axis, nullptr));
 }
+
+// A shape edited by its numbers keeps the pen it was drawn with: colour,
+// width and style of its lines.
+TEST_F(BaseGraphicFmTest, EditedShapesKeepTheirPen)
+{
+    const auto pen = [](TLine& l) {
+        l.LineColor = 0x0000FF;
+        l.LineWidth = 500000;
+        l.LineStyle = psDash;
+    };
+    TLine c = GetLineFromTwoPoint({1, 0}, {1, 0});
+    c.po = {0, 0};
+    c.r = 1;
+    c.LineGroupUseType = 2;
+    pen(c);
+    TLine arc = GetLineFromTwoPoint({2, 0}, {0, 2});
+    arc.po = {0, 0};
+    arc.r = 2;
+    arc.LineGroupUseType = 1;
+    pen(arc);
+    AppendOlinesToMylines({TLine{}, c});
+    AppendOlinesToMylines({TLine{}, arc});
+    AddRectangle();
+    TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page[3].size(); ++i)
+        pen(page[3][i]);
+    ReplaceMylinesOlinesOfLine(GetMylinesOlinesSet()[3][1], page[3]);
+
+    Open(1, [](TBaseGraphicFm& f) {
+        f.CircleRadius->setText(QStringLiteral("3"));
+        f.Button1Click();
+    });
+    Open(1, [](TBaseGraphicFm& f) { // the arc, now first
+        f.ArcRadius->setText(QStringLiteral("2"));
+        f.ToCircle->setChecked(true);
+        f.Button1Click();
+    });
+    Open(1, [](TBaseGraphicFm& f) { // the rectangle, now first
+        f.RectAngle->setText(QStringLiteral("60"));
+        f.Button1Click();
+    });
+    page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 4);
+    for (qsizetype k = 1; k < page.size(); ++k)
+        for (qsizetype i = 1; i < page[k].size(); ++i) {
+            EXPECT_EQ(page[k][i].LineColor, 0x0000FF) << k << ' ' << i;
+            EXPECT_EQ(page[k][i].LineWidth, 500000) << k << ' ' << i;
+            EXPECT_EQ(page[k][i].LineStyle, psDash) << k << ' ' << i;
+        }
+    EXPECT_EQ(page[1][1].r, 3);
+    EXPECT_EQ(page[2][1].LineGroupUseType, 2);
+    EXPECT_EQ(page[3].size(), 5);
+}

@@ -270,6 +270,18 @@ TEST_F(DataSheets, PictureAttachmentWritesPictureTableTextAndFiles)
         EXPECT_EQ(fm.Image.pixel(1, 0), qRgb(0, 0, 255));
         fm.Resample(250);
         EXPECT_EQ(fm.Image.size(), QSize(5, 10));
+        // A percentage beyond any picture the program can hold is refused;
+        // the picture stays as it was.
+        const auto ask = TFuJian_Frm::Dialogs().AskPercent;
+        TFuJian_Frm::Dialogs().AskPercent = [](QWidget*, double& p) {
+            p = 1e7;
+            return true;
+        };
+        fm.Button12->click();
+        TFuJian_Frm::Dialogs().AskPercent = ask;
+        EXPECT_EQ(fm.Image.size(), QSize(5, 10));
+        EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("图片分辨率超出范围")))
+            << messages.lastText().toStdString();
     });
 }
 

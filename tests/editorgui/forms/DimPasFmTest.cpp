@@ -31,7 +31,7 @@ protected:
     void TearDown() override { ClearMylinesStore(); }
     // A dimension along y = 0 from x0 to x0 + 10 with `lines` lines: the
     // dimension line, then extension lines from measured points at y = -5.
-    static void AddDimension(double x0, int lines, const QString& custom = {})
+    static void AddDimension(double x0, int lines, const QString& custom = {}, TColor colour = 0)
     {
         TLine d = GetLineFromTwoPoint({x0, 0}, {x0 + 10, 0});
         d.tag1 = kDimensionLineTag;
@@ -45,8 +45,10 @@ protected:
             o.append(GetLineFromTwoPoint({x0, -5}, {x0, 1}));
         if (lines >= 3)
             o.append(GetLineFromTwoPoint({x0 + 10, -5}, {x0 + 10, 1}));
-        for (qsizetype i = 1; i < o.size(); ++i)
+        for (qsizetype i = 1; i < o.size(); ++i) {
             o[i].LineGroupUseType = kDimensionKind;
+            o[i].LineColor = colour;
+        }
         AppendOlinesToMylines(o);
     }
     static void Open(int group, std::function<void(TdimPasFm&)> act)
@@ -156,4 +158,29 @@ TEST_F(DimPasFmTest, AdaptiveSizesFollowTheScreen)
     EXPECT_EQ(GetLineValue(d, QStringLiteral("textH=")), ViewerLengthToUser(16));
     EXPECT_EQ(GetLineValue(d, QStringLiteral("dimH=")), ViewerLengthToUser(8));
     EXPECT_EQ(GetLineValue(d, QStringLiteral("precision=")), 2);
+}
+
+// A dimension coloured by another command (its colour list index still 0)
+// keeps its colour when only its sizes are edited; a colour chosen in the
+// list is taken.
+TEST_F(DimPasFmTest, TheColourChangesOnlyWhenTheListIsChanged)
+{
+    AddDimension(0, 3, {}, 0x008000);
+    Open(1, [](TdimPasFm& f) {
+        f.TextHEdit->setText(QStringLiteral("3"));
+        f.Button1Click();
+    });
+    TOLines o = GetMylinesOlinesSet()[1];
+    ASSERT_EQ(o.size(), 4);
+    EXPECT_EQ(GetLineValue(o[1], QStringLiteral("textH=")), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(o[i].LineColor, 0x008000) << i;
+
+    Open(1, [](TdimPasFm& f) {
+        f.ColorBox->setCurrentIndex(f.ColorBox->findText(QStringLiteral("蓝色")));
+        f.Button1Click();
+    });
+    o = GetMylinesOlinesSet()[1];
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(o[i].LineColor, 0xFF0000) << i;
 }

@@ -336,6 +336,14 @@ TEST_F(GridFrmTest, PastingATableLeavesTheResultWindowAlone)
     EXPECT_EQ(grid.Cells(2, 2), QString()); // an empty pasted cell is empty
     EXPECT_EQ(grid.Cells(2, 3), "3");
 
+    // Texts that hold a "K" or a "+" but are no chainage stay as typed: one
+    // such header does not refuse the whole table.
+    TStringGridData headed(3, 2);
+    EXPECT_EQ(ImportExcelDataToGrid(headed, QStringLiteral("桩号K\t恒载+活载\r\nK0+050\t2\r\n")), 2);
+    EXPECT_EQ(headed.Cells(1, 1), QStringLiteral("桩号K"));
+    EXPECT_EQ(headed.Cells(2, 1), QStringLiteral("恒载+活载"));
+    EXPECT_EQ(headed.Cells(1, 2), "50");
+
     // Into a form's grid with a row-count spin edit: blank lines leave no
     // gap, the spin edit shows the rows, the result window stays as it was.
     QTableWidget table(5, 2);

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 class Indicator : public ::testing::Test
 {
@@ -140,6 +142,34 @@ TEST_F(Indicator, AreaLevelAndMovingThePage)
     ASSERT_EQ(report.size(), 3);
     EXPECT_EQ(report[1], QStringLiteral("===========封闭域面积计算结果============"));
     EXPECT_EQ(report[2], QStringLiteral("面积Area=100"));
+
+    // An open chain (the square without its last side) encloses nothing: it
+    // is refused as no closed region, not measured as if it were closed.
+    {
+        ClearMylinesStore();
+        TOLines open = Square(0, 0, 10);
+        open.removeLast();
+        AppendOlinesToMylines(open);
+        AppendOlinesToMylines(Indicator1919({5, 0}, {0, -5}, {-10, -5}));
+        report.clear();
+        Open([](TMeasuePtFm& fm) { fm.Button18Click(); });
+        EXPECT_TRUE(report.isEmpty());
+        EXPECT_EQ(messages.lastText(), QStringLiteral("指示点捕捉的对象不是一个封闭区域 "));
+        // Drawn clockwise, the square still measures 100.
+        ClearMylinesStore();
+        TOLines clockwise = Square(0, 0, 10);
+        std::reverse(clockwise.begin() + 1, clockwise.end());
+        for (qsizetype i = 1; i < clockwise.size(); ++i)
+            clockwise[i] = TLineHelper::GetLineFromTwoPoint(clockwise[i].ExtractPoint(1), clockwise[i].ExtractPoint(0));
+        AppendOlinesToMylines(clockwise);
+        AppendOlinesToMylines(Indicator1919({0, 5}, {-5, 10}, {-15, 10}));
+        Open([](TMeasuePtFm& fm) { fm.Button18Click(); });
+        ASSERT_EQ(report.size(), 3);
+        EXPECT_EQ(report[2], QStringLiteral("面积Area=100"));
+        ClearMylinesStore();
+        AppendOlinesToMylines(Square(0, 0, 10));
+        AppendOlinesToMylines(Indicator1919({0, 5}, {-5, 10}, {-15, 10}));
+    }
 
     // Moving to the indicator's own point changes nothing; another point moves everything.
     Open([](TMeasuePtFm& fm) { fm.Button25Click(); });

@@ -127,7 +127,7 @@ TEST_F(WordFormTest, ReportOverADialogSaysTheDialogWaits)
     EXPECT_EQ(said, QString());
 }
 
-TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
+TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextWithItsByteOrderMark)
 {
     Report({"结果", "面积Area=12.5"});
     QTextCursor c(form->wordEditor->document());

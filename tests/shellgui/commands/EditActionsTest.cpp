@@ -8,6 +8,8 @@
 #include "commands/ArrayObjectFm.h"
 #include "commands/UIRibbonCommandManger.h"
 #include <QSpinBox>
+#include <QTest>
+#include <QPushButton>
 #include "streams/LineStreams.h"
 
 #include <numbers>
@@ -136,6 +138,36 @@ TEST_F(EditActionsTest, ArrayCommandLaysOutCopiesThroughItsDialog)
     GetUIRibbonCommandManger()->OnCommandExecute(51);
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(GetSelectedLinesCount(), 0);
+    UnregisterUIRibbonCommandManger();
+}
+
+// Rows and columns as large as the fields allow would ask for a billion
+// copies: the array is refused with a message before anything is made, and
+// the dialog stays open for other numbers.
+TEST_F(EditActionsTest, AnArrayTooLargeForThePageIsRefused)
+{
+    RegisterUIRibbonCommandManger();
+    cmds.Register();
+    bool stayed = false;
+    cmds.Edit.ArrayDialog = [&](const TOLines& o) {
+        TArrayObjectFm form;
+        form.Olines = o;
+        form.FormInitialize(pm.GetActiveWindowData());
+        form.SpinEdit1()->setValue(10000);
+        form.SpinEdit2()->setValue(100000);
+        form.show();
+        QPushButton* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
+        ASSERT_TRUE(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        stayed = form.isVisible();
+    };
+    AddLine(1, 1, 2, 1);
+    SelectGroup(1);
+    GetUIRibbonCommandManger()->OnCommandExecute(51);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("阵列对象过多")))
+        << MessageRecorder::current()->lastText().toStdString();
     UnregisterUIRibbonCommandManger();
 }
 
