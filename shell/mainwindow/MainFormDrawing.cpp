@@ -1,5 +1,6 @@
 #include "MainFormDrawing.h"
 
+#include "EngineeringModes.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "canvas/ShiftState.h"
@@ -199,6 +200,8 @@ void TMainFormDrawing::SetUnClear(int value)
     if (TWindowData* w = F.Manager().GetActiveWindowData())
         SetLineValue(w->Line22, QStringLiteral("UnClear="), value);
 }
+
+bool TMainFormDrawing::ArmWindowMode() { return ArmResultTextPlacement(F.Manager()); }
 
 void TMainFormDrawing::SetFontSize(double size)
 {
