@@ -841,6 +841,7 @@ void TDrawingModes::MPaintBoxDblClick()
         return;
     if (Modes.isPolyLineEditMode) {
         Modes.isPolyLineEditMode = false;
+        W.ModesChanged();
         return;
     }
     if (FinishCurveGuideLine())

@@ -220,6 +220,11 @@ void TMainFormDrawing::ModesChanged()
     // Pan and dynamic zoom are carried out by the window itself.
     F.isPanMode = Modes.Modes.isPanMode;
     F.isDynamicZoomMode = Modes.Modes.isDynamicZoomMode;
+    // The "编辑" toggle shows the vertex edit mode: once the mode is ended
+    // (a reset, a double click) the button comes up again.
+    if (!Modes.Modes.isPolyLineEditMode)
+        if (IUICommamdsHelper* h = UICommandsHelper(); h && h->GetItemDown(55))
+            h->SetItemDown(55, false);
 }
 
 void TMainFormDrawing::SetLeadLineVariant(bool on)
