@@ -175,6 +175,8 @@ void ExportDimensionToCad(const TOLines& dimension)
     doc->SetVariable(QStringLiteral("dimaltd"), 2);
     doc->SetVariable(QStringLiteral("dimblk"), QStringLiteral("_OBLIQUE"));
     doc->AddDimStyle(style, QStringLiteral("ISO-25"));
+    // The page remembers the style its dimensions were sent with.
+    ActiveDimLine().pageName = style;
     QVariantMap props;
     props[QStringLiteral("ArrowheadSize")] = d.arrowSize;
     props[QStringLiteral("color")] = GetAciColorIndex(0xFF0000);

@@ -800,6 +800,8 @@ void TDrawingModes::MPaintBoxMouseMove(TShiftState, const QPointF& pos)
     LastMousePos = pos;
     if (Modes.isControlStakeMode)
         W.SetDrawCursor(crControlStake);
+    if (W.ArmWindowMode())
+        W.SetDrawCursor(crTextInsert);
     const TUserDefPoint u = W.SnapPoint(pos, 0.0);
     if (IsNan(u)) {
         W.ClearCharacteristicPoints();
@@ -839,6 +841,7 @@ void TDrawingModes::MPaintBoxDblClick()
         return;
     if (Modes.isPolyLineEditMode) {
         Modes.isPolyLineEditMode = false;
+        W.ModesChanged();
         return;
     }
     if (FinishCurveGuideLine())

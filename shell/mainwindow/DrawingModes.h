@@ -80,6 +80,10 @@ public:
     // the selection from one click.
     virtual int GetUnClear() { return 0; }
     virtual void SetUnClear(int value) {}
+    // A pending placement request of the active page (the result text) is
+    // armed by a mouse move over the surface, so the click that made the
+    // request never carries it out. True while such a request waits.
+    virtual bool ArmWindowMode() { return false; }
     virtual void SetFontSize(double size) {}
     virtual void SetArrowSize(double size) {}
     virtual void PanObjectProcessing(const QPointF& p) {}

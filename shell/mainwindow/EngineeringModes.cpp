@@ -197,12 +197,22 @@ void CreateTextOlinesInMyRichEdit(TCanvas& canvas, TProjectManager& manager, con
     }
 }
 
-bool PlaceResultTextAtPoint(TProjectManager& manager, const TUserDefPoint& p)
+bool ArmResultTextPlacement(TProjectManager& manager)
 {
     TWindowData* w = manager.GetActiveWindowData();
     if (!w || w->activeTextLine.tag1 != 10001)
         return false;
+    w->activeTextLine.tag2 = 10002;
+    return true;
+}
+
+bool PlaceResultTextAtPoint(TProjectManager& manager, const TUserDefPoint& p)
+{
+    TWindowData* w = manager.GetActiveWindowData();
+    if (!w || w->activeTextLine.tag1 != 10001 || w->activeTextLine.tag2 != 10002)
+        return false;
     w->activeTextLine.tag1 = 0;
+    w->activeTextLine.tag2 = 0;
     TCanvas measure;
     CreateTextOlinesInMyRichEdit(measure, manager, p, ViewerLengthToUser(17), GetWordForm()->Lines());
     GetWordForm()->wordEditor->clear();

@@ -32,7 +32,12 @@ QList<QStringList> BuildElementInternalForceTable(int kind, const TOLines& eleme
 void CreateTextOlinesInMyRichEdit(TCanvas& canvas, TProjectManager& manager, const TUserDefPoint& p, double h,
                                   const QStringList& lines);
 
-// Window mode 10001, armed by the result window's "拷贝到图形页面": the
-// result window's lines become text objects from P, 17 pixels high, and the
+// Window mode 10001, requested by the result window's "拷贝到图形页面" and
+// armed by the next mouse move over the drawing surface (activeTextLine.tag2
+// 10002): true while the request waits.
+bool ArmResultTextPlacement(TProjectManager& manager);
+
+// The armed window mode 10001: the result window's lines become text objects
+// from P, 17 pixels high, the request and its arming are cleared and the
 // result window is emptied. False (nothing done) when the mode is not armed.
 bool PlaceResultTextAtPoint(TProjectManager& manager, const TUserDefPoint& p);

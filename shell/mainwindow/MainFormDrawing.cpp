@@ -1,5 +1,6 @@
 #include "MainFormDrawing.h"
 
+#include "EngineeringModes.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "canvas/ShiftState.h"
@@ -200,6 +201,8 @@ void TMainFormDrawing::SetUnClear(int value)
         SetLineValue(w->Line22, QStringLiteral("UnClear="), value);
 }
 
+bool TMainFormDrawing::ArmWindowMode() { return ArmResultTextPlacement(F.Manager()); }
+
 void TMainFormDrawing::SetFontSize(double size)
 {
     if (TWindowData* w = F.Manager().GetActiveWindowData())
@@ -217,6 +220,11 @@ void TMainFormDrawing::ModesChanged()
     // Pan and dynamic zoom are carried out by the window itself.
     F.isPanMode = Modes.Modes.isPanMode;
     F.isDynamicZoomMode = Modes.Modes.isDynamicZoomMode;
+    // The "编辑" toggle shows the vertex edit mode: once the mode is ended
+    // (a reset, a double click) the button comes up again.
+    if (!Modes.Modes.isPolyLineEditMode)
+        if (IUICommamdsHelper* h = UICommandsHelper(); h && h->GetItemDown(55))
+            h->SetItemDown(55, false);
 }
 
 void TMainFormDrawing::SetLeadLineVariant(bool on)

@@ -40,6 +40,7 @@ public:
     void ExecuteCommand(quint32 commandId) override;
     int GetUnClear() override;
     void SetUnClear(int value) override;
+    bool ArmWindowMode() override;
     void SetFontSize(double size) override;
     void SetArrowSize(double size) override;
     void ModesChanged() override;

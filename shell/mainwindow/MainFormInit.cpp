@@ -36,7 +36,7 @@ QString NewProjectFileName(const QString& documentsFolder)
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : documentsFolder;
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        throw TarvolaError(QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
+        throw TarvolaError(QStringLiteral("无法创建文件夹 ") + QDir::toNativeSeparators(folder));
     return QDir(folder).filePath(QStringLiteral("工程1.zeri"));
 }
 

@@ -26,7 +26,7 @@ extern int CurveDesignSpeed;
 QString CommandLineProjectFile(const QStringList& args);
 
 // "工程1.zeri" in the user's documents folder, which is created when missing;
-// raises TarvolaError "Cannot create <folder>" when that fails.
+// raises TarvolaError "无法创建文件夹 <folder>" when that fails.
 QString NewProjectFileName(const QString& documentsFolder = QString());
 
 // The custom cursors of the drawing window by number, with their names.

@@ -793,8 +793,11 @@ void TwordForm::ShowModifiedState()
 
 void TwordForm::C1Click()
 {
-    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+    if (TWindowData* w = ProjectManager().GetActiveWindowData()) {
+        // Carried out by a click after the next mouse move over the page.
         w->activeTextLine.tag1 = 10001;
+        w->activeTextLine.tag2 = 0;
+    }
     close();
 }
 

@@ -839,8 +839,11 @@ void TStakeDistanceFm::CopyReportToPage()
     for (const QString& line : RichEdit2->toPlainText().split(QLatin1Char('\n')))
         if (!line.isEmpty())
             w->AddLine(line);
-    if (TWindowData* data = ProjectManager().GetActiveWindowData())
+    if (TWindowData* data = ProjectManager().GetActiveWindowData()) {
+        // Carried out by a click after the next mouse move over the page.
         data->activeTextLine.tag1 = 10001;
+        data->activeTextLine.tag2 = 0;
+    }
     accept();
 }
 

@@ -85,6 +85,11 @@ TEST_F(OrvixWindowTest, ResultTextIsCopiedToThePageAtTheNextClick)
     report->AddLine(QStringLiteral("第三行"));
     report->wordEditor->document()->setModified(false);
     report->CopyToPageItem->trigger();
+    // A click before any mouse move over the page places nothing: the
+    // request waits for the mouse to come onto the surface.
+    Click({200, 200});
+    EXPECT_LT(GetMylinesOlinesSet().size(), 2);
+    Move({200, 200});
     Click({200, 200});
     const TOLinesSet page = GetMylinesOlinesSet();
     ASSERT_EQ(page.size(), 3);

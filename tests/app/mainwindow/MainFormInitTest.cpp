@@ -2,6 +2,7 @@
 
 #include "records/TarvolaError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(MainFormInit, NewProjectFolderIsCreatedOrReported)
         NewProjectFileName(dir.filePath("file/docs"));
         FAIL() << "no error";
     } catch (const TarvolaError& e) {
-        EXPECT_TRUE(e.message().startsWith("Cannot create ")) << e.message().toStdString();
+        EXPECT_EQ(e.message(), "无法创建文件夹 " + QDir::toNativeSeparators(dir.filePath("file/docs")));
     }
     EXPECT_EQ(CustomCursorNames().size(), 21);
 }

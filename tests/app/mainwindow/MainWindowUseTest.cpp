@@ -69,6 +69,31 @@ void ClosePopups()
 }
 } // namespace
 
+TEST_F(OrvixWindowTest, VertexEditButtonComesUpWhenTheModeEnds)
+{
+    Exec(37);
+    for (const QPoint& p : {QPoint(100, 300), QPoint(200, 200), QPoint(300, 300)})
+        Click(p);
+    DoubleClick({300, 300});
+    Exec(21);
+    QToolButton* edit = run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(55));
+    ASSERT_NE(edit, nullptr);
+    // The user presses "编辑" and ends the mode with a double click on the page.
+    edit->click();
+    ASSERT_TRUE(Modes().Modes.isPolyLineEditMode);
+    EXPECT_TRUE(run.Ribbon->GetItemDown(55));
+    DoubleClick({500, 100});
+    EXPECT_FALSE(Modes().Modes.isPolyLineEditMode);
+    EXPECT_FALSE(run.Ribbon->GetItemDown(55));
+    // One press starts it again; Esc ends it and releases the button too.
+    Exec(21);
+    edit->click();
+    EXPECT_TRUE(Modes().Modes.isPolyLineEditMode);
+    Exec(30);
+    EXPECT_FALSE(Modes().Modes.isPolyLineEditMode);
+    EXPECT_FALSE(run.Ribbon->GetItemDown(55));
+}
+
 TEST_F(OrvixWindowTest, EveryChangeToThePageIsUndoneAndRedone)
 {
     EXPECT_FALSE(Enabled(18)); // nothing to undo on a new project

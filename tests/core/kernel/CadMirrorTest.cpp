@@ -107,6 +107,7 @@ TEST(CadMirror, SelectedDimensionsBecomeAlignedDimensions)
     EXPECT_EQ(cad.calls[0], "var dimscale=100");
     EXPECT_TRUE(cad.calls.contains("var dimblk=_OBLIQUE"));
     EXPECT_TRUE(cad.calls.contains(QStringLiteral("dimstyle 尺寸100 from ISO-25")));
+    EXPECT_EQ(ActiveDimLine().pageName, QStringLiteral("尺寸100"));
     // Measured from (0, 0) to (10, 0), the dimension line 2 above, oblique ticks.
     const QStringList sent = cad.calls.last().split(' ');
     ASSERT_EQ(sent.size(), 6);
