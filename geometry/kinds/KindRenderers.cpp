@@ -14,10 +14,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr int kLastDrawnSupportKind = 10027; // the drawer draws supports up to this kind
-} // namespace
-
 void InstallKindRenderers()
 {
     // The dimension line shows its value and marks, and is drawn itself.
