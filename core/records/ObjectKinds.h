@@ -64,6 +64,7 @@ inline constexpr int kCrawlerLoadKind = 7751;         // 挂车荷载对象
 inline constexpr int kVehicleLoadKind = 7752;         // 汽车荷载对象
 inline constexpr int kSupportKind = 10001;            // 支座对象 (10001..10013 the support symbols)
 inline constexpr int kLastSupportKind = 10013;
+inline constexpr int kLastDrawnSupportKind = 10027; // supports drawn by their symbol, older kinds included
 
 // Girders, bridges and their construction stages.
 inline constexpr int kArchAxisKind = 90;                // 拱轴线

@@ -10,6 +10,9 @@
 #include "kernel/DimensionObjects.h"
 #include "kernel/SupportSymbols.h"
 #include "plot/PlotLine.h"
+#include "records/ObjectKinds.h"
+
+#include <cmath>
 
 void InstallKindRenderers()
 {
@@ -18,9 +21,11 @@ void InstallKindRenderers()
         DrawArcDimensionObject(c, l);
         return false;
     });
-    for (int kind = 10001; kind <= 10013; ++kind)
+    // Supports of every kind the solver and older pages use, not only the named ones.
+    for (int kind = kSupportKind; kind <= kLastDrawnSupportKind; ++kind)
         RegisterPlotLineSymbol(kind, [](TCanvas& c, const TLine& l) {
-            DrawSupportObject(c, l);
+            if (std::fabs(l.r) < 1e-5)
+                DrawSupportObject(c, l);
             return true;
         });
     RegisterObjectRenderer(QStringLiteral("DrawDimensionObject"), DrawDimensionObject);

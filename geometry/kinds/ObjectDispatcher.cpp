@@ -238,6 +238,7 @@ QList<TRow> BuildRows()
         };
     add(S({u"平面桁架及刚架单元对象", u"一般平面单元单元"}), "TAppfForm", "eleOlines", "FormInitialize", 0, true);
     add(S({u"拱轴线"}), "TarchAxisFm", "Olines", "FormInitialize", 0, true);
+    // The buckle-cable form edits the object itself: its OK stores what was typed.
     add(S({u"钢管吊装扣索"}), "TkousuoFm", "Olines", "FormInitialize", kWriteBack, true);
     add(S({u"钢管吊装连续段计算模型，支点铰支"}), "TArchCalculationFm", "segOlines", "formInitialize", 0, true);
     add(S({u"钢管吊装连续段计算模型，支点固定"}), "TkousuoFm", "Olines", "FormInitialize", kWriteBack, true);

@@ -64,6 +64,7 @@ void ReplaceLines(TOLines& o, const TOLines& newLines, const std::function<bool(
 
 TOLines SaveStringGridToOlines(const TLine& templ, const TStringGridData& grid, int table)
 {
+    // Empty cells stay empty, in the lines and in the grid: a save does not change what the user typed.
     return SaveCells(templ, grid, table);
 }
 

@@ -92,9 +92,9 @@ TOLines Dimension()
     return o;
 }
 
-TOLines Support(double type, TUserDefPoint s, TUserDefPoint e, double kj = 0)
+TOLines Support(double type, TUserDefPoint s, TUserDefPoint e, double kj = 0, int kind = 10003)
 {
-    TOLines o = KindObjectWithValues(10003, {{"supportType=", type}, {"KJ=", kj}});
+    TOLines o = KindObjectWithValues(kind, {{"supportType=", type}, {"KJ=", kj}});
     o[1].Points[0] = {s.X, s.Y, 0};
     o[1].Points[1] = {e.X, e.Y, 0};
     o.resize(2);
@@ -146,6 +146,16 @@ TEST_F(KindRenderingTest, SupportSymbolsAndJointRings)
     EXPECT_TRUE(InkNear(111, 50, kRed));
     EXPECT_TRUE(InkNear(108, 50, kRed));
     EXPECT_EQ(Ink(QRect(99, 30, 3, 6)), 0);
+}
+
+TEST_F(KindRenderingTest, EverySupportKindDrawsItsSymbol)
+{
+    // The solver reads supports up to kind 10018; the drawer draws 10001 to 10027.
+    for (const auto& [kind, drawn] : {std::pair{10001, true}, {10018, true}, {10027, true}, {10028, false}}) {
+        image.fill(Qt::white);
+        Draw({TOLines(), Support(3, {5, 5}, {15, 5}, 0, kind)}, QStringLiteral("support-%1").arg(kind));
+        EXPECT_EQ(InkNear(41, 159, kBlack), drawn) << kind;
+    }
 }
 
 TEST_F(KindRenderingTest, PointMarkersFollowTheZoom)

@@ -125,6 +125,19 @@ TEST(ClosedOutlines, CirclesMatchTheShapeDrawn)
     ExpectProps(g, {n * R * R * std::sin(a) / 2, 7 - b.MinY, 10 - b.MinX, Ig, Ig});
 }
 
+TEST(ClosedOutlines, LinesAndAnArcTogether)
+{
+    // A 2 x 1 rectangle under a half circle of radius 1: the closed forms of
+    // the two parts joined by the parallel-axis rule.
+    const TOLines d = Obj({Seg(0, 0, 2, 0), Seg(2, 0, 2, 1), Arc(2, 1, 0, 1, 1, 1, 1), Seg(0, 1, 0, 0)});
+    const double area = 2 + kPi / 2, yHalf = 1 + 4 / (3 * kPi);
+    const double yc = (2 * 0.5 + kPi / 2 * yHalf) / area;
+    const double Iyc =
+        2.0 / 12 + 2 * (yc - 0.5) * (yc - 0.5) + (kPi / 8 - 8 / (9 * kPi)) + kPi / 2 * (yHalf - yc) * (yHalf - yc);
+    for (const TOLines& loop : {d, Reversed(d)})
+        ExpectProps(GetClosedOlinesAiyixycxc(loop, 0, 0), {area, yc, 1, Iyc, 8.0 / 12 + kPi / 8});
+}
+
 TEST(ClosedOutlines, ISectionBoxWithHoleAndAngle)
 {
     // I-section: flanges 0.4 x 0.02, web 0.56 x 0.012, overall height 0.6.
