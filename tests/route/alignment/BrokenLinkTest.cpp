@@ -189,6 +189,41 @@ TEST(BrokenLink, StakeLinesAtTheEquations)
     }
 }
 
+// A route that starts past an equation of its table: the stake of a later
+// equation stands where that chainage is, by the table it is given, and
+// carries that chainage; the start's continuous chainage (1550 for K1+500
+// after the long chain 1200 = 1150) is not its shown value.
+TEST(BrokenLink, EquationStakesOfARouteStartingPastAChain)
+{
+    const TOLines table = EquationTable(7, QStringLiteral("断链1"), {{1200, 1150}, {2000, 1990}});
+    PagesScope pages({Page({table})});
+    TOLines route = NorthStraight(1000);
+    SetKeys(route[1], {{"lich0=", 1}, {"m0=", 500}, {"DuanLianID=", 7}});
+    struct Case
+    {
+        TBrokenLink link;
+        qsizetype count;
+        double at, km, m;
+    } cases[] = {
+        // 2000 is continuous 2050: 500 m past the start at 1550.
+        {TBrokenLink::CreateFromCs1605Olines(route), 1, 500, 2, 0},
+        // A changed table: K1+300 = K1+150 puts the start at 1650 and 2000 at 2150.
+        {Loaded({{1300, 1150}, {2000, 1990}}), 1, 500, 2, 0},
+        // K1+700 = K1+650 on the route lengthens the way to K2+000 by 50.
+        {Loaded({{1700, 1650}, {2000, 1990}}), 2, 550, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const TOLines stakes = GetBrokenStakeLine(c.link, route, 10);
+        ASSERT_EQ(stakes.size(), c.count + 1);
+        const TLine& s = stakes.last();
+        EXPECT_NEAR(s.ExtractPoint(1).Y, c.at, 1e-6);
+        EXPECT_NEAR(GetLineValue(s, QStringLiteral("lenDis=")), c.at, 1e-6);
+        EXPECT_EQ(GetLineValue(s, QStringLiteral("DuanLianLich=")), c.km);
+        EXPECT_NEAR(GetLineValue(s, QStringLiteral("DuanLianM=")), c.m, 1e-6);
+        EXPECT_EQ(GetString(s.lineStr, QStringLiteral("String2=")), QStringLiteral("K2+0=K1+990"));
+    }
+}
+
 // Every text a chainage is written in (the number with its "#", the K form
 // with and without the pattern's decimals, "长链后" labels, the kilometre and
 // metre fields) reads back through the reader to the same position, on routes
