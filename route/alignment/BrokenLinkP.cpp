@@ -7,6 +7,7 @@
 #include "alignment/RouteProject.h"
 
 #include "kernel/LineBasics.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -159,6 +160,10 @@ double TBrokenLink::GetNotBrokenLinkK(const QString& lich, const QString& m, dou
     bool marked;
     const double km = ReadKText(lich, marked);
     const double v = StrToFloat(m) + km * 1000;
+    // Kilometres and metres beyond any project's chainage (or overflowing)
+    // name no place on a route.
+    if (!(std::fabs(v) <= kNumberLimit))
+        throw TarvolaError(QStringLiteral("“%1+%2”不是可用桩号").arg(lich.trimmed(), m.trimmed()));
     return GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) + FloatToStr(v), startK);
 }
 

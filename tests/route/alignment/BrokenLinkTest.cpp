@@ -65,6 +65,15 @@ TEST(BrokenLink, TextErrors)
         EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QString::fromUtf8(bad), 0); }),
                   QStringLiteral("“%1”不是可用桩号").arg(QString::fromUtf8(bad)));
     EXPECT_THROW(shortChain.GetNotBrokenLinkK(QStringLiteral("1"), QStringLiteral("abc"), 0), TarvolaError);
+    // Kilometres and metres that overflow or lie beyond any route are refused,
+    // with and without a table.
+    const TBrokenLink none;
+    for (const TBrokenLink* b : {&none, &shortChain})
+        for (const auto& [km, m] : {std::pair{"1e308", "100"}, {"1", "1e308"}, {"-1e308", "0"}, {"1e13", "0"}}) {
+            EXPECT_EQ(ErrorOf([&] { b->GetNotBrokenLinkK(QString::fromLatin1(km), QString::fromLatin1(m), 0); }),
+                      QStringLiteral("“%1+%2”不是可用桩号").arg(QString::fromLatin1(km), QString::fromLatin1(m)));
+        }
+    EXPECT_DOUBLE_EQ(none.GetNotBrokenLinkK(QStringLiteral("1e11"), QStringLiteral("5"), 0), 1e14 + 5);
 }
 
 TEST(BrokenLink, PositionToChainageAndTexts)

@@ -160,6 +160,9 @@ TEST_F(JimufaForm, RefusedInputLeavesPageAndTableAsEntered)
         {3, 2, "100", "线元长度为负数，操作失败！"},
         {2, 3, "-1E30", "线元半径为大数表示∞,但必须>0,，操作失败！"},
         {0, 0, "abc", "“abc”不是一个有效的数值."}, // start metres rejected by the conversion
+        // Chainages beyond any route (or overflowing) name no element end.
+        {0, 0, "1e308", "“0+1e308”不是可用桩号"},
+        {5, 1, "1e308", "“1e308+495.826”不是可用桩号"},
     };
     for (const Case& c : cases) {
         MessageRecorder::current()->clear();

@@ -169,18 +169,31 @@ TEST_F(LeaderLineForm, RejectedChainageLeavesThePageAsItWas)
 {
     AppendOlinesToMylines(JDPolyline());
     const TOLinesSet before = GetMylinesOlinesSet();
-    drive = [&](QDialog& d) {
-        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
-        fm.StartM->setText(QStringLiteral("abc"));
-        EXPECT_FALSE(fm.Button4Click());
-        return int(QDialog::Rejected);
+    struct Case
+    {
+        const char *km, *m, *message;
+    } cases[] = {
+        {"10", "abc", "“abc”不是一个有效的数值."},
+        // Kilometres that overflow, metres beyond any route.
+        {"1e308", "100", "“1e308+100”不是可用桩号"},
+        {"10", "1e308", "“10+1e308”不是可用桩号"},
     };
-    Open(31);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“abc”不是一个有效的数值."));
-    const TOLinesSet after = GetMylinesOlinesSet();
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(CountOfKind(1605), 0);
-    EXPECT_EQ(after[1].size(), before[1].size());
+    for (const Case& c : cases) {
+        MessageRecorder::current()->clear();
+        drive = [&](QDialog& d) {
+            auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+            fm.StartKm->setText(QString::fromLatin1(c.km));
+            fm.StartM->setText(QString::fromLatin1(c.m));
+            EXPECT_FALSE(fm.Button4Click());
+            return int(QDialog::Rejected);
+        };
+        Open(31);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf8(c.message));
+        const TOLinesSet after = GetMylinesOlinesSet();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(CountOfKind(1605), 0);
+        EXPECT_EQ(after[1].size(), before[1].size());
+    }
 }
 
 TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
