@@ -270,6 +270,7 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
 void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, const TOLines& oldRoute, bool road)
 {
     const TPageStoreRollback keepPage;
+    RequireDrawableObjects({&result.Polyline, &result.Route, &result.Stakes, &result.EquationStakes});
     if (openedPolyline.size() > 1)
         DeleteMylinesOlinesOfLine(openedPolyline[1]);
     AppendOlinesToMylines(result.Polyline);

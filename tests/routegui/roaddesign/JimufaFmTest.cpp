@@ -147,6 +147,22 @@ TEST_F(JimufaForm, ExampleRouteFromTheRibbonIsBuiltReopenedAndReplaced)
     ASSERT_EQ(opened, 2);
     EXPECT_EQ(CountOfKind(1605), 1);
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
+
+    // A start easting beyond what the page holds is refused before the old
+    // route goes; the table stays as entered.
+    drive = [&](TjimufaFm& fm) {
+        MessageRecorder::current()->clear();
+        fm.Edit1->setText(QStringLiteral("1e13"));
+        EXPECT_FALSE(fm.Button10Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+        EXPECT_EQ(Cell(fm, 3, 3), QStringLiteral("124"));
+        return int(QDialog::Rejected);
+    };
+    o = PageObjectOfKind(1605);
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 3);
+    EXPECT_EQ(CountOfKind(1605), 1);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
 }
 
 TEST_F(JimufaForm, RefusedInputLeavesPageAndTableAsEntered)

@@ -21,6 +21,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "stakes/RouteSettingsPackage.h"
 #include "stakes/StakeLine.h"
@@ -194,6 +195,28 @@ TEST_F(LeaderLineForm, RejectedChainageLeavesThePageAsItWas)
         EXPECT_EQ(CountOfKind(1605), 0);
         EXPECT_EQ(after[1].size(), before[1].size());
     }
+}
+
+// Intersection points moved beyond what the page holds: the route is
+// refused before the polyline is rewritten.
+TEST_F(LeaderLineForm, RouteBeyondThePageIsRefusedAndThePolylineKept)
+{
+    AppendOlinesToMylines(JDPolyline());
+    const TOLinesSet before = GetMylinesOlinesSet();
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        for (int r = 0; r < fm.leaderLineParaGrid->rowCount(); ++r)
+            fm.leaderLineParaGrid->item(r, 2)->setText(
+                FloatToStr(1e13 + StrToFloat(fm.leaderLineParaGrid->item(r, 2)->text())));
+        EXPECT_FALSE(fm.Button4Click());
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+    const TOLinesSet after = GetMylinesOlinesSet();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(CountOfKind(1605), 0);
+    EXPECT_TRUE(GetLineEndPoint(after[1][3]).EqualsTo(GetLineEndPoint(before[1][3]), 1e-9));
 }
 
 TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)

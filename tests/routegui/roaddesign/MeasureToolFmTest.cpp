@@ -163,6 +163,24 @@ TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
     EXPECT_EQ(Count(kRouteCentreLineKind), 1);
     EXPECT_EQ(Count(31), 1);
     EXPECT_EQ(Count(kStakeLineKind), stakes);
+
+    // Moved beyond what the page holds (a coordinate of the fields' range):
+    // refused, the window stays open and the curve it would replace stays.
+    const int objects = int(GetMylinesOlinesSet().size());
+    drive = [&](TMeasureToolFm& fm) {
+        MessageRecorder::current()->clear();
+        fm.Field(1, QStringLiteral("JAX="))->setText(QStringLiteral("1e13"));
+        fm.CreateButton(1)->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        return fm.result();
+    };
+    reopened = GetMylinesOlinesSetOfUseType(31)[1];
+    ActiveOlinesForm(reopened);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
+    EXPECT_EQ(Count(kRouteCentreLineKind), 1);
+    EXPECT_EQ(Count(kStakeLineKind), stakes);
 }
 
 TEST_F(MeasureTool, StartPointModeOfPageFiveIsStoredAndRestored)
