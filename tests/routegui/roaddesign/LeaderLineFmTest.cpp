@@ -241,6 +241,13 @@ TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
         EXPECT_EQ(fm.RichEdit2->toPlainText().split(QLatin1Char('\n')).size(), 4);
         fm.Edit1->setText(QStringLiteral("125.5"));
         fm.Button1Click();
+        // A vertex beyond what the page holds: refused, the line kept.
+        const QString n = fm.StringGrid1->item(2, 1)->text();
+        fm.StringGrid1->item(2, 1)->setText(QStringLiteral("1e13"));
+        EXPECT_FALSE(fm.Button4Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+        EXPECT_EQ(CountOfKind(31), 1);
+        fm.StringGrid1->item(2, 1)->setText(n);
         EXPECT_TRUE(fm.Button4Click());
         return fm.result();
     };
