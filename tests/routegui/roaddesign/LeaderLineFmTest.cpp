@@ -197,6 +197,60 @@ TEST_F(LeaderLineForm, RejectedChainageLeavesThePageAsItWas)
     }
 }
 
+// Two JD polylines from one start point: building the second one's route
+// leaves the first one's route alone.
+TEST_F(LeaderLineForm, ARouteFromTheSameStartBelongsToItsOwnPolyline)
+{
+    TOLines mirrored = JDPolyline();
+    for (qsizetype i = 1; i < mirrored.size(); ++i)
+        for (int k = 0; k < 2; ++k)
+            mirrored[i].Points[k].X = -mirrored[i].Points[k].X;
+    AppendOlinesToMylines(JDPolyline());
+    AppendOlinesToMylines(mirrored);
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    for (const double side : {1.0, -1.0}) {
+        TOLines polyline;
+        for (const TOLines& o : GetMylinesOlinesSetOfUseType(31))
+            if (o.size() > 1 && GetLineEndPoint(o.last()).X * side > 0)
+                polyline = o;
+        ASSERT_GT(polyline.size(), 1);
+        ActiveOlinesForm(polyline);
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(CountOfKind(1605), 2);
+    EXPECT_EQ(CountOfKind(31), 2);
+}
+
+// The equation table chosen on opening: the polyline's own, else the
+// project's one table when the named one is gone, "无断链" when so chosen.
+TEST_F(LeaderLineForm, EquationTableOfThePolylineIsChosen)
+{
+    TLine t = GetLineFromTwoPoint({0, 0}, {10, 0});
+    t.LineGroupUseType = 7670;
+    Parse(t.lineStr, QStringLiteral("Name="), QStringLiteral("断链A"));
+    Parse(t.lineStr, QStringLiteral("ID="), QStringLiteral("7"));
+    Parse(t.lineStr, QStringLiteral("LineType="), QStringLiteral("1"));
+    AppendOlinesToMylines(TOLines{TLine(), t});
+    for (const auto& [id, item] : {std::pair{7, 1}, {99, 1}, {0, 1}, {-1, 0}}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(TOLines{TLine(), t});
+        TOLines jd = JDPolyline();
+        SetKey(jd[1], "DuanLianID=", id);
+        AppendOlinesToMylines(jd);
+        drive = [&, item = item, id = id](QDialog& d) {
+            auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+            EXPECT_EQ(fm.DuanLianCombo->currentIndex(), item) << id;
+            return int(QDialog::Rejected);
+        };
+        Open(31);
+    }
+    EXPECT_EQ(opened, 4);
+}
+
 // Intersection points moved beyond what the page holds: the route is
 // refused before the polyline is rewritten.
 TEST_F(LeaderLineForm, RouteBeyondThePageIsRefusedAndThePolylineKept)
