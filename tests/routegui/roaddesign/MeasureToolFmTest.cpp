@@ -8,6 +8,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
 #include "roaddesign/MeasureToolFm.h"
 
@@ -22,6 +23,7 @@
 #include "kernel/LineConstruct.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -112,6 +114,14 @@ TEST_F(MeasureTool, ControlMethodsSwitchFields)
     EXPECT_TRUE(fm.Field(1, QStringLiteral("Ls="))->isEnabled());
     EXPECT_TRUE(fm.FormInitialize(910));
     EXPECT_FALSE(fm.FormInitialize(912));
+    // The transition precision grade outlives the window.
+    fm.ComboBox1->setCurrentIndex(fm.ComboBox1->findText(QStringLiteral("IV级")));
+    EXPECT_EQ(CurveDesignSpeed, 100);
+    {
+        TMeasureToolFm again;
+        EXPECT_EQ(again.ComboBox1->currentText(), QStringLiteral("IV级"));
+    }
+    CurveDesignSpeed = 30;
 }
 
 TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
