@@ -612,6 +612,19 @@ bool IsDrawableObject(const TOLines& o)
     return o.size() > 1;
 }
 
+void RequireDrawableObjects(std::initializer_list<const TOLines*> objects)
+{
+    for (const TOLines* o : objects)
+        if (o->size() > 1 && !IsDrawableObject(*o))
+            throw TarvolaError(kMsgReplacementNotDrawable);
+}
+
+void RequireDrawableObjects(const TOLinesSet& objects)
+{
+    for (const TOLines& o : objects)
+        RequireDrawableObjects({&o});
+}
+
 void ReplaceMylinesObjectsChecked(const TOLinesSet& oldSet, const TOLinesSet& freshSet)
 {
     // Empty entries of a set are no objects; but objects are never replaced

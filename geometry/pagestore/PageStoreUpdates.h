@@ -15,6 +15,7 @@
 #include "records/PubTypes.h"
 
 #include <functional>
+#include <initializer_list>
 
 TOLinesSet GetOlinesSetFromMylines();
 TOLinesSet GetMylinesOlinesSet();
@@ -38,6 +39,11 @@ void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet)
 // computation leaves (missing values read as ±1e30).
 bool IsDrawableObject(const TOLines& o);
 inline const QString kMsgReplacementNotDrawable = QStringLiteral("新图形无法生成，原对象保留，操作失败！");
+// Throws TarvolaError(kMsgReplacementNotDrawable) unless every object given
+// (empty ones passed over) is drawable: for a command to call before it
+// changes the page, so that nothing the page cannot read replaces anything.
+void RequireDrawableObjects(std::initializer_list<const TOLines*> objects);
+void RequireDrawableObjects(const TOLinesSet& objects);
 // The objects holding the first lines of `oldSet` replaced by those of
 // `freshSet`, only when every object of these is drawable and there is one
 // when `oldSet` has one (empty entries are passed over); else the page stays

@@ -7,6 +7,7 @@
 #include "alignment/RouteProject.h"
 
 #include "kernel/LineBasics.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -159,6 +160,10 @@ double TBrokenLink::GetNotBrokenLinkK(const QString& lich, const QString& m, dou
     bool marked;
     const double km = ReadKText(lich, marked);
     const double v = StrToFloat(m) + km * 1000;
+    // Kilometres and metres beyond any project's chainage (or overflowing)
+    // name no place on a route.
+    if (!(std::fabs(v) <= kNumberLimit))
+        throw TarvolaError(QStringLiteral("“%1+%2”不是可用桩号").arg(lich.trimmed(), m.trimmed()));
     return GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) + FloatToStr(v), startK);
 }
 
@@ -277,13 +282,14 @@ TOLines GetBrokenStakeLine(const TBrokenLink& link, const TOLines& cs1605Olines,
     TCenterLineCalculate calc;
     if (!calc.GetFromCs1605Olines(cs1605Olines))
         return result;
-    // The centre line's start chainage, read where no equation lies before it.
-    const double startK = calc.ChainageNumberOf(TRoutePos(0));
+    // The stakes are placed and labelled by this table, from the route's
+    // start chainage as typed (also when the start lies past an equation).
+    calc.UseBrokenLink(link);
     const double end = calc.GetEndLenDis();
     for (qsizetype i = 1; i < equations.size(); ++i) {
         const Equation e = EquationOf(equations[i]);
         const QString k1 = FloatToStr(e.K1), k2 = FloatToStr(e.K2);
-        const double pos = link.GetNotBrokenLinkK(k1, startK);
+        const double pos = calc.RoutePosOf(TChainage(k1)).Metres();
         if (!std::isfinite(pos) || pos < -1e-6 || pos > end + 1e-6)
             continue;
         TLine stake = calc.GetStakeLineExFormOneStakeLine(calc.GetStakeLine(pos, len, -M_PI / 2));

@@ -378,6 +378,18 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
     return true;
 }
 
+void TCenterLineCalculate::UseBrokenLink(const TBrokenLink& link)
+{
+    const QString km = (FStartFlag ? QStringLiteral("#") : QString()) + FloatToStr(FStartKm);
+    const double sk = link.GetNotBrokenLinkK(km, FloatToStr(FStartM), 0);
+    FBrokenLink = link;
+    FSK = sk;
+    TMyLine property = *FMyOlines.GetLine(0);
+    Parse(property.LineStr, kSK, Fix15(sk));
+    FMyOlines.SetPropertyLine(property);
+    FStartFlag = FBrokenLink.GetWithBrokenLinkK(FStartKm, FStartM, 0, SK());
+}
+
 bool TCenterLineCalculate::GetFromActiveCs1605Olines()
 {
     const TOLines o = RouteProject::GetActiveCenterLineOlines();

@@ -63,6 +63,10 @@ public:
     const TMyLine* GetLine(int index) const { return FMyOlines.GetLine(index); }
     const TBrokenLink& BrokenLink() const { return FBrokenLink; }
     int BrokenLinkID() const { return FBrokenLinkID; }
+    // Takes another equation table for the route: its start chainage stays
+    // the one the object gives (kilometres, metres, repeated-range mark), so
+    // the start's continuous chainage follows the new table.
+    void UseBrokenLink(const TBrokenLink& link);
     double GetEndLenDis() const;
 
     // Heading law: azimuth at distance l into an element.

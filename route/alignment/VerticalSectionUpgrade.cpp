@@ -54,16 +54,21 @@ QList<TRow> TableRows(const TOLines& o, int table, const TBrokenLink& link)
             continue;
         Number(m, name, r, "米");
         TRow row;
+        // The profile writes and draws its chainages as whole kilometres and
+        // metres of 15 digits at most.
+        const QString beyond =
+            QStringLiteral("纵断面%1第%2行公里“%3”超出桩号的范围（绝对值须小于1E15米）").arg(name).arg(r).arg(km);
         try {
             row.L = link.GetNotBrokenLinkK(km.isEmpty() ? QStringLiteral("0") : km, m, 0);
         } catch (const TarvolaError&) {
+            double kv = 0, mv = 0;
+            if (TryStrToFloat(km.isEmpty() ? QStringLiteral("0") : km, kv) && TryStrToFloat(m, mv) &&
+                !(std::fabs(kv * 1000 + mv) < kMaxProfileChainage))
+                throw TarvolaError(beyond);
             throw TarvolaError(QStringLiteral("纵断面%1第%2行公里“%3”不是可用桩号").arg(name).arg(r).arg(km));
         }
-        // The profile writes and draws its chainages as whole kilometres and
-        // metres of 15 digits at most.
         if (!(std::fabs(row.L) < kMaxProfileChainage))
-            throw TarvolaError(
-                QStringLiteral("纵断面%1第%2行公里“%3”超出桩号的范围（绝对值须小于1E15米）").arg(name).arg(r).arg(km));
+            throw TarvolaError(beyond);
         row.K = link.GetWithBrokenLinkK(0, row.L);
         const QString h = grid.Cells(3, r).trimmed();
         if (h.isEmpty())

@@ -335,6 +335,10 @@ void PlaceElementChainRoute(const TOLines& route, const TOLines& oldRoute, const
     const TOLines equationStakes =
         GetBrokenStakeLine(TBrokenLink::CreateFromDuanLianObject(duanLianObject), route, 2 * options.StakeLength);
     const TOLines jd = options.JDPolyline ? CreateJDPolylineOfRouteElements(route) : TOLines();
+    // A route laid out beyond what the page holds would vanish from it
+    // (and an edited one be lost): refused before the page changes.
+    RequireDrawableObjects({&route, &radiusLines, &endStakes, &equationStakes, &jd});
+    RequireDrawableObjects(labels);
 
     AppendOlinesLinesAsOlinesToMylines(radiusLines);
     if (labels.size() > 1)

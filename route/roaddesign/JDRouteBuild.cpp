@@ -217,9 +217,9 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
 
     // Start chainage at the first curve's start, through the chosen table.
     const TBrokenLink br = TBrokenLink::CreateFromDuanLianObject(options.DuanLianObject);
-    const double k = options.DuanLianObject.size() > 1
-                         ? br.GetNotBrokenLinkK(options.StartKm.trimmed(), options.StartM.trimmed(), 0)
-                         : StrToFloat(options.StartKm.trimmed()) * 1000 + StrToFloat(options.StartM.trimmed());
+    // Without a table the chainage is kilometres × 1000 + metres, read and
+    // checked as with one.
+    const double k = br.GetNotBrokenLinkK(options.StartKm.trimmed(), options.StartM.trimmed(), 0);
     Key(c[1], "DuanLianID=", options.DuanLianID);
     SetRouteStartChainageByPoint(c, GetLineStartPoint(curves[1][1]), k);
     result.Route = c;
@@ -270,6 +270,7 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
 void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, const TOLines& oldRoute, bool road)
 {
     const TPageStoreRollback keepPage;
+    RequireDrawableObjects({&result.Polyline, &result.Route, &result.Stakes, &result.EquationStakes});
     if (openedPolyline.size() > 1)
         DeleteMylinesOlinesOfLine(openedPolyline[1]);
     AppendOlinesToMylines(result.Polyline);

@@ -152,19 +152,19 @@ bool TdenGaoXianFm::Button4Click()
             row << (StringGrid1->item(r, c) ? StringGrid1->item(r, c)->text() : QString());
         rows << row;
     }
-    TOLines rebuilt;
     try {
-        rebuilt = BuildContourOlines(rows, line0);
+        const TOLines rebuilt = BuildContourOlines(rows, line0);
+        if (rebuilt.size() < 2)
+            return false;
+        // Vertices beyond what the page holds would lose the contour line.
+        if (Olines.size() > 1)
+            ReplaceMylinesObjectChecked(Olines[1], rebuilt);
+        else
+            AppendOlinesToMylines(rebuilt);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
         return false;
     }
-    if (rebuilt.size() < 2)
-        return false;
-    if (Olines.size() > 1)
-        ReplaceMylinesOlinesOfLine(Olines[1], rebuilt);
-    else
-        AppendOlinesToMylines(rebuilt);
     RedrawMainWindow();
     accept();
     return true;

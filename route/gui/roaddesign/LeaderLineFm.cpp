@@ -376,18 +376,30 @@ bool TLeaderLineForm::FormInitialize()
     TOLines active;
     TBrokenLink::GetBrokenLinkList(DuanLianOLinesSet, active, 0);
     const int id = ToInt(Key(head, "DuanLianID="));
-    for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i) {
+    for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i)
         DuanLianCombo->addItem(GetString(DuanLianOLinesSet[i][1].lineStr, QStringLiteral("Name="), QString()));
-        if (id != -1 && TableId(DuanLianOLinesSet[i]) == (id != 0 ? id : TableId(active)))
-            DuanLianCombo->setCurrentIndex(int(i));
-    }
+    // The polyline's own table; when it names none that exists, the
+    // project's one table ("无断链" only when chosen so, id -1).
+    if (id != -1)
+        for (const int want : {id, TableId(active)}) {
+            qsizetype found = 0;
+            for (qsizetype i = 1; i < DuanLianOLinesSet.size() && !found; ++i)
+                if (want != 0 && TableId(DuanLianOLinesSet[i]) == want)
+                    found = i;
+            if (found) {
+                DuanLianCombo->setCurrentIndex(int(found));
+                break;
+            }
+        }
 
-    // The centre line made from this polyline: it starts where the polyline starts.
+    // The centre line made from this polyline: it starts where the polyline
+    // starts and ends where it ends (a route of another polyline from the
+    // same start is not this one's, and is left alone).
     if (Road) {
-        const TUserDefPoint start = GetLineStartPoint(Olines[1]);
+        const TUserDefPoint start = GetLineStartPoint(Olines[1]), end = GetLineEndPoint(Olines[n]);
         for (const TOLines& o : GetMylinesOlinesSet())
             if (o.size() > 1 && o[1].LineGroupUseType == kRouteCentreLineKind &&
-                IsSamePoint(GetLineStartPoint(o[1]), start)) {
+                IsSamePoint(GetLineStartPoint(o[1]), start) && IsSamePoint(GetLineEndPoint(o.last()), end)) {
                 LinkedCs1605Olines = o;
                 break;
             }

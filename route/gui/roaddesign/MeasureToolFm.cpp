@@ -528,6 +528,8 @@ void TMeasureToolFm::RunPage(int code, int tag)
     // Everything is computed before the page changes.
     const TOLinesSet page = GetMylinesOlinesSet();
     const TPlacedPlaneCurve placed = PlacePlaneCurve(in, r, NewUniqueLinkedTag(page), stakeLength);
+    RequireDrawableObjects({&placed.leader, &placed.curve});
+    RequireDrawableObjects(placed.stakes);
     if (TWindowData* w = ActiveWindowHost() ? ActiveWindowHost()->Manager().GetActiveWindowData() : nullptr)
         w->fontSize = ViewerLengthToUser(13);
     if (!Olines.isEmpty())

@@ -65,6 +65,15 @@ TEST(BrokenLink, TextErrors)
         EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QString::fromUtf8(bad), 0); }),
                   QStringLiteral("“%1”不是可用桩号").arg(QString::fromUtf8(bad)));
     EXPECT_THROW(shortChain.GetNotBrokenLinkK(QStringLiteral("1"), QStringLiteral("abc"), 0), TarvolaError);
+    // Kilometres and metres that overflow or lie beyond any route are refused,
+    // with and without a table.
+    const TBrokenLink none;
+    for (const TBrokenLink* b : {&none, &shortChain})
+        for (const auto& [km, m] : {std::pair{"1e308", "100"}, {"1", "1e308"}, {"-1e308", "0"}, {"1e13", "0"}}) {
+            EXPECT_EQ(ErrorOf([&] { b->GetNotBrokenLinkK(QString::fromLatin1(km), QString::fromLatin1(m), 0); }),
+                      QStringLiteral("“%1+%2”不是可用桩号").arg(QString::fromLatin1(km), QString::fromLatin1(m)));
+        }
+    EXPECT_DOUBLE_EQ(none.GetNotBrokenLinkK(QStringLiteral("1e11"), QStringLiteral("5"), 0), 1e14 + 5);
 }
 
 TEST(BrokenLink, PositionToChainageAndTexts)
@@ -186,6 +195,41 @@ TEST(BrokenLink, StakeLinesAtTheEquations)
         const bool onRoute =
             std::fabs(s.ExtractPoint(0).Y - at[i]) < 1e-6 || std::fabs(s.ExtractPoint(1).Y - at[i]) < 1e-6;
         EXPECT_TRUE(onRoute) << i;
+    }
+}
+
+// A route that starts past an equation of its table: the stake of a later
+// equation stands where that chainage is, by the table it is given, and
+// carries that chainage; the start's continuous chainage (1550 for K1+500
+// after the long chain 1200 = 1150) is not its shown value.
+TEST(BrokenLink, EquationStakesOfARouteStartingPastAChain)
+{
+    const TOLines table = EquationTable(7, QStringLiteral("断链1"), {{1200, 1150}, {2000, 1990}});
+    PagesScope pages({Page({table})});
+    TOLines route = NorthStraight(1000);
+    SetKeys(route[1], {{"lich0=", 1}, {"m0=", 500}, {"DuanLianID=", 7}});
+    struct Case
+    {
+        TBrokenLink link;
+        qsizetype count;
+        double at, km, m;
+    } cases[] = {
+        // 2000 is continuous 2050: 500 m past the start at 1550.
+        {TBrokenLink::CreateFromCs1605Olines(route), 1, 500, 2, 0},
+        // A changed table: K1+300 = K1+150 puts the start at 1650 and 2000 at 2150.
+        {Loaded({{1300, 1150}, {2000, 1990}}), 1, 500, 2, 0},
+        // K1+700 = K1+650 on the route lengthens the way to K2+000 by 50.
+        {Loaded({{1700, 1650}, {2000, 1990}}), 2, 550, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const TOLines stakes = GetBrokenStakeLine(c.link, route, 10);
+        ASSERT_EQ(stakes.size(), c.count + 1);
+        const TLine& s = stakes.last();
+        EXPECT_NEAR(s.ExtractPoint(1).Y, c.at, 1e-6);
+        EXPECT_NEAR(GetLineValue(s, QStringLiteral("lenDis=")), c.at, 1e-6);
+        EXPECT_EQ(GetLineValue(s, QStringLiteral("DuanLianLich=")), c.km);
+        EXPECT_NEAR(GetLineValue(s, QStringLiteral("DuanLianM=")), c.m, 1e-6);
+        EXPECT_EQ(GetString(s.lineStr, QStringLiteral("String2=")), QStringLiteral("K2+0=K1+990"));
     }
 }
 

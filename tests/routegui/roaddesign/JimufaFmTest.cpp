@@ -147,6 +147,22 @@ TEST_F(JimufaForm, ExampleRouteFromTheRibbonIsBuiltReopenedAndReplaced)
     ASSERT_EQ(opened, 2);
     EXPECT_EQ(CountOfKind(1605), 1);
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
+
+    // A start easting beyond what the page holds is refused before the old
+    // route goes; the table stays as entered.
+    drive = [&](TjimufaFm& fm) {
+        MessageRecorder::current()->clear();
+        fm.Edit1->setText(QStringLiteral("1e13"));
+        EXPECT_FALSE(fm.Button10Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+        EXPECT_EQ(Cell(fm, 3, 3), QStringLiteral("124"));
+        return int(QDialog::Rejected);
+    };
+    o = PageObjectOfKind(1605);
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 3);
+    EXPECT_EQ(CountOfKind(1605), 1);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
 }
 
 TEST_F(JimufaForm, RefusedInputLeavesPageAndTableAsEntered)
@@ -160,6 +176,9 @@ TEST_F(JimufaForm, RefusedInputLeavesPageAndTableAsEntered)
         {3, 2, "100", "线元长度为负数，操作失败！"},
         {2, 3, "-1E30", "线元半径为大数表示∞,但必须>0,，操作失败！"},
         {0, 0, "abc", "“abc”不是一个有效的数值."}, // start metres rejected by the conversion
+        // Chainages beyond any route (or overflowing) name no element end.
+        {0, 0, "1e308", "“0+1e308”不是可用桩号"},
+        {5, 1, "1e308", "“1e308+495.826”不是可用桩号"},
     };
     for (const Case& c : cases) {
         MessageRecorder::current()->clear();

@@ -21,6 +21,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "stakes/RouteSettingsPackage.h"
 #include "stakes/StakeLine.h"
@@ -169,18 +170,107 @@ TEST_F(LeaderLineForm, RejectedChainageLeavesThePageAsItWas)
 {
     AppendOlinesToMylines(JDPolyline());
     const TOLinesSet before = GetMylinesOlinesSet();
+    struct Case
+    {
+        const char *km, *m, *message;
+    } cases[] = {
+        {"10", "abc", "“abc”不是一个有效的数值."},
+        // Kilometres that overflow, metres beyond any route.
+        {"1e308", "100", "“1e308+100”不是可用桩号"},
+        {"10", "1e308", "“10+1e308”不是可用桩号"},
+    };
+    for (const Case& c : cases) {
+        MessageRecorder::current()->clear();
+        drive = [&](QDialog& d) {
+            auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+            fm.StartKm->setText(QString::fromLatin1(c.km));
+            fm.StartM->setText(QString::fromLatin1(c.m));
+            EXPECT_FALSE(fm.Button4Click());
+            return int(QDialog::Rejected);
+        };
+        Open(31);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf8(c.message));
+        const TOLinesSet after = GetMylinesOlinesSet();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(CountOfKind(1605), 0);
+        EXPECT_EQ(after[1].size(), before[1].size());
+    }
+}
+
+// Two JD polylines from one start point: building the second one's route
+// leaves the first one's route alone.
+TEST_F(LeaderLineForm, ARouteFromTheSameStartBelongsToItsOwnPolyline)
+{
+    TOLines mirrored = JDPolyline();
+    for (qsizetype i = 1; i < mirrored.size(); ++i)
+        for (int k = 0; k < 2; ++k)
+            mirrored[i].Points[k].X = -mirrored[i].Points[k].X;
+    AppendOlinesToMylines(JDPolyline());
+    AppendOlinesToMylines(mirrored);
     drive = [&](QDialog& d) {
         auto& fm = dynamic_cast<TLeaderLineForm&>(d);
-        fm.StartM->setText(QStringLiteral("abc"));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    for (const double side : {1.0, -1.0}) {
+        TOLines polyline;
+        for (const TOLines& o : GetMylinesOlinesSetOfUseType(31))
+            if (o.size() > 1 && GetLineEndPoint(o.last()).X * side > 0)
+                polyline = o;
+        ASSERT_GT(polyline.size(), 1);
+        ActiveOlinesForm(polyline);
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(CountOfKind(1605), 2);
+    EXPECT_EQ(CountOfKind(31), 2);
+}
+
+// The equation table chosen on opening: the polyline's own, else the
+// project's one table when the named one is gone, "无断链" when so chosen.
+TEST_F(LeaderLineForm, EquationTableOfThePolylineIsChosen)
+{
+    TLine t = GetLineFromTwoPoint({0, 0}, {10, 0});
+    t.LineGroupUseType = 7670;
+    Parse(t.lineStr, QStringLiteral("Name="), QStringLiteral("断链A"));
+    Parse(t.lineStr, QStringLiteral("ID="), QStringLiteral("7"));
+    Parse(t.lineStr, QStringLiteral("LineType="), QStringLiteral("1"));
+    AppendOlinesToMylines(TOLines{TLine(), t});
+    for (const auto& [id, item] : {std::pair{7, 1}, {99, 1}, {0, 1}, {-1, 0}}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(TOLines{TLine(), t});
+        TOLines jd = JDPolyline();
+        SetKey(jd[1], "DuanLianID=", id);
+        AppendOlinesToMylines(jd);
+        drive = [&, item = item, id = id](QDialog& d) {
+            auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+            EXPECT_EQ(fm.DuanLianCombo->currentIndex(), item) << id;
+            return int(QDialog::Rejected);
+        };
+        Open(31);
+    }
+    EXPECT_EQ(opened, 4);
+}
+
+// Intersection points moved beyond what the page holds: the route is
+// refused before the polyline is rewritten.
+TEST_F(LeaderLineForm, RouteBeyondThePageIsRefusedAndThePolylineKept)
+{
+    AppendOlinesToMylines(JDPolyline());
+    const TOLinesSet before = GetMylinesOlinesSet();
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        for (int r = 0; r < fm.leaderLineParaGrid->rowCount(); ++r)
+            fm.leaderLineParaGrid->item(r, 2)->setText(
+                FloatToStr(1e13 + StrToFloat(fm.leaderLineParaGrid->item(r, 2)->text())));
         EXPECT_FALSE(fm.Button4Click());
         return int(QDialog::Rejected);
     };
     Open(31);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“abc”不是一个有效的数值."));
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
     const TOLinesSet after = GetMylinesOlinesSet();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(CountOfKind(1605), 0);
-    EXPECT_EQ(after[1].size(), before[1].size());
+    EXPECT_TRUE(GetLineEndPoint(after[1][3]).EqualsTo(GetLineEndPoint(before[1][3]), 1e-9));
 }
 
 TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
@@ -205,6 +295,13 @@ TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
         EXPECT_EQ(fm.RichEdit2->toPlainText().split(QLatin1Char('\n')).size(), 4);
         fm.Edit1->setText(QStringLiteral("125.5"));
         fm.Button1Click();
+        // A vertex beyond what the page holds: refused, the line kept.
+        const QString n = fm.StringGrid1->item(2, 1)->text();
+        fm.StringGrid1->item(2, 1)->setText(QStringLiteral("1e13"));
+        EXPECT_FALSE(fm.Button4Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+        EXPECT_EQ(CountOfKind(31), 1);
+        fm.StringGrid1->item(2, 1)->setText(n);
         EXPECT_TRUE(fm.Button4Click());
         return fm.result();
     };

@@ -8,6 +8,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
 #include "roaddesign/MeasureToolFm.h"
 
@@ -22,6 +23,7 @@
 #include "kernel/LineConstruct.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -112,6 +114,14 @@ TEST_F(MeasureTool, ControlMethodsSwitchFields)
     EXPECT_TRUE(fm.Field(1, QStringLiteral("Ls="))->isEnabled());
     EXPECT_TRUE(fm.FormInitialize(910));
     EXPECT_FALSE(fm.FormInitialize(912));
+    // The transition precision grade outlives the window.
+    fm.ComboBox1->setCurrentIndex(fm.ComboBox1->findText(QStringLiteral("IV级")));
+    EXPECT_EQ(CurveDesignSpeed, 100);
+    {
+        TMeasureToolFm again;
+        EXPECT_EQ(again.ComboBox1->currentText(), QStringLiteral("IV级"));
+    }
+    CurveDesignSpeed = 30;
 }
 
 TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
@@ -162,6 +172,24 @@ TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(Count(kRouteCentreLineKind), 1);
     EXPECT_EQ(Count(31), 1);
+    EXPECT_EQ(Count(kStakeLineKind), stakes);
+
+    // Moved beyond what the page holds (a coordinate of the fields' range):
+    // refused, the window stays open and the curve it would replace stays.
+    const int objects = int(GetMylinesOlinesSet().size());
+    drive = [&](TMeasureToolFm& fm) {
+        MessageRecorder::current()->clear();
+        fm.Field(1, QStringLiteral("JAX="))->setText(QStringLiteral("1e13"));
+        fm.CreateButton(1)->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("新图形无法生成，原对象保留，操作失败！"));
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        return fm.result();
+    };
+    reopened = GetMylinesOlinesSetOfUseType(31)[1];
+    ActiveOlinesForm(reopened);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
+    EXPECT_EQ(Count(kRouteCentreLineKind), 1);
     EXPECT_EQ(Count(kStakeLineKind), stakes);
 }
 
