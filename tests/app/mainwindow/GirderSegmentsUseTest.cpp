@@ -456,6 +456,25 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     DesignedGirder(gb);
     if (HasFatalFailure())
         return;
+    // The girder stands on the pier at its middle and on the side piers at
+    // its ends: a restraint at each, a line drawn up from the girder's top
+    // there, window-selected and turned into 三维节点约束 (every freedom
+    // held at the segment node nearest the line's start).
+    for (double x : {gb.Left + 100, gb.Left, gb.Right}) {
+        AppendOlinesToMylines(TOLines{TLine(), GetLineFromTwoPoint({x, gb.Top + 0.5}, {x, gb.Top + 3})});
+        Exec(30);
+        Click(run.Drawing->UserToScreen({x - 0.8, gb.Top + 3.8}).toPoint());
+        Click(run.Drawing->UserToScreen({x + 0.8, gb.Top + 0.2}).toPoint());
+        WhenShown<TForceTransformFm>([](TForceTransformFm& fm) { fm.Button27->click(); });
+        Exec(74);
+        Modes().ResetDrawingModesAndSelection();
+    }
+    const TOLinesSet restraints = LeftToRight(GetMylinesOlinesSet(), kSpaceNodeKind);
+    ASSERT_EQ(restraints.size(), 3);
+    for (qsizetype k = 0; k < 3; ++k) {
+        EXPECT_NEAR(restraints[k][7].Points[1].X - gb.Left, 100.0 * double(k), 1e-9) << k;
+        EXPECT_NEAR(restraints[k][7].Points[1].Y, gb.Top, 1e-9) << k;
+    }
     for (QPushButton* TeleSegFm::*b :
          {&TeleSegFm::Button47, &TeleSegFm::Button31, &TeleSegFm::Button20, &TeleSegFm::Button33})
         OnSegmentDialog([&](TeleSegFm& fm) { (fm.*b)->click(); });
@@ -502,11 +521,18 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     // the side straight parts 4.5 beyond them.
     const QStringList mct = stream(&TeleSegFm::Button24);
     const QStringList mctSaid = Said();
-    const mctread::Stream st = mctread::ReadMctStream(mct);
-    ASSERT_EQ(st.node.size(), 67u) << mctSaid.join(u'|').toStdString();
+    const mctread::Stream st = mctread::ReadMctStream(mct, {QStringLiteral("self")});
+    // The three restraints' nodes follow, numbered after the girder's, at
+    // the girder nodes they stand on.
+    ASSERT_EQ(st.node.size(), 67u + 3) << mctSaid.join(u'|').toStdString();
     QList<double> xs;
     for (const auto& [number, index] : st.node) {
         const spaceframe::Vec3& at = st.model.nodes[size_t(index)].at;
+        if (number > 67) {
+            EXPECT_NEAR(at[0], 100.0 * (number - 68), 1e-6) << number;
+            EXPECT_NEAR(at[2], 0, 1e-9) << number;
+            continue;
+        }
         xs << at[0];
         EXPECT_NEAR(at[1], 0, 1e-9) << number;
         EXPECT_NEAR(at[2], 0, 1e-9) << number;
@@ -548,13 +574,7 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
         double up = 0;
         for (const spaceframe::Dofs& r : solved.reaction)
             up += r[2];
-        // Not yet sound: the stream's supports carry 65800 where the
-        // segments weigh 68411 (3.8 % less), every freedom of the model read
-        // back being held.
-        if (std::abs(up - weight) > 0.01 * weight)
-            skipped << QStringLiteral("MCT statics: the supports carry %1 kN where the segments weigh %2 kN")
-                           .arg(up, 0, 'f', 1)
-                           .arg(weight, 0, 'f', 1);
+        EXPECT_NEAR(up, weight, 1e-4 * weight);
     }
     // ANSYS命令流提取.
     const QStringList apdl = stream(&TeleSegFm::btn2);
