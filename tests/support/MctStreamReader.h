@@ -77,8 +77,8 @@ struct PolygonSums
 struct Stream
 {
     spaceframe::Model model;
-    std::map<int, int> node;    // node number → index
-    std::map<int, int> element; // element number → index
+    std::map<int, int> node;                // node number → index
+    std::map<int, int> element;             // element number → index
     std::map<int, SectionValues> sections;  // of a tapered section its i end
     std::map<int, SectionValues> sectionsJ; // the j end of a tapered section
     QStringList unread;
@@ -150,8 +150,7 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
                 materials[f[0].toInt()] = m.value_or(Material{});
             } else
                 materials[f[0].toInt()] = {D(f, 10), D(f, 11), D(f, 13)};
-        }
-        else if (block == QStringLiteral("*SECT-PSCVALUE")) {
+        } else if (block == QStringLiteral("*SECT-PSCVALUE")) {
             if (line.startsWith(QStringLiteral("SECT="))) {
                 sect = f[0].mid(5).trimmed().toInt();
                 polygons[sect];
@@ -205,9 +204,8 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
                 // A link repeated in the boundary group of every stage is one
                 // link of the structure.
                 const RigidLink l{nodeOf(f[1]), nodeOf(f[2])};
-                if (std::none_of(m.rigidLinks.begin(), m.rigidLinks.end(), [&](const RigidLink& k) {
-                        return k.master == l.master && k.slave == l.slave;
-                    }))
+                if (std::none_of(m.rigidLinks.begin(), m.rigidLinks.end(),
+                                 [&](const RigidLink& k) { return k.master == l.master && k.slave == l.slave; }))
                     m.rigidLinks.push_back(l);
             }
         } else if (block == QStringLiteral("*CONLOAD")) {
