@@ -3,6 +3,7 @@
 #include "segments/SegmentEndSections.h"
 #include "segments/SegmentNumbering.h"
 #include "segments/SegmentRecords.h"
+#include "segments/SegmentWeights.h"
 
 #include "bars/MctSection.h"
 #include "objects/GeoPrimitives.h"
@@ -156,6 +157,12 @@ QList<int64_t> StepsOf(const QList<TLine>& lines, const char* key, int n)
             steps << s;
     return steps;
 }
+
+// The unit weight (kN/m³) Midas gives the concrete grades of the JTG04(RC)
+// database that the material rows name: the self weight is scaled by the
+// girder's unit weight over it, so that the stream's girder weighs what its
+// weight table says.
+constexpr double kDatabaseConcreteUnitWeight = 25;
 
 // The most bundles of a tendon, and strands of a bundle, the stream writes.
 constexpr double kMaxTendonCount = 100000;
@@ -401,7 +408,9 @@ void TWriter::Loads(const TRawLists& s, int n, bool isOldVersion)
 
     out << QStringLiteral("*TDN-PROFILE   ; Tendon Profile ") << s.profileRows << kBlank;
 
-    out << QStringLiteral("*USE-STLD, self ") << QStringLiteral("*SELFWEIGHT, 0, 0, -1, self ")
+    out << QStringLiteral("*USE-STLD, self ")
+        << QStringLiteral("*SELFWEIGHT, 0, 0, ") + N(-kSegmentConcreteUnitWeight / kDatabaseConcreteUnitWeight) +
+               QStringLiteral(", self ")
         << QStringLiteral("*USE-STLD, 预应力钢束 ") << QStringLiteral("*TDN-PRESTRESS    ; Tendon Prestress Loads");
     for (const TLine& t : s.tendonStress) {
         const QString name = isOldVersion ? N(V(t, "BianHao=")) : GetLineAngleBracketText(t);

@@ -183,6 +183,98 @@ QList<double> RegionBoundXs(const TOLines& copy)
     return xs;
 }
 
+// A piece of a section between the cuts x = xa and x = xb, which pass
+// through every vertex: a trapezium given by its top and bottom at each cut.
+struct TStripPiece
+{
+    double topA = 0, bottomA = 0, topB = 0, bottomB = 0;
+};
+
+// The pieces of a section of straight lines between two neighbouring cuts,
+// top down: the lines crossing the middle of the strip, sorted, bound
+// material and void in turn. False when a vertex between the cuts, an arc
+// or an odd crossing leaves the pieces unknown.
+bool StripPieces(const TOLines& section, double xa, double xb, QList<TStripPiece>& pieces)
+{
+    const double xm = (xa + xb) / 2;
+    for (qsizetype i = 1; i < section.size(); ++i)
+        for (const TUserDefPoint& q : {GetLineStartPoint(section[i]), GetLineEndPoint(section[i])})
+            if (q.X > xa + 1e-4 && q.X < xb - 1e-4)
+                return false;
+    struct Crossing
+    {
+        double atA, atM, atB;
+    };
+    QList<Crossing> c;
+    for (qsizetype i = 1; i < section.size(); ++i) {
+        const TUserDefPoint p = GetLineStartPoint(section[i]), q = GetLineEndPoint(section[i]);
+        if (std::min(p.X, q.X) >= xm || std::max(p.X, q.X) <= xm)
+            continue;
+        if (std::abs(section[i].r) > 1e-9)
+            return false;
+        const auto y = [&](double x) { return p.Y + (q.Y - p.Y) * (x - p.X) / (q.X - p.X); };
+        c << Crossing{y(xa), y(xm), y(xb)};
+    }
+    if (c.isEmpty() || c.size() % 2 != 0)
+        return false;
+    std::sort(c.begin(), c.end(), [](const Crossing& u, const Crossing& v) { return u.atM > v.atM; });
+    pieces.clear();
+    for (qsizetype i = 0; i + 1 < c.size(); i += 2)
+        pieces << TStripPiece{c[i].atA, c[i + 1].atA, c[i].atB, c[i + 1].atB};
+    return true;
+}
+
+TOLines PieceLoop(const TStripPiece& p, double xa, double xb)
+{
+    TOLines o{TLine()};
+    const TUserDefPoint c[4] = {{xa, p.topA}, {xb, p.topB}, {xb, p.bottomB}, {xa, p.bottomA}};
+    for (int i = 0; i < 4; ++i)
+        if (GetDistanceOfTwoPoint(c[i], c[(i + 1) % 4]) > 1e-9)
+            o.append(GetLineFromTwoPoint(c[i], c[(i + 1) % 4]));
+    return o;
+}
+
+// The pieces of `fewer` (top down) slit so that there are as many as in
+// `more`, piece for piece one above the other: every piece of `more` lies
+// over one piece of `fewer` at the middle of the strip, and a piece of
+// `fewer` under several is slit through their gaps, each slit at the same
+// share of its height at each cut as the gap's middle has of theirs. False
+// when the pieces do not lie so.
+bool SlitToMatch(QList<TStripPiece>& fewer, const QList<TStripPiece>& more)
+{
+    const auto mid = [](const TStripPiece& p) { return (p.topA + p.topB + p.bottomA + p.bottomB) / 4; };
+    QList<TStripPiece> out;
+    qsizetype j = 0;
+    for (const TStripPiece& p : fewer) {
+        // The pieces of `more` whose middle lies within this piece's height.
+        QList<TStripPiece> over;
+        while (j < more.size() && mid(more[j]) > (p.bottomA + p.bottomB) / 2 - 1e-9) {
+            if (mid(more[j]) > (p.topA + p.topB) / 2 + 1e-9)
+                return false;
+            over << more[j++];
+        }
+        if (over.isEmpty())
+            return false;
+        TStripPiece rest = p;
+        const double spanA = over.first().topA - over.last().bottomA, spanB = over.first().topB - over.last().bottomB;
+        for (qsizetype g = 0; g + 1 < over.size(); ++g) {
+            const double gapA = (over[g].bottomA + over[g + 1].topA) / 2,
+                         gapB = (over[g].bottomB + over[g + 1].topB) / 2;
+            const double shareA = spanA > 1e-12 ? (over.first().topA - gapA) / spanA : 0.5;
+            const double shareB = spanB > 1e-12 ? (over.first().topB - gapB) / spanB : 0.5;
+            const double yA = p.topA - shareA * (p.topA - p.bottomA), yB = p.topB - shareB * (p.topB - p.bottomB);
+            out << TStripPiece{rest.topA, yA, rest.topB, yB};
+            rest.topA = yA;
+            rest.topB = yB;
+        }
+        out << rest;
+    }
+    if (j != more.size() || out.size() != more.size())
+        return false;
+    fewer = out;
+    return true;
+}
+
 // The closed loops of the section between neighbouring cuts, strip by strip
 // from left to right; within a strip top down when asked (two sections'
 // loops then pair by position).
@@ -190,6 +282,16 @@ QList<TOLinesSet> LoopsBetweenCuts(const TOLines& copy, const QList<double>& xs,
 {
     QList<TOLinesSet> strips;
     for (qsizetype k = 0; k + 1 < xs.size(); ++k) {
+        // A strip of straight lines is its trapezia, top down; found as
+        // loops, two that touch at a point on a cut (a cell's corner there)
+        // would be lost.
+        if (QList<TStripPiece> pieces; StripPieces(copy, xs[k], xs[k + 1], pieces)) {
+            TOLinesSet strip{TOLines()};
+            for (const TStripPiece& p : pieces)
+                strip.append(PieceLoop(p, xs[k], xs[k + 1]));
+            strips.append(strip);
+            continue;
+        }
         const TOLinesSet loops = GetOlinesClosedLoops(CutSecOlinesBetweenVerticals(copy, xs[k], xs[k + 1]));
         QList<TOLines> sorted(loops.begin() + std::min<qsizetype>(1, loops.size()), loops.end());
         if (topDown)
@@ -240,10 +342,27 @@ bool SplitSecOlinesPairByRegionBounds(const TOLines& first, const TOLines& secon
     for (double x : xs)
         if (cuts.isEmpty() || x - cuts.last() >= 1e-4)
             cuts.append(x);
-    const QList<TOLinesSet> sa = LoopsBetweenCuts(a, cuts, true), sb = LoopsBetweenCuts(b, cuts, true);
-    for (qsizetype k = 0; k < sa.size(); ++k)
-        if (sa[k].size() != sb[k].size())
+    QList<TOLinesSet> sa = LoopsBetweenCuts(a, cuts, true), sb = LoopsBetweenCuts(b, cuts, true);
+    if (sa.size() != sb.size())
+        return false;
+    // Where a cell reaches into a strip at one end only (its corners moved
+    // between the ends), the strip's pieces are taken from the lines
+    // crossing it, and the other end's pieces there are slit where the cell
+    // closes up: the cell tapers to nothing between the two ends.
+    for (qsizetype k = 0; k < sa.size(); ++k) {
+        if (sa[k].size() == sb[k].size())
+            continue;
+        QList<TStripPiece> pa, pb;
+        if (!StripPieces(a, cuts[k], cuts[k + 1], pa) || !StripPieces(b, cuts[k], cuts[k + 1], pb))
             return false;
+        if (pa.size() != pb.size() && !SlitToMatch(pa.size() < pb.size() ? pa : pb, pa.size() < pb.size() ? pb : pa))
+            return false;
+        sa[k] = sb[k] = TOLinesSet{TOLines()};
+        for (qsizetype i = 0; i < pa.size(); ++i) {
+            sa[k].append(PieceLoop(pa[i], cuts[k], cuts[k + 1]));
+            sb[k].append(PieceLoop(pb[i], cuts[k], cuts[k + 1]));
+        }
+    }
     firstStrips = Flattened(sa);
     secondStrips = Flattened(sb);
     return true;

@@ -14,13 +14,18 @@ TOLines CreateSecRegionBoundLines(const TOLines& section);
 // x = b (a < b): the section cut by both, dangling, covered and inner
 // vertical lines removed, properties cleared; its closed loops are the part.
 TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b);
-// The closed strips between neighbouring marks, left to right.
+// The closed strips between neighbouring marks, left to right (a strip of
+// straight lines cut into its trapezia).
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section);
 // Both sections (each placed as above) cut at the same verticals, the union
 // of their region boundaries, so that strip k of one lies over the same X
 // range as strip k of the other: the two ends of a solid whose shape changes
-// along it. False, and both sets empty, when the sections differ in width or
-// some X range holds a different number of loops in each.
+// along it. A strip of straight lines is cut into its trapezia, top down.
+// Where an X range holds more loops at one end than at the other (a cell
+// whose corners moved between the ends), the fewer are slit through the
+// middle of the other end's gaps, so that the cell closes up between the
+// ends. False, and both sets empty, when the sections differ in width or the
+// loops of some X range cannot be paired so.
 bool SplitSecOlinesPairByRegionBounds(const TOLines& first, const TOLines& second, TOLinesSet& firstStrips,
                                       TOLinesSet& secondStrips);
 // The strips of the section made from a closed outline, arcs in five pieces.

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a Midas Civil command stream back into the test space-frame model
-// (SpaceFrameSolver.h): materials, polygon sections ("*SECT-PSCVALUE ",
+// (SpaceFrameSolver.h): materials (stated, or concrete grades of the
+// JTG04(RC) database), polygon sections ("*SECT-PSCVALUE ",
 // plain and composite), nodes, beam elements, end releases, supports, point
 // springs, rigid elastic links, nodal and beam loads and self weight, of the
 // load cases asked for. Rows it cannot read, and sections without an
@@ -18,9 +19,11 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace mctread {
 
@@ -74,13 +77,33 @@ struct PolygonSums
 struct Stream
 {
     spaceframe::Model model;
-    std::map<int, int> node;    // node number → index
-    std::map<int, int> element; // element number → index
-    std::map<int, SectionValues> sections;
+    std::map<int, int> node;                // node number → index
+    std::map<int, int> element;             // element number → index
+    std::map<int, SectionValues> sections;  // of a tapered section its i end
+    std::map<int, SectionValues> sectionsJ; // the j end of a tapered section
     QStringList unread;
 };
 
 using streamtext::D;
+
+struct Material
+{
+    double E = 0, nu = 0, gamma = 0; // kN/m², 1, kN/m³
+};
+
+// The concrete grades of the JTG04(RC) database as Midas Civil fills them
+// in: E of JTG D62-2004 table 3.1.5, Poisson's ratio 0.2 and a unit weight
+// of 25 kN/m³ for every grade. Other databases and grades are not known.
+inline std::optional<Material> DatabaseMaterial(const QString& database, const QString& grade)
+{
+    static const std::map<QString, double> jtg04{{QStringLiteral("C30"), 3.00e7}, {QStringLiteral("C35"), 3.15e7},
+                                                 {QStringLiteral("C40"), 3.25e7}, {QStringLiteral("C45"), 3.35e7},
+                                                 {QStringLiteral("C50"), 3.45e7}, {QStringLiteral("C55"), 3.55e7},
+                                                 {QStringLiteral("C60"), 3.60e7}};
+    if (database != QStringLiteral("JTG04(RC)") || !jtg04.count(grade))
+        return std::nullopt;
+    return Material{jtg04.at(grade), 0.2, 25};
+}
 
 // The stream's structure with the loads of `cases` (every case when empty;
 // self weight is the case the "*SELFWEIGHT" row stands in).
@@ -89,12 +112,9 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
     using namespace spaceframe;
     Stream st;
     Model& m = st.model;
-    struct Material
-    {
-        double E = 0, nu = 0, gamma = 0;
-    };
     std::map<int, Material> materials;
-    std::map<int, PolygonSums> polygons;
+    QSet<int> unknown; // materials of a database grade not known here
+    std::map<int, PolygonSums> polygons, polygonsJ;
     struct Row
     {
         int mat = 0, sec = 0;
@@ -120,14 +140,29 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
             continue;
         }
         const QStringList f = streamtext::Fields(line, u";");
-        if (block == QStringLiteral("*MATERIAL"))
-            materials[f[0].toInt()] = {D(f, 10), D(f, 11), D(f, 13)};
-        else if (block == QStringLiteral("*SECT-PSCVALUE")) {
+        if (block == QStringLiteral("*MATERIAL")) {
+            // Data type 1 names a grade of a code's database, whose values
+            // the program fills in; type 2 states them.
+            if (f.value(9) == QStringLiteral("1")) {
+                const std::optional<Material> m = DatabaseMaterial(f.value(10), f.value(12));
+                if (!m)
+                    unknown.insert(f[0].toInt());
+                materials[f[0].toInt()] = m.value_or(Material{});
+            } else
+                materials[f[0].toInt()] = {D(f, 10), D(f, 11), D(f, 13)};
+        } else if (block == QStringLiteral("*SECT-PSCVALUE")) {
             if (line.startsWith(QStringLiteral("SECT="))) {
                 sect = f[0].mid(5).trimmed().toInt();
                 polygons[sect];
-            } else if (line.startsWith(QStringLiteral("OPOLY=")) || line.startsWith(QStringLiteral("IPOLY=")))
-                polygons[sect].Add(line.mid(6).split(u','), line.startsWith(u'I'));
+            } else if (line.startsWith(QStringLiteral("OPOLY=")) || line.startsWith(QStringLiteral("IPOLY="))) {
+                // A tapered section's polygons of the i end follow "YES",
+                // those of the j end "NO".
+                QString points = line.mid(6);
+                const bool jEnd = points.startsWith(QStringLiteral("NO,"));
+                if (jEnd || points.startsWith(QStringLiteral("YES,")))
+                    points = points.section(u',', 1);
+                (jEnd ? polygonsJ : polygons)[sect].Add(points.split(u','), line.startsWith(u'I'));
+            }
         } else if (block == QStringLiteral("*NODE"))
             st.node[f[0].toInt()] = m.AddNode({D(f, 1), D(f, 2), D(f, 3)});
         else if (block == QStringLiteral("*ELEMENT")) {
@@ -165,8 +200,14 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
         } else if (block == QStringLiteral("*ELASTICLINK")) {
             if (f.value(3) != QStringLiteral("RIGID"))
                 st.unread << line;
-            else
-                m.rigidLinks.push_back({nodeOf(f[1]), nodeOf(f[2])});
+            else {
+                // A link repeated in the boundary group of every stage is one
+                // link of the structure.
+                const RigidLink l{nodeOf(f[1]), nodeOf(f[2])};
+                if (std::none_of(m.rigidLinks.begin(), m.rigidLinks.end(),
+                                 [&](const RigidLink& k) { return k.master == l.master && k.slave == l.slave; }))
+                    m.rigidLinks.push_back(l);
+            }
         } else if (block == QStringLiteral("*CONLOAD")) {
             if (active())
                 m.nodalLoads.push_back({nodeOf(f[0]), {D(f, 1), D(f, 2), D(f, 3), D(f, 4), D(f, 5), D(f, 6)}});
@@ -208,19 +249,44 @@ inline Stream ReadMctStream(const QStringList& text, const QSet<QString>& cases 
             st.unread << QStringLiteral("SECT=%1 without an outline").arg(id);
         st.sections[id] = p.A > 0 ? p.Values() : SectionValues();
     }
+    for (const auto& [id, p] : polygonsJ) {
+        if (p.A <= 0)
+            st.unread << QStringLiteral("SECT=%1 without an outline at its j end").arg(id);
+        st.sectionsJ[id] = p.A > 0 ? p.Values() : SectionValues();
+    }
     for (const auto& [number, r] : rows) {
         Element& e = m.elements[st.element.at(number)];
         const Material& mat = materials.at(r.mat);
+        if (unknown.contains(r.mat))
+            st.unread << QStringLiteral("element %1 of database material %2 not known").arg(number).arg(r.mat);
         if (!st.sections.count(r.sec))
             st.unread << QStringLiteral("element %1 of section %2 not in the stream").arg(number).arg(r.sec);
-        const SectionValues s = st.sections.count(r.sec) ? st.sections.at(r.sec) : SectionValues();
+        SectionValues s = st.sections.count(r.sec) ? st.sections.at(r.sec) : SectionValues();
+        // A tapered element: its self weight runs linearly from the i end's
+        // area to the j end's; its stiffness is taken from the mean of the
+        // two ends' values (not exact for an indeterminate structure).
+        if (st.sectionsJ.count(r.sec)) {
+            const SectionValues& j = st.sectionsJ.at(r.sec);
+            const double g = Norm(m.gravity);
+            if (mat.gamma != 0 && g != 0) {
+                ElementLoad w;
+                w.elem = st.element.at(number);
+                w.dir = Scaled(m.gravity, 1 / g);
+                w.s1 = 0;
+                w.q1 = mat.gamma * s.A * g;
+                w.s2 = Norm(Sub(m.nodes[e.j].at, m.nodes[e.i].at));
+                w.q2 = mat.gamma * j.A * g;
+                m.elementLoads.push_back(w);
+            }
+            s = {(s.A + j.A) / 2, (s.Iy + j.Iy) / 2, (s.Iz + j.Iz) / 2, (s.J + j.J) / 2};
+        }
         e.E = mat.E;
         e.G = mat.E / (2 * (1 + mat.nu));
         e.A = s.A;
         e.Iy = s.Iy;
         e.Iz = s.Iz;
         e.J = s.J;
-        e.density = mat.gamma;
+        e.density = st.sectionsJ.count(r.sec) ? 0 : mat.gamma;
         e.beta = r.beta;
         const Vec3 x = Unit(Sub(m.nodes[e.j].at, m.nodes[e.i].at));
         e.ref = std::abs(x[0]) < 1e-9 && std::abs(x[1]) < 1e-9 ? Vec3{1, 0, 0} : Vec3{0, 0, 1};

@@ -19,6 +19,7 @@
 #include <Eigen/SparseCore>
 #include <Eigen/SparseLU>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -343,6 +344,13 @@ inline Result Solve(const Model& m)
     for (int d = 0; d < n; ++d)
         if (active[d] && !m.nodes[d / 6].held[d % 6])
             index[d] = f++;
+    // A load on a freedom that nothing stiffens, holds or links is a
+    // mechanism, not a support: it would otherwise show as a reaction.
+    Result res;
+    const double scale = std::max(1.0, n > 0 ? F.cwiseAbs().maxCoeff() : 0.0);
+    for (int d = 0; d < n; ++d)
+        if (!active[d] && !m.nodes[d / 6].held[d % 6] && std::abs(F(d)) > 1e-9 * scale)
+            return res;
     std::vector<Eigen::Triplet<double>> at;
     for (int c = 0; c < K.outerSize(); ++c)
         for (Eigen::SparseMatrix<double>::InnerIterator it(K, c); it; ++it)
@@ -369,7 +377,6 @@ inline Result Solve(const Model& m)
     for (int d = 0; d < n; ++d)
         if (index[d] >= 0)
             b(index[d]) = F(d);
-    Result res;
     res.u.assign(nn, Dofs{});
     res.reaction.assign(nn, Dofs{});
     res.end.assign(m.elements.size(), {});

@@ -7,6 +7,7 @@
 // from its button on the segment dialog opened by a double click.
 #include "OrvixWindow.h"
 
+#include "ApdlBlockVolumes.h"
 #include "ModalDialog.h"
 #include "MctStreamReader.h"
 #include "SpaceFrameSolver.h"
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -356,6 +358,30 @@ TEST_F(GirderSegmentsUse, DesignedGirderIsTypedNumberedTensionedWeighedAndStaged
     EXPECT_NEAR(closureRow[2].toDouble(), ar, 0.005);
     EXPECT_NEAR(closureRow[3].toDouble(), 2, 1e-9);
     EXPECT_NEAR(closureRow[5].toDouble(), 26 * (al + ar) / 2 * 2, 0.05);
+    // Every segment's row weighs as it measures, and the total (the sum of
+    // the rows' weights to 0.01) is the girder's weight, 68410.76 kN.
+    double total = 0, tableTotal = -1;
+    int rowsSeen = 0;
+    for (const QString& line : table) {
+        const QStringList cells = line.simplified().split(QLatin1Char(' '));
+        if (cells.size() == 4 && cells[0] == QStringLiteral("合计"))
+            tableTotal = cells[3].toDouble();
+        bool number = false;
+        const int dyh = cells[0].toInt(&number);
+        if (cells.size() != 6 || !number || dyh < 1 || dyh > 66)
+            continue;
+        ++rowsSeen;
+        TOLinesSet e;
+        format->LoadFromStr(e, numbered[dyh - 1][3].lineStr);
+        ASSERT_EQ(e.size(), 3);
+        const TOlinesLimit b = GetOlinesLimit(numbered[dyh - 1]);
+        const double w = 26 * (OutlineArea(e[1]) + OutlineArea(e[2])) / 2 * (b.MaxX - b.MinX);
+        EXPECT_NEAR(cells[5].toDouble(), w, 0.006) << dyh;
+        total += w;
+    }
+    EXPECT_EQ(rowsSeen, 66);
+    EXPECT_NEAR(total, 68410.76, 0.01);
+    EXPECT_NEAR(tableTotal, total, 66 * 0.005);
 
     // The stage diagrams, one stage a page, with the traveller typed in: stage 1
     // casts the zero blocks (pour 0) and sets a traveller at each of their two
@@ -450,6 +476,25 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     DesignedGirder(gb);
     if (HasFatalFailure())
         return;
+    // The girder stands on the pier at its middle and on the side piers at
+    // its ends: a restraint at each, a line drawn up from the girder's top
+    // there, window-selected and turned into 三维节点约束 (every freedom
+    // held at the segment node nearest the line's start).
+    for (double x : {gb.Left + 100, gb.Left, gb.Right}) {
+        AppendOlinesToMylines(TOLines{TLine(), GetLineFromTwoPoint({x, gb.Top + 0.5}, {x, gb.Top + 3})});
+        Exec(30);
+        Click(run.Drawing->UserToScreen({x - 0.8, gb.Top + 3.8}).toPoint());
+        Click(run.Drawing->UserToScreen({x + 0.8, gb.Top + 0.2}).toPoint());
+        WhenShown<TForceTransformFm>([](TForceTransformFm& fm) { fm.Button27->click(); });
+        Exec(74);
+        Modes().ResetDrawingModesAndSelection();
+    }
+    const TOLinesSet restraints = LeftToRight(GetMylinesOlinesSet(), kSpaceNodeKind);
+    ASSERT_EQ(restraints.size(), 3);
+    for (qsizetype k = 0; k < 3; ++k) {
+        EXPECT_NEAR(restraints[k][7].Points[1].X - gb.Left, 100.0 * double(k), 1e-9) << k;
+        EXPECT_NEAR(restraints[k][7].Points[1].Y, gb.Top, 1e-9) << k;
+    }
     for (QPushButton* TeleSegFm::*b :
          {&TeleSegFm::Button47, &TeleSegFm::Button31, &TeleSegFm::Button20, &TeleSegFm::Button33})
         OnSegmentDialog([&](TeleSegFm& fm) { (fm.*b)->click(); });
@@ -471,8 +516,12 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
     // The streams, each from its button on the segment dialog, read back as
     // the result window shows them; the window is closed as the user closes
     // it, without saving.
+    // What was said is what the press said before its window came up: the
+    // window's own question on closing (save the text?) is not of it.
+    QStringList said;
     const auto stream = [&](QPushButton* TeleSegFm::*button) {
         QStringList lines;
+        bool shown = false;
         MessageRecorder::current()->clear();
         // A press that is refused shows no window: the wait for it ends with
         // the segment dialog.
@@ -480,6 +529,8 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
         OnSegmentDialog([&](TeleSegFm& fm) {
             WhileWaiting<TwordForm>(waiting, [&](TwordForm& w) {
                 lines = w.Lines();
+                said = Said();
+                shown = true;
                 if (w.wordEditor->document()->isModified())
                     MessageRecorder::current()->queueAnswer(IDNO);
                 w.close();
@@ -487,20 +538,39 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
             (fm.*button)->click();
         });
         *waiting = false;
+        if (!shown)
+            said = Said();
         return lines;
     };
+    // Each segment weighs 26 kN/m³ × the mean of its end sections' areas
+    // (measured from their outlines) times its length.
+    QList<double> weights;
+    for (const TOLines& o : numbered) {
+        TOLinesSet e;
+        format->LoadFromStr(e, o[3].lineStr);
+        ASSERT_EQ(e.size(), 3);
+        const TOlinesLimit b = GetOlinesLimit(o);
+        weights << 26 * (OutlineArea(e[1]) + OutlineArea(e[2])) / 2 * (b.MaxX - b.MinX);
+    }
     QStringList skipped;
     // MCT命令流提取 of the stage diagrams: the girder's 67 nodes along X from
     // its left end, at every joint of the design: the zero block's ends and
     // each cantilever pour's free end at 100 ∓ the reach, the closures 2 and
     // the side straight parts 4.5 beyond them.
     const QStringList mct = stream(&TeleSegFm::Button24);
-    const QStringList mctSaid = Said();
-    const mctread::Stream st = mctread::ReadMctStream(mct);
-    ASSERT_EQ(st.node.size(), 67u) << mctSaid.join(u'|').toStdString();
+    const QStringList mctSaid = said;
+    const mctread::Stream st = mctread::ReadMctStream(mct, {QStringLiteral("self")});
+    // The three restraints' nodes follow, numbered after the girder's, at
+    // the girder nodes they stand on.
+    ASSERT_EQ(st.node.size(), 67u + 3) << mctSaid.join(u'|').toStdString();
     QList<double> xs;
     for (const auto& [number, index] : st.node) {
         const spaceframe::Vec3& at = st.model.nodes[size_t(index)].at;
+        if (number > 67) {
+            EXPECT_NEAR(at[0], 100.0 * (number - 68), 1e-6) << number;
+            EXPECT_NEAR(at[2], 0, 1e-9) << number;
+            continue;
+        }
         xs << at[0];
         EXPECT_NEAR(at[1], 0, 1e-9) << number;
         EXPECT_NEAR(at[2], 0, 1e-9) << number;
@@ -529,42 +599,34 @@ TEST_F(GirderSegmentsUse, StreamsOfTheStagedGirderReadBack)
         // sections' areas (measured from their outlines) times its length.
         EXPECT_TRUE(st.unread.isEmpty()) << st.unread.join(u'|').toStdString();
         EXPECT_EQ(st.element.size(), 66u);
-        double weight = 0;
-        for (const TOLines& o : numbered) {
-            TOLinesSet e;
-            format->LoadFromStr(e, o[3].lineStr);
-            ASSERT_EQ(e.size(), 3);
-            const TOlinesLimit b = GetOlinesLimit(o);
-            weight += 26 * (OutlineArea(e[1]) + OutlineArea(e[2])) / 2 * (b.MaxX - b.MinX);
-        }
+        const double weight = std::accumulate(weights.begin(), weights.end(), 0.0);
         const spaceframe::Result solved = spaceframe::Solve(st.model);
         ASSERT_TRUE(solved.ok);
         double up = 0;
         for (const spaceframe::Dofs& r : solved.reaction)
             up += r[2];
-        // Not yet sound: the stream's supports carry 65800 where the
-        // segments weigh 68411 (3.8 % less), every freedom of the model read
-        // back being held.
-        if (std::abs(up - weight) > 0.01 * weight)
-            skipped << QStringLiteral("MCT statics: the supports carry %1 kN where the segments weigh %2 kN")
-                           .arg(up, 0, 'f', 1)
-                           .arg(weight, 0, 'f', 1);
+        EXPECT_NEAR(up, weight, 1e-4 * weight);
     }
-    // ANSYS命令流提取.
     const QStringList apdl = stream(&TeleSegFm::btn2);
-    const QStringList apdlSaid = Said();
-    if (apdlSaid.contains(QStringLiteral("第2节段左右端截面的分块数不同，操作失败!"))) {
-        // The end sections of the default design are sound and keep their
-        // cell, but the side straight's second piece tapers its slabs from
-        // 1.6 to 0.5: its left cell top lies below the flange root, its right
-        // one above it, and the block writer cuts the two ends into different
-        // numbers of blocks and refuses with that message.
-        EXPECT_TRUE(apdl.isEmpty() || !apdl.join(u'\n').contains(QStringLiteral("vmesh")));
-        skipped << QStringLiteral("ANSYS: 第2节段左右端截面的分块数不同 (the block writer splits the "
-                                  "tapered slabs of piece 2 differently at its two ends)");
-    } else {
-        EXPECT_TRUE(apdlSaid.isEmpty()) << apdlSaid.join(u'|').toStdString();
-        EXPECT_TRUE(apdl.join(u'\n').contains(QStringLiteral("vmesh")));
+    const QStringList apdlSaid = said;
+    // ANSYS命令流提取: every segment's two ends, the side straight part
+    // tapering its slabs from 1.6 to 0.5 and the cantilever segments whose
+    // cell walls lean at one end among them, are joined block for block; the
+    // blocks of each segment hold its volume, read back from the keypoints
+    // of its "v" rows (their corners written to 0.1 mm).
+    EXPECT_TRUE(apdlSaid.isEmpty()) << apdlSaid.join(u'|').toStdString();
+    EXPECT_TRUE(apdl.join(u'\n').contains(QStringLiteral("vmesh")));
+    QList<double> volumes(66, 0);
+    QList<int> blocks(66, 0);
+    for (const apdlblocks::Block& b : apdlblocks::StreamBlocks(apdl)) {
+        ASSERT_TRUE(b.segment >= 1 && b.segment <= 66) << b.segment;
+        EXPECT_GT(b.volume, 0) << b.segment;
+        volumes[b.segment - 1] += b.volume;
+        ++blocks[b.segment - 1];
+    }
+    for (int i = 0; i < 66; ++i) {
+        EXPECT_GE(blocks[i], 10) << i + 1;
+        EXPECT_NEAR(26 * volumes[i], weights[i], 1e-4 * weights[i]) << i + 1;
     }
     // The girder is kept whatever the streams did.
     EXPECT_EQ(LeftToRight(GetMylinesOlinesSet(), kGirderSegmentKind).size(), 66);

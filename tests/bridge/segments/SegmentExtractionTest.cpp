@@ -1,6 +1,7 @@
 // The girder model written as raw data lines from the construction-stage
 // diagrams: elements, piers, supports, links, stages, support steps and
 // tendon profiles, read back by their keys as the stream writers do.
+#include "ApdlBlockVolumes.h"
 #include "BalancedCantileverFixture.h"
 #include "MctStreamChecks.h"
 #include "PrintQString.h"
@@ -387,59 +388,6 @@ TEST(SegmentExtraction, CantileverMidasStreamNamesOnlyDefinedItems)
     EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*BEAMLOAD    ; Element Beam Loads ")).size(), 20);
 }
 
-namespace {
-
-// Volume of the hexahedron "v,I,J,K,L,M,N,O,P" (face I–L at one end, M–P
-// at the other, corner for corner) as the trilinear solid through its
-// keypoints: the Jacobian integrated by 2 × 2 × 2 Gauss points, exact for it.
-double HexVolume(const std::array<std::array<double, 3>, 8>& p)
-{
-    static const int s[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
-                                {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
-    const double g = 1 / std::sqrt(3.0);
-    double v = 0;
-    for (double a : {-g, g})
-        for (double b : {-g, g})
-            for (double c : {-g, g}) {
-                double J[3][3] = {};
-                for (int n = 0; n < 8; ++n) {
-                    const double d[3] = {s[n][0] * (1 + s[n][1] * b) * (1 + s[n][2] * c) / 8,
-                                         s[n][1] * (1 + s[n][0] * a) * (1 + s[n][2] * c) / 8,
-                                         s[n][2] * (1 + s[n][0] * a) * (1 + s[n][1] * b) / 8};
-                    for (int i = 0; i < 3; ++i)
-                        for (int j = 0; j < 3; ++j)
-                            J[i][j] += d[i] * p[n][j];
-                }
-                v += J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
-                     J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
-                     J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
-            }
-    return std::abs(v);
-}
-
-// The block volumes of an APDL stream, in the order of its "v," lines.
-QList<double> StreamBlockVolumes(const QStringList& stream)
-{
-    QMap<QString, std::array<double, 3>> k;
-    QList<double> out;
-    for (const QString& l : stream) {
-        const QStringList f = l.section(u' ', 0, 0).split(u',');
-        if (f.size() == 5 && f[0] == u"k" && !f[1].isEmpty())
-            k[f[1]] = {f[2].toDouble(), f[3].toDouble(), f[4].toDouble()};
-        if (f.size() == 9 && f[0] == u"v") {
-            std::array<std::array<double, 3>, 8> p;
-            for (int n = 0; n < 8; ++n) {
-                EXPECT_TRUE(k.contains(f[n + 1])) << l.toStdString();
-                p[size_t(n)] = k.value(f[n + 1]);
-            }
-            out << HexVolume(p);
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 // A segment 4 long from a tee (2 × 0.2 flange on a 0.4 × 1 web) to a 2 × 1.2
 // rectangle: both ends are cut at the tee's bounds, three blocks each, and
 // block b joins like to like; the flange blocks are prisms on a trapezium
@@ -456,7 +404,7 @@ TEST(SegmentExtraction, AnsysBlocksOfEndsOfDifferentShape)
     const TOLinesSet segs{TOLines(), SegmentAt(0, 4, 1.2, 1.2, 1, tee, RectOutline(-1, 0, 2, 1.2))};
     const TOLines stakes = GetNeededStakeOlinesOfCs1605Olines(segs, {});
     const QStringList lines = CreateAnsysBlockLines(segs, stakes, {TOLines()});
-    const QList<double> v = StreamBlockVolumes(CreateBridgeAnsysStream(lines, 0));
+    const QList<double> v = apdlblocks::StreamBlockVolumes(CreateBridgeAnsysStream(lines, 0));
     ASSERT_EQ(Starting(lines, kLeftBlockTag).size(), v.size());
     ASSERT_EQ(v.size(), 3);
     const double trapezium = 0.8 * (0.2 + 1.2) / 2 * 4, web = 0.4 * 1.2 * 4;
@@ -466,6 +414,125 @@ TEST(SegmentExtraction, AnsysBlocksOfEndsOfDifferentShape)
 
     const TOLinesSet narrow{TOLines(), SegmentAt(0, 4, 1.2, 1.2, 1, tee, RectOutline(-0.5, 0, 1, 1.2))};
     EXPECT_THROW(CreateAnsysBlockLines(narrow, stakes, {TOLines()}), TarvolaError);
+}
+
+// The box ends of two segments of the default continuous girder, whose cell
+// moves between the ends: the side straight part tapering its slabs from
+// 1.6 to 0.5 (the cell's top below the flange root at one end, above it at
+// the other), and a cantilever segment whose cell walls lean at its right
+// end only. Both ends are cut into as many blocks, and the blocks together
+// hold the segment's volume, its length times the mean of its end areas
+// (shoelace over the outlines). So do the blocks of a zero-block piece,
+// whose manhole's corners touch the cuts.
+TEST(SegmentExtraction, AnsysBlocksOfBoxEndsWhoseCellMoves)
+{
+    const TEndSectionTextService service;
+    using Pts = QList<TUserDefPoint>;
+    const auto outline = [](const Pts& outer, const Pts& cell) {
+        TOLines o{TLine()};
+        for (const Pts& p : {outer, cell})
+            for (qsizetype i = 0; i < p.size(); ++i)
+                o.append(GetLineFromTwoPoint(p[i], p[(i + 1) % p.size()]));
+        return o;
+    };
+    const auto shoelace = [](const Pts& p) {
+        double a = 0;
+        for (qsizetype i = 0; i < p.size(); ++i)
+            a += p[i].X * p[(i + 1) % p.size()].Y - p[(i + 1) % p.size()].X * p[i].Y;
+        return std::abs(a) / 2;
+    };
+    const auto box = [](double bottom, double half) {
+        return Pts{{0, 0},    {7, 0},   {7, -0.3}, {6, -0.6}, {3.5 + half, bottom}, {3.5 - half, bottom},
+                   {1, -0.6}, {0, -0.3}};
+    };
+    struct End
+    {
+        Pts outer, cell;
+    };
+    const struct
+    {
+        End left, right;
+        double len;
+    } cases[] = {
+        {{box(-5.2, 1.4545),
+          {{1.9318, -1.5994},
+           {5.0682, -1.5994},
+           {5.0682, -2.4999},
+           {5.0261, -2.7001},
+           {4.6469, -3.6006},
+           {2.3531, -3.6006},
+           {1.9739, -2.7001},
+           {1.9318, -2.4999}}},
+         {box(-5.2, 1.4545),
+          {{1.9087, -0.5006},
+           {5.0913, -0.5006},
+           {5.0913, -2.3901},
+           {5.0029, -2.8099},
+           {4.2074, -4.6994},
+           {2.7926, -4.6994},
+           {1.9971, -2.8099},
+           {1.9087, -2.3901}}},
+         1.8},
+        {{box(-6.9141, 1.065),
+          {{1.9108, -0.5},
+           {5.0892, -0.5},
+           {5.0892, -2.4},
+           {4.6856, -4.3171},
+           {3.8856, -6.2171},
+           {3.1144, -6.2171},
+           {2.3144, -4.3171},
+           {1.9108, -2.4}}},
+         {box(-7.2439, 1),
+          {{1.9108, -0.5},
+           {5.0892, -0.5},
+           {5.0919, -2.4},
+           {4.6299, -4.6089},
+           {3.8326, -6.5089},
+           {3.1674, -6.5089},
+           {2.3701, -4.6089},
+           {1.9081, -2.4}}},
+         3.5},
+        // A zero-block piece: the diaphragm with its manhole, whose corners
+        // left and right touch the cuts through them.
+        {{box(-11.7, 1),
+          {{2.9792, -6.8},
+           {4.0208, -6.8},
+           {4.0784, -7.475},
+           {4.0596, -7.625},
+           {3.833, -8.3},
+           {3.167, -8.3},
+           {2.9404, -7.625},
+           {2.9216, -7.475}}},
+         {box(-11.7, 1),
+          {{2.9792, -6.8},
+           {4.0208, -6.8},
+           {4.0784, -7.475},
+           {4.0596, -7.625},
+           {3.833, -8.3},
+           {3.167, -8.3},
+           {2.9404, -7.625},
+           {2.9216, -7.475}}},
+         1.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.len);
+        const TOLinesSet segs{TOLines(), SegmentAt(0, c.len, 7, 7, 1, outline(c.left.outer, c.left.cell),
+                                                   outline(c.right.outer, c.right.cell))};
+        const TOLines stakes = GetNeededStakeOlinesOfCs1605Olines(segs, {});
+        const QStringList lines = CreateAnsysBlockLines(segs, stakes, {TOLines()});
+        ASSERT_GT(Starting(lines, kLeftBlockTag).size(), 10);
+        EXPECT_EQ(Starting(lines, kLeftBlockTag).size(), Starting(lines, kRightBlockTag).size());
+        const QList<double> v = apdlblocks::StreamBlockVolumes(CreateBridgeAnsysStream(lines, 0));
+        EXPECT_EQ(v.size(), Starting(lines, kLeftBlockTag).size());
+        double total = 0;
+        for (double b : v) {
+            EXPECT_GT(b, 0);
+            total += b;
+        }
+        const double al = shoelace(c.left.outer) - shoelace(c.left.cell),
+                     ar = shoelace(c.right.outer) - shoelace(c.right.cell);
+        EXPECT_NEAR(total, c.len * (al + ar) / 2, 1e-6 * total);
+    }
 }
 
 // Segments whose line 1 carries the girder profile's long delimited text:

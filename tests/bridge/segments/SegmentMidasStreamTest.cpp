@@ -164,7 +164,7 @@ TEST(SegmentMidasStream, EmptyWindowGivesTheFixedBlocks)
 *TDN-PROFILE   ; Tendon Profile 
  
 *USE-STLD, self 
-*SELFWEIGHT, 0, 0, -1, self 
+*SELFWEIGHT, 0, 0, -1.04, self 
 *USE-STLD, 预应力钢束 
 *TDN-PRESTRESS    ; Tendon Prestress Loads
 ; End of data for load case [预应力钢束]
@@ -296,7 +296,7 @@ Z=0,-0.3,NO,0,0,NONE,,,
 Z=6,-0.3,NO,0,0,NONE,,,
  
 *USE-STLD, self 
-*SELFWEIGHT, 0, 0, -1, self 
+*SELFWEIGHT, 0, 0, -1.04, self 
 *USE-STLD, 预应力钢束 
 *TDN-PRESTRESS    ; Tendon Prestress Loads
     T1, STRESS, BOTH,1395000,1395000, 1,  预应力钢束2

@@ -131,4 +131,15 @@ TEST(SpaceFrameSolver, ShortStiffMembersBesideLongOnesAndMechanisms)
     s.nodes[0].held = {true, true, true, true, false, false};
     s.nodes[11].held = {false, true, true, false, false, false};
     EXPECT_TRUE(IsStable(s));
+
+    // Members of no stiffness (E read as 0) carry nothing: their weight on
+    // freedoms nothing holds is a mechanism, not a reaction at every node.
+    Model limp = m;
+    for (Element& e : limp.elements) {
+        e.E = e.G = 0;
+        e.density = 25;
+    }
+    limp.nodes[0].held = {};
+    limp.gravity = {0, 0, -1};
+    EXPECT_FALSE(Solve(limp).ok);
 }

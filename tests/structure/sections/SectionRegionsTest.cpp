@@ -173,9 +173,7 @@ TEST(SectionRegions, NumberingOfTheModelsSections)
 
 // Two ends of a solid of changing shape are cut at the same verticals: a tee
 // (2 × 0.2 flange on a 0.4 wide web, 1.2 deep) and a 2 × 1.2 rectangle give
-// three strips each over the same X ranges; a box of the same width, whose
-// middle strip holds two loops (the slabs) where the rectangle has one, is no
-// pair.
+// three strips each over the same X ranges.
 TEST(SectionRegions, TwoEndsAreCutAtTheSameBounds)
 {
     const TOLines tee = CreateSectionOlinesFromOutline(
@@ -200,11 +198,31 @@ TEST(SectionRegions, TwoEndsAreCutAtTheSameBounds)
     ASSERT_TRUE(SplitSecOlinesPairByRegionBounds(rect, tee, a, b));
     EXPECT_NEAR(Area(b[1]), 0.16, 1e-9);
 
+    // A box of the same width: its middle strip holds two loops (the slabs)
+    // where the rectangle has one, which is slit through the middle of the
+    // cell's height, 0.6 below the top, so that the cell closes up between the ends.
     TOLines box = Polygon({{-1, 0}, {1, 0}, {1, 1.2}, {-1, 1.2}});
     box.append(Polygon({{-0.8, 0.2}, {0.8, 0.2}, {0.8, 1}, {-0.8, 1}}).mid(1));
     const TOLines boxSection = CreateSectionOlinesFromOutline(box, false);
     ASSERT_GT(boxSection.size(), 1);
-    EXPECT_FALSE(SplitSecOlinesPairByRegionBounds(rect, boxSection, a, b));
+    ASSERT_TRUE(SplitSecOlinesPairByRegionBounds(rect, boxSection, a, b));
+    ASSERT_EQ(a.size(), 5);
+    ASSERT_EQ(b.size(), 5);
+    const double slitAreas[] = {0.2 * 1.2, 1.6 * 0.6, 1.6 * 0.6, 0.2 * 1.2},
+                 boxAreas[] = {0.2 * 1.2, 1.6 * 0.2, 1.6 * 0.2, 0.2 * 1.2};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(Area(a[k]), slitAreas[k - 1], 1e-9) << k;
+        EXPECT_NEAR(Area(b[k]), boxAreas[k - 1], 1e-9) << k;
+    }
+    EXPECT_NEAR(GetOlinesLimit(a[2]).MinY, -0.6, 1e-9); // placed with its top at 0
+    EXPECT_NEAR(GetOlinesLimit(b[2]).MinY, -0.2, 1e-9);
+    // A cell where the other end has material between two cells is no pair.
+    TOLines twoCells = Polygon({{-1, 0}, {1, 0}, {1, 1.2}, {-1, 1.2}});
+    twoCells.append(Polygon({{-0.8, 0.1}, {0.8, 0.1}, {0.8, 0.3}, {-0.8, 0.3}}).mid(1));
+    twoCells.append(Polygon({{-0.8, 0.9}, {0.8, 0.9}, {0.8, 1.1}, {-0.8, 1.1}}).mid(1));
+    const TOLines twoCellSection = CreateSectionOlinesFromOutline(twoCells, false);
+    ASSERT_GT(twoCellSection.size(), 1);
+    EXPECT_FALSE(SplitSecOlinesPairByRegionBounds(boxSection, twoCellSection, a, b));
     EXPECT_EQ(a.size(), 1);
     EXPECT_EQ(b.size(), 1);
     // Ends of different widths have no common cuts.
