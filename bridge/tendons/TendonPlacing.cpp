@@ -20,6 +20,7 @@ const QString kMsgVerticalMissesGirder = QStringLiteral("框选铅垂线与单�
 const QString kMsgVerticalCrossesGirderOnce = QStringLiteral("框选铅垂线与单元节段没有交点数为1,模型有问题");
 const QString kMsgTendonNotCrossedOnce = QStringLiteral("框选的钢束中与铅垂线没有交点,计算有问题");
 const QString kMsgCutBeyondEndLine = QStringLiteral("切除长度超过钢束端部直线长度，操作失败!");
+const QString kMsgCutVerticalEndLine = QStringLiteral("钢束端部线段竖直，不能按水平距离切除或延长，操作失败!");
 
 TLine GetReferenceVerticalLine(const TOLinesSet& lines, const QString& message)
 {
@@ -97,6 +98,9 @@ TOLinesSet CutTendons(const TOLinesSet& tendons, double d, bool left)
             continue;
         TLine& l = left ? t[1] : t.last();
         const TUserDefPoint s = GetLineStartPoint(l), e = GetLineEndPoint(l);
+        // A vertical end line meets no vertical through a point beside its end.
+        if (std::fabs(e.X - s.X) < 1e-9)
+            throw TarvolaError(kMsgCutVerticalEndLine);
         const TUserDefPoint end = left ? s : e;
         const TLine cut = GetVerticalLineOfPoint({end.X + d, end.Y}, 1);
         const TUserDefPoint p = GetExtendedLinesCrossPoint(ExtendLine(l, 100, 100), cut);

@@ -13,6 +13,7 @@ extern const QString kMsgVerticalMissesGirder;
 extern const QString kMsgVerticalCrossesGirderOnce;
 extern const QString kMsgTendonNotCrossedOnce;
 extern const QString kMsgCutBeyondEndLine;
+extern const QString kMsgCutVerticalEndLine;
 
 // The one vertical line among the objects (1-based set) that consist of a
 // single line whose ends have the same X; throws `message` when there is
@@ -34,5 +35,6 @@ TOLinesSet AlignTendons(const TOLinesSet& tendons, const TLine& vertical, int ta
 // The start of line 1 (left) or the end of the last line (right) moved to
 // where the line's extension meets the vertical d to the right of that
 // point: a positive d shortens the left end and lengthens the right end.
-// Throws kMsgCutBeyondEndLine when the end line would fold back.
+// Throws kMsgCutBeyondEndLine when the end line would fold back, and
+// kMsgCutVerticalEndLine when it is vertical.
 TOLinesSet CutTendons(const TOLinesSet& tendons, double d, bool left);

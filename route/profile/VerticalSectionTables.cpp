@@ -121,6 +121,9 @@ TStrTable CreateVerticalSectionElevationTable(const TVerticalSection& sec, const
             row[4] = FloatToStr(RoundToDigits(hd - hg, 10));
         t.append(row);
     }
+    // A table of its headings alone is no table of elevations.
+    if (t.size() == ProfileElevationTableWithHeaders().size())
+        throw TarvolaError(QStringLiteral("没有要计算的桩号：请勾选“逐桩点”或“竖曲线主点”，或输入加桩"));
     rows = int(t.size());
     return t;
 }

@@ -160,8 +160,14 @@ TOLines TArgumentCrossSections::GetTableOlinesFromGrid(const TMyDrawGrid& grid, 
             const double w = CellNumber(grid, r, 2 * j + 1);
             const double dis = lMode == 1 ? w - prevW : w;
             double dh = 0, v = 0;
+            const QString h = grid.GetCells(r, 2 * j + 2).trimmed();
             if (isPoDu) {
-                dh = GetHeightOfPoDu(grid.GetCells(r, 2 * j + 2).trimmed(), dis);
+                dh = GetHeightOfPoDu(h, dis);
+            } else if (IsPercentGrade(h)) {
+                // A percentage is a grade in height input too: it can stand
+                // for nothing else.
+                dh = GetHeightOfPoDu(h, dis);
+                v = prevH + dh;
             } else {
                 v = CellNumber(grid, r, 2 * j + 2);
                 dh = hMode == 1 ? v - prevH : v;
@@ -190,6 +196,12 @@ void TArgumentCrossSections::GetFormatData(const TCenterLineCalculate& centerLin
         }
         SortOlinesByLineStr(*t, QStringLiteral("LenDis="), 1, 1);
     }
+}
+
+bool TArgumentCrossSections::IsPercentGrade(const QString& t)
+{
+    double v = 0;
+    return t.endsWith(QLatin1Char('%')) && TryStrToFloat(t.chopped(1).trimmed(), v);
 }
 
 double TArgumentCrossSections::GetHeightOfPoDu(const QString& t, double w)

@@ -72,6 +72,9 @@ public:
     // Height over a width w from a grade text: "-2%" a percentage, "n" a
     // ratio 1:n; with w = 0 the text is the height itself.
     static double GetHeightOfPoDu(const QString& t, double w);
+    // A grade as a percentage ("-2%"), which a height cell may hold in
+    // either input.
+    static bool IsPercentGrade(const QString& t);
     static TLine GetArgLineOfLenDis(const TOLines& table, int count, double x);
     static TOLines CreateSectionOlines(const TLine& left, int leftCount, const TLine& right, int rightCount,
                                        const TUserDefPoint& basePt);

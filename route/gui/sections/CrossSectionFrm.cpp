@@ -374,8 +374,9 @@ void TCrossSection_Frm::SaveFormData()
                 const bool number = isNumber && std::fabs(v) <= kNumberLimit;
                 bool ok = number;
                 // A slope cell may hold a slope text ("-2%"), read as the
-                // sections read it over the plate's width.
-                if (c % 2 == 1 && poDu && !isNumber) {
+                // sections read it over the plate's width; a percentage also
+                // where the cells hold heights.
+                if (c % 2 == 1 && !isNumber && (poDu || TArgumentCrossSections::IsPercentGrade(t))) {
                     double w = 0;
                     ok = TryStrToFloat(CellText(*g, r, c - 1).trimmed(), w) && w != 0;
                     try {

@@ -517,7 +517,7 @@ bool TShiJianFm::Button7Click()
 void TShiJianFm::Button8Click()
 {
     QApplication::clipboard()->setImage(ChartImage());
-    ShowMessageBox(QStringLiteral("图片已经复制至剪切版！"), MB_OK | MB_ICONWARNING);
+    ShowMessageBox(QStringLiteral("图片已经复制至剪切版！"), MB_OK | MB_ICONINFORMATION);
 }
 
 bool TShiJianFm::Button1Click()

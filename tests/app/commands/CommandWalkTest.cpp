@@ -20,15 +20,19 @@
 // nothing new to store must close the editor and keep its object; a button
 // that does nothing counts only where it has no action, where the list
 // beside it or the frame about its object holds nothing it acts on, or for
-// a state of the walk's own that is named; a press that draws must leave
-// the objects of its kind, as many as the walk's clicks make; the
+// a state of the walk's own that is named; each button is pressed again
+// after each radio button or check box on its page is switched, so that the
+// branch behind it is taken, and a button that a click makes reachable (on
+// a page the click shows) is pressed after that click; a press that draws
+// must leave the objects of its kind, as many as the walk's clicks make; the
 // calculation-mode buttons must place their mode's shipped template page,
 // the scale of the framed distributed loads must scale them, and each model
 // button of a hanging basket, worked out over a box girder drawn under it,
 // must place its models. A section's editor is opened also on a steel box;
 // the sections whose editors the walk opens hold what a user gives them
 // first, and what a button stores as it closes its editor is read back once
-// the editor's host has stored it.
+// the editor's host has stored it, a cell of an explorer object's
+// attribute grid too.
 #include "../WindowWalkTest.h"
 #include "TestSupport.h"
 #include "WalkDataFile.h"
@@ -40,12 +44,15 @@
 #include "kinds/ObjectTypeName.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/ObjectKinds.h"
 #include "records/TarvolaError.h"
 #include "workbook/WorkbookReader.h"
 #include "falsework/JiSuanMoShi.h"
+#include "explorer/InformationExploreFrm.h"
+#include "explorer/InformationExploreP.h"
 #include "canvas/Canvas.h"
 #include "frames/BoundFrames.h"
 #include "records/GEOUnit.h"
@@ -85,6 +92,8 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
@@ -97,6 +106,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -199,6 +209,15 @@ struct TQuietWhere
 const QList<TQuietWhere>& QuietInTheWalk()
 {
     static const QList<TQuietWhere> quiet{
+        // It puts the text typed beside it into the selected entry of the rule list.
+        {{QStringLiteral("水准测量数据处理"), QStringLiteral("<<")},
+         "no entry of the rule list is selected",
+         [](QWidget* w) {
+             const auto lists = w->findChildren<QListWidget*>();
+             return std::none_of(lists.cbegin(), lists.cend(), [](const QListWidget* l) {
+                 return l->currentItem() && l->currentItem()->isSelected();
+             });
+         }},
         // It joins the first and last leader lines of the curve the tool was opened on at their crossing.
         {{QStringLiteral("平曲线转折线"), QStringLiteral("回头曲线 ›  交点转折线(&D)")},
          "the tool holds no curve of three leader lines, or its first and last leader lines meet already",
@@ -319,6 +338,8 @@ const QList<TForbidding>& Forbidding()
          "the outline acted on encloses nothing"},
         {QRegularExpression(QStringLiteral("^开挖轮廓线不能释放")), "the excavation outline is never released"},
         {QRegularExpression(QStringLiteral("^钢管立柱对象缺少")), "the columns are outlines without pipe data"},
+        {QRegularExpression(QStringLiteral("^必须是实心截面|^圆形截面直径<")),
+         "the section is hollow, or no circle as wide as the code asks"},
     };
     return states;
 }
@@ -332,6 +353,66 @@ bool Forbids(const QString& refusal)
 // object or form it opens them on that no typed value of the walk's mends,
 // matched whole, each group with that state.
 const QList<TButtonOf> kRefusing{};
+
+// What a switch of a form's branch left before the click: the form, the
+// fields the switch showed and the labels it renamed.
+struct TSwitched
+{
+    QWidget* Form = nullptr;
+    QList<QPointer<QLineEdit>> Shown;
+    QStringList Relabelled; // the labels the switch renamed, as they read before
+};
+// Refusals after a switch of its form's branch for the state the switch
+// left the form in, each with that state and how it is seen before the
+// click: where the state does not hold, the refusal fails.
+struct TRefusedWhere
+{
+    QRegularExpression Said;
+    const char* State;
+    std::function<bool(const TSwitched&)> Holds;
+};
+const QList<TRefusedWhere>& RefusedAfterSwitch()
+{
+    static const QList<TRefusedWhere> refused{
+        // The branch reads a quantity above 0 from a field of its own.
+        {QRegularExpression(QStringLiteral("<=?0，操作失败|^数据有错误，操作失败")),
+         "a field the switch showed holds the 0 a field not used is given",
+         [](const TSwitched& s) {
+             return std::any_of(s.Shown.cbegin(), s.Shown.cend(), [](const QPointer<QLineEdit>& e) {
+                 bool number = false;
+                 return e && e->text().toDouble(&number) == 0 && number;
+             });
+         }},
+        // A field whose label the switch renamed (a coordinate become an
+        // azimuth) keeps what it held under its former name.
+        {QRegularExpression(QStringLiteral("不是有效的数字$|未收敛")),
+         "a field the switch renamed holds what it held under its former name",
+         [](const TSwitched& s) { return !s.Relabelled.isEmpty(); }},
+        {QRegularExpression(QStringLiteral("^没有要计算的桩号")), "no kind of stake is ticked",
+         [](const TSwitched& s) {
+             const QList<QCheckBox*> boxes = s.Form->findChildren<QCheckBox*>();
+             return std::none_of(boxes.cbegin(), boxes.cend(), [](const QCheckBox* c) {
+                 return (c->text() == QStringLiteral("逐桩点") || c->text() == QStringLiteral("竖曲线主点")) &&
+                        c->isChecked();
+             });
+         }},
+        {QRegularExpression(QStringLiteral("^相当梁模型其上下弦杆必须均加强或均不加强")),
+         "one chord strengthened and the other not",
+         [](const TSwitched& s) {
+             QList<bool> ticked;
+             for (const QCheckBox* c : s.Form->findChildren<QCheckBox*>())
+                 if (c->text() == QStringLiteral("上弦杆加强") || c->text() == QStringLiteral("下弦杆加强"))
+                     ticked << c->isChecked();
+             return ticked.size() == 2 && ticked[0] != ticked[1];
+         }},
+    };
+    return refused;
+}
+bool RefusedWhere(const TSwitched& s, const QString& refusal)
+{
+    return std::any_of(RefusedAfterSwitch().cbegin(), RefusedAfterSwitch().cend(),
+                       [&](const TRefusedWhere& r) { return r.Said.match(refusal).hasMatch() && r.Holds(s); });
+}
 
 // Presses that only refuse on a new page and on a selected rectangle, for a
 // state of those pages that the refusal does not name, matched whole, each
@@ -454,6 +535,12 @@ const QList<TTyped>& Typed()
          {},
          {QStringLiteral("1\t3\t45\t0.2")}},
         {{QStringLiteral("参数法隧道断面"), QStringLiteral("参数法隧道断面 › 右=>左")},
+         {},
+         {QStringLiteral("1\t3\t45\t0.2")}},
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("参数法隧道断面 › 左=>右")},
+         {},
+         {QStringLiteral("1\t3\t45\t0.2")}},
+        {{QStringLiteral("连续隧道断面"), QStringLiteral("参数法隧道断面 › 右=>左")},
          {},
          {QStringLiteral("1\t3\t45\t0.2")}},
         // The example's data typed over, so that copying the example puts it back.
@@ -710,20 +797,24 @@ QList<TJudged> JudgedWhereGiven()
                             : QStringLiteral("the objects other than texts, %1, became %2").arg(before, others());
              });
          }});
-    // The widths of the page's rectangles, in page order.
-    const auto widths = [] {
+    // The widths (or heights) of the page's rectangles, in page order.
+    const auto widths = [](bool vertical) {
         QList<double> w;
         for (const TOLines& o : OfKind(kRectangleKind)) {
             const TUserDefRect box = TOlinesHelper::GetLimit(o);
-            w << box.Right - box.Left;
+            w << (vertical ? std::abs(box.Top - box.Bottom) : box.Right - box.Left);
         }
         return w;
     };
     judged.append({{QStringLiteral("钢筋编辑"), QStringLiteral("对象拉伸 › 多页面拉伸(&D)")}, [widths](QWidget* w) {
                        const QLineEdit* length = FieldLabelled(w, QStringLiteral("拉伸长度："));
+                       // Stretched across, or upward where the direction is 竖向.
+                       bool vertical = false;
+                       for (const QRadioButton* r : w->findChildren<QRadioButton*>())
+                           vertical = vertical || (r->text() == QStringLiteral("竖向") && r->isChecked());
                        return std::function<QString()>(
-                           [widths, by = length ? length->text().toDouble() : 0, before = widths()] {
-                               const QList<double> now = widths();
+                           [widths, vertical, by = length ? length->text().toDouble() : 0, before = widths(vertical)] {
+                               const QList<double> now = widths(vertical);
                                if (now.size() != before.size())
                                    return QStringLiteral("%1 rectangles became %2").arg(before.size()).arg(now.size());
                                int stretched = 0;
@@ -1108,21 +1199,28 @@ QList<TJudged> ReadiedJudged()
                                   .arg(ls2.join(u'|'), ls1.join(u'|'));
              });
          }});
-    judged.append(
-        {{QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")}, [](QWidget*) {
-             return std::function<QString()>([before = ValuesOfKind(kStakeLineKind, QStringLiteral("lenDis="))] {
-                 QList<double> made = ValuesOfKind(kStakeLineKind, QStringLiteral("lenDis="));
-                 for (double s : before)
-                     made.removeOne(s);
-                 std::sort(made.begin(), made.end());
-                 QStringList at;
-                 for (double s : made)
-                     at << QString::number(s);
-                 return at == QStringList{QStringLiteral("1"), QStringLiteral("2")}
-                            ? QString()
-                            : QStringLiteral("made stakes at %1, not at 1|2 m along the route").arg(at.join(u'|'));
-             });
-         }});
+    judged.append({{QStringLiteral("桩线对象"), QStringLiteral("连续桩线创建 › 创建(&J)")}, [](QWidget* w) {
+                       // Both sides ticked: a stake line on either side at each chainage.
+                       bool bothSides = false;
+                       for (const QCheckBox* c : w->findChildren<QCheckBox*>())
+                           bothSides = bothSides || (c->text() == QStringLiteral("同时创建两侧桩线") && c->isChecked());
+                       const QStringList expected = bothSides ? QStringList{QStringLiteral("1"), QStringLiteral("1"),
+                                                                            QStringLiteral("2"), QStringLiteral("2")}
+                                                              : QStringList{QStringLiteral("1"), QStringLiteral("2")};
+                       return std::function<QString()>(
+                           [before = ValuesOfKind(kStakeLineKind, QStringLiteral("lenDis=")), expected] {
+                               QList<double> made = ValuesOfKind(kStakeLineKind, QStringLiteral("lenDis="));
+                               for (double s : before)
+                                   made.removeOne(s);
+                               std::sort(made.begin(), made.end());
+                               QStringList at;
+                               for (double s : made)
+                                   at << QString::number(s);
+                               return at == expected ? QString()
+                                                     : QStringLiteral("made stakes at %1, not at %2 m along the route")
+                                                           .arg(at.join(u'|'), expected.join(u'|'));
+                           });
+                   }});
     judged.append(
         {{QStringLiteral("线路中线"), QStringLiteral("正、反算  › 反算：创建平距桩号Excell表(&B)")}, [](QWidget*) {
              TCenterLineCalculate centre;
@@ -1474,6 +1572,43 @@ std::function<QString()> ReadsBack(const TChanged& c, const TOLines& edited, con
     };
 }
 
+// A cell of an explorer object's attribute grid an editor's confirmation is
+// to store: the grid's id, the cell, and the text typed into it.
+struct TCellChanged
+{
+    QString Grid;
+    int Column = 0;
+    int Row = 0;
+    QString Typed;
+};
+
+// What the host stored for a cell of the attribute grid: an object of the
+// kind on the page whose stream gives the grid back with the text typed.
+std::function<QString()> ReadsBackCell(const TCellChanged& c, const QString& kind)
+{
+    return [c, kind] {
+        QString fault = QStringLiteral("left no %1 on the page").arg(kind);
+        for (const TOLines& o : GetMylinesOlinesSet()) {
+            if (o.size() < 2 || GetOlinesTypeName(o) != kind)
+                continue;
+            TBaseDudOzalore stored;
+            TDudOzaGridData grid;
+            if (!stored.LoadFromOlines(o, false) || stored.RestoreGrid(c.Grid, &grid) != 0) {
+                fault = QStringLiteral("stored no grid %1").arg(c.Grid);
+                continue;
+            }
+            if (grid.Cell(c.Column, c.Row) == c.Typed)
+                return QString();
+            fault = QStringLiteral("did not store %1 typed into cell %2,%3 of grid %4: it holds %5")
+                        .arg(c.Typed)
+                        .arg(c.Column)
+                        .arg(c.Row)
+                        .arg(c.Grid, grid.Cell(c.Column, c.Row));
+        }
+        return fault;
+    };
+}
+
 } // namespace given
 
 // Each calculation-mode button places the shipped template page of its mode
@@ -1544,14 +1679,24 @@ QList<TJudged> Judged()
     for (const auto& basket : kBasketModels)
         judged.append(
             {{QStringLiteral("挂篮计算"), QString::fromUtf8(basket.first)}, [models = basket.second](QWidget*) {
-                 const auto count = [] {
+                 const auto modelsOn = [](const TOLinesSet& page) {
                      int n = 0;
-                     for (const TOLines& o : GetMylinesOlinesSet())
+                     for (const TOLines& o : page)
                          n += o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind;
                      return n;
                  };
-                 return std::function<QString()>([models, count, before = count()] {
-                     const int made = count() - before;
+                 // On the page shown, or on the pages the button added (where
+                 // its models go on a new page).
+                 const auto count = [modelsOn](int pagesBefore) {
+                     int n = modelsOn(GetMylinesOlinesSet());
+                     const TPageOlinesSet& pages = ProjectManager().PageSetData().pageOlinesSet;
+                     for (qsizetype p = pagesBefore + 1; p < pages.size(); ++p)
+                         n += modelsOn(pages[p]);
+                     return n;
+                 };
+                 const int pages = ProjectManager().PageCount();
+                 return std::function<QString()>([models, count, pages, before = count(pages)] {
+                     const int made = count(pages) - before;
                      return made == models ? QString()
                                            : QStringLiteral("placed %1 element models, not %2").arg(made).arg(models);
                  });
@@ -1738,11 +1883,17 @@ struct TPress
 };
 
 // A click on button Button of the window numbered Window among those the
-// step's previous click (or its press, or its double click) opened.
+// step's previous click (or its press, or its double click) opened; with a
+// Toggle, after checking that radio button or flipping that check box of the
+// window (the branch behind it); with a Then, followed by a click on the
+// button so named that the click made reachable in its window (on a page it
+// showed, or enabled).
 struct TClick
 {
     int Window;
     int Button;
+    int Toggle = -1;
+    QString Then = {};
 };
 
 // A part of a step: the press, or the double click on the last object of
@@ -1986,9 +2137,12 @@ protected:
     // its buttons, and the actions of its tool bars (those that do not fit
     // are in the bar's menu). Help counts when it hands the desktop a file
     // that is there (which page, the help walk checks).
-    static QList<std::function<void(bool)>> ButtonsOf(QWidget* w, QStringList& names)
+    // Each brings its page to the front, presses where asked, and says
+    // whether it is there to press; onPage: the page each is on (the window
+    // where it is on none).
+    static QList<std::function<bool(bool)>> ButtonsOf(QWidget* w, QStringList& names, QList<QWidget*>* onPage = nullptr)
     {
-        QList<std::function<void(bool)>> buttons;
+        QList<std::function<bool(bool)>> buttons;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             QList<QPointer<QWidget>> pages;
             if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) ||
@@ -1996,10 +2150,14 @@ protected:
                 !Reachable(b, w, &pages) || !b->isEnabled())
                 continue;
             names << TabOf(pages) + b->text();
+            if (onPage)
+                *onPage << (pages.isEmpty() ? w : pages.last().data());
             buttons << [b = QPointer<QAbstractButton>(b), pages](bool press) {
                 Front(pages);
-                if (press && b && b->isVisible() && b->isEnabled())
+                const bool there = b && b->isVisible() && b->isEnabled();
+                if (press && there)
                     b->click();
+                return there;
             };
         }
         for (QToolBar* bar : w->findChildren<QToolBar*>()) {
@@ -2010,14 +2168,36 @@ protected:
                 if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
                     continue;
                 names << TabOf(pages) + a->text();
+                if (onPage)
+                    *onPage << (pages.isEmpty() ? w : pages.last().data());
                 buttons << [a = QPointer<QAction>(a), pages](bool press) {
                     Front(pages);
-                    if (press && a && a->isEnabled())
+                    const bool there = a && a->isVisible() && a->isEnabled();
+                    if (press && there)
                         a->trigger();
+                    return there;
                 };
             }
         }
         return buttons;
+    }
+    // What a user can switch in a dialog or form, on every tab, in order:
+    // its radio buttons not checked and its check boxes, each with the page
+    // it is on (the window where it is on none).
+    static QList<QPointer<QAbstractButton>> TogglesOf(QWidget* w, QList<QWidget*>* onPage)
+    {
+        QList<QPointer<QAbstractButton>> toggles;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            QList<QPointer<QWidget>> pages;
+            const auto* radio = qobject_cast<QRadioButton*>(b);
+            if (!(radio || qobject_cast<QCheckBox*>(b)) || (radio && radio->isChecked()) || !Reachable(b, w, &pages) ||
+                !b->isEnabled())
+                continue;
+            toggles << b;
+            if (onPage)
+                *onPage << (pages.isEmpty() ? w : pages.last().data());
+        }
+        return toggles;
     }
 
     // The user's input beside the button (none where nothing is beside it).
@@ -2148,13 +2328,41 @@ protected:
             }
         }
         for (QSpinBox* sp : w->findChildren<QSpinBox*>())
-            if (sp->isVisible() && sp->isEnabled() && sp->value() < sp->maximum()) {
+            if (sp->isVisible() && sp->isEnabled() && sp->value() < sp->maximum() &&
+                !sp->property("walkGridSize").toBool()) {
                 const double v = sp->value();
                 sp->setValue(sp->value() + 1);
                 return given::TChanged{w->windowTitle() + QStringLiteral(" › ") + sp->objectName(), v,
                                        double(sp->value()), 1e-9};
             }
         return std::nullopt;
+    }
+    // An explorer object's attribute grid is stored in its stream: its first
+    // grid is picked in the tree, as a user picks it, and a text typed into
+    // the first cell under its headings after the numbering column.
+    static std::optional<given::TCellChanged> ChangeAGridCell(QWidget* w)
+    {
+        auto* fm = dynamic_cast<TBaseDudOzaloreFrm*>(w);
+        if (!fm || !fm->PageControl->isTabVisible(fm->PageControl->indexOf(fm->TabGrid)))
+            return std::nullopt;
+        QTreeWidgetItem* node = nullptr;
+        for (int g = 0; !node && g < fm->GridTree->topLevelItemCount(); ++g)
+            if (fm->GridTree->topLevelItem(g)->childCount() > 0)
+                node = fm->GridTree->topLevelItem(g)->child(0);
+        if (!node)
+            return std::nullopt;
+        fm->PageControl->setCurrentWidget(fm->TabGrid);
+        fm->GridTree->setCurrentItem(node);
+        QApplication::processEvents();
+        QTableWidget* grid = fm->GridFrame->Grid();
+        if (!fm->GridFrame->isVisibleTo(fm) || grid->rowCount() < 2 || grid->columnCount() < 2)
+            return std::nullopt;
+        // The grid's size spins are no field of the object's own.
+        for (QSpinBox* sp : {fm->RowSpin, fm->ColSpin})
+            sp->setProperty("walkGridSize", true);
+        const QString typed = QStringLiteral("钢材7.5");
+        SetCellText(grid, 1, 1, typed);
+        return given::TCellChanged{node->data(0, Qt::UserRole).toString(), 1, 1, typed};
     }
     // Every modal dialog or popped-up menu is closed as soon as it is up (a
     // window a press opens may first have one of its buttons clicked), a
@@ -2255,10 +2463,24 @@ protected:
             m_importShown = true;
         if (own)
             LookAtLayout(w);
-        const QList<std::function<void(bool)>> buttons = own ? ButtonsOf(w, names) : QList<std::function<void(bool)>>();
+        QList<QWidget*> pages;
+        const QList<std::function<bool(bool)>> buttons =
+            own ? ButtonsOf(w, names, &pages) : QList<std::function<bool(bool)>>();
         if (level == m_path.size()) {
             m_windows << int(buttons.size());
             m_windowTitles << w->windowTitle().trimmed();
+            // The switches on each button's page.
+            QList<QWidget*> togglePages;
+            if (own)
+                TogglesOf(w, &togglePages);
+            QList<QList<int>> beside;
+            for (QWidget* page : pages) {
+                beside << QList<int>();
+                for (int t = 0; t < togglePages.size(); ++t)
+                    if (togglePages[t] == page)
+                        beside.last() << t;
+            }
+            m_toggles << beside;
             return false;
         }
         const TClick& c = m_path[level];
@@ -2273,10 +2495,20 @@ protected:
         QString title = w->windowTitle().trimmed();
         title.replace(QRegularExpression(QStringLiteral("^页面\\d+$")), QStringLiteral("页面N"));
         const TButtonOf button{title, names[c.Button]};
-        QTimer::singleShot(0, w, [this, w = QPointer<QWidget>(w), click = buttons[c.Button], button, level] {
-            if (w)
-                ClickButton(w, click, button, level);
-        });
+        QPointer<QAbstractButton> toggle;
+        if (c.Toggle >= 0) {
+            const QList<QPointer<QAbstractButton>> toggles = TogglesOf(w, nullptr);
+            if (c.Toggle >= toggles.size()) {
+                lost << QStringLiteral("%1 › %2: no switch %3").arg(m_command, w->windowTitle()).arg(c.Toggle);
+                return false;
+            }
+            toggle = toggles[c.Toggle];
+        }
+        QTimer::singleShot(
+            0, w, [this, w = QPointer<QWidget>(w), click = buttons[c.Button], button, level, toggle, then = c.Then] {
+                if (w)
+                    ClickButton(w, click, button, level, toggle, then);
+            });
         return true;
     }
     // Every page of a window as shown: no control over another or out of
@@ -2417,17 +2649,58 @@ protected:
     // the clipboard shows; a button that closes its window without any of
     // that did nothing, unless closing is what it is for. The form is not
     // closed by the walk meanwhile.
-    void ClickButton(QWidget* window, const std::function<void(bool)>& click, const TButtonOf& button, int level)
+    // With a toggle, the radio button is checked or the check box flipped
+    // first, as a user switches the branch of the work before pressing (a
+    // switch that takes the button away leaves nothing to judge). With a
+    // then, the button that the click made reachable in the window, among
+    // those it made so, is clicked after it.
+    void ClickButton(QWidget* window, const std::function<bool(bool)>& click, const TButtonOf& button, int level,
+                     const QPointer<QAbstractButton>& toggle = {}, const QString& then = {})
     {
         const QPointer<QWidget> w(window);
-        const QString name = m_command + QStringLiteral(" › ") + button.Caption;
+        const QString toggleName = toggle ? QStringLiteral(" ‹%1›").arg(toggle->text()) : QString();
+        const QString name = m_command + QStringLiteral(" › ") + button.Caption + toggleName;
         const QString outer = m_command;
         m_command = name;
         w->setProperty("walkClosing", true);
+        QStringList reachable;
+        ButtonsOf(w, reachable);
         // The button's tab is brought to the front first, as the user clicks
         // the tab before the button.
         click(false);
         Settle();
+        TSwitched switched;
+        if (toggle) {
+            QList<QLineEdit*> hidden;
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                if (!e->isVisibleTo(w) || !e->isEnabled())
+                    hidden << e;
+            QList<QPair<QPointer<QLabel>, QString>> labels;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                labels.append({l, l->text()});
+            toggle->click();
+            Settle();
+            switched.Form = w;
+            // The fields the switch showed: those left empty are typed into,
+            // as a user types into what a switch opens.
+            for (QLineEdit* e : hidden)
+                if (e->isVisibleTo(w) && e->isEnabled()) {
+                    switched.Shown << e;
+                    if (e->text().trimmed().isEmpty() && !e->isReadOnly())
+                        e->setText(QStringLiteral("1"));
+                }
+            for (const auto& [l, text] : labels)
+                if (l && l->isVisibleTo(w) && l->text() != text)
+                    switched.Relabelled << text;
+            if (!w || !click(false)) {
+                if (w)
+                    w->setProperty("walkClosing", false);
+                m_acted = true;
+                m_command = outer;
+                return;
+            }
+            Settle();
+        }
         for (const TUserInput& in : kUserInput)
             if (in.Button == button)
                 Enter(w, in);
@@ -2439,8 +2712,12 @@ protected:
             if (r.Button == button)
                 r.Ready(w);
         std::optional<given::TChanged> changedField;
-        if (level == 0 && !m_editorName.isEmpty() && Confirms(button.Caption.section(QStringLiteral(" › "), -1)))
+        std::optional<given::TCellChanged> changedCell;
+        if (level == 0 && !m_editorName.isEmpty() && !toggle &&
+            Confirms(button.Caption.section(QStringLiteral(" › "), -1))) {
+            changedCell = ChangeAGridCell(w);
             changedField = ChangeAValue(w);
+        }
         Settle();
         QByteArray form = FormState(w);
         const QByteArray view = View();
@@ -2495,12 +2772,16 @@ protected:
         // The field the walk changed is read back from the stored object.
         if (changedField && closed)
             m_storedJudges.append({name, given::ReadsBack(*changedField, m_edited, m_editorKind)});
+        if (changedCell && closed)
+            m_storedJudges.append({name, given::ReadsBackCell(*changedCell, m_editorKind)});
         const bool changed =
             (closed && closes) || storedAgain || storesJudged || (!closed && FormState(w) != form) || View() != view;
-        const QString key = QStringLiteral("%1 | %2").arg(button.Window, button.Caption);
+        const QString key = QStringLiteral("%1 | %2%3").arg(button.Window, button.Caption, toggleName);
         // A refusal is what the button did only where the state that forbids
         // its work is named.
-        const auto forbidden = [&] { return kRefusing.contains(button) || Forbids(m_refusal); };
+        const auto forbidden = [&] {
+            return kRefusing.contains(button) || Forbids(m_refusal) || (toggle && RefusedWhere(switched, m_refusal));
+        };
         JudgeImport(name, (!closed && FormState(w) != form) || View() != view);
         if (m_acted || changed)
             actedButtons.insert(key);
@@ -2514,10 +2795,23 @@ protected:
         for (const std::function<QString()>& judge : judges)
             if (const QString fault = judge(); !fault.isEmpty())
                 misjudged << QStringLiteral("%1: %2").arg(name, fault);
+        // The buttons the click made reachable in its window: kept where
+        // the click ends the path, or the one the path names clicked.
+        QStringList now;
+        const QList<std::function<bool(bool)>> nowButtons =
+            w && w->isVisible() && !toggle ? ButtonsOf(w, now) : QList<std::function<bool(bool)>>();
+        if (then.isEmpty() && !toggle && level + 1 == m_path.size())
+            for (const QString& b : now)
+                if (!reachable.contains(b))
+                    m_revealed << b;
         if (w)
             w->setProperty("walkClosing", false);
         m_acted = true;
         m_command = outer;
+        if (const qsizetype i = then.isEmpty() ? -1 : now.indexOf(then); i >= 0)
+            ClickButton(w, nowButtons[i], {button.Window, then}, level);
+        else if (!then.isEmpty())
+            lost << QStringLiteral("%1: left no button %2 to click").arg(name, then);
     }
     // A window a command left open beside the ribbon window: what it did,
     // and a mode it started is ended.
@@ -2686,7 +2980,11 @@ protected:
             name += QStringLiteral(" › 双击");
         }
         m_met.insert(StepKey(step), m_windowTitles);
-        if (step.Phases.size() <= kPhases)
+        m_togglesMet.insert(StepKey(step), m_toggles);
+        m_revealedMet.insert(StepKey(step), m_revealed);
+        // (Kinds are kept from the steps of the forms as they open.)
+        const TClick* last = step.Phases.last().Clicks.isEmpty() ? nullptr : &step.Phases.last().Clicks.last();
+        if (step.Phases.size() <= kPhases && (!last || (last->Toggle < 0 && last->Then.isEmpty())))
             KeepNewKinds(step);
         ClearMylinesStore();
         m_command.clear();
@@ -2703,6 +3001,8 @@ protected:
         m_count.clear();
         m_windows.clear();
         m_windowTitles.clear();
+        m_toggles.clear();
+        m_revealed.clear();
         m_shown.clear();
         m_acted = false;
         m_refusal.clear();
@@ -2721,7 +3021,9 @@ protected:
     {
         QStringList parts;
         for (const TClick& c : path)
-            parts << QStringLiteral("%1/%2").arg(c.Window).arg(c.Button);
+            parts << QStringLiteral("%1/%2").arg(c.Window).arg(c.Button) +
+                         (c.Toggle < 0 ? QString() : QStringLiteral("~%1").arg(c.Toggle)) +
+                         (c.Then.isEmpty() ? QString() : QStringLiteral("+") + c.Then);
         return parts.join(u' ');
     }
     void KeepNewKinds(const TStep& step)
@@ -2851,6 +3153,18 @@ protected:
                 TStep next = step;
                 next.Phases.last().Clicks << TClick{w, b};
                 Walk(next, Run(next));
+                // Each button the click made reachable in its window, clicked after it.
+                for (const QString& revealed : m_revealedMet.value(StepKey(next))) {
+                    TStep then = step;
+                    then.Phases.last().Clicks << TClick{w, b, -1, revealed};
+                    Run(then);
+                }
+                // Each switch on the button's page turned before the click: the branch behind it.
+                for (int t : m_togglesMet.value(StepKey(step)).value(w).value(b)) {
+                    TStep switched = step;
+                    switched.Phases.last().Clicks << TClick{w, b, t};
+                    Run(switched);
+                }
             }
         }
     }
@@ -2876,9 +3190,13 @@ private:
     QString m_command;
     QList<QPointer<QWidget>> m_shown;
     QList<int> m_windows;
-    QStringList m_windowTitles;       // the captions of those windows
-    QMap<QString, QStringList> m_met; // those of each step's run, by the step
-    QSet<QString> m_walked;           // windows below a click of a dialog walked already, by caption and buttons
+    QStringList m_windowTitles;         // the captions of those windows
+    QList<QList<QList<int>>> m_toggles; // the switches on each button's page of those windows, by window and button
+    QStringList m_revealed;             // the buttons the path's last click made reachable in its window
+    QMap<QString, QList<QList<QList<int>>>> m_togglesMet; // those of each step's run, by the step
+    QMap<QString, QStringList> m_revealedMet;             // those of each step's run, by the step
+    QMap<QString, QStringList> m_met;                     // those of each step's run, by the step
+    QSet<QString> m_walked; // windows below a click of a dialog walked already, by caption and buttons
     QList<TClick> m_path;
     QList<int> m_count; // windows shown so far at each level of the path
     int m_level = 0;    // clicks of the path under way

@@ -17,6 +17,7 @@
 #include "project/ProjectManagerEx.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "sections/GjDots.h"
 #include "tendons/TendonPlacing.h"
 #include "lines/OlinesIntersections.h"
@@ -719,4 +720,35 @@ TEST_F(TendonDrawings, DeleteAndSelectAskBeforeTakingTheWholePage)
         }
     }
     EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->Line22, QStringLiteral("UnClear=")), 1);
+}
+
+// A cut moves a tendon's end along its end line to the vertical d to the
+// right of that end (here the lines of slope -0.1 and 0.1); an end line
+// that is itself vertical meets no such vertical, and the cut says so.
+TEST(TendonCuts, EndsMoveAlongTheirEndLinesAndAVerticalEndIsRefusedByName)
+{
+    const auto tendon = [](const QList<TUserDefPoint>& points) {
+        TOLines t{TLine()};
+        for (qsizetype i = 1; i < points.size(); ++i)
+            t.append(GetLineFromTwoPoint(points[i - 1], points[i]));
+        return TOLinesSet{TOLines(), t};
+    };
+    const TOLinesSet v = tendon({{0, 0}, {10, -1}, {20, 0}});
+    const TOLinesSet right = CutTendons(v, 1, false), left = CutTendons(v, 1, true);
+    ASSERT_EQ(right.size(), 2);
+    EXPECT_NEAR(GetLineEndPoint(right[1].last()).X, 21, 1e-9);
+    EXPECT_NEAR(GetLineEndPoint(right[1].last()).Y, 0.1, 1e-9);
+    EXPECT_NEAR(GetLineStartPoint(left[1][1]).X, 1, 1e-9);
+    EXPECT_NEAR(GetLineStartPoint(left[1][1]).Y, -0.1, 1e-9);
+    // A stirrup's shape: down, across, up.
+    const TOLinesSet u = tendon({{0, 2}, {0, 0}, {1, 0}, {1, 2}});
+    for (bool atLeft : {true, false})
+        for (double d : {0.0, 0.5}) {
+            try {
+                CutTendons(u, d, atLeft);
+                ADD_FAILURE() << "cut a vertical end, left " << atLeft << ", d " << d;
+            } catch (const TarvolaError& e) {
+                EXPECT_EQ(e.message(), kMsgCutVerticalEndLine);
+            }
+        }
 }

@@ -118,6 +118,26 @@ TEST(VerticalSectionTables, DesignElevationTableAgainstTheCircle)
     }
 }
 
+// With neither the regular stakes, nor the curves' main points, nor an
+// extra stake chosen, there is no table to hand over.
+TEST(VerticalSectionTables, ElevationTableWithoutStakesIsRefused)
+{
+    const auto sec = Section({{0, 100, 0}, {50, 101, 400}, {100, 100, 0}});
+    TVerticalStakeOptions o = Range("0", "100", 10);
+    o.Regular = false;
+    o.MainPoints = false;
+    o.ExtraK.clear();
+    int rows = 0;
+    try {
+        CreateVerticalSectionElevationTable(*sec, o, rows);
+        ADD_FAILURE() << "an empty table was made";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("没有要计算的桩号：请勾选“逐桩点”或“竖曲线主点”，或输入加桩"));
+    }
+    o.ExtraK = {QStringLiteral("30")};
+    EXPECT_EQ(CreateVerticalSectionElevationTable(*sec, o, rows).size(), 3);
+}
+
 TEST(VerticalSectionTables, GroundElevationsAndFill)
 {
     auto sec = Section({{0, 100, 0}, {100, 102, 0}});

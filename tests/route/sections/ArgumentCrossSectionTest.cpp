@@ -57,7 +57,19 @@ TEST(ArgumentCrossSections, GradeTextsAndInputModes)
         EXPECT_NEAR(Key(rows[1], QStringLiteral("DH%1=").arg(j)), dh[j - 1], 1e-12);
         EXPECT_EQ(GetString(rows[1].lineStr, QStringLiteral("Name%1=").arg(j)), QStringLiteral("板块%1").arg(j));
     }
+    // Heights from the centre stake, with a percentage among them: a grade
+    // over its own plate (4 m falling 2 %), from which the next height is
+    // taken (0.1 - 0.08 = 0.02 m, then -0.5 m from the centre: 0.52 down).
+    a.SetLMode(0);
+    FillTable(a.FLeftGrid, 3, {{QStringLiteral("0"), {"3", "0.1", "4", "-2%", "2", "-0.5"}}});
+    const TOLines graded = a.GetTableOlinesFromGrid(a.FLeftGrid, 3);
+    ASSERT_EQ(graded.size(), 2);
+    const double gradedDh[] = {0.1, -0.08, -0.52};
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_NEAR(Key(graded[1], QStringLiteral("DH%1=").arg(j)), gradedDh[j - 1], 1e-12) << j;
     FillTable(a.FLeftGrid, 1, {{QStringLiteral("0"), {"x", "1"}}});
+    EXPECT_THROW(a.GetTableOlinesFromGrid(a.FLeftGrid, 1), TarvolaError);
+    FillTable(a.FLeftGrid, 1, {{QStringLiteral("0"), {"2", "%"}}});
     EXPECT_THROW(a.GetTableOlinesFromGrid(a.FLeftGrid, 1), TarvolaError);
 }
 

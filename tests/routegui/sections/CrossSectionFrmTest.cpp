@@ -12,6 +12,7 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
+#include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionArrayP.h"
 #include "sections/CrossSectionP.h"
 
@@ -91,13 +92,25 @@ TEST_F(CrossSectionDialog, NewDefinitionDefaultsAndValidation)
         EXPECT_EQ(Cell(g, 1, 2), QStringLiteral("平距"));
         EXPECT_EQ(Cell(g, 1, 3), QStringLiteral("坡度"));
     }
-    // Height input: the grade text fails in the first data row, under the
-    // first plate's height, named as the user sees the cell.
+    // Height input: the percentage shown stays a grade over its plate's
+    // width (8 m falling 2 %: 0.16 m down), the plain number a height; a
+    // text that is neither fails in the first data row, under the first
+    // plate's height, named as the user sees the cell.
     fm.PoDuCheck->click();
     EXPECT_EQ(Cell(fm.LeftGrid(), 1, 3), QStringLiteral("高差"));
+    ASSERT_TRUE(fm.OkClick()) << MessageRecorder::current()->lastText().toStdString();
+    TArgumentCrossSections stored;
+    stored.SetDataOLines(fm.Olines);
+    EXPECT_FALSE(stored.GetIsPoDu());
+    const TOLines rows = stored.GetTableOlinesFromGrid(stored.FLeftGrid, 2);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_NEAR(GetDouble(rows[1].lineStr, QStringLiteral("DH1="), 99), -0.16, 1e-9);
+    EXPECT_NEAR(GetDouble(rows[1].lineStr, QStringLiteral("DH2="), 99), -1.5, 1e-9);
+    fm.LeftGrid()->item(2, 3)->setText(QStringLiteral("-2%%"));
     EXPECT_FALSE(fm.OkClick());
     EXPECT_EQ(MessageRecorder::current()->lastText(),
-              QStringLiteral("左设计线第1行“板块1 高差”列的值“-2%”不是有效数值，请修改"));
+              QStringLiteral("左设计线第1行“板块1 高差”列的值“-2%%”不是有效数值，请修改"));
+    fm.LeftGrid()->item(2, 3)->setText(QStringLiteral("-2%"));
     // Offsets from the centre switch grade input off for good.
     fm.PoDuCheck->click();
     fm.LModeBox->setCurrentIndex(1);

@@ -25,6 +25,8 @@
 #include "BitmapFileRead.h"
 
 #include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,4 +317,27 @@ TEST_F(SettlementDialog, ChartPictureIsWrittenAsABitmap)
     // Not blank, nor drawn over.
     EXPECT_GT(bmp.PixelsOffBackground, 1000);
     EXPECT_LT(bmp.PixelsOffBackground, bmp.Width * bmp.Height / 2);
+}
+
+// "复制" puts the chart on the clipboard and says so as a notice: the work
+// is done, nothing to warn of.
+TEST_F(SettlementDialog, ChartCopiedToTheClipboardIsToldAsANotice)
+{
+    QImage shown;
+    drive = [&](TShiJianFm& fm) -> int {
+        fm.ComboBox1->setCurrentIndex(0);
+        fm.Button14->click();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(fm.Button8, Qt::LeftButton);
+        shown = fm.ChartView->grab().toImage();
+        return int(QDialog::Rejected);
+    };
+    Open(10);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), shown.size());
+    const auto msgs = MessageRecorder::current()->entries();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("图片已经复制至剪切版！"));
+    EXPECT_EQ(msgs[0].flags & 0xF0, MB_ICONINFORMATION);
 }
