@@ -529,9 +529,10 @@ TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
         if (none1 != none2) {
             const QLineEdit* zero = none1 ? ls1 : ls2;
             const QLineEdit* other = none1 ? ls2 : ls1;
-            throw EConvertError(QStringLiteral("“%1”的值“%2”与“%3”的值“%4”须同为0（不设缓和曲线）或同大于0，请重新输入！")
-                                    .arg(NumberEditCaption(zero), zero->text().trimmed(), NumberEditCaption(other),
-                                         other->text().trimmed()));
+            throw EConvertError(
+                QStringLiteral("“%1”的值“%2”与“%3”的值“%4”须同为0（不设缓和曲线）或同大于0，请重新输入！")
+                    .arg(NumberEditCaption(zero), zero->text().trimmed(), NumberEditCaption(other),
+                         other->text().trimmed()));
         }
     }
     if (code == 5) {
