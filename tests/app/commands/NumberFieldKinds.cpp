@@ -21,8 +21,10 @@ struct TEntry
 // chainage typed whole (not as kilometres and "+" metres): any sign, also in
 // the K form; the kilometres and metres of a chainage typed apart, a
 // coordinate, an elevation, an offset, a load, a value column of mixed
-// parameters: any sign. A field with what its form still does wrong with it
-// is not yet mended: the walk leaves its faults aside.
+// parameters: any sign; a transition curve's length: 0 or above where its
+// curve may go without one, above 0 where it needs one (by its name where
+// pages share its caption). A field with what its form still does wrong
+// with it is not yet mended: the walk leaves its faults aside.
 const TEntry kFields[] = {
     {"三维坐标点", "E:", TFieldKind::Coordinate},
     {"三维坐标点", "N:", TFieldKind::Coordinate},
@@ -193,8 +195,10 @@ const TEntry kFields[] = {
     {"尺寸样式", "高度：", TFieldKind::Size, TNumberRange{0, 1e+12, true}},
     {"平曲线转折线", "+", TFieldKind::Coordinate},
     {"平曲线转折线", "AB:", TFieldKind::Length},
-    {"平曲线转折线", "Ls1:", TFieldKind::Length},
-    {"平曲线转折线", "Ls2:", TFieldKind::Length},
+    {"平曲线转折线", "Edit19", TFieldKind::Size},
+    {"平曲线转折线", "Edit20", TFieldKind::Size},
+    {"平曲线转折线", "Ls1:", TFieldKind::Size},
+    {"平曲线转折线", "Ls2:", TFieldKind::Size},
     {"平曲线转折线", "R1：", TFieldKind::Length},
     {"平曲线转折线", "交点JA坐标X", TFieldKind::Coordinate},
     {"平曲线转折线", "交点JA坐标X：", TFieldKind::Coordinate},
@@ -204,7 +208,7 @@ const TEntry kFields[] = {
     {"平曲线转折线", "交点桩号:", TFieldKind::Coordinate},
     {"平曲线转折线", "前圆半径R1:", TFieldKind::Length},
     {"平曲线转折线", "前缓和曲线长Ls1:", TFieldKind::Length},
-    {"平曲线转折线", "前缓和曲线长Ls:", TFieldKind::Length},
+    {"平曲线转折线", "前缓和曲线长Ls:", TFieldKind::Size},
     {"平曲线转折线", "半径R:", TFieldKind::Length},
     {"平曲线转折线", "后缓和曲线长Ls2:", TFieldKind::Length},
     {"平曲线转折线", "圆半径R:", TFieldKind::Length},
