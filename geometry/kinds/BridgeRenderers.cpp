@@ -61,7 +61,9 @@ TLine TitleLine(const TOLines& o, bool above)
     return above ? Moved(GetOlinesTopLine(o), 0, 1.8) : Moved(GetOlinesBottomLine(o), 0, -1.8);
 }
 
-QString StakeText(const TLine& first)
+} // namespace
+
+QString BridgeStakeText(const TLine& first)
 {
     QString s = KFormText(Key(first, "Lich="), Key(first, "Mi="));
     const double e = Key(first, "PianXin=");
@@ -69,6 +71,8 @@ QString StakeText(const TLine& first)
         s += QStringLiteral(" (偏心E=") + FloatToStr(e) + QStringLiteral(")");
     return s;
 }
+
+namespace {
 
 TLine Axis(const TUserDefPoint& a, const TUserDefPoint& b)
 {
@@ -160,13 +164,14 @@ void NameBox(TCanvas& canvas, const TOLines& o, const QString& name, double h, d
 QString BridgeStructureTitle(const TOLines& o)
 {
     const TLine& f = o[1];
-    const auto n = [&](const char* key) { return FloatToStr(Key(f, key)); };
+    // Each end's chainage in the one K form every chainage text is written in.
+    const auto k = [&](const char* km, const char* m) { return KFormText(Key(f, km), Key(f, m)); };
     switch (int(std::trunc(Key(f, "QQZZ=")))) {
-    case 1: return QStringLiteral("曲桥直做 K") + n("lich1=") + "+" + n("m1=") + "~K" + n("lich2=") + "+" + n("m2=");
+    case 1: return QStringLiteral("曲桥直做 ") + k("lich1=", "m1=") + u'~' + k("lich2=", "m2=");
     case 2:
-        return QStringLiteral("平分线桥墩 K") + n("lich1=") + "+" + n("mi1=") + "~K" + n("lich2=") + "+" + n("mi2=") +
-               "~K" + n("lich3=") + "+" + n("mi3=");
-    default: return GetLineBraceText(f) + StakeText(f);
+        return QStringLiteral("平分线桥墩 ") + k("lich1=", "mi1=") + u'~' + k("lich2=", "mi2=") + u'~' +
+               k("lich3=", "mi3=");
+    default: return GetLineBraceText(f) + BridgeStakeText(f);
     }
 }
 
@@ -249,7 +254,7 @@ void DrawDoubleEccentricStructureOlines(TCanvas& canvas, const TOLines& olines)
     const bool mod = Key(first, "MOD=") == 1;
     const bool typ100 = Key(first, "TYP=") == 100;
     if (!typ100 && Key(first, "ShT=") == 0)
-        WriteAlong(canvas, TitleLine(o, mod), GetLineBraceText(first) + StakeText(first), h, first.LineColor);
+        WriteAlong(canvas, TitleLine(o, mod), GetLineBraceText(first) + BridgeStakeText(first), h, first.LineColor);
     if (Key(first, "ShZ1=") == 1 && !typ100) {
         // The reference point: the top-left corner of the "org=" 1 lines moved by "cenPtX=", "cenPtY=".
         TOLines org{TLine()};

@@ -18,6 +18,9 @@ void DrawRailwayPierOlines(TCanvas& canvas, const TOLines& olines);
 // The title text of a bridge structure: brace text and stake, or the forms of
 // a curved bridge built straight ("QQZZ=" 1) and of bisector piers (2).
 QString BridgeStructureTitle(const TOLines& olines);
+// The stake of a bridge structure's title: "Lich=" and "Mi=" of its first
+// line in the K form, with " (偏心E=e)" for an eccentricity e not 0.
+QString BridgeStakeText(const TLine& first);
 // Labels of the circles in line order ("" for a circle left unlabelled):
 // numbers skip circles with "unUSE=" when `skipUnused`; an angle-bracket
 // text replaces the number when `ownNames`.

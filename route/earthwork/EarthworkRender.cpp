@@ -144,6 +144,13 @@ TOLinesSet ConstructionStages(const TOLines& o)
 
 } // namespace
 
+QString EarthworkChainageText(const TOLines& o)
+{
+    return KFormText(SectionVal(o, "lich="), SectionVal(o, "mi=")) + QStringLiteral("m");
+}
+
+QString NonTypicalSectionChainageText(const TLine& head) { return KFormText(Val(head, "Lich="), Val(head, "Mi=")); }
+
 QString DkChainageText(double stakeNumber)
 {
     double km = 0, m = 0;
@@ -236,7 +243,7 @@ void DrawEarthworkObjectPlain(TCanvas& canvas, const TOLines& o)
     TCanvasStateGuard guard(canvas);
     TLine label = LabelLine(o);
     label.lsSelected = o[1].lsSelected;
-    DrawTextAlongLine(canvas, label, KFormText(SectionVal(o, "lich="), SectionVal(o, "mi=")) + QStringLiteral("m"));
+    DrawTextAlongLine(canvas, label, EarthworkChainageText(o));
     for (qsizetype i = 1; i < o.size(); ++i) {
         if (o[i].tag1 == kHidden)
             continue;
@@ -313,7 +320,7 @@ void DrawRoadbedEarthworkOlines(TCanvas& canvas, const TOLines& o)
     const TOlinesLimit box = GetOlinesLimit(o);
     const TLine base = Horizontal(b.X - 10, b.X + 10, box.MinY);
     const TLine kLine = Lowered(base, ViewerLengthToUser(25));
-    DrawTextAlongLine(canvas, kLine, KFormText(SectionVal(o, "lich="), SectionVal(o, "mi=")) + QStringLiteral("m"));
+    DrawTextAlongLine(canvas, kLine, EarthworkChainageText(o));
     double fill = 0, cut = 0;
     ShownEarthworkAreas(o, fill, cut);
     DrawTextAlongLine(canvas, Lowered(kLine, ViewerLengthToUser(17)),
@@ -374,7 +381,7 @@ void DrawNonTypicalRoadbedSectionOlines(TCanvas& canvas, const TOLines& o)
     TCanvasStateGuard guard(canvas);
     const TLine& head = o[1];
     const TLine kLine = Lowered(GetOlinesBottomLine(o), ViewerLengthToUser(40));
-    DrawTextAlongLine(canvas, kLine, KFormText(Val(head, "Lich="), Val(head, "Mi=")));
+    DrawTextAlongLine(canvas, kLine, NonTypicalSectionChainageText(head));
     DrawTextAlongLine(canvas, Lowered(kLine, ViewerLengthToUser(25)),
                       QStringLiteral("Aw=") + FloatToStr(RoundToDigits(Val(head, "WaFang="), 1)) +
                           QStringLiteral("(m2);  At=") + FloatToStr(RoundToDigits(Val(head, "TianFang="), 1)) +

@@ -16,6 +16,11 @@ class TCanvas;
 
 // "DK" + km + "+" + m + "m" of a continuous chainage in metres.
 QString DkChainageText(double stakeNumber);
+// The chainage label of an earthwork object (its plain view and the roadbed
+// earthwork object): "lich=" and "mi=" in the K form, with "m".
+QString EarthworkChainageText(const TOLines& o);
+// The chainage label of a non-typical roadbed section: "Lich=" and "Mi=".
+QString NonTypicalSectionChainageText(const TLine& head);
 // Slope text of a design line: "" when it is (nearly) level or vertical,
 // "<100·dy/dx>%" for gradients up to 0.2, else "1:<dx/dy>" (3 decimals).
 QString DesignLineSlopeText(const TLine& line);

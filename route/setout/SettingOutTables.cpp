@@ -94,9 +94,8 @@ TTextRows Header(std::initializer_list<const char16_t*> names)
 
 bool HasBackSight(const TUserDefPoint& b) { return b.X != kNoBackSight; }
 
-// The stake's chainage as the tables write it: the stake text with its
-// metres always to three decimals, so that K10+100.000 stands beside
-// K10+296.072 in one format.
+} // namespace
+
 QString TableStakeText(const TLine& l)
 {
     const bool broken =
@@ -112,8 +111,6 @@ QString TableStakeText(const TLine& l)
     }
     return prefix + KFormText(km, m, [](double v) { return FormatFixed(v, 3); });
 }
-
-} // namespace
 
 double& TableTextHeight()
 {

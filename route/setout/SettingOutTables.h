@@ -57,6 +57,9 @@ struct TStakeTableResult
 // Types: 0 side rows, not drawn; 1 side rows, drawn; 2 no side rows, drawn;
 // 3 no side rows, not drawn (others as 0). Drawn types keep the first four
 // columns (five numbered) and are appended to the page top-left at s.
+// The stake's chainage as the stake tables write it: the stake text with its
+// metres always to three decimals ("K10+100.000" beside "K10+296.072").
+QString TableStakeText(const TLine& stake);
 // Precision from "JinDu=" of the active window (4 when unset, then stored).
 TStakeTableResult CreateStakeSettingOutTableOlines(const TOLines& stakes, const TUserDefPoint& s,
                                                    const TUserDefPoint& b, int type);

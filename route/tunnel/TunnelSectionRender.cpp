@@ -127,6 +127,8 @@ void DrawTunnelSectionGridOlines(TCanvas& canvas, const TOLines& o)
                           QString::number(i - ky));
 }
 
+QString TunnelSectionChainageText(const TLine& head) { return KFormText(Val(head, "lich="), Val(head, "mi=")); }
+
 void DrawTunnelSectionOlines(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
@@ -141,7 +143,7 @@ void DrawTunnelSectionOlines(TCanvas& canvas, const TOLines& o)
 
     const TOlinesLimit box = GetOlinesLimit(o);
     TLine label = Seg({box.MinX, box.MinY - 3}, {box.MaxX, box.MinY - 3});
-    DrawTextAlongLine(canvas, label, KFormText(Val(o[1], "lich="), Val(o[1], "mi=")));
+    DrawTextAlongLine(canvas, label, TunnelSectionChainageText(o[1]));
     if (std::lround(Val(o[1], "RadValue=")) == 1)
         for (qsizetype i = 1; i < radial.size(); ++i) {
             TLine text = SetLineLengthAtEnd(radial[i], Val(radial[i], "Len="));

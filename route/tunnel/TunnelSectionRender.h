@@ -5,9 +5,14 @@
 // section's centre point.
 #include "records/PubTypes.h"
 
+#include <QString>
+
 class TCanvas;
 
 void DrawTunnelSectionOlines(TCanvas& canvas, const TOLines& olines);
+// The chainage label under the section: "lich=" and "mi=" of its first line
+// in the K form.
+QString TunnelSectionChainageText(const TLine& head);
 void DrawTunnelSectionGridOlines(TCanvas& canvas, const TOLines& olines);
 
 // The grid frame: the object's bounding box with each edge moved outwards to

@@ -1,4 +1,5 @@
 #include "templates/BridgeZdmFm.h"
+#include "forms/DialogSupport.h"
 #include "forms/EditorDialog.h"
 
 #include "templates/BeamZDMFram.h"
@@ -59,6 +60,9 @@ TBridgeZdmFm::TBridgeZdmFm(QWidget* parent) : TBaseForm(parent), m_beamZDM(std::
     Edit1 = new QLineEdit(QStringLiteral("6"), TabSheet1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     row->addWidget(Edit1);
+    // The drawn height of the load diagram's first ordinate: 0 or below
+    // draws no diagram the user can read.
+    GuardNumberEdit(Edit1, NumberEditCaption(Edit1), TFieldKind::Length);
     const auto button = [&](const char* name, const QString& caption) {
         return AddFormButton(TabSheet1, row, name, caption);
     };

@@ -178,6 +178,8 @@ void TTLQLBuZhiFm::SetupUi()
     pl->addWidget(BtnAppend);
     head->addWidget(piers, 1, 0, 1, 5);
     GuardNumberEdit(Edit3, QStringLiteral("间距"), kPositiveNumber);
+    // The rail stands above the beam's top: the height is above 0.
+    GuardNumberEdit(Edit2, QStringLiteral("梁顶距轨顶高"), TFieldKind::Length);
     top->addLayout(head);
 
     PageControl1 = new QTabWidget;

@@ -18,6 +18,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/NumberGuard.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -274,6 +275,24 @@ QStringList SwitchedFields(int code)
 
 QString NumberText(double v) { return FloatToStr(v); }
 
+// What a field the page's control methods use holds: a base line, a radius,
+// an external or a tangent distance, a control point's distances are above
+// 0; a transition length is 0 or above (0: none), above 0 where the page's
+// construction needs one (the convex curve, the egg curve, the compound
+// curve not tangent to its base line); the intersection point's chainage and
+// coordinates are of any sign.
+TFieldKind PlaneCurveFieldKind(int code, const QString& key, int curveType)
+{
+    static const QStringList lengths{"AB=", "BC=", "RR=", "R1=", "R2=", "EE=", "TT=", "T0=", "Y0=", "T1=", "T2="};
+    if (lengths.contains(key))
+        return TFieldKind::Length;
+    if (key == QLatin1String("Ls=") || key == QLatin1String("Ls1=") || key == QLatin1String("Ls2=")) {
+        const bool needed = code == 3 || code == 8 || (code == 6 && curveType == 1);
+        return needed ? TFieldKind::Length : TFieldKind::Size;
+    }
+    return TFieldKind::Coordinate;
+}
+
 } // namespace
 
 TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
@@ -483,18 +502,38 @@ void TMeasureToolFm::Intiallize()
 
 TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
 {
+    const QButtonGroup* curveType = code == 6 ? RadioGroup(6, QStringLiteral("ControlId2=")) : nullptr;
+    const int type = curveType ? curveType->checkedId() : 0;
     QMap<QString, QString> texts;
     for (auto it = m_fields.value(code).cbegin(); it != m_fields.value(code).cend(); ++it) {
         // A length, a coordinate or an angle the construction cannot use is
-        // refused by its field before the construction meets it; in
-        // start-point mode the azimuth's field holds the start Y.
+        // refused by its field before the construction meets it (a field the
+        // control method leaves out holds 0 and is not used); in start-point
+        // mode the azimuth's field holds the start Y.
         const bool startY = code == 5 && it.key() == QStringLiteral("DirAng=") &&
                             RadioGroup(5, QStringLiteral("QDXY="))->checkedId() == 1;
         if (IsPlaneCurveAngleKey(it.key()) && !startY)
             EditAngle(it.value());
+        else if (it.value()->isEnabled())
+            EditNumber(it.value(), PlaneCurveFieldKind(code, it.key(), type));
         else
             EditNumber(it.value());
         texts.insert(it.key(), it.value()->text());
+    }
+    // A compound curve tangent to its base line has transitions at both ends
+    // or at neither.
+    if (code == 6 && type == 0) {
+        const QLineEdit* ls1 = Field(6, QStringLiteral("Ls1="));
+        const QLineEdit* ls2 = Field(6, QStringLiteral("Ls2="));
+        const bool none1 = StrToFloat(ls1->text().trimmed()) == 0, none2 = StrToFloat(ls2->text().trimmed()) == 0;
+        if (none1 != none2) {
+            const QLineEdit* zero = none1 ? ls1 : ls2;
+            const QLineEdit* other = none1 ? ls2 : ls1;
+            throw EConvertError(
+                QStringLiteral("“%1”的值“%2”与“%3”的值“%4”须同为0（不设缓和曲线）或同大于0，请重新输入！")
+                    .arg(NumberEditCaption(zero), zero->text().trimmed(), NumberEditCaption(other),
+                         other->text().trimmed()));
+        }
     }
     if (code == 5) {
         // In start-point mode the azimuth's field holds the start Y.

@@ -164,6 +164,9 @@ TLoadFm::TLoadFm(QWidget* parent) : TEditorDialog(parent)
     SpinEdit1->setValue(6);
     g3->addWidget(SpinEdit1, 1, 1);
     Edit3 = Field(TabSheet3, g3, 2, "Edit3", QStringLiteral("荷载显示长度："));
+    // The arrows' drawn length: they keep the side and direction of the load
+    // they replace (the load's sign is its value's), so it is above 0.
+    GuardNumberEdit(Edit3, NumberEditCaption(Edit3), TFieldKind::Length);
     CheckBox4 = Check(TabSheet3, g3, 3, "CheckBox4", QStringLiteral(" 显示荷载集度"));
     CheckBox5 = Check(TabSheet3, g3, 4, "CheckBox5", QStringLiteral(" 显示单位"));
     Button9 = NewButton(TabSheet3, "Button9", QStringLiteral("确定(&O)"));

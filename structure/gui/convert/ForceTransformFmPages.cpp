@@ -477,6 +477,17 @@ void TForceTransformFm::ComboBox1Change()
         Label20->setText(QStringLiteral("矩形基础长度(m)"));
 }
 
+// Edit9 and Edit10 hold by the item chosen a surcharge (kN/m2) and a
+// rectangular footing's length, both above 0, or a soil's unit weight and
+// friction angle; a refusal names the edit by the label it shows.
+static double SheetPileFeatureNumber(const TForceTransformFm& fm, const QLineEdit* e)
+{
+    const int item = fm.ComboBox1->currentIndex();
+    if ((e == fm.Edit9 && item >= 7) || (e == fm.Edit10 && item == 9))
+        return FieldValue(e, TFieldKind::Length);
+    return FieldValue(e);
+}
+
 bool TForceTransformFm::Button24Click()
 {
     return Run([this] {
@@ -484,8 +495,8 @@ bool TForceTransformFm::Button24Click()
         in.PileType = ComboBox12->currentIndex();
         in.Soil = ComboBox13->currentText();
         // Every number is read before the page changes.
-        in.Rong = FieldValue(Edit9);
-        in.Fi = FieldValue(Edit10);
+        in.Rong = SheetPileFeatureNumber(*this, Edit9);
+        in.Fi = SheetPileFeatureNumber(*this, Edit10);
         in.Cc = FieldValue(Edit14);
         in.M = FieldValue(Edit15);
         ConvertSheetPileFeature(Olines, ComboBox1->currentIndex(), in, isNeedDelete ? orgOlines : TOLines());
@@ -509,7 +520,7 @@ bool TForceTransformFm::Button47Click()
         // not yet converted is refused by name rather than dropped.
         for (const QLineEdit* e : {Edit9, Edit10, Edit14, Edit15, Edit26})
             if (!e->isHidden())
-                FieldValue(e);
+                SheetPileFeatureNumber(*this, e);
         PlaceCalculationTemplate(kSheetPileTemplatePage, Olines);
         return true;
     });

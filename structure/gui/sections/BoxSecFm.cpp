@@ -277,13 +277,14 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         const QString formworkHint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
                                                     "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
         Edit38->setToolTip(formworkHint);
-        // Loads and factors below 0 would lessen the load, a width at or
-        // below 0 turn it over; the angle, span and spacing are checked
-        // by the calculation (a position before the first support line can
-        // lie on a deck skewed beyond 90°).
+        // Loads and factors below 0 would lessen the load, a width, a span
+        // or a spacing at or below 0 turn it over or divide by it; the
+        // angle is checked by the calculation (a position before the first
+        // support line can lie on a deck skewed beyond 90°).
         for (QLineEdit* e : {Edit37, Edit38, Edit40, Edit36, Edit39, Edit41})
             GuardNumberEdit(e, NumberEditCaption(e), kNonNegativeNumber);
-        GuardNumberEdit(Edit44, NumberEditCaption(Edit44), kPositiveNumber);
+        for (QLineEdit* e : {Edit44, Edit35, Edit42})
+            GuardNumberEdit(e, NumberEditCaption(e), TFieldKind::Length);
         Button24 = NewButton(skew, "Button24", QStringLiteral("创建斜交截面(&J)"));
         Button30 = NewButton(skew, "Button30", QStringLiteral("线性分布荷载(&F)"));
         gs->addWidget(Button24, row, 0);

@@ -142,7 +142,8 @@ void TFengHeZaiFrm::FormSave()
     const double k2 = FieldValue(Edit2, TFieldKind::Size);
     const double k3 = FieldValue(Edit3, TFieldKind::Size);
     const double k4 = FieldValue(Edit4, TFieldKind::Size);
-    const double w0 = FieldValue(Edit5);
+    // The basic wind pressure: no wind load without one above 0.
+    const double w0 = FieldValue(Edit5, TFieldKind::Length);
     FengHeZai.SetK1(k1);
     FengHeZai.SetK2(k2);
     FengHeZai.SetK3(k3);

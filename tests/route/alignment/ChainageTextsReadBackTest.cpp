@@ -1,15 +1,19 @@
 // Every chainage text the program writes (labels, tables, stake texts, the
-// marks of sections, earthwork and stakes) read back through the one K-form
-// reader gives the position it was written for: over routes that start below
-// 0 and past long and short chains.
+// marks of sections, earthwork, tunnels, bridges and stakes) read back
+// through the one K-form reader gives the position it was written for: over
+// routes that start below 0 and past long and short chains.
 #include "alignment/BrokenLinkP.h"
 #include "alignment/VerticalSectionP.h"
 #include "earthwork/EarthworkRender.h"
 #include "profile/ProfileTablesP.h"
 #include "RouteFixture.h"
 #include "sections/CrossSectionP.h"
+#include "setout/SettingOutTables.h"
 #include "setout/StakeObjectRender.h"
 #include "stakes/StakeLine.h"
+#include "tunnel/TunnelSectionRender.h"
+
+#include "kinds/BridgeRenderers.h"
 
 #include "kernel/AngleText.h"
 #include "records/PropertyText.h"
@@ -39,6 +43,18 @@ TLine StakeLineAt(const TBrokenLink& table, double startK, double position)
     SetLineValue(l, QStringLiteral("lenDis="), position);
     table.ModifyStakeLine(l);
     return l;
+}
+
+// A line holding the chainage as kilometres and metres under the keys its
+// object keeps them in.
+TLine ChainageKeys(double chainage, const char* kmKey, const char* mKey)
+{
+    TLine head = Segment(0, 0, 10, 0);
+    double km = 0, m = 0;
+    SplitChainage(chainage, km, m);
+    SetLineValue(head, QString::fromLatin1(kmKey), km);
+    SetLineValue(head, QString::fromLatin1(mKey), m);
+    return head;
 }
 
 struct TWriter
@@ -75,15 +91,37 @@ TEST(ChainageTexts, EveryWriterReadsBackThroughTheKFormReader)
                                QStringLiteral("DuanLianM="), QStringLiteral("lenDis="), text);
              return text;
          }},
+        {"setting-out table stake", true,
+         [](const TBrokenLink& b, double s, double p) { return TableStakeText(StakeLineAt(b, s, p)); }},
         {"earthwork DK mark", false, [](const TBrokenLink&, double s, double p) { return DkChainageText(s + p); }},
+        {"earthwork object mark", false,
+         [](const TBrokenLink&, double s, double p) {
+             // Kept on line 3, where the section builder writes it.
+             const TLine side = Segment(0, 0, 10, 0);
+             return EarthworkChainageText({TLine(), side, side, ChainageKeys(s + p, "lich=", "mi=")});
+         }},
+        {"non-typical roadbed mark", false,
+         [](const TBrokenLink&, double s, double p) {
+             return NonTypicalSectionChainageText(ChainageKeys(s + p, "Lich=", "Mi="));
+         }},
+        {"tunnel section mark", false,
+         [](const TBrokenLink&, double s, double p) {
+             return TunnelSectionChainageText(ChainageKeys(s + p, "lich=", "mi="));
+         }},
+        {"bridge stake", false,
+         [](const TBrokenLink&, double s, double p) { return BridgeStakeText(ChainageKeys(s + p, "Lich=", "Mi=")); }},
+        {"curved bridge built straight, each end", false,
+         [](const TBrokenLink&, double s, double p) {
+             TLine head = ChainageKeys(s + p, "lich1=", "m1=");
+             SetLineValue(head, QStringLiteral("lich2="), GetLineValue(head, QStringLiteral("lich1=")));
+             SetLineValue(head, QStringLiteral("m2="), GetLineValue(head, QStringLiteral("m1=")));
+             SetLineValue(head, QStringLiteral("QQZZ="), 1);
+             const QStringList ends = BridgeStructureTitle({TLine(), head}).section(u' ', 1).split(u'~');
+             return ends.size() == 2 && ends[0] == ends[1] ? ends[0] : QStringLiteral("两端不同：") + ends.join(u'~');
+         }},
         {"stake object mark", false,
          [](const TBrokenLink&, double s, double p) {
-             TLine head = Segment(0, 0, 10, 0);
-             double km = 0, m = 0;
-             SplitChainage(s + p, km, m);
-             SetLineValue(head, QStringLiteral("lich="), km);
-             SetLineValue(head, QStringLiteral("mi="), m);
-             return StakeObjectChainageText(head);
+             return StakeObjectChainageText(ChainageKeys(s + p, "lich=", "mi="));
          }},
         {"chainage text", false, [](const TBrokenLink&, double s, double p) { return ChainageToKStr(s + p); }},
     };

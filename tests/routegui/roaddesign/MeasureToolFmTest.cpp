@@ -124,6 +124,69 @@ TEST_F(MeasureTool, ControlMethodsSwitchFields)
     CurveDesignSpeed = 30;
 }
 
+// A length the page's construction cannot use is refused by its field's
+// name and the value typed before anything is computed; a transition of 0
+// (none) stays where the construction takes it.
+TEST_F(MeasureTool, LengthsAreRefusedByNameWhereTheConstructionCannotUseThem)
+{
+    const struct
+    {
+        int Code;
+        const char* Group; // a radio group switched to its second item first, or none
+        const char* Key;
+        const char* Text;
+        const char16_t* Named; // the fields the refusal names; none when computed
+    } cases[] = {
+        {6, nullptr, "Ls1=", "0", u"前缓和曲线长Ls1|后缓和曲线长Ls2"},
+        {6, nullptr, "Ls2=", "0", u"后缓和曲线长Ls2|前缓和曲线长Ls1"},
+        {6, nullptr, "Ls1=", "-5", u"前缓和曲线长Ls1"},
+        {6, nullptr, "AB=", "0", u"基线边长AB"},
+        {6, nullptr, "R1=", "-80", u"前圆半径R1"},
+        {6, "ControlId2=", "Ls1=", "0", u"前缓和曲线长Ls1"},
+        {8, nullptr, "Ls1=", "0", u"前缓和曲线长Ls1"},
+        {7, nullptr, "AB=", "-130", u"AB"},
+        {7, nullptr, "Ls1=", "0", nullptr},
+        {4, nullptr, "RR=", "0", u"半径R"},
+        {4, nullptr, "BC=", "-87", u"基线BC"},
+        {1, nullptr, "EE=", "0", u"外距E"},
+        {5, nullptr, "Ls1=", "0", nullptr},
+        {5, nullptr, "RR=", "0", u"圆半径R"},
+        {9, nullptr, "Ls=", "0", nullptr},
+        {9, nullptr, "RR=", "-33", u"圆曲线半径R"},
+    };
+    for (const auto& c : cases) {
+        TMeasureToolFm fm;
+        if (c.Group)
+            fm.RadioGroup(c.Code, QString::fromLatin1(c.Group))->button(1)->click();
+        const QString key = QString::fromLatin1(c.Key);
+        fm.Field(c.Code, key)->setText(QString::fromLatin1(c.Text));
+        report.clear();
+        MessageRecorder::current()->clear();
+        fm.ComputeButton(c.Code)->click();
+        const QString what = QStringLiteral("page %1 %2 “%3”").arg(c.Code).arg(key, QString::fromLatin1(c.Text));
+        EXPECT_EQ(fm.Field(c.Code, key)->text(), QString::fromLatin1(c.Text)) << what.toStdString();
+        if (!c.Named) {
+            EXPECT_FALSE(report.isEmpty()) << what.toStdString();
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << what.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(report.isEmpty()) << what.toStdString();
+        const QString told = MessageRecorder::current()->lastText();
+        EXPECT_TRUE(told.contains(QStringLiteral("“%1”").arg(QString::fromLatin1(c.Text)))) << told.toStdString();
+        for (const QString& name : QString::fromUtf16(c.Named).split(u'|'))
+            EXPECT_TRUE(told.contains(u'“' + name)) << what.toStdString() << ": " << told.toStdString();
+    }
+    // Both transitions of the tangent compound curve left out: its two arcs.
+    TMeasureToolFm fm;
+    fm.Field(6, QStringLiteral("Ls1="))->setText(QStringLiteral("0"));
+    fm.Field(6, QStringLiteral("Ls2="))->setText(QStringLiteral("0"));
+    report.clear();
+    MessageRecorder::current()->clear();
+    fm.ComputeButton(6)->click();
+    EXPECT_FALSE(report.isEmpty());
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
+
 TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
 {
     drive = [&](TMeasureToolFm& fm) {

@@ -258,6 +258,44 @@ TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
     ActiveOlinesForm(layer);
 }
 
+// The surcharge's edit and the footing length's hold what their labels say
+// for the item chosen: a load and a length above 0; as a soil's friction
+// angle the second takes 0.
+TEST_F(TemplatePages, SheetPileEditsTakeTheRangeOfTheMeaningShown)
+{
+    const struct
+    {
+        int Item;
+        QLineEdit* TForceTransformFm::*Edit;
+        const char* Text;
+        const char16_t* Refusal; // none: converted
+    } cases[] = {
+        {9, &TForceTransformFm::Edit10, "0", u"“矩形基础长度(m)”的值“0”必须大于0，请重新输入！"},
+        {9, &TForceTransformFm::Edit10, "-4", u"“矩形基础长度(m)”的值“-4”必须大于0，请重新输入！"},
+        {9, &TForceTransformFm::Edit9, "-12", u"“均布荷载(kN/m2)”的值“-12”必须大于0，请重新输入！"},
+        {7, &TForceTransformFm::Edit9, "0", u"“均布荷载(kN/m2)”的值“0”必须大于0，请重新输入！"},
+        {1, &TForceTransformFm::Edit10, "0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AddObject({Seg(0, 0, 6, 0)});
+        OpenFromRibbon([&](TForceTransformFm& fm) {
+            Pick(fm.ComboBox1, c.Item);
+            (fm.*c.Edit)->setText(QString::fromLatin1(c.Text));
+            fm.Button24->click();
+        });
+        if (c.Refusal) {
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(c.Refusal));
+            EXPECT_TRUE(ObjectsOfKind(kSheetPileFeatureKind).isEmpty());
+        } else {
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+            EXPECT_EQ(ObjectsOfKind(kSheetPileFeatureKind).size(), 1);
+        }
+    }
+}
+
 TEST_F(TemplatePages, WalingOutlinesNeedASectionHeightAboveZero)
 {
     // A 10 m square pit: a waling of height h has its centre h/2 inside.

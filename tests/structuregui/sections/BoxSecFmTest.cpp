@@ -436,10 +436,10 @@ TEST_F(BoxSecFmTest, GirderLineLoadsRefusedLeaveThePage)
     {
         QLineEdit* TBoxSecFm::*edit;
         const char* text;
-    } cases[] = {{&TBoxSecFm::Edit34, "0"},    {&TBoxSecFm::Edit42, "0"},   {&TBoxSecFm::Edit35, "2 1"},
-                 {&TBoxSecFm::Edit44, "-0.6"}, {&TBoxSecFm::Edit44, "0"},   {&TBoxSecFm::Edit37, "-2.5"},
-                 {&TBoxSecFm::Edit38, "-3"},   {&TBoxSecFm::Edit40, "-26"}, {&TBoxSecFm::Edit36, "-2"},
-                 {&TBoxSecFm::Edit39, "-1.2"}, {&TBoxSecFm::Edit41, "-1.4"}};
+    } cases[] = {{&TBoxSecFm::Edit34, "0"},    {&TBoxSecFm::Edit42, "0"},    {&TBoxSecFm::Edit35, "2 1"},
+                 {&TBoxSecFm::Edit35, "-21"},  {&TBoxSecFm::Edit44, "-0.6"}, {&TBoxSecFm::Edit44, "0"},
+                 {&TBoxSecFm::Edit37, "-2.5"}, {&TBoxSecFm::Edit38, "-3"},   {&TBoxSecFm::Edit40, "-26"},
+                 {&TBoxSecFm::Edit36, "-2"},   {&TBoxSecFm::Edit39, "-1.2"}, {&TBoxSecFm::Edit41, "-1.4"}};
     for (const auto& c : cases) {
         MessageRecorder::current()->clear();
         const qsizetype objects = GetMylinesOlinesSet().size();
