@@ -296,24 +296,24 @@ QList<TSlotPlace> SlotPlaces(const TLine& line)
 }
 
 // The old slot (from the first opening to the first closing character, as
-// the reader takes it) is taken out where it stands and the new one put at
-// the end of the text, whole in one field: lineStr while the text is
-// lineStr alone and the slot fits in its first 255 characters, otherwise
-// pageName (a text line's lineStr). No other character moves between
-// lineStr and pageName, so no delimited entry leaves lineStr and no key or
-// slot is cut at the 255th character; where lineStr is longer than that,
-// the old slot's characters in its first 255 become blanks, so that none
-// past them moves into the numeric text.
+// the reader takes it) is replaced by the new one at the end of the text.
 void SetSlot(TLine& line, QChar open, QChar close, const QString& value)
 {
     const QString t = SlotText(line);
     const qsizetype a = t.indexOf(open) + 1;
     const qsizetype b = t.indexOf(close) + 1;
-    if (b > 0 && b >= a) {
+    const bool old = b > 0 && b >= a;
+    PutLineSlot(line, old ? std::max<qsizetype>(a - 1, 0) : 0, old ? b : 0, open + value + close);
+}
+} // namespace
+
+void PutLineSlot(TLine& line, qsizetype from, qsizetype to, const QString& slot)
+{
+    if (to > from) {
         const QList<TSlotPlace> places = SlotPlaces(line);
         const bool blankHead = line.lineStr.size() > kNumericTextLimit;
         // From the last character back, so that the places before stay valid.
-        for (qsizetype k = b - 1; k >= std::max<qsizetype>(a - 1, 0); --k) {
+        for (qsizetype k = std::min(to, places.size()) - 1; k >= std::max<qsizetype>(from, 0); --k) {
             const TSlotPlace& p = places[k];
             if (p.inPage)
                 line.pageName.remove(p.at, 1);
@@ -323,14 +323,12 @@ void SetSlot(TLine& line, QChar open, QChar close, const QString& value)
                 line.lineStr.remove(p.at, 1);
         }
     }
-    const QString slot = open + value + close;
     const bool textLine = line.LineGroupUseType == kTextKind;
     if (textLine || (line.pageName.isEmpty() && line.lineStr.size() + slot.size() <= kNumericTextLimit))
         line.lineStr += slot;
     else
         line.pageName += slot;
 }
-} // namespace
 
 QString GetLineAngleBracketText(const TLine& line) { return GetSlot(line, '<', '>'); }
 

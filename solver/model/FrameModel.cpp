@@ -479,7 +479,7 @@ TEleData ReadEleData(const TLine& line)
     d.alfa = v("@=");
     d.t1 = v("t1=");
     d.t2 = v("t2=");
-    const QString text = line.lineStr + line.pageName;
+    const QString text = WholeLineText(line);
     d.secName1 = BracketText(text, QLatin1Char('<'), QLatin1Char('>'));
     d.secName2 = BracketText(text, QLatin1Char('{'), QLatin1Char('}'));
     return d;

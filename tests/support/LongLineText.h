@@ -51,3 +51,40 @@ inline ::testing::AssertionResult ReadsLongText(const TLine& line, const TLongTe
 // The lengths of the tests: just under the 255 characters of lineStr's
 // numeric part, just over, and far past it.
 inline constexpr int kLongTextLengths[] = {254, 256, 490, 2000};
+
+// Writes a bracket text through `set` (line, text) on lines whose texts hold
+// the lengths above, delimited or numeric, and checks that `get` (line) reads
+// it back, that it stands whole in lineStr or in pageName and that every
+// entry of the text still reads; a number written after it leaves it readable.
+template <class Get, class Set>
+void ExpectBracketTextsOnLongTexts(Get get, Set set)
+{
+    for (const int length : kLongTextLengths) {
+        for (const bool numeric : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(length).arg(numeric ? "numeric" : "delimited").toStdString());
+            TLine l;
+            set(l, QStringLiteral("first"));
+            TLongText t;
+            if (numeric) {
+                t.prefix = QStringLiteral("l");
+                while (NumericText(l).size() < length) {
+                    SetLineValue(l, QStringLiteral("ln%1=").arg(t.numeric), t.numeric + 0.25);
+                    ++t.numeric;
+                }
+            } else {
+                t = WriteLongText(l, length);
+            }
+            for (const QString& name :
+                 {QStringLiteral("N1"), QStringLiteral("a much longer name"), QStringLiteral("N")}) {
+                set(l, name);
+                EXPECT_EQ(get(l), name);
+                const QString slot = QLatin1Char('<') + name + QLatin1Char('>');
+                EXPECT_TRUE(l.lineStr.contains(slot) || l.pageName.contains(slot)) << name.toStdString();
+                EXPECT_TRUE(ReadsLongText(l, t)) << name.toStdString();
+            }
+            SetLineValue(l, QStringLiteral("after="), 3);
+            EXPECT_EQ(get(l), QStringLiteral("N"));
+            EXPECT_EQ(GetLineValue(l, QStringLiteral("after=")), 3);
+        }
+    }
+}
