@@ -265,7 +265,7 @@ QString GetSlot(const TLine& line, QChar open, QChar close)
 }
 
 // Where each character of SlotText stands: in pageName or in lineStr, and
-// at which index there.
+// at which index there. The order is the one WholeLineText joins them in.
 struct TSlotPlace
 {
     bool inPage;
