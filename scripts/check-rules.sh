@@ -11,6 +11,11 @@
 #             objects in after it keeps the page (TPageStoreRollback) before
 #             it takes the object out, so that a failure between the two
 #             loses nothing (the page store's own files aside)
+#   linetext  outside core/records (and the tests), no line's lineStr is
+#             copied into another line without its pageName (CopyLineText
+#             copies both), and no code joins lineStr and pageName itself
+#             (WholeLineText gives the whole property text in its order),
+#             except in the files listed in scripts/check-rules-linetext-allow.txt
 #   areas     the shell and the editor's GUI half name no area's entries:
 #             its help section, its ribbon groups or a registry of its
 #             drawing forms (each area registers those when it is installed),
@@ -80,6 +85,9 @@ STATIC_CANVAS='\bstatic\s+(?:thread_local\s+)?(?:const\s+)?(?:TCanvas|QImage|QPa
 # Files allowed a function-static canvas for now: one path per line in this
 # file of the checked tree ("#" starts a comment).
 CANVAS_ALLOW_FILE=scripts/check-rules-canvas-allow.txt
+# Files that may copy lineStr alone or join it to pageName themselves: one
+# path per line in this file of the checked tree ("#" starts a comment).
+LINETEXT_ALLOW_FILE=scripts/check-rules-linetext-allow.txt
 
 # ---- Arguments --------------------------------------------------------------
 
@@ -155,6 +163,9 @@ export CANVAS_ALLOW
 AREA_ALLOW=
 [[ -f $AREA_ALLOW_FILE ]] && AREA_ALLOW=$(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$AREA_ALLOW_FILE" | grep -v '^$')
 export AREA_ALLOW AREA_WORD
+LINETEXT_ALLOW=
+[[ -f $LINETEXT_ALLOW_FILE ]] && LINETEXT_ALLOW=$(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$LINETEXT_ALLOW_FILE" | grep -v '^$')
+export LINETEXT_ALLOW
 
 # Shared by the Perl parts: the library of a path relative to ROOT.
 read -r -d '' PERL_LIBS <<'EOF'
@@ -324,6 +335,38 @@ perl -e "$PERL_LIBS"'
                     print "$file:$line: function-static canvas outside core/: $decl\n";
                 }
             }
+        }
+    }
+' <"$work/files" >>"$failures"
+
+# ---- linetext -----------------------------------------------------------------
+
+perl -e '
+    my %allowed = map { $_ => 1 } split /\n/, $ENV{LINETEXT_ALLOW};
+    local $/ = "\0";
+    my @files = <STDIN>;
+    chomp @files;
+    # A line: a name, maybe indexed, a member or a call ("o[1]", "l", "s.chain[1]").
+    my $ref = qr/[A-Za-z_][\w.\[\]()>-]*?/;
+    for my $file (@files) {
+        next if $file =~ m{^(?:core/records|tests|bench|fuzz)/} || $allowed{$file};
+        open(my $fh, "<", $file) or do { print "$file: cannot be read\n"; next };
+        my $text = do { local $/; <$fh> };
+        close $fh;
+        # Comments and literals become blanks (the line breaks stay).
+        $text =~ s{//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"}{my $m = $&; $m =~ s/[^\n]/ /g; $m}gse;
+        while ($text =~ /\b($ref)\.lineStr\s*=\s*($ref)\.lineStr\s*;/g) {
+            my ($to, $from, $at, $end) = ($1, $2, $-[0], $+[0]);
+            # Copied with its pageName next to it (before or after) is whole.
+            my $from_at = $at > 200 ? $at - 200 : 0;
+            my $near = substr($text, $from_at, $at - $from_at) . substr($text, $end, 200);
+            next if $near =~ /(?<![\w.])\Q$to\E\.pageName\s*=\s*\Q$from\E\.pageName\s*;/;
+            my $line = 1 + (substr($text, 0, $at) =~ tr/\n//);
+            print "$file:$line: copies the lineStr of a line alone (CopyLineText takes its pageName): $to.lineStr = $from.lineStr\n";
+        }
+        while ($text =~ /\b$ref\.lineStr(?:\.left\([^()]*\))?\s*\+\s*$ref\.pageName\b/g) {
+            my $line = 1 + (substr($text, 0, $-[0]) =~ tr/\n//);
+            print "$file:$line: joins lineStr and pageName itself (WholeLineText gives the whole text)\n";
         }
     }
 ' <"$work/files" >>"$failures"

@@ -204,7 +204,7 @@ TDimData ParseDimensionOlines(const TOLines& olines)
 namespace {
 QString BracketText(const TLine& line)
 {
-    const QString s = line.lineStr.left(255) + line.pageName;
+    const QString s = WholeLineText(line);
     const qsizetype a = s.indexOf(QLatin1Char('<'));
     const qsizetype b = a < 0 ? -1 : s.indexOf(QLatin1Char('>'), a + 1);
     return b < 0 ? QString() : s.mid(a + 1, b - a - 1);

@@ -168,10 +168,24 @@ void ParseFloat(QString& s, const QString& key, QChar separator, double value, Q
 
 // ---- numeric form ---------------------------------------------------------
 
+bool PageNameIsOwnText(const TLine& line)
+{
+    return line.LineGroupUseType == kTextKind || line.LineGroupUseType == kTunelParametricKind;
+}
+
+namespace {
+// A line whose numeric text is the whole of lineStr, however long: its
+// pageName holds a text of its own and there is no 255-character form of
+// it to keep (a text line keeps that form).
+bool NumericTextIsLineStr(const TLine& line) { return line.LineGroupUseType == kTunelParametricKind; }
+} // namespace
+
 QString NumericText(const TLine& line)
 {
+    if (NumericTextIsLineStr(line))
+        return line.lineStr;
     // Without a continuation the text is lineStr's, shared rather than copied.
-    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
+    if (PageNameIsOwnText(line) || line.pageName.isEmpty())
         return line.lineStr.left(kNumericTextLimit);
     return line.lineStr.left(kNumericTextLimit) + line.pageName;
 }
@@ -353,8 +367,10 @@ using TNumericTextBuffer = QVarLengthArray<char16_t, 768>;
 
 QStringView GatherNumericText(const TLine& line, TNumericTextBuffer& buf)
 {
+    if (NumericTextIsLineStr(line))
+        return line.lineStr;
     const QStringView head = QStringView(line.lineStr).left(kNumericTextLimit);
-    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
+    if (PageNameIsOwnText(line) || line.pageName.isEmpty())
         return head;
     buf.resize(head.size() + line.pageName.size());
     std::copy_n(head.utf16(), head.size(), buf.data());
@@ -624,7 +640,11 @@ namespace {
 // The numeric write, unchecked.
 void WriteNumericEntry(TLine& line, const QString& key, const QString& s)
 {
-    const bool textLine = line.LineGroupUseType == kTextKind;
+    if (NumericTextIsLineStr(line)) {
+        line.lineStr = WithNumericEntry(line.lineStr, key, FindNumericKey(line.lineStr, key), s);
+        return;
+    }
+    const bool textLine = PageNameIsOwnText(line);
     // Characters of lineStr past the 255th are not part of the numeric text;
     // they stay at the end of lineStr so that nothing is lost.
     const QString beyond = line.lineStr.mid(kNumericTextLimit);
@@ -674,7 +694,9 @@ void WriteNumericEntry(TLine& line, const QString& key, const QString& s)
                 t += numeric;
             }
             if (HoldsNumericEntry(QStringView(t).mid(kNumericTextLimit)))
-                throw TarvolaError(QStringLiteral("文字对象的属性文本超过%1个字符，无法写入“%2”。")
+                throw TarvolaError((line.LineGroupUseType == kTextKind
+                                        ? QStringLiteral("文字对象的属性文本超过%1个字符，无法写入“%2”。")
+                                        : QStringLiteral("对象的属性文本超过%1个字符，无法写入“%2”。"))
                                        .arg(kNumericTextLimit)
                                        .arg(key + s));
         }
@@ -707,7 +729,7 @@ void SetLineValue(TLine& line, const QString& key, double value)
 
 QString WholeLineText(const TLine& line)
 {
-    if (line.LineGroupUseType == kTextKind || line.pageName.isEmpty())
+    if (PageNameIsOwnText(line) || line.pageName.isEmpty())
         return line.lineStr;
     if (line.lineStr.size() <= kNumericTextLimit || HoldsDelimiters(line.lineStr))
         return line.lineStr + line.pageName;
@@ -719,7 +741,7 @@ bool HoldsDelimitedText(const TLine& line) { return HoldsDelimiters(line.lineStr
 void CopyLineText(TLine& to, const TLine& from)
 {
     to.lineStr = from.lineStr;
-    if (to.LineGroupUseType != kTextKind && from.LineGroupUseType != kTextKind)
+    if (!PageNameIsOwnText(to) && !PageNameIsOwnText(from))
         to.pageName = from.pageName;
 }
 

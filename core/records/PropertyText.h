@@ -2,7 +2,7 @@
 // The property text of a line, in its two grammars:
 // - delimited entries  <U+0004>key<U+0003>value<U+0004>  on any text (normally lineStr);
 // - numeric entries    key1=12.5key2=-3E-6  in the first 255 characters of
-//   lineStr continued in pageName (kind 110 excepted).
+//   lineStr continued in pageName (kinds 110 and 7688 excepted).
 #include "PubTypes.h"
 #include "records/ObjectKinds.h"
 
@@ -39,8 +39,16 @@ using TLineStringHelper::Parse;
 using TLineStringHelper::ParseFloat;
 
 // ---- numeric form ---------------------------------------------------------
+// Whether a line's pageName is a text of its own rather than the continuation
+// of its numeric text: the text shown by a text line (kind 110) and the JSON
+// of the grids of a parametric tunnel contour (kind 7688). Such a line keeps
+// its numeric text in lineStr (a text line in its first 255 characters, a
+// contour in the whole of it) and a numeric write leaves pageName as it
+// stands.
+bool PageNameIsOwnText(const TLine& line);
 // The numeric text of a line: the first 255 characters of lineStr, followed by
-// pageName except in text lines (kind 110).
+// pageName except where pageName is the line's own text (PageNameIsOwnText;
+// a contour's numeric text is the whole of its lineStr).
 QString NumericText(const TLine& line);
 double GetLineValue(const TLine& line, const QString& key);
 double ReadLineValue(TLine line, const QString& key);
@@ -49,8 +57,8 @@ void SetLineValue(TLine& line, const QString& key, double value);
 // Throws EConvertError (line unchanged) when `text` is not a number.
 void SetLineValueStr(TLine& line, const QString& key, const QString& text);
 // The whole property text of a line, as a reader of both grammars takes it:
-// lineStr and its continuation in pageName (a text line's pageName is its
-// visible text, not part of it). Where lineStr holds delimited entries it
+// lineStr and its continuation in pageName (a pageName that is the line's
+// own text, PageNameIsOwnText, is not part of it). Where lineStr holds delimited entries it
 // stands whole in front, so that none is cut; otherwise the numeric text
 // comes first and the characters of lineStr past the 255th follow it.
 QString WholeLineText(const TLine& line);
@@ -59,7 +67,7 @@ QString WholeLineText(const TLine& line);
 // entries of lineStr where they stand.
 bool HoldsDelimitedText(const TLine& line);
 // Gives `to` the whole property text of `from`: lineStr and, between lines
-// that are not text lines, its continuation in pageName.
+// whose pageName is no text of their own, its continuation in pageName.
 void CopyLineText(TLine& to, const TLine& from);
 
 // The number grammar of the numeric text on ASCII characters: blanks,

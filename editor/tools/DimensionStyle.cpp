@@ -6,11 +6,11 @@
 #include "kernel/LineOffset.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/PropertyText.h"
 
 namespace {
-constexpr int kNumericLimit = 255;
 
 struct TKey
 {
@@ -42,8 +42,8 @@ TLine ExtensionLine(const TLine& ext, const TUserDefPoint& to, double dimOffset)
     return l;
 }
 
-// The full text that holds the bracket (numeric text), and the rest of lineStr.
-QString FullText(const TLine& line) { return line.lineStr.left(kNumericLimit) + line.pageName; }
+// The text that holds the bracket: the line's whole property text.
+QString FullText(const TLine& line) { return WholeLineText(line); }
 } // namespace
 
 TDimensionStyle ReadDimensionStyle(const TLine& dimLine)
@@ -113,13 +113,10 @@ void SetDimensionBracketText(TLine& line, const QString& text)
 {
     QString clean = text;
     clean.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
-    const QString beyond = line.lineStr.mid(kNumericLimit);
-    QString t = FullText(line);
+    const QString t = FullText(line);
     const qsizetype a = t.indexOf(QLatin1Char('<'));
     const qsizetype b = a < 0 ? -1 : t.indexOf(QLatin1Char('>'), a + 1);
-    if (b >= 0)
-        t.remove(a, b - a + 1);
-    t.prepend(QLatin1Char('<') + clean + QLatin1Char('>'));
-    line.lineStr = t.left(kNumericLimit) + beyond;
-    line.pageName = t.mid(kNumericLimit);
+    // The old bracket taken out where it stands, the new one written whole
+    // (the text has no other "<" for the reader to take first).
+    PutLineSlot(line, b >= 0 ? a : 0, b >= 0 ? b + 1 : 0, QLatin1Char('<') + clean + QLatin1Char('>'));
 }

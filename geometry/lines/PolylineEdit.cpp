@@ -330,7 +330,7 @@ TLine GetOlinesChordLine(const TOLines& run)
     if (run.size() < 2)
         return CreateDefaultLine();
     TLine chord = GetLineFromTwoPoint(GetOlinesStartPoint(run), GetOlinesEndPoint(run));
-    chord.lineStr = run[1].lineStr;
+    CopyLineText(chord, run[1]);
     return chord;
 }
 

@@ -250,8 +250,9 @@ void SetOlinesSetLineColor(TOLinesSet& s, TColor color)
 }
 
 namespace {
-// The combined text of the slots: the first 255 characters of lineStr, then pageName.
-QString SlotText(const TLine& line) { return line.lineStr.left(kNumericTextLimit) + line.pageName; }
+// The text in which the slots are looked for: the whole property text of the
+// line (a text line's lineStr alone, its pageName being the text shown).
+QString SlotText(const TLine& line) { return WholeLineText(line); }
 
 QString GetSlot(const TLine& line, QChar open, QChar close)
 {
@@ -263,24 +264,71 @@ QString GetSlot(const TLine& line, QChar open, QChar close)
     return t.mid(a, b - 1 - a);
 }
 
+// Where each character of SlotText stands: in pageName or in lineStr, and
+// at which index there. The order is the one WholeLineText joins them in.
+struct TSlotPlace
+{
+    bool inPage;
+    qsizetype at;
+};
+
+QList<TSlotPlace> SlotPlaces(const TLine& line)
+{
+    const qsizetype ls = line.lineStr.size(), ps = line.pageName.size();
+    QList<TSlotPlace> places;
+    places.reserve(ls + ps);
+    const auto add = [&](bool inPage, qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            places.append({inPage, i});
+    };
+    if (line.LineGroupUseType == kTextKind || ps == 0) {
+        add(false, 0, ls);
+    } else if (ls <= kNumericTextLimit || line.lineStr.contains(kPropSeparator) ||
+               line.lineStr.contains(kPropTerminator)) {
+        add(false, 0, ls);
+        add(true, 0, ps);
+    } else {
+        add(false, 0, kNumericTextLimit);
+        add(true, 0, ps);
+        add(false, kNumericTextLimit, ls);
+    }
+    return places;
+}
+
+// The old slot (from the first opening to the first closing character, as
+// the reader takes it) is replaced by the new one at the end of the text.
 void SetSlot(TLine& line, QChar open, QChar close, const QString& value)
 {
     const QString t = SlotText(line);
     const qsizetype a = t.indexOf(open) + 1;
     const qsizetype b = t.indexOf(close) + 1;
-    QString rest;
-    if (b == 0 || b < a)
-        rest = t;
-    else
-        rest = t.left(std::max<qsizetype>(a - 1, 0)) + t.mid(b);
-    rest += open + value + close;
-    // Characters of lineStr past the 255th are not part of the slot text;
-    // they stay at the end of lineStr.
-    const QString beyond = line.lineStr.mid(kNumericTextLimit);
-    line.lineStr = rest.left(kNumericTextLimit) + beyond;
-    line.pageName = rest.mid(kNumericTextLimit);
+    const bool old = b > 0 && b >= a;
+    PutLineSlot(line, old ? std::max<qsizetype>(a - 1, 0) : 0, old ? b : 0, open + value + close);
 }
 } // namespace
+
+void PutLineSlot(TLine& line, qsizetype from, qsizetype to, const QString& slot)
+{
+    if (to > from) {
+        const QList<TSlotPlace> places = SlotPlaces(line);
+        const bool blankHead = line.lineStr.size() > kNumericTextLimit;
+        // From the last character back, so that the places before stay valid.
+        for (qsizetype k = std::min(to, places.size()) - 1; k >= std::max<qsizetype>(from, 0); --k) {
+            const TSlotPlace& p = places[k];
+            if (p.inPage)
+                line.pageName.remove(p.at, 1);
+            else if (blankHead && p.at < kNumericTextLimit)
+                line.lineStr[p.at] = QLatin1Char(' ');
+            else
+                line.lineStr.remove(p.at, 1);
+        }
+    }
+    const bool textLine = line.LineGroupUseType == kTextKind;
+    if (textLine || (line.pageName.isEmpty() && line.lineStr.size() + slot.size() <= kNumericTextLimit))
+        line.lineStr += slot;
+    else
+        line.pageName += slot;
+}
 
 QString GetLineAngleBracketText(const TLine& line) { return GetSlot(line, '<', '>'); }
 

@@ -53,3 +53,13 @@ QString GetLineAngleBracketText(const TLine& line);
 QString GetLineBraceText(const TLine& line);
 void SetLineAngleBracketText(TLine& line, const QString& value);
 void SetLineBraceText(TLine& line, const QString& value);
+// The slot writer of every bracket text: takes the characters [from, to) of
+// the line's whole text (WholeLineText) out where they stand and appends
+// `slot` whole in one field: lineStr while the text is lineStr alone and the
+// slot fits in its first 255 characters, otherwise pageName (a text line's
+// lineStr). No other character moves between lineStr and pageName, so no
+// delimited entry leaves lineStr and no key or slot is cut at the 255th
+// character; where lineStr is longer than that, the characters taken out of
+// its first 255 become blanks, so that none past them moves into the
+// numeric text.
+void PutLineSlot(TLine& line, qsizetype from, qsizetype to, const QString& slot);

@@ -369,8 +369,7 @@ TOLines AxesOnRoute(const TRoute& route, const TOLines& Olines, TOLines& StakeOl
             TLine a = WorkOLines[k];
             a.tag1 = kQLAbutment;
             a.tag2 = t.tag2;
-            a.lineStr = t.lineStr;
-            a.pageName.clear();
+            CopyLineText(a, t);
             axes.append(a);
             continue;
         }
@@ -384,8 +383,7 @@ TOLines AxesOnRoute(const TRoute& route, const TOLines& Olines, TOLines& StakeOl
         a = ExtendLineAtEnd(a, Len - 0.05);
         a.tag1 = kQLPier;
         a.tag2 = t.tag2;
-        a.lineStr = t.lineStr;
-        a.pageName.clear();
+        CopyLineText(a, t);
         axes.append(a);
     }
     return axes;
@@ -491,8 +489,7 @@ TOLines TTLQLBuZhi::CaculateAngleBisectorOfQLWorkOlines(const TOLines& Olines, d
             b = GetLineFromTwoPoint(w, {w.X + (w.X - m.X) * Len / d, w.Y + (w.Y - m.Y) * Len / d});
         b.tag1 = Olines[k].tag1;
         b.tag2 = Olines[k].tag2;
-        b.lineStr = Olines[k].lineStr;
-        b.pageName.clear();
+        CopyLineText(b, Olines[k]);
         out.append(b);
     }
     return out;

@@ -223,11 +223,11 @@ TLine TArgumentCrossSections::GetArgLineOfLenDis(const TOLines& table, int count
         return out;
     auto lenDis = [&](qsizetype i) { return GetDouble(table[i].lineStr, QStringLiteral("LenDis="), 0); };
     if (x <= lenDis(1)) {
-        out.lineStr = table[1].lineStr;
+        CopyLineText(out, table[1]);
         return out;
     }
     if (x >= lenDis(n)) {
-        out.lineStr = table[n].lineStr;
+        CopyLineText(out, table[n]);
         return out;
     }
     for (qsizetype i = 1; i < n; ++i) {

@@ -556,7 +556,7 @@ TOLines TCrossSection::GetDataOlinesOfDesignAndDiMianAndPtOLines(const TOLinesSe
     if (candidate.size() > 1 && (alwaysTrimmed || Width(design) < Width(candidate))) {
         const TUserDefPoint base = GetBasePt();
         designPart = candidate;
-        designPart[1].lineStr = design[1].lineStr;
+        CopyLineText(designPart[1], design[1]);
         SetOlinesOrgPoint(designPart, base, QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
     }
     SetLineStrOfOlines(designPart, QStringLiteral("org="), 1);
@@ -617,7 +617,7 @@ TOLines TCrossSection::GetDataOlinesOfScale(double scale) const
     TOLines org = ExtractOlinesByIntValue(o, QStringLiteral("org="), 1);
     if (org.size() > 1) {
         SetOlinesOrgPoint(org, base, QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
-        o[1].lineStr = org[1].lineStr;
+        CopyLineText(o[1], org[1]);
     }
     Parse(o[1].lineStr, QStringLiteral("IsModel="), QStringLiteral("0"));
     return o;

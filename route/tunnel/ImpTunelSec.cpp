@@ -91,7 +91,7 @@ TOLines CreateHalfProfileFromArgument(const TOLines& args, bool left, TUserDefPo
         }
         default: continue;
         }
-        seg.lineStr = a.lineStr;
+        CopyLineText(seg, a);
         Parse(seg.lineStr, QStringLiteral("IsLeft="), BoolText(left));
         const qsizetype before = out.size();
         AppendLineToOlines(out, seg);

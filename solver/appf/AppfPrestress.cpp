@@ -226,7 +226,7 @@ double Tappf::CalculateStagePsbStressOlinesSet(const TVec6& de, int k) const
 namespace {
 QString Between(const TLine& l, QChar a, QChar b)
 {
-    const QString t = l.lineStr + l.pageName;
+    const QString t = WholeLineText(l);
     const qsizetype i = t.indexOf(a), j = t.indexOf(b, i + 1);
     return i >= 0 && j > i ? t.mid(i + 1, j - i - 1) : QString();
 }

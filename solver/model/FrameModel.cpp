@@ -267,12 +267,12 @@ double LineNumber(const TLine& line, QLatin1StringView key) { return NumericText
 void SetLineValues(TLine& line, const QString* keys, const double* values, int count)
 {
     int i = 0;
-    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit && !HoldsDelimitedText(line)) {
+    if (!PageNameIsOwnText(line) && line.lineStr.size() <= kNumericTextLimit && !HoldsDelimitedText(line)) {
         // With nothing of lineStr past the numeric text and no delimited
         // text (which a split at 255 could cut), each write reads
         // back exactly the text the one before left: the keys can be written
         // into one text and split into lineStr and pageName once.
-        QString t = line.lineStr + line.pageName;
+        QString t = WholeLineText(line);
         bool written = false;
         for (; i < count; ++i) {
             const QString& key = keys[i];
@@ -355,9 +355,9 @@ bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const doubl
     bool finite = true;
     for (int i = 0; i < m_count; ++i)
         finite = finite && std::isfinite(first[i]) && std::isfinite(second[i]);
-    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit &&
+    if (m_direct && finite && !PageNameIsOwnText(line) && line.lineStr.size() <= kNumericTextLimit &&
         !HoldsDelimitedText(line)) {
-        const QString t = line.lineStr + line.pageName;
+        const QString t = WholeLineText(line);
         if (const qsizetype rest = Rest(t); rest >= 0) {
             QString u;
             u.reserve(t.size() - rest + 24 * m_count);
@@ -420,15 +420,14 @@ struct TLastEleData
 
     const TEleData* Find(const TLine& line) const
     {
-        return valid && text == (line.LineGroupUseType == kTextKind) && lineStr == line.lineStr &&
-                       pageName == line.pageName
+        return valid && text == PageNameIsOwnText(line) && lineStr == line.lineStr && pageName == line.pageName
                    ? &data
                    : nullptr;
     }
     const TEleData& Keep(const TLine& line, TEleData d)
     {
         valid = true;
-        text = line.LineGroupUseType == kTextKind;
+        text = PageNameIsOwnText(line);
         lineStr = line.lineStr;
         pageName = line.pageName;
         data = std::move(d);
@@ -479,7 +478,7 @@ TEleData ReadEleData(const TLine& line)
     d.alfa = v("@=");
     d.t1 = v("t1=");
     d.t2 = v("t2=");
-    const QString text = line.lineStr + line.pageName;
+    const QString text = WholeLineText(line);
     d.secName1 = BracketText(text, QLatin1Char('<'), QLatin1Char('>'));
     d.secName2 = BracketText(text, QLatin1Char('{'), QLatin1Char('}'));
     return d;

@@ -92,7 +92,7 @@ namespace {
 // The tendon's name as its angle-bracket text gives it.
 QString TendonName(const TLine& l)
 {
-    const QString text = l.lineStr + l.pageName;
+    const QString text = WholeLineText(l);
     const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
     return a >= 0 && b > a ? text.mid(a + 1, b - a - 1) : QString();
 }

@@ -542,9 +542,9 @@ bool SolvedInOnePass(const TModelParts& parts, TOLines& ele)
     QList<QString> texts(count);
     for (qsizetype k = 1; k < count; ++k) {
         const TLine& l = parts.ele[k];
-        if (l.LineGroupUseType == kTextKind || l.lineStr.size() > kNumericTextLimit || HoldsDelimitedText(l))
+        if (PageNameIsOwnText(l) || l.lineStr.size() > kNumericTextLimit || HoldsDelimitedText(l))
             return false;
-        texts[k] = l.lineStr + l.pageName;
+        texts[k] = WholeLineText(l);
         // The elements of one member mostly share their text: it is looked
         // through once.
         if (k > 1 && texts[k] == texts[k - 1])

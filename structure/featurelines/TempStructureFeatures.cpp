@@ -246,8 +246,11 @@ void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs
     const TOlinesLimit box = GetOlinesLimit(section);
     const double mid = (box.MinX + box.MaxX) / 2;
     TLine axis = GetLineFromTwoPoint({mid, box.MinY}, {mid, box.MaxY});
-    axis.lineStr = section[1].lineStr;
+    // The section's text moves to the axis, its continuation with it.
+    CopyLineText(axis, section[1]);
     section[1].lineStr.clear();
+    if (section[1].LineGroupUseType != kTextKind)
+        section[1].pageName.clear();
     section.insert(1, axis);
     TLine& h = section[1];
     const bool hBeam = in.Type == 1;

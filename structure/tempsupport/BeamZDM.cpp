@@ -337,7 +337,22 @@ TOLines TBeamZDM::ExtractBoxSecOlines(const TLine& verLine) const
     } catch (const TarvolaError&) {
         // Without web thicknesses the section is rebuilt without cells.
     }
-    return GetSectionOfArg(h, topH, btmH, webs);
+    // Where the cut lies, for a refusal: the segment that holds it (the
+    // first of two at a joint) and its distance from the girder's left end.
+    const double x = GetLineStartPoint(verLine).X;
+    double left = x;
+    qsizetype segment = 0;
+    for (qsizetype i = 1; i < FSegOlines.size(); ++i) {
+        const TLine& s = FSegOlines[i];
+        const double x0 = std::min(s.Points[0].X, s.Points[1].X), x1 = std::max(s.Points[0].X, s.Points[1].X);
+        left = std::min(left, x0);
+        if (segment == 0 && x >= x0 - 1e-9 && x <= x1 + 1e-9)
+            segment = i;
+    }
+    QString at = QStringLiteral("距梁左端%1 m").arg(FormatFixed(x - left, 3));
+    if (segment > 0)
+        at = QStringLiteral("第%1节段，").arg(segment) + at;
+    return GetSectionOfArg(h, topH, btmH, webs, at);
 }
 
 TOLines TBeamZDM::CreateBeamPMOlines(bool isHasVerLine)

@@ -478,7 +478,8 @@ bool SoundSection(const TOLines& section, qsizetype loops)
 
 } // namespace
 
-TOLines TBoxSection::GetSectionOfArg(double h0, double topH, double btmH, const QList<double>& fuBanH) const
+TOLines TBoxSection::GetSectionOfArg(double h0, double topH, double btmH, const QList<double>& fuBanH,
+                                     const QString& at) const
 {
     if (!FIsSpilt)
         throw TarvolaError(QStringLiteral("截面未分离，请先做分离处理"));
@@ -573,8 +574,9 @@ TOLines TBoxSection::GetSectionOfArg(double h0, double topH, double btmH, const 
         return section;
     TOLines upright;
     if (!sound(0, upright))
-        throw TarvolaError(QStringLiteral("主梁截面（梁高%1，顶板厚%2，底板厚%3）的轮廓线自相交，无法生成截面")
-                               .arg(FormatFixed(h0, 3), FormatFixed(topH, 3), FormatFixed(btmH, 3)));
+        throw TarvolaError(QStringLiteral("主梁截面（%1梁高%2，顶板厚%3，底板厚%4）的轮廓线自相交，无法生成截面")
+                               .arg(at.isEmpty() ? QString() : at + QStringLiteral("，"), FormatFixed(h0, 3),
+                                    FormatFixed(topH, 3), FormatFixed(btmH, 3)));
     // The steepest sound slope, by bisection.
     double lo = 0, hi = 1;
     section = upright;

@@ -64,8 +64,12 @@ public:
     // slabs leave at least 0.01 between them and the web count matches;
     // otherwise the result is the solid outline. Haunches keep their sizes;
     // two that would overlap shrink to 4/5 of their remaining widths.
-    // Throws TarvolaError "截面未分离，请先做分离处理".
-    TOLines GetSectionOfArg(double h0, double topH, double btmH, const QList<double>& fuBanH) const;
+    // Throws TarvolaError "截面未分离，请先做分离处理", and "主梁截面（…）的
+    // 轮廓线自相交，无法生成截面" when no wall slope gives a sound outline; `at`
+    // (where along the girder the section is cut) leads the text in the
+    // brackets, before the height and the slabs.
+    TOLines GetSectionOfArg(double h0, double topH, double btmH, const QList<double>& fuBanH,
+                            const QString& at = QString()) const;
 
     // Area of the outline between the X of two vertical lines' starts, with
     // the width of the measured part in w. Throws TarvolaError "截面为空" for

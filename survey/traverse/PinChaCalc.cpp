@@ -2,6 +2,7 @@
 
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -48,7 +49,7 @@ double Azimuth(const TLine& line) { return AzimuthFromDirection(Direction(line))
 
 QString AngleBracketText(const TLine& line)
 {
-    const QString t = line.lineStr + line.pageName;
+    const QString t = WholeLineText(line);
     const qsizetype a = t.indexOf(QLatin1Char('<'));
     const qsizetype b = a < 0 ? -1 : t.indexOf(QLatin1Char('>'), a + 1);
     return b < 0 ? QString() : t.mid(a + 1, b - a - 1);
@@ -56,12 +57,10 @@ QString AngleBracketText(const TLine& line)
 
 void SetAngleBracketText(TLine& line, const QString& text)
 {
-    QString t = line.lineStr;
+    const QString t = WholeLineText(line);
     const qsizetype a = t.indexOf(QLatin1Char('<'));
     const qsizetype b = a < 0 ? -1 : t.indexOf(QLatin1Char('>'), a + 1);
-    if (b >= 0)
-        t.remove(a, b - a + 1);
-    line.lineStr = QLatin1Char('<') + text + QLatin1Char('>') + t;
+    PutLineSlot(line, b >= 0 ? a : 0, b >= 0 ? b + 1 : 0, QLatin1Char('<') + text + QLatin1Char('>'));
 }
 
 } // namespace PinChaGeo

@@ -2,6 +2,7 @@
 # The code-rule check (scripts/check-rules.sh) on small trees: a good tree
 # passes; a misformatted file, a kind constant outside ObjectKinds.h, a
 # message box in a calculation file, a function-static canvas outside core/,
+# a copy of lineStr alone or a join of lineStr and pageName,
 # an area's entries or names in the editor's GUI half,
 # includes of a higher library or of widgets, an include of a library that is
 # not linked and a link that no include uses in a real CMake + Ninja build
@@ -150,6 +151,20 @@ expect_fail "function-static canvases outside core/" \
 put scripts/check-rules-canvas-allow.txt '# files allowed a function-static canvas' 'route/alignment/Measure.cpp'
 expect_pass "an allowed function-static canvas"
 rm "$tree/route/alignment/Measure.cpp" "$tree/scripts/check-rules-canvas-allow.txt"
+
+# ---- linetext: a line's lineStr copied without its pageName and a join of
+# the two fail outside core/records; a copy with its pageName, a comment and
+# a file on the allow-list pass.
+put route/sections/Copy.cpp 'void Copy(TLine& a, const TOLines& o)' '{' '    a.lineStr = o[1].lineStr;' \
+    '    // b.lineStr = a.lineStr;' '}' '' 'void Both(TLine& a, const TLine& b)' '{' '    a.pageName = b.pageName;' \
+    '    a.lineStr = b.lineStr;' '}' '' 'QString Join(const TLine& l) { return l.lineStr.left(255) + l.pageName; }'
+put core/records/Text.cpp 'void Copy(TLine& a, const TLine& b) { a.lineStr = b.lineStr; }'
+expect_fail "copies of lineStr alone and joins outside core/records" \
+    'route/sections/Copy.cpp:3: copies the lineStr of a line alone (CopyLineText takes its pageName): a.lineStr = o[1].lineStr' \
+    'route/sections/Copy.cpp:13: joins lineStr and pageName itself (WholeLineText gives the whole text)'
+put scripts/check-rules-linetext-allow.txt '# files that handle both fields themselves' 'route/sections/Copy.cpp'
+expect_pass "an allowed copy of lineStr"
+rm "$tree/route/sections/Copy.cpp" "$tree/core/records/Text.cpp" "$tree/scripts/check-rules-linetext-allow.txt"
 
 # ---- areas: the editor's GUI half naming the help section, the ribbon groups
 # and the drawing forms of an area, or any identifier with an area's name in

@@ -151,7 +151,7 @@ QString SectionName(const TOLines& s)
     if (s.size() < 2)
         return {};
     static const QRegularExpression re(QStringLiteral("<([^>]*)>"));
-    const QRegularExpressionMatch m = re.match(s[1].lineStr + s[1].pageName);
+    const QRegularExpressionMatch m = re.match(WholeLineText(s[1]));
     return m.hasMatch() ? m.captured(1) : QString();
 }
 

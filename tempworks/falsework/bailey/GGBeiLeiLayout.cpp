@@ -236,7 +236,7 @@ TOLines TGGBeiLeiCalculate::UpdataPMBZOfBeiLei(const TOLines& BLPMOLines) const
         if (d.size() < 2)
             d = {TLine(), l};
         d = MoveOlines(d, GetOlinesLeftMidPoint(d), l.ExtractPoint(0));
-        d[1].lineStr = l.lineStr;
+        CopyLineText(d[1], l);
         drawings.append(d);
     }
     TOLines o = MergeOlinesSetWithIndexKey(drawings, QStringLiteral("BLId="));
@@ -282,7 +282,7 @@ TOLinesSet TGGBeiLeiCalculate::GetPMBZOfDHL(const TOLines& DHLHorOlines) const
         TOLines outline{TLine(), l, a, b};
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
-        outline[1].lineStr = l.lineStr;
+        CopyLineText(outline[1], l);
         SetGGLiZhuDefaults(outline[1]);
         // The parts as the plan of the big cross beams reads them back: the
         // outline, then one part a column.
@@ -334,7 +334,7 @@ TOLinesSet TGGBeiLeiCalculate::UpdataZDMBZ(const TLine& BLZLine, const TOLines& 
         elevation = {TLine(), BLZLine};
     else
         elevation = MoveOlines(elevation, GetOlinesTopLeftPoint(elevation), BLZLine.ExtractPoint(0));
-    elevation[1].lineStr = BLZLine.lineStr;
+    CopyLineText(elevation[1], BLZLine);
     SetLineKey(elevation, QStringLiteral("LineType="), QStringLiteral("2"));
 
     const TLine top = MoveLineByOffset(GetOlinesTopLine(elevation), 0, hx);
@@ -532,7 +532,7 @@ TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOline
         TOLines outline{TLine(), l, a, b};
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
         outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
-        outline[1].lineStr = l.lineStr;
+        CopyLineText(outline[1], l);
         SetGGLiZhuDefaults(outline[1]);
         TOLinesSet parts{TOLines(), outline};
         TOLines markers{TLine()};
@@ -633,7 +633,7 @@ TLine TGGBeiLeiCalculate::GetPMBaseBLLine(const TOLines& BLPMOLines) const
         throw TarvolaError(QStringLiteral("无效贝雷组ID") + QString::number(id));
     TLine b = BLPMOLines[id];
     const QString count = GetString(b.lineStr, QStringLiteral("BeiLeiCount="));
-    b.lineStr = FBLZDMLine.lineStr;
+    CopyLineText(b, FBLZDMLine);
     Parse(b.lineStr, QStringLiteral("BeiLeiCount="), count);
     return b;
 }

@@ -173,7 +173,7 @@ TOLinesSet TManTangCalculate::UpdataBuZhiOfSec(const TOLines& VerOLines1, const 
             if (VerOlines2.size() > 1) {
                 for (qsizetype i = 1; i < VerOlines2.size(); ++i) {
                     TOLines c = MoveOlines(rib, GetOlinesBottomMidPoint(rib), {StartX(VerOlines2[i]), B - hXL});
-                    c[1].lineStr = VerOlines2[i].lineStr;
+                    CopyLineText(c[1], VerOlines2[i]);
                     result.append(c);
                 }
             } else {

@@ -999,7 +999,7 @@ void TGGBeiLei_Frm::SaveForm()
             l = GetLineFromTwoPoint({l.Points[0].X + p.X - mid.X, l.Points[0].Y + p.Y - mid.Y},
                                     {l.Points[1].X + p.X - mid.X, l.Points[1].Y + p.Y - mid.Y});
             CopyLineProperty(l, old);
-            l.lineStr = old.lineStr;
+            CopyLineText(l, old);
             Parse(l.lineStr, QStringLiteral("Id="), QString::number(r));
             Parse(l.lineStr, QStringLiteral("IsShowId="), Flag(CheckBox5->isChecked()));
             lines.append(l);

@@ -1,4 +1,5 @@
 #include "../GeoTestSupport.h"
+#include "LongLineText.h"
 #include "lines/PolylineEdit.h"
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
@@ -185,4 +186,20 @@ TEST(PolylineEdit, FilletsMergesAndOffsets)
     const TOLines off3 = OffsetOlines(three, 1);
     ExpectSeg(off3[2], 9, 1, 9, 9);
     ExpectSeg(off3[3], 9, 9, 0, 9);
+}
+
+// The chord of a run takes the whole text of the run's first line, 254 to
+// 2,000 characters (delimited keys past the 255th character of lineStr,
+// numbers continued in pageName).
+TEST(PolylineEdit, ChordCarriesTheWholeTextOfTheRun)
+{
+    for (const int length : kLongTextLengths) {
+        SCOPED_TRACE(length);
+        TOLines run{TLine(), GetLineFromTwoPoint({0, 0}, {1, 0}), GetLineFromTwoPoint({1, 0}, {2, 1})};
+        const TLongText text = WriteLongText(run[1], length);
+        const TLine chord = GetOlinesChordLine(run);
+        EXPECT_NEAR(chord.Points[1].X, 2, 1e-12);
+        EXPECT_NEAR(chord.Points[1].Y, 1, 1e-12);
+        EXPECT_TRUE(ReadsLongText(chord, text));
+    }
 }

@@ -266,13 +266,15 @@ TEST(GeoPrimitives, BracketSlots)
 
 TEST(GeoPrimitives, BracketSlotKeepsTextBeyondTheNumericPart)
 {
-    // A combined text of 300 characters is stored as 255 + 45.
+    // A combined text of 300 characters: the slot goes whole at the end of
+    // pageName, no character moves between the two fields.
     TLine l;
     l.lineStr = QString(200, 'a');
     l.pageName = QString(97, 'c');
     SetLineBraceText(l, "b");
-    EXPECT_EQ(l.lineStr, QString(200, 'a') + QString(55, 'c'));
-    EXPECT_EQ(l.pageName, QString(42, 'c') + "{b}");
+    EXPECT_EQ(l.lineStr, QString(200, 'a'));
+    EXPECT_EQ(l.pageName, QString(97, 'c') + "{b}");
+    EXPECT_EQ(NumericText(l), QString(200, 'a') + QString(97, 'c') + "{b}");
 
     // lineStr longer than 255 characters: what lies past the 255th stays.
     TLine m;
@@ -283,6 +285,57 @@ TEST(GeoPrimitives, BracketSlotKeepsTextBeyondTheNumericPart)
     EXPECT_EQ(m.lineStr.left(255), QString(255, 'n'));
     EXPECT_EQ(m.pageName, "p<new>");
     EXPECT_EQ(GetLineAngleBracketText(m), "new");
+}
+
+// Slots written on lines whose texts hold 254 to 2,000 characters: delimited
+// entries in lineStr (keys past its 255th character, a number continued in
+// pageName), or numeric entries continued in pageName. Every key reads as it
+// was written, the slots read as written and each stands whole in one field.
+TEST(GeoPrimitives, SlotsOnLongTexts)
+{
+    const auto whole = [](const TLine& l, const QString& slot) {
+        return l.lineStr.contains(slot) || l.pageName.contains(slot);
+    };
+    for (const int length : {254, 255, 256, 490, 2000}) {
+        for (int shift = 0; shift < 10; ++shift) {
+            SCOPED_TRACE(QString("%1 %2").arg(length).arg(shift).toStdString());
+            // Delimited: the slot in front of the text, as a tendon's name.
+            TLine l;
+            SetLineAngleBracketText(l, "N0");
+            Parse(l.lineStr, "pad=", QString(shift, 'p'));
+            int n = 0;
+            for (; l.lineStr.size() < length; ++n)
+                Parse(l.lineStr, QString("k%1=").arg(n), QString("v%1").arg(n));
+            SetLineValue(l, "dyh=", 7);
+            // Numeric: keys one after another, continued in pageName.
+            TLine m;
+            int k = 0;
+            for (; NumericText(m).size() < length + shift; ++k)
+                SetLineValue(m, QString("x%1=").arg(k), k + 0.5);
+            for (const char* name : {"N1", "a much longer tendon name", "N"}) {
+                for (TLine* t : {&l, &m}) {
+                    SetLineAngleBracketText(*t, name);
+                    SetLineBraceText(*t, QString("stage ") + name);
+                    EXPECT_EQ(GetLineAngleBracketText(*t), name);
+                    EXPECT_EQ(GetLineBraceText(*t), QString("stage ") + name);
+                    EXPECT_TRUE(whole(*t, QString("<%1>").arg(name))) << name;
+                    EXPECT_TRUE(whole(*t, QString("{stage %1}").arg(name))) << name;
+                }
+                EXPECT_EQ(GetLineValue(l, "dyh="), 7);
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(GetString(l.lineStr, QString("k%1=").arg(i)), QString("v%1").arg(i)) << name;
+                for (int i = 0; i < k; ++i)
+                    ASSERT_EQ(GetLineValue(m, QString("x%1=").arg(i)), i + 0.5) << name;
+            }
+            // A number written after the slots keeps them readable.
+            SetLineValue(l, "dyh=", 8);
+            SetLineValue(m, "x0=", 9);
+            EXPECT_EQ(GetLineAngleBracketText(l), "N");
+            EXPECT_EQ(GetLineAngleBracketText(m), "N");
+            EXPECT_EQ(GetLineValue(l, "dyh="), 8);
+            EXPECT_EQ(GetLineValue(m, "x0="), 9);
+        }
+    }
 }
 
 TEST(GeoObjects, SmallBuilders)

@@ -1,5 +1,6 @@
 #include "CappingFixture.h"
 #include "LineBits.h"
+#include "LongLineText.h"
 #include "SectionImage.h"
 #include "sections/CrossSectionP.h"
 
@@ -564,5 +565,35 @@ TEST(CrossSectionCapping, ShortcutsGiveTheSameResultBitForBit)
         ASSERT_TRUE(SameLine(fast, plain)) << seed;
         ExpectSameLines(org, org0, seed, "design");
         ExpectSameLines(trimmed, trimmed0, seed, "ground");
+    }
+}
+
+// A design line whose text holds 254 to 2,000 characters (delimited keys past
+// the 255th character of lineStr, numbers continued in pageName): the object
+// assembled with a capped ground line and its scaled copy keep it whole.
+TEST(CrossSectionAssembly, DesignTextKeptWholeThroughCappingAndScaling)
+{
+    for (const int length : kLongTextLengths) {
+        SCOPED_TRACE(length);
+        TOLines d = Polyline(kFill);
+        for (qsizetype i = 1; i < d.size(); ++i)
+            SetDelimited(d[i], {{"org=", "1"}});
+        SetDelimited(d[1], {{"K=", "100"}, {"DesignH=", "100"}, {"IsTrimedDiMianXian=", "-1"}, {"DMXBaoLiu=", "3"}});
+        const TLongText text = WriteLongText(d[1], length);
+        for (qsizetype i = 1; i < d.size(); ++i)
+            d[i].LineGroupUseType = kCrossSectionKind;
+        auto s = TCrossSection::CreateFromOLines(d);
+        s->SetBasePt({0, 0});
+        ASSERT_TRUE(ReadsLongText(s->DesignOLines()[1], text));
+        const TOLines shown = Polyline({{-30, -4}, {30, -4}}, {{"IsEnable=", "-1"}, {"Name=", "A"}});
+        const TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines({TOLines{}, shown}, {});
+        ASSERT_GT(object.size(), 1);
+        // The design stored is the one extended to the ground: the fill
+        // slope 1:1.5 from (-8, -2) meets it 2 lower at -11.
+        EXPECT_NEAR(std::min(object[1].Points[0].X, object[1].Points[1].X), -11, 1e-6);
+        EXPECT_TRUE(ReadsLongText(object[1], text)) << "assembled";
+        const TOLines scaled = s->GetDataOlinesOfScale(2);
+        ASSERT_GT(scaled.size(), 1);
+        EXPECT_TRUE(ReadsLongText(scaled[1], text)) << "scaled";
     }
 }

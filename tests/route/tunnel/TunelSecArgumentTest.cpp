@@ -1,6 +1,8 @@
 #include "tunnel/TunelSecArgument.h"
 #include "tunnel/ImpTunelSec.h"
 
+#include "LongLineText.h"
+
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -208,4 +210,38 @@ TEST(TunelSecArgument, MirrorNegatesDAndStopsOnText)
     EXPECT_EQ(TunelSecTemplateRows(QStringLiteral("直墙拱"), true)[2].d, QStringLiteral("-5.48"));
     rows[1].d = QStringLiteral("abc");
     EXPECT_THROW(MirrorArgumentRows(rows), EConvertError);
+}
+
+// A parametric contour keeps its grids as JSON in the pageName of line 1:
+// numbers written to that line (numeric texts of 254 to 2,000 characters)
+// read back as written and leave the JSON whole, so that the grids read from
+// it are the ones stored, and the crown stays where it was.
+TEST(TunelSecArgument, NumericWritesLeaveTheContourJsonWhole)
+{
+    TTunelArgumentRows rows;
+    for (int i = 0; i < 40; ++i)
+        rows.append({QString::number(0.5 + i / 64.0), "-0.25", "", ""});
+    const TOLines side = ReadArgumentRows(rows).Lines;
+    const TOLines c = CreateParametricContourOlines({10, 20}, side, side);
+    ASSERT_GT(c.size(), 1);
+    const QString json = c[1].pageName;
+    ASSERT_GT(json.size(), 1000);
+    const TUserDefPoint crown = ParametricContourCrown(c);
+    for (const int length : kLongTextLengths) {
+        SCOPED_TRACE(length);
+        TOLines o = c;
+        int n = 0;
+        for (; NumericText(o[1]).size() < length; ++n)
+            SetLineValue(o[1], QStringLiteral("x%1=").arg(n), n + 0.5);
+        SetLineValue(o[1], QStringLiteral("x0="), 7);
+        EXPECT_EQ(o[1].pageName, json);
+        TTunelArgumentRows l, r;
+        ASSERT_TRUE(ParseArgumentJsonText(o[1].pageName, l, r));
+        EXPECT_EQ(l, rows);
+        EXPECT_EQ(r, rows);
+        EXPECT_EQ(GetLineValue(o[1], QStringLiteral("x0=")), 7);
+        for (int i = 1; i < n; ++i)
+            ASSERT_EQ(GetLineValue(o[1], QStringLiteral("x%1=").arg(i)), i + 0.5) << i;
+        EXPECT_TRUE(ParametricContourCrown(o).EqualsTo(crown, 1e-12));
+    }
 }

@@ -3,6 +3,7 @@
 // rebuilt along the girder, the load diagram along it, the profile written
 // back, and the monitoring-table conversion.
 #include "tempsupport/BeamZDM.h"
+#include "objects/GeoObjects.h"
 
 #include "kernel/LineConstruct.h"
 #include "place/CadImport.h"
@@ -435,4 +436,26 @@ TEST(BeamZDM, SegmentOutlineCarriesTheWholeText)
     ASSERT_GT(c.size(), 1);
     EXPECT_EQ(GetLineValue(c[1], QStringLiteral("dyh=")), 12);
     EXPECT_EQ(GetString(c[1].lineStr, QStringLiteral("LeftFuBanH8=")), QStringLiteral("0.50000000000000"));
+}
+
+// Webs 3 thick on a 6 wide section leave no room for the cell: the refusal
+// names the segment and the place along the girder where the cut lies.
+TEST(BeamZDM, SelfCrossingSectionNamesSegmentAndStation)
+{
+    TBeamZDM z = Calculator();
+    z.SetBeamPMOlines({TLine(), L(10, 0, 20, 0), L(10, -3, 20, -3), L(10, -4, 20, -4), L(10, -7, 20, -7)});
+    EXPECT_EQ(
+        Message([&] { (void)z.ExtractBoxSecOlines(Cut(15)); }),
+        QStringLiteral("主梁截面（第2节段，距梁左端15.000 m，梁高2.500，顶板厚0.375，底板厚0.450）的轮廓线自相交，"
+                       "无法生成截面"));
+    // The same girder drawn 100 to the right: the distance is the girder's own.
+    TOLines shifted = TBeamZDM::ForceOlinesToBeamZDM(MoveOlinesByOffset(DrawnProfile(), 100, 0));
+    TBeamZDM far;
+    far.SetBeamZdmOlines(shifted);
+    far.SetSectionOlines(Section());
+    far.SetBeamPMOlines({TLine(), L(110, 0, 120, 0), L(110, -3, 120, -3), L(110, -4, 120, -4), L(110, -7, 120, -7)});
+    EXPECT_EQ(
+        Message([&] { (void)far.ExtractBoxSecOlines(Cut(114)); }),
+        QStringLiteral("主梁截面（第2节段，距梁左端14.000 m，梁高2.400，顶板厚0.350，底板厚0.420）的轮廓线自相交，"
+                       "无法生成截面"));
 }

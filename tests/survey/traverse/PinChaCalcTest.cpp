@@ -1,5 +1,6 @@
 #include "traverse/PinChaCalc.h"
 #include "traverse/TraverseCalcTables.h"
+#include "LongLineText.h"
 #include "PrintQString.h"
 
 #include "records/NumberText.h"
@@ -539,4 +540,12 @@ TEST(PinChaCalc, ReportAnglesHaveTwoDigitMinutesAndSeconds)
     const QStringList rep = ConnectingTraverseReport(in, AdjustConnectingTraverse(in));
     EXPECT_TRUE(rep.contains(QStringLiteral("B3=236:08:07                 调整角=1.11\"")))
         << rep.join('\n').toStdString();
+}
+
+// The point name of a traverse line, written on lines whose texts hold 254 to
+// 2,000 characters, reads back whole and leaves every key readable.
+TEST(PinChaCalc, PointNameOnLongTexts)
+{
+    ExpectBracketTextsOnLongTexts([](const TLine& l) { return PinChaGeo::AngleBracketText(l); },
+                                  [](TLine& l, const QString& text) { PinChaGeo::SetAngleBracketText(l, text); });
 }

@@ -8,6 +8,7 @@
 #include "falsework/bailey/BeiLeiAllowables.h"
 
 #include "ImagePixels.h"
+#include "LongLineText.h"
 #include "PageRender.h"
 #include "TempworksInstall.h"
 #include "ThrownMessage.h"
@@ -672,4 +673,59 @@ TEST(GGBeiLeiTables, ReportSetAndShortTables)
                      e.SetGGBLBZOlines(Table(kPipeBaileyLayoutTableKind,
                                              {QStringLiteral("是"), QStringLiteral("否"), QStringLiteral("钢管")}));
                  }).isEmpty());
+}
+
+// Lines whose texts hold 254 to 2,000 characters (delimited keys past the
+// 255th of lineStr, numbers continued in pageName) give the drawn plan,
+// big-cross-beam and elevation objects and the base line their whole text.
+TEST(GGBeiLeiLayouts, DrawnObjectsCarryTheWholeTextOfTheirLines)
+{
+    InstallTempworks();
+    for (const int length : kLongTextLengths) {
+        SCOPED_TRACE(length);
+        TGGBeiLeiCalculate c = Calculation();
+        TOLines plan{TLine()};
+        TLongText planText;
+        for (int i = 0; i < 2; ++i) {
+            TLine l = GetLineFromTwoPoint({0, -1.5 * i}, {12, -1.5 * i});
+            Parse(l.lineStr, QStringLiteral("BLType="), QStringLiteral("1"));
+            Parse(l.lineStr, QStringLiteral("BeiLeiCount="), QStringLiteral("4"));
+            planText = WriteLongText(l, length);
+            plan.append(l);
+        }
+        const TOLinesSet groups = SplitOlinesByIndexKey(c.UpdataPMBZOfBeiLei(plan), QStringLiteral("BLId="));
+        ASSERT_EQ(groups.size(), 3);
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            EXPECT_TRUE(ReadsLongText(groups[i][1], planText)) << "plan group " << i;
+
+        TOLines dhl{TLine(), GetLineFromTwoPoint({1, 1}, {1, -4})};
+        const TLongText beamText = WriteLongText(dhl[1], length, QStringLiteral("b"));
+        const TOLinesSet beams = c.GetPMBZOfDHL(dhl);
+        ASSERT_EQ(beams.size(), 2);
+        EXPECT_TRUE(ReadsLongText(beams[1][1], beamText)) << "big cross beam";
+        TOLinesSet markers{TOLines(), TOLines{TLine(), GetLineFromTwoPoint({1, -1}, {1.2, -1})}};
+        const TOLinesSet columns = c.UpdataPMBZOfDHLAndGGLZ(dhl, markers);
+        ASSERT_EQ(columns.size(), 2);
+        EXPECT_TRUE(ReadsLongText(columns[1][1], beamText)) << "big cross beam with columns";
+
+        TLine bl;
+        const TOLines cols = TGGBeiLeiCalculate::GetInitializeZDMBZ({9, 0}, 2, 6, bl);
+        const TLongText elevationText = WriteLongText(bl, length, QStringLiteral("e"));
+        c.ZLGVerOlines = {TLine()};
+        for (double x : {1.0, 4.0, 7.0})
+            c.ZLGVerOlines.append(GetLineFromTwoPoint({x, 0}, {x, 5}));
+        const TOLinesSet zdm = c.UpdataZDMBZ(bl, cols);
+        bool found = false;
+        for (qsizetype i = 1; i < zdm.size(); ++i)
+            if (zdm[i].size() > 1 && zdm[i][1].LineGroupUseType == kPipeBaileyElevationKind) {
+                found = true;
+                EXPECT_TRUE(ReadsLongText(zdm[i][1], elevationText)) << "elevation";
+            }
+        EXPECT_TRUE(found);
+
+        // The base line of the plan takes the elevation line's text.
+        c.SetBLZDMLine(bl);
+        EXPECT_TRUE(ReadsLongText(c.GetPMBaseBLLine(plan), elevationText)) << "base line";
+    }
+    UninstallTempworks();
 }

@@ -4,6 +4,7 @@
 // the pole and timber layout and the pole section keys.
 #include "falsework/scaffold/ManTangCalculate.h"
 
+#include "LongLineText.h"
 #include "ThrownMessage.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -625,4 +626,29 @@ TEST(ManTangInput, ObjectsFromTheFrame)
                        "节段分界线经“对象强制转化”中的“一般主梁纵断面对象”得到，画计算模式框时把它框在框内。"));
     EXPECT_TRUE(Str(t.GeneralArgLine(), "LGName=").isEmpty());
     ClearMylinesStore();
+}
+
+// The longitudinal ribs drawn on given verticals take their verticals' whole
+// texts, 254 to 2,000 characters (delimited keys past the 255th character of
+// lineStr, numbers continued in pageName).
+TEST(ManTangLayout, RibsOnVerticalsCarryTheirWholeText)
+{
+    for (const int length : kLongTextLengths) {
+        SCOPED_TRACE(length);
+        Scaffold s(OneCellBox(), LayoutRows());
+        TOLines ribLines = Verticals({1, 2.5, 4});
+        QList<TLongText> texts;
+        for (qsizetype i = 1; i < ribLines.size(); ++i)
+            texts.append(WriteLongText(ribLines[i], length + int(i)));
+        const TOLinesSet set = s.UpdataBuZhiOfSec(Verticals({0.5, 3, 5.5}, -8, -1), ribLines);
+        int ribs = 0;
+        for (qsizetype i = 1; i < set.size(); ++i) {
+            if (set[i].size() < 2 || set[i][1].LineGroupUseType != kLongitudinalTimberKind)
+                continue;
+            ASSERT_LT(ribs, texts.size());
+            EXPECT_TRUE(ReadsLongText(set[i][1], texts[ribs])) << "rib " << ribs;
+            ++ribs;
+        }
+        EXPECT_EQ(ribs, 3);
+    }
 }
