@@ -1026,8 +1026,7 @@ void TTypeSecFm::AngleClick(int which)
 void TTypeSecFm::Button12Click()
 {
     // Empty cells count as 0, as the table is stored.
-    const TOLines table =
-        SaveStringGridToOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), *StringGrid1, 1);
+    const TOLines table = SaveStringGridToOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), *StringGrid1, 1);
     placeReplacing(TBoxSectionLoad::GetBoxsectionOlinesForType10(table));
 }
 
