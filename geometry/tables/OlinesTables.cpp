@@ -62,10 +62,18 @@ void ReplaceLines(TOLines& o, const TOLines& newLines, const std::function<bool(
 
 } // namespace
 
-TOLines SaveStringGridToOlines(const TLine& templ, const TStringGridData& grid, int table)
+TOLines SaveStringGridToOlines(const TLine& templ, TStringGridData& grid, int table)
 {
-    // Empty cells stay empty, in the lines and in the grid: a save does not change what the user typed.
+    for (int row = 1; row < grid.RowCount(); ++row)
+        for (int col = 1; col < grid.ColCount(); ++col)
+            if (grid.Cells(col, row).trimmed().isEmpty())
+                grid.SetCells(col, row, QStringLiteral("0"));
     return SaveCells(templ, grid, table);
+}
+
+TOLines SaveStringGridToOlines(const TLine& templ, TStringGridData&& grid, int table)
+{
+    return SaveStringGridToOlines(templ, grid, table);
 }
 
 TOLines SaveStringGridToOlinesAsIs(const TLine& templ, const TStringGridData& grid, int table)

@@ -16,10 +16,14 @@
 
 inline constexpr int kOlinesTextLineTag = 999;
 
-// One cell line per cell of rows 1.. and columns 1..; empty cells are stored
-// empty and the grid is left as it is.
-TOLines SaveStringGridToOlines(const TLine& templ, const TStringGridData& grid, int table);
-// The same; kept for the forms that ask for the cells exactly as they are.
+// One cell line per cell of rows 1.. and columns 1..; an empty cell (or one
+// of blanks only) is first set to "0" in the grid itself and stored as "0", so that every reader of
+// the table finds a number there and the grid shows what was stored.
+TOLines SaveStringGridToOlines(const TLine& templ, TStringGridData& grid, int table);
+// The same for a grid built only for the save.
+TOLines SaveStringGridToOlines(const TLine& templ, TStringGridData&& grid, int table);
+// The same with empty cells stored empty and the grid left as it is: for
+// tables whose empty cells mean "none" (names, notes, optional texts).
 TOLines SaveStringGridToOlinesAsIs(const TLine& templ, const TStringGridData& grid, int table);
 
 // Reads the hidden lines (lsDeleted) of the table into the grid: RowCount

@@ -158,8 +158,8 @@ TOLines BuildRouteSettingsObject(const TOLines& route, const TRouteSettings& s, 
         for (qsizetype i = 1; i < lines.size(); ++i)
             out.append(lines[i]);
     };
-    append(SaveStringGridToOlines(templ, s.ChainageBreakGrid, 3));
-    append(SaveStringGridToOlines(templ, s.OffsetGrid, 4));
+    append(SaveStringGridToOlines(templ, TStringGridData(s.ChainageBreakGrid), 3));
+    append(SaveStringGridToOlines(templ, TStringGridData(s.OffsetGrid), 4));
     for (int i = 0; i < s.PointData.size(); ++i) {
         TLine l = templ;
         l.lineStr = s.PointData[i];

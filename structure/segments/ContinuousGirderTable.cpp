@@ -29,10 +29,6 @@ int FillTopElevations(TStringGridData& grid, const std::function<double(const QS
 TOLines StoreContinuousGirderTable(const TOLines& visibleLines, const TLine& templ, const TStringGridData& grid)
 {
     TStringGridData g = grid;
-    for (int r = 1; r < g.RowCount(); ++r)
-        for (int c = 1; c < g.ColCount(); ++c)
-            if (g.Cells(c, r).trimmed().isEmpty())
-                g.SetCells(c, r, QStringLiteral("0"));
     TOLines o = visibleLines;
     if (o.isEmpty())
         o.append(TLine());

@@ -6,9 +6,5 @@
 
 inline TOLines SaveStringGridToOlinesFillingZeros(const TLine& templ, TStringGridData grid, int table)
 {
-    for (int r = 1; r < grid.RowCount(); ++r)
-        for (int c = 1; c < grid.ColCount(); ++c)
-            if (grid.Cells(c, r).trimmed().isEmpty())
-                grid.SetCells(c, r, QStringLiteral("0"));
     return SaveStringGridToOlines(templ, grid, table);
 }

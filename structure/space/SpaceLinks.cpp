@@ -145,10 +145,6 @@ void ResizeSpacingGrid(TStringGridData& grid, int rows)
 TOLines SpaceLinkWithTable(const TLine& first, const TStringGridData& grid)
 {
     TStringGridData cells = grid;
-    for (int r = 1; r < cells.RowCount(); ++r)
-        for (int c = 1; c < cells.ColCount(); ++c)
-            if (cells.Cells(c, r).trimmed().isEmpty())
-                cells.SetCells(c, r, QStringLiteral("0"));
     TOLines o{TLine(), first};
     const TOLines table = SaveStringGridToOlines(first, cells, 1);
     for (qsizetype k = 1; k < table.size(); ++k)

@@ -313,12 +313,7 @@ TOLines RebuildStationOnPage(const TOLines& station, const TStationInput& in, co
     Set(frame[1], "D4=", in.MaxElementLength);
     const TStringGridData* grids[4] = {&earth, &loads, &stories, &bays};
     for (int t = 0; t < 4; ++t) {
-        TStringGridData g = *grids[t];
-        for (int r = 1; r < g.RowCount(); ++r)
-            for (int c = 1; c < g.ColCount(); ++c)
-                if (g.Cells(c, r).trimmed().isEmpty())
-                    g.SetCells(c, r, QStringLiteral("0"));
-        frame.append(SaveStringGridToOlines(templ, g, t + 1).mid(1));
+        frame.append(SaveStringGridToOlines(templ, TStringGridData(*grids[t]), t + 1).mid(1));
     }
     const TOLinesSet diagram = CreateStationLoadDiagram(frame, in, link);
 

@@ -76,7 +76,7 @@ TSettlementCampaign LoadSettlementCampaign(const TOLines& object)
     return c;
 }
 
-TOLines BuildSettlementObject(const TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner)
+TOLines BuildSettlementObject(TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner)
 {
     TOLines symbol;
     CreateSettlementProcessSymbol(corner, symbol);

@@ -344,11 +344,7 @@ TOLinesSet CreateLanSuoOlines(double L, double c, double f, TStringGridData& gri
     const TLine last = cable.last();
     TOLinesSet r{TOLines{}, support(cable[1].ExtractPoint(0)), support(last.ExtractPoint(1))};
     for (int t = 1; t <= 2; ++t) {
-        TStringGridData& g = t == 1 ? grid1 : grid2;
-        for (int row = 1; row < g.RowCount(); ++row)
-            for (int col = 1; col < g.ColCount(); ++col)
-                if (g.Cells(col, row).trimmed().isEmpty())
-                    g.SetCells(col, row, QStringLiteral("0"));
+        TStringGridData& g = t == 1 ? grid1 : grid2; // empty cells become "0" here too
         for (const TLine& l : SaveStringGridToOlines(last, g, t).mid(1))
             cable.append(l);
     }

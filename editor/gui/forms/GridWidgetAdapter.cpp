@@ -1,6 +1,7 @@
 #include "forms/GridWidgetAdapter.h"
 
 #include "table/GridAndExcelP.h"
+#include "tables/OlinesTables.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +37,25 @@ TStringGridData GridFromTableWidget(const QTableWidget& widget)
         }
     }
     return g;
+}
+
+TOLines SaveStringGridToOlines(const TLine& templ, QTableWidget& widget, int table)
+{
+    TStringGridData grid = GridFromTableWidget(widget);
+    const TOLines o = SaveStringGridToOlines(templ, grid, table);
+    for (int r = 0; r < widget.rowCount(); ++r)
+        for (int c = 0; c < widget.columnCount(); ++c) {
+            const QString text = grid.Cells(c + 1, r + 1);
+            if (QTableWidgetItem* item = widget.item(r, c)) {
+                if (item->text() != text)
+                    item->setText(text);
+            } else {
+                auto* cell = new QTableWidgetItem(text);
+                cell->setTextAlignment(Qt::AlignCenter);
+                widget.setItem(r, c, cell);
+            }
+        }
+    return o;
 }
 
 void NumberTableWidgetHeaders(QTableWidget& widget)

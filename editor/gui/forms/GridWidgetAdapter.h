@@ -3,6 +3,7 @@
 // row-number column: widget cell (r, c) is grid cell (c + 1, r + 1); the
 // grid's row 0 and column 0 are the widget's header labels. Merged blocks
 // become the widget's spans. Also the lines of a rich-text editor.
+#include "records/PubTypes.h"
 #include "tables/StringGridData.h"
 
 #include <QStringList>
@@ -17,6 +18,10 @@ TStringGridData GridFromTableWidget(const QTableWidget& widget);
 // texts and spans, and numbers the headers 1, 2, ... where row 0 or column 0
 // of the grid is empty.
 void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget);
+// The widget's table as hidden cell lines (SaveStringGridToOlines): an empty
+// cell is first set to "0" in the widget, so the form shows at once what
+// was stored.
+TOLines SaveStringGridToOlines(const TLine& templ, QTableWidget& widget, int table);
 // Headers numbered 1, 2, ...
 void NumberTableWidgetHeaders(QTableWidget& widget);
 // Row headers numbered 1, 2, ...; the column headings are kept.

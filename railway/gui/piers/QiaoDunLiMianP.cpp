@@ -143,8 +143,8 @@ bool TQiaoDunLiMianFm::Button3Click()
     const TStringGridData points = GridFromTableWidget(*StringGrid2);
     ApplyPierElevationPointCodes(o, points);
     const TLine templ = o[1];
-    o.append(SaveStringGridToOlines(templ, GridFromTableWidget(*StringGrid1), 1).mid(1));
-    o.append(SaveStringGridToOlines(templ, points, 2).mid(1));
+    o.append(SaveStringGridToOlines(templ, *StringGrid1, 1).mid(1));
+    o.append(SaveStringGridToOlinesAsIs(templ, points, 2).mid(1));
     PutPierElevationObject(m_first, o, *this);
     return true;
 }

@@ -309,8 +309,8 @@ bool TTieLuPierFm::Button3Click()
         for (int r = 0; r < StringGrid1->rowCount(); ++r)
             StringGrid1->setItem(r, 1, new QTableWidgetItem(QStringLiteral("0")));
     const TLine templ = o[1];
-    o.append(SaveStringGridToOlines(templ, Grid(1), 1).mid(1));
-    o.append(SaveStringGridToOlines(templ, Grid(2), 2).mid(1));
+    o.append(SaveStringGridToOlines(templ, *StringGrid1, 1).mid(1));
+    o.append(SaveStringGridToOlines(templ, *StringGrid2, 2).mid(1));
     SetOlinesUseTypeExceptTextAndArrow(kRailwayPierKind, o);
     SetOlinesLineColor(0x008000, o);
     SetLineValue(o[1], QStringLiteral("RD3="), Index(RadioGroup3));

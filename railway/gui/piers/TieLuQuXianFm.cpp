@@ -326,7 +326,7 @@ bool TTieLuQuXianFm::Button3Click()
         return false;
     const TLine templ = o[1];
     for (int t : {1, 2, 3})
-        o.append(SaveStringGridToOlines(templ, Grid(t), t).mid(1));
+        o.append(SaveStringGridToOlines(templ, *Table(t), t).mid(1));
     SetOlinesUseTypeExceptTextAndArrow(kRailwayCapKind, o);
     SetLineValue(o[1], QStringLiteral("TYP="), type);
     SetLineValue(o[1], QStringLiteral("TYP2="), mode);

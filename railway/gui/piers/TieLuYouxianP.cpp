@@ -114,8 +114,7 @@ bool TTieluYouxianFm::Button3Click()
         return false;
     TOLines o = OLines;
     for (int t = 1; t <= 2; ++t) {
-        const TOLines cells =
-            SaveStringGridToOlines(o[1], GridFromTableWidget(t == 1 ? *StringGrid1 : *StringGrid2), t);
+        const TOLines cells = SaveStringGridToOlines(o[1], t == 1 ? *StringGrid1 : *StringGrid2, t);
         for (qsizetype i = 1; i < cells.size(); ++i)
             o.append(cells[i]);
     }

@@ -211,8 +211,8 @@ bool TTieLuQiaoLiangZongHeFm::Button18Click()
     TOLines o = Olines;
     SetOlinesUseTypeExceptTextAndArrow(kRailwayZongHeKind, o);
     const TLine templ = o[1];
-    o.append(SaveStringGridToOlines(templ, GridFromTableWidget(*StringGrid1), 1).mid(1));
-    o.append(SaveStringGridToOlines(templ, GridFromTableWidget(*StringGrid3), 2).mid(1));
+    o.append(SaveStringGridToOlines(templ, *StringGrid1, 1).mid(1));
+    o.append(SaveStringGridToOlines(templ, *StringGrid3, 2).mid(1));
     DeleteMylinesOlinesOfLine(CopyOlines.size() > 1 ? CopyOlines[1] : Olines[1]);
     AppendOlinesToMylines(o);
     CopyOlines = o;

@@ -466,14 +466,8 @@ TOLines TGaoTieBuBanFm::BuildObject(bool range) const
     if (range)
         o.append(SaveRichEditTextToOlines(templ, Catalogue(), 3).mid(1));
     const QList<int> tables = range ? QList<int>{1, 2, 3, 4, 8, 5} : QList<int>{1, 2};
-    for (int t : tables) {
-        TStringGridData g = t == 1 ? p : Grid(t);
-        for (int r = 1; r < g.RowCount(); ++r)
-            for (int c = 1; c < g.ColCount(); ++c)
-                if (g.Cells(c, r).trimmed().isEmpty())
-                    g.SetCells(c, r, QStringLiteral("0"));
-        o.append(SaveStringGridToOlines(templ, g, t).mid(1));
-    }
+    for (int t : tables) // empty cells become "0" in the form's grids as they are stored
+        o.append(SaveStringGridToOlines(templ, *StringGrid[t], t).mid(1));
     return o;
 }
 
@@ -740,7 +734,7 @@ bool TGaoTieBuBanFm::CopyInfoToFramedObjects()
     for (qsizetype i = 1; i < framed.size(); ++i) {
         TOLines o = framed[i];
         const TLine templ = o[1];
-        ReplaceOlinesTableLines(o, SaveStringGridToOlines(templ, Grid(4), 4), 4);
+        ReplaceOlinesTableLines(o, SaveStringGridToOlines(templ, *StringGrid[4], 4), 4);
         ReplaceOlinesTextLines(o, SaveRichEditTextToOlines(templ, Catalogue(), 3), 3);
         updated.append(o);
     }

@@ -309,7 +309,7 @@ void TTieLuFm::Button3Click()
     const double zh = Edit2->text().trimmed().toDouble(&ok);
     SetLineValue(first, QStringLiteral("d9="), ok ? zh : 0);
     for (int t : {1, 2, 3, 4, 6, 5, 7})
-        o.append(SaveStringGridToOlines(templ, TableGrid(t), t).mid(1));
+        o.append(SaveStringGridToOlines(templ, *StringGrid[t], t).mid(1));
     if (m_hasObject)
         DeleteMylinesOlinesOfLine(m_oldFirst);
     AppendOlinesToMylines(o);

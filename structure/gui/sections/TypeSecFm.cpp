@@ -13,7 +13,6 @@
 #include "sections/TypeSections.h"
 
 #include "forms/GridWidgetAdapter.h"
-#include "segments/ZeroFilledTables.h"
 #include "tempsupport/BoxSectionLoad.h"
 
 #include "excel/ExcelOutput.h"
@@ -21,6 +20,7 @@
 #include "kernel/LineOffset.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoObjects.h"
+#include "tables/OlinesTables.h"
 #include "objects/GeoPrimitives.h"
 #include "frames/BoundFrames.h"
 #include "pagestore/PageLineStore.h"
@@ -1026,8 +1026,7 @@ void TTypeSecFm::AngleClick(int which)
 void TTypeSecFm::Button12Click()
 {
     // Empty cells count as 0, as the table is stored.
-    const TOLines table =
-        SaveStringGridToOlinesFillingZeros(GetLineFromTwoPoint({0, 0}, {1, 0}), GridFromTableWidget(*StringGrid1), 1);
+    const TOLines table = SaveStringGridToOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), *StringGrid1, 1);
     placeReplacing(TBoxSectionLoad::GetBoxsectionOlinesForType10(table));
 }
 

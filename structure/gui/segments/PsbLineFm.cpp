@@ -264,7 +264,7 @@ bool TpsbLineFm::btn3Click(int tag)
         curve = PsbElementCurveAsChain(curve, rg1->checkedId());
         MakePsbTendon(curve);
     } else {
-        curve.append(SaveStringGridToOlines(curve[1], GridFromTableWidget(*strngrd1), 1).mid(1));
+        curve.append(SaveStringGridToOlines(curve[1], *strngrd1, 1).mid(1));
         SetLineValue(curve[1], QStringLiteral("rd="), rg1->checkedId());
     }
     if (Olines.size() > 1)

@@ -55,20 +55,36 @@ TEST(OlinesTables, GridSavesOneHiddenLinePerDataCellAndLoadsBack)
     EXPECT_EQ(col2[3].lineStr, "3-2");
 }
 
-TEST(OlinesTables, EmptyCellsStayEmptyAndTheGridIsNotChanged)
+TEST(OlinesTables, EmptyCellsAreSavedAsZeroInGridAndLinesUnlessAsIs)
 {
     TStringGridData g = Grid();
     g.SetCells(2, 2, QString());
+    g.SetCells(1, 3, QString());
+    g.SetCells(2, 0, QString()); // headers are neither filled nor stored
     const TStringGridData before = g;
-    for (const TOLines& o : {SaveStringGridToOlines(Template(), g, 1), SaveStringGridToOlinesAsIs(Template(), g, 1)}) {
-        EXPECT_EQ(g.Cells(2, 2), QString());
-        TLine cell;
-        ASSERT_TRUE(GetOlinesTableCell(o, 2, 2, cell));
-        EXPECT_EQ(cell.lineStr, QString());
-        TStringGridData back(3, 1);
-        LoadStringGridFromOlines(o, back, 1);
-        EXPECT_EQ(back.Cells(2, 2), QString());
-    }
+
+    const TOLines asIs = SaveStringGridToOlinesAsIs(Template(), g, 1);
+    EXPECT_EQ(g.Row(2), before.Row(2));
+    EXPECT_EQ(g.Row(3), before.Row(3));
+    TLine cell;
+    ASSERT_TRUE(GetOlinesTableCell(asIs, 2, 2, cell));
+    EXPECT_EQ(cell.lineStr, QString());
+    TStringGridData back(3, 1);
+    LoadStringGridFromOlines(asIs, back, 1);
+    EXPECT_EQ(back.Cells(2, 2), QString());
+    EXPECT_EQ(back.Cells(1, 3), QString());
+
+    const TOLines zeroed = SaveStringGridToOlines(Template(), g, 1);
+    EXPECT_EQ(g.Cells(2, 2), "0"); // the grid shows it at once
+    EXPECT_EQ(g.Cells(1, 3), "0");
+    EXPECT_EQ(g.Cells(2, 0), QString());
+    EXPECT_EQ(g.Cells(1, 1), "1-1");
+    ASSERT_TRUE(GetOlinesTableCell(zeroed, 2, 2, cell));
+    EXPECT_EQ(cell.lineStr, "0");
+    LoadStringGridFromOlines(zeroed, back, 1);
+    EXPECT_EQ(back.Cells(2, 2), "0");
+    EXPECT_EQ(back.Cells(1, 3), "0");
+    EXPECT_EQ(back.Cells(2, 1), "1-2");
 }
 
 TEST(OlinesTables, DegenerateGridsAndTemplatesStoreNothing)

@@ -236,6 +236,34 @@ TEST_F(TieLuPierForms, PierTypeIsMadeKeptAndRefusedWithoutLosingTheObject)
     });
 }
 
+TEST_F(TieLuPierForms, EmptyJointCellsAreSavedAsZeroAndShownSoAtOnce)
+{
+    AppendOlinesToMylines(Rect(10, 20, kRailwayPierKind));
+    Open(kRailwayPierKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TTieLuPierFm&>(d);
+        Fill(fm.StringGrid1, JointTable(3, 5, 0.3));
+        fm.StringGrid1->item(0, 3)->setText(QString()); // emptied by the user
+        delete fm.StringGrid1->takeItem(1, 3);          // never typed
+        EXPECT_TRUE(fm.Button3Click());
+        EXPECT_EQ(fm.StringGrid1->item(0, 3)->text(), QStringLiteral("0"));
+        const QTableWidgetItem* never = fm.StringGrid1->item(1, 3);
+        EXPECT_EQ(never ? never->text() : QString(), QStringLiteral("0"));
+        return fm.result();
+    });
+    const TOLines o = PageObjectOfKind(kRailwayPierKind);
+    for (const auto& [row, col] : {std::pair{1, 4}, std::pair{2, 4}}) {
+        TLine cell;
+        ASSERT_TRUE(GetOlinesTableCell(o, row, col, cell));
+        EXPECT_EQ(cell.lineStr, QStringLiteral("0")) << row;
+    }
+    Open(kRailwayPierKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TTieLuPierFm&>(d);
+        EXPECT_EQ(fm.StringGrid1->item(0, 3)->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.StringGrid1->item(1, 3)->text(), QStringLiteral("0"));
+        return int(QDialog::Rejected);
+    });
+}
+
 TEST_F(TieLuPierForms, PierLayoutPageAndPointTable)
 {
     PutCircularRoute();

@@ -53,7 +53,7 @@ TOLines Drawing(std::initializer_list<std::pair<const char*, QString>> keys, con
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
                 grid.SetCells(c + 1, r + 1, rows[r][c]);
-        const TOLines cells = SaveStringGridToOlines(Segment(0, 0, 0.1, 0), grid, 3);
+        const TOLines cells = SaveStringGridToOlinesAsIs(Segment(0, 0, 0.1, 0), grid, 3); // blanks kept
         o.append(cells.mid(1));
     }
     return o;

@@ -29,7 +29,7 @@ TOLines OldProfile(double ratio, int breakId, const QList<QStringList>& grade, c
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
                 g.SetCells(c + 1, r + 1, rows[r][c]);
-        const TOLines cells = SaveStringGridToOlines(Segment(0, 0, 1, 0), g, table++);
+        const TOLines cells = SaveStringGridToOlinesAsIs(Segment(0, 0, 1, 0), g, table++); // blanks kept
         for (qsizetype i = 1; i < cells.size(); ++i)
             o.append(cells[i]);
     }

@@ -145,8 +145,8 @@ TEST(RailwayProfile, TheProfileEditorRebuildsTheSameGradeLine)
     TRoadProfileModel m;
     m.LoadFromOlines(r.Profile);
     ASSERT_EQ(m.Grid[2].RowCount(), 2);
-    for (int c = 1; c < m.Grid[2].ColCount(); ++c)
-        EXPECT_TRUE(m.Grid[2].Cells(c, 1).trimmed().isEmpty()) << c;
+    for (int c = 1; c < m.Grid[2].ColCount(); ++c) // the empty row was stored as "0"s
+        EXPECT_EQ(m.Grid[2].Cells(c, 1), QStringLiteral("0")) << c;
     const TOLines rebuilt = m.BuildObject();
     const TOLines before = SplitOlinesByLineType(r.Profile)[1], after = SplitOlinesByLineType(rebuilt)[1];
     ASSERT_EQ(after.size(), before.size());
