@@ -162,10 +162,10 @@ QString BridgeStructureTitle(const TOLines& o)
     const TLine& f = o[1];
     const auto n = [&](const char* key) { return FloatToStr(Key(f, key)); };
     switch (int(std::trunc(Key(f, "QQZZ=")))) {
-    case 1: return QStringLiteral("曲桥直做 K") + n("lich1=") + "+" + n("m1=") + "~K" + n("lich2=") + "+" + n("m2=");
+    case 1: return QStringLiteral("曲桥直做 K") + n("lich1=") + "+" + n("m1=") + "~" + n("lich2=") + "+" + n("m2=");
     case 2:
-        return QStringLiteral("平分线桥墩 K") + n("lich1=") + "+" + n("mi1=") + "~K" + n("lich2=") + "+" + n("mi2=") +
-               "~K" + n("lich3=") + "+" + n("mi3=");
+        return QStringLiteral("平分线桥墩 K") + n("lich1=") + "+" + n("mi1=") + "~" + n("lich2=") + "+" + n("mi2=") +
+               "~" + n("lich3=") + "+" + n("mi3=");
     default: return GetLineBraceText(f) + StakeText(f);
     }
 }
