@@ -164,13 +164,18 @@ void NameBox(TCanvas& canvas, const TOLines& o, const QString& name, double h, d
 QString BridgeStructureTitle(const TOLines& o)
 {
     const TLine& f = o[1];
-    // Each end's chainage in the one K form every chainage text is written in.
-    const auto k = [&](const char* km, const char* m) { return KFormText(Key(f, km), Key(f, m)); };
+    // Each end's chainage in the one K form every chainage text is written in,
+    // the letter K before the first only.
+    const auto k = [&](const char* km, const char* m, const QString& letters) {
+        return KFormText(Key(f, km), Key(f, m), {}, letters);
+    };
     switch (int(std::trunc(Key(f, "QQZZ=")))) {
-    case 1: return QStringLiteral("曲桥直做 ") + k("lich1=", "m1=") + u'~' + k("lich2=", "m2=");
+    case 1:
+        return QStringLiteral("曲桥直做 ") + k("lich1=", "m1=", QStringLiteral("K")) + u'~' +
+               k("lich2=", "m2=", QString());
     case 2:
-        return QStringLiteral("平分线桥墩 ") + k("lich1=", "mi1=") + u'~' + k("lich2=", "mi2=") + u'~' +
-               k("lich3=", "mi3=");
+        return QStringLiteral("平分线桥墩 ") + k("lich1=", "mi1=", QStringLiteral("K")) + u'~' +
+               k("lich2=", "mi2=", QString()) + u'~' + k("lich3=", "mi3=", QString());
     default: return GetLineBraceText(f) + BridgeStakeText(f);
     }
 }

@@ -459,11 +459,13 @@ bool GetSkewIntersectionSnapPoint(const QPointF& mouse, const TWindowData& w, co
 }
 
 namespace {
-// A grid over a snap point array, kept while the array is the same one.
+// A grid over a snap point array, kept while the array is the same one. The
+// lookup holds a copy of the array, so its buffer stays alive: a rebuilt set
+// can never land at the same address and be taken for the old one.
 struct TPointLookup
 {
-    const TUserDefPoint* data = nullptr;
-    qsizetype size = -1;
+    TPointsSet points;
+    bool built = false;
     TBoxGrid grid;
 };
 
@@ -482,14 +484,14 @@ qsizetype FirstPointNear(const TPointsSet& points, const QPointF& mouse, double 
                 return i;
         return 0;
     }
-    if (lookup.data != points.constData() || lookup.size != points.size()) {
+    if (!lookup.built || lookup.points.constData() != points.constData() || lookup.points.size() != points.size()) {
         QList<TUserDefRect> boxes(points.size());
         for (qsizetype i = 0; i < points.size(); ++i)
             boxes[i] = TUserDefRect(points[i].X, points[i].Y, points[i].X, points[i].Y);
         boxes[0] = TUserDefRect(std::nan(""), 0, 0, 0); // element 0 holds no point
         lookup.grid.Build(boxes);
-        lookup.data = points.constData();
-        lookup.size = points.size();
+        lookup.points = points;
+        lookup.built = true;
     }
     for (int i : lookup.grid.Near(GrowBox(UserBoxAround(mouse, radius, rq), 1e-9)))
         if (i >= 1 && near(points[i]))

@@ -355,11 +355,13 @@ void TArgumentCrossSections::Show7680Olines(TCanvas& theCan, const TOLines& olin
 }
 
 // The label of a diagram segment: width and slope in percent, or as 1:n
-// from 10 % on.
+// from 10 % on. A 10 % slope taken from drawn coordinates can come out a few
+// units in the last digit below 10 (0.7 / 7 from 10.7 - 10), so the bound
+// allows for that rounding.
 QString ElevationDiagramLabel(double dis, double poDu)
 {
     QString label = FloatToStr(RoundFixed(dis, 3));
-    if (std::fabs(poDu) >= 10)
+    if (std::fabs(poDu) >= 10 * (1 - 1e-9))
         return label + QStringLiteral(",1:") + FloatToStr(RoundFixed(1 / (poDu / 100), 3));
     return label + QStringLiteral(",") + FloatToStr(RoundFixed(poDu, 3)) + QStringLiteral("%");
 }

@@ -335,6 +335,8 @@ double TCrossSectionArray::GetVolumeBetweenAreas(int funType, double l, double a
 {
     if (funType != 1 && funType != 2)
         return 0;
+    // An end without area still has volume next to it: the fill or cut tapers
+    // to nothing across the interval, so it is not dropped.
     if (funType == 1)
         return l * (a1 + a2) / 2;
     // The mean-area term vanishes when an end has no area, so the frustum

@@ -65,9 +65,11 @@ QString SectionChainageText(const QString& k)
 }
 
 // The label of a cross slope s = |dy/dx| > 0: a percentage up to 6 %, else 1:n.
+// A 6 % slope taken from drawn coordinates comes out a few units in the last
+// digit above 0.06 (0.45 / 7.5), so the bound allows for that rounding.
 QString CrossSlopeLabel(double s)
 {
-    if (s <= 0.06)
+    if (s <= 0.06 * (1 + 1e-9))
         return FloatToStr(RoundFixed(s * 100, 3)) + QStringLiteral("%");
     return QStringLiteral("1:") + FloatToStr(RoundFixed(1 / s, 3));
 }

@@ -13,6 +13,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "setout/ProfileHeight.h"
 
 #include <cmath>
 #include <numbers>
@@ -84,12 +85,12 @@ TOLines FindCenterLineOfLine(TLine& line, int& status, TUserDefPoint& foot)
 
 TUserDefPoint GetForceOlinesLabelPoint(const TOLines& o)
 {
-    TOLines group{TLine()};
-    for (qsizetype i = 1; i < o.size(); ++i)
-        if (TruncToInt(GetLineValue(o[i], QStringLiteral("LineType="))) == 1)
-            group.append(o[i]);
-    if (group.size() < 2)
+    // The first part of the object as its line types group it (a load
+    // object, "Force=" 1, is grouped its own way).
+    const TOLinesSet groups = GroupOlinesByLineType(o);
+    if (groups.size() < 2)
         return o.size() > 1 ? GetLineStartPoint(o[1]) : TUserDefPoint();
+    const TOLines& group = groups[1];
     if (GetLineValue(group[1], QStringLiteral("Force=")) != 0) {
         const TUserDefRect box = TOlinesHelper::GetLimit(group);
         return {(box.Left + box.Right) / 2, box.Top};

@@ -404,7 +404,12 @@ TEST_F(KindRenderingTest, BridgeTitlesAndCircleLabels)
     SetLineValue(s[1], QStringLiteral("QQZZ="), 1);
     for (const auto& [k, v] : {std::pair{"lich1=", 1.0}, {"m1=", 20.0}, {"lich2=", 1.0}, {"m2=", 80.0}})
         SetLineValue(s[1], QString::fromLatin1(k), v);
-    EXPECT_EQ(BridgeStructureTitle(s), QStringLiteral("曲桥直做 K1+20~K1+80"));
+    // Only the first stake of the range carries the letter.
+    EXPECT_EQ(BridgeStructureTitle(s), QStringLiteral("曲桥直做 K1+20~1+80"));
+    SetLineValue(s[1], QStringLiteral("QQZZ="), 2);
+    for (const auto& [k, v] : {std::pair{"mi1=", 10.0}, {"mi2=", 50.0}, {"lich3=", 2.0}, {"mi3=", 5.5}})
+        SetLineValue(s[1], QString::fromLatin1(k), v);
+    EXPECT_EQ(BridgeStructureTitle(s), QStringLiteral("平分线桥墩 K1+10~1+50~2+5.5"));
 
     // Every circle numbered; railway piers skip unused circles and stay consecutive;
     // a pier elevation shows a circle's own name.

@@ -305,3 +305,20 @@ TEST_F(SnapPointsTest, LargePageSetsAndSnapsMatchAFullPass)
     CalculateCharateristicPoints(&w);
     EXPECT_EQ(CharateristicPointsSet().endPoints[1], (TUserDefPoint{1000, 1000}));
 }
+
+TEST_F(SnapPointsTest, ALargeSetRebuiltWithTheSameCountSnapsToItsNewPoints)
+{
+    // Forty lines give eighty end points, enough for the searched grid; the
+    // page is then drawn anew with as many lines elsewhere.
+    TWindowData w = Switches();
+    for (int shift : {0, 500, 0, 1000, 500, 1500, 2000}) {
+        ResetPage();
+        for (int i = 0; i < 40; ++i)
+            AppendOlinesToMylines(Obj({Seg(shift + 10 * i, 0, shift + 10 * i + 5, 0)}));
+        CalculateCharateristicPoints(&w);
+        int cursor = -1;
+        const TUserDefPoint u = GetSnapedMsUserPoint(Screen(shift + 101, 1), 0, &w, Request(), &cursor);
+        EXPECT_EQ(u, (TUserDefPoint{shift + 100.0, 0})) << shift;
+        EXPECT_EQ(cursor, crSnapEndPoint) << shift;
+    }
+}

@@ -117,7 +117,10 @@ TEST(ChainageTexts, EveryWriterReadsBackThroughTheKFormReader)
              SetLineValue(head, QStringLiteral("m2="), GetLineValue(head, QStringLiteral("m1=")));
              SetLineValue(head, QStringLiteral("QQZZ="), 1);
              const QStringList ends = BridgeStructureTitle({TLine(), head}).section(u' ', 1).split(u'~');
-             return ends.size() == 2 && ends[0] == ends[1] ? ends[0] : QStringLiteral("两端不同：") + ends.join(u'~');
+             // The letter K stands before the first end only.
+             QString second = ends.value(1);
+             second.insert(second.startsWith(u'-') ? 1 : 0, u'K');
+             return ends.size() == 2 && ends[0] == second ? ends[0] : QStringLiteral("两端不同：") + ends.join(u'~');
          }},
         {"stake object mark", false,
          [](const TBrokenLink&, double s, double p) {

@@ -456,6 +456,10 @@ TEST(CrossSectionRender, SlopeLabelsAndDrawing)
 {
     EXPECT_EQ(CrossSlopeLabel(0.025), QStringLiteral("2.5%"));
     EXPECT_EQ(CrossSlopeLabel(0.06), QStringLiteral("6%"));
+    // 6 % as drawn coordinates give it: 0.45 / 7.5 and 0.12 / 2 lie just above 0.06.
+    EXPECT_EQ(CrossSlopeLabel(0.45 / 7.5), QStringLiteral("6%"));
+    EXPECT_EQ(CrossSlopeLabel((100.12 - 100) / 2), QStringLiteral("6%"));
+    EXPECT_EQ(CrossSlopeLabel(0.0601), QStringLiteral("1:16.639"));
     EXPECT_EQ(CrossSlopeLabel(1 / 1.5), QStringLiteral("1:1.5"));
 
     auto s = Section(kFill, {{"TextH=", "0.5"}, {"IsShowPoDu=", "-1"}, {"IsShowPt=", "-1"}});

@@ -276,3 +276,23 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     single.SetDataOlinesSet({TOLines{}, set[1]});
     EXPECT_TRUE(single.CreateDisAndHeightOlines().isEmpty());
 }
+
+TEST(CrossSectionSeries, ElevationDiagramLabelsAtTheirBound)
+{
+    // Width, then the slope in percent below 10 % and as 1:n from 10 % on;
+    // 10 % from drawn coordinates (10.7 - 10 over 7) lies just below 10.
+    const struct
+    {
+        double dis, poDu;
+        const char* label;
+    } cases[] = {
+        {3.75, -2, "3.75,-2%"},
+        {7, 10, "7,1:10"},
+        {7, (10.7 - 10) / 7 * 100, "7,1:10"},
+        {7, -(10.7 - 10) / 7 * 100, "7,1:-10"},
+        {6, -200.0 / 3, "6,1:-1.5"},
+        {2, 9.99, "2,9.99%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ElevationDiagramLabel(c.dis, c.poDu), QString::fromUtf8(c.label)) << c.poDu;
+}

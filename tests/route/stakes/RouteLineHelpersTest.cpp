@@ -7,6 +7,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 #include "stakes/RouteLineHelpers.h"
 #include "stakes/StakeLine.h"
 #include "kernel/LineMeasure.h"
@@ -140,4 +141,26 @@ TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
         EXPECT_NEAR(row.value(column + 1).toDouble(), 2000.1235, 1e-9) << i;
         EXPECT_NEAR(row.value(column + 2).toDouble(), 1000.0 + i, 1e-9) << i;
     }
+}
+
+TEST(RouteLineHelpers, ForceLabelPointOfTheFirstPart)
+{
+    auto line = [](double x1, double y1, double x2, double y2,
+                   std::initializer_list<std::pair<const char*, double>> keys) {
+        TLine l = GetLineFromTwoPoint({x1, y1}, {x2, y2});
+        for (const auto& [k, v] : keys)
+            SetLineValue(l, QString::fromLatin1(k), v);
+        return l;
+    };
+    // A load object: its arrows (line type 666) come first, so the label
+    // stands over the middle of their top edge (x 0..4, top y 3).
+    const TOLines load{TLine(), line(10, 0, 12, 0, {{"Force=", 1}, {"LineType=", 4}}),
+                       line(0, 0, 0, 3, {{"Force=", 1}, {"LineType=", 666}}), line(4, 0, 4, 2, {{"LineType=", 666}})};
+    const TUserDefPoint p = GetForceOlinesLabelPoint(load);
+    EXPECT_DOUBLE_EQ(p.X, 2);
+    EXPECT_DOUBLE_EQ(p.Y, 3);
+    // Without "Force=" the first part's first line gives its start; the
+    // line type 2 part stands first when there is no line type 1.
+    const TOLines plain{TLine(), line(10, 0, 12, 0, {{"LineType=", 4}}), line(5, 6, 7, 8, {{"LineType=", 2}})};
+    EXPECT_EQ(GetForceOlinesLabelPoint(plain), (TUserDefPoint{5, 6}));
 }
