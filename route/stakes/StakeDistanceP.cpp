@@ -403,6 +403,9 @@ int CreateStakeRun(const TOLines& route, const TLine& edited, const TStakeEditIn
     const double side = Val(edited, "Left=");
     const QString prefix = GetLineAngleBracketText(edited);
     const double s0 = br.GetNotBrokenLinkK(in.Km, in.M, RouteStartContinuousChainage(route, br));
+    // A step of 0 would stack the whole count of stakes on one point.
+    if (in.Interval == 0 || !std::isfinite(in.Interval))
+        throw TarvolaError(kMsgStakeInterval);
     int made = 0;
     for (int i = 1; i <= in.Count; ++i) {
         const double s = s0 + i * in.Interval;
