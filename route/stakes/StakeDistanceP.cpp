@@ -477,5 +477,9 @@ double StakeSkewAngleDegrees(const TOLines& route, const TLine& stake, bool& onR
         return 0;
     const double deg = std::acos(std::clamp((tx * rx + ty * ry) / n, -1.0, 1.0)) * 180 / M_PI;
     const double cross = tx * ry - ty * rx;
-    return std::fabs(cross) <= 1e-9 * n && rx * tx + ry * ty > 0 ? -deg : deg;
+    if (std::fabs(cross) <= 1e-9 * n && rx * tx + ry * ty > 0)
+        return -deg;
+    // Signed as the stake builders take it (left of the route is negative), so that a
+    // stake rebuilt from the angle shown stays on its side.
+    return Val(stake, "Left=") == 1 ? -deg : deg;
 }
