@@ -133,6 +133,7 @@ TEST_F(StakeDialog, EditingTheChainageKeepsTheStakeOnItsSide)
     TOLines left = PutStake(20.5);
     drive = [&](TStakeDistanceFm& fm) {
         EXPECT_EQ(fm.Edit4->text(), QStringLiteral("-90:0:0"));
+        EXPECT_EQ(fm.Edit48->text(), QStringLiteral("90:0:0"));
         fm.Edit5->setText(QStringLiteral("60"));
         fm.Button17->click();
         return fm.result();
