@@ -372,6 +372,22 @@ TEST_F(RouteTableForms, RoadProfileTablesFromTheEditor)
     EXPECT_EQ(CountOfKind(kRoadProfileKind), 1);
 }
 
+// "修改(&X)" of the road profile with a grade elevation that is no number says so
+// and raises no row.
+TEST_F(RouteTableForms, ProfileRaisesAllGradeElevationsOrNone)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    const QString first = fm.StringGrid1->item(0, 2)->text();
+    fm.Edit20->setText(QStringLiteral("0.5"));
+    SetCell(fm.StringGrid1, 1, 2, QStringLiteral("9x"));
+    MessageRecorder::current()->clear();
+    fm.Button36->click();
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+    EXPECT_EQ(fm.StringGrid1->item(0, 2)->text(), first);
+    EXPECT_EQ(fm.StringGrid1->item(1, 2)->text(), QStringLiteral("9x"));
+}
+
 TEST_F(RouteTableForms, ProfileRowCommandsAndCarriedCrossSectionData)
 {
     TLuXianZongDuanMianFm fm;
