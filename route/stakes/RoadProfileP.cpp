@@ -341,8 +341,12 @@ void TRoadProfileModel::ChangeGrid1Mode(int mode)
 void TRoadProfileModel::AddGrid1Increment(double dh)
 {
     TStringGridData& g = Grid[1];
+    // Every elevation is read first: a bad cell raises none of the rows.
+    QList<double> h;
     for (int r = 1; r < g.RowCount(); ++r)
-        g.SetCells(3, r, FloatToStr(Cell(1, 3, r) + dh));
+        h.append(Cell(1, 3, r));
+    for (int r = 1; r < g.RowCount(); ++r)
+        g.SetCells(3, r, FloatToStr(h[r - 1] + dh));
 }
 
 void TRoadProfileModel::GetDesignPolyOlinesData(QList<double>& stakeDisA, QList<double>& heightA,

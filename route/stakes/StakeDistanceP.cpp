@@ -403,6 +403,9 @@ int CreateStakeRun(const TOLines& route, const TLine& edited, const TStakeEditIn
     const double side = Val(edited, "Left=");
     const QString prefix = GetLineAngleBracketText(edited);
     const double s0 = br.GetNotBrokenLinkK(in.Km, in.M, RouteStartContinuousChainage(route, br));
+    // A step of 0 would stack the whole count of stakes on one point.
+    if (in.Interval == 0 || !std::isfinite(in.Interval))
+        throw TarvolaError(kMsgStakeInterval);
     int made = 0;
     for (int i = 1; i <= in.Count; ++i) {
         const double s = s0 + i * in.Interval;
@@ -474,5 +477,9 @@ double StakeSkewAngleDegrees(const TOLines& route, const TLine& stake, bool& onR
         return 0;
     const double deg = std::acos(std::clamp((tx * rx + ty * ry) / n, -1.0, 1.0)) * 180 / M_PI;
     const double cross = tx * ry - ty * rx;
-    return std::fabs(cross) <= 1e-9 * n && rx * tx + ry * ty > 0 ? -deg : deg;
+    if (std::fabs(cross) <= 1e-9 * n && rx * tx + ry * ty > 0)
+        return -deg;
+    // Signed as the stake builders take it (left of the route is negative), so that a
+    // stake rebuilt from the angle shown stays on its side.
+    return Val(stake, "Left=") == 1 ? -deg : deg;
 }

@@ -498,10 +498,14 @@ void TfrmVerticalSection::Button4Click()
 void TfrmVerticalSection::Button5Click()
 {
     const double dh = FieldValue(Edit1);
+    // Every elevation is read first: a bad cell raises none of the rows.
+    QList<double> h;
     for (int r = 1; r <= SpinEdit1->value(); ++r) {
         const QString t = Cell(GridFrame1, 2, r).trimmed();
-        GridFrame1->Grid()->SetCell(2, r, FloatToStr(StrToFloat(t.isEmpty() ? QStringLiteral("0") : t) + dh));
+        h.append(StrToFloat(t.isEmpty() ? QStringLiteral("0") : t));
     }
+    for (int r = 1; r <= h.size(); ++r)
+        GridFrame1->Grid()->SetCell(2, r, FloatToStr(h[r - 1] + dh));
 }
 
 void TfrmVerticalSection::Button6Click() { Edit5->setText(FloatToStr(RoundByFormat(ViewerLengthToUser(17), 3))); }

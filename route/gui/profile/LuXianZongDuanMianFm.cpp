@@ -691,15 +691,14 @@ void TLuXianZongDuanMianFm::RadioGroup1Click(int item)
 
 void TLuXianZongDuanMianFm::Button36Click()
 {
-    double dh = 0;
     try {
-        dh = FieldValue(Edit20);
+        const double dh = FieldValue(Edit20);
+        Model.Grid[1] = GridFromTableWidget(*StringGrid1);
+        Model.AddGrid1Increment(dh);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
         return;
     }
-    Model.Grid[1] = GridFromTableWidget(*StringGrid1);
-    Model.AddGrid1Increment(dh);
     GridToTableWidget(Model.Grid[1], *StringGrid1);
 }
 

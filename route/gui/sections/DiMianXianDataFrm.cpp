@@ -280,7 +280,7 @@ void TDiMianXianData_Frm::GatherFormData()
 void TDiMianXianData_Frm::FormatChange(int index)
 {
     const int next = index + 1;
-    Run([&] {
+    const bool converted = Run([&] {
         // The memo is read in the format it was written in, then rewritten.
         DMXData.SetDataFormat(m_format);
         DMXData.SetMidH(FieldValue(MidHEdit));
@@ -289,6 +289,13 @@ void TDiMianXianData_Frm::FormatChange(int index)
         DMXData.GetFormatData(next, rows);
         Memo->SetLines(rows);
     });
+    if (!converted) {
+        // The memo is still written in the old format: keep showing it, so that a
+        // later save does not read it in the new one.
+        const QSignalBlocker block(FormatBox);
+        FormatBox->setCurrentIndex(m_format - 1);
+        return;
+    }
     m_format = next;
     MidHLabel->setVisible(next == 3);
     MidHEdit->setVisible(next == 3);

@@ -589,8 +589,11 @@ bool TStakeDistanceFm::FormInitialize()
                        MB_OK | MB_ICONWARNING, kBlank);
     const double perDis = Num(stakeLine, "PerDis=");
     Edit2->setText(FloatToStr(RoundToDigits(perDis != 0 ? perDis : GetLineLength(stakeLine), 5)));
-    for (QLineEdit* e : {Edit4, Edit20, Edit26, Edit48, Edit34})
-        e->setText(AngleText(angle));
+    // "偏角：" keeps the side (a rebuilt stake stays where it is); the structure pages
+    // take the angle's size as before, their left and right rows being the route's.
+    Edit4->setText(AngleText(angle));
+    for (QLineEdit* e : {Edit20, Edit26, Edit48, Edit34})
+        e->setText(AngleText(std::fabs(angle)));
     CheckBox2->setChecked(Num(stakeLine, "isShowCoord=") == 1);
     CheckBox1->setChecked(Num(stakeLine, "isShowStake=") == 1);
     CheckBox9->setChecked(Num(stakeLine, "WXH=") == 1);

@@ -285,6 +285,7 @@ void TtcParameterFm::FormInitialize()
     EndM->setText(m);
     if (HasSettingsObject()) {
         const TOLines found = FindRouteSettingsObject(ActivePageSettingsObjects(), cs1605OLines);
+        m_openedSettings = found;
         if (found.size() > 1)
             LoadSettings(ReadRouteSettings(found));
     }
@@ -336,7 +337,11 @@ void TtcParameterFm::FormClose()
         return;
     // The new settings object replaces the route's old one, so that however
     // often the dialog closes the page holds one per route.
-    const TOLines found = FindRouteSettingsObject(ActivePageSettingsObjects(), cs1605OLines);
+    TOLines found = FindRouteSettingsObject(ActivePageSettingsObjects(), cs1605OLines);
+    // A renamed route finds none under its new name: the one it had is
+    // replaced, not left behind beside the new one.
+    if (found.size() < 2)
+        found = m_openedSettings;
     const TOLines fresh = BuildRouteSettingsObject(cs1605OLines, CurrentSettings(), ViewerLengthToUser(10));
     if (fresh.size() < 2)
         return;

@@ -101,6 +101,8 @@ private:
     void LoadSettings(const TRouteSettings& s);
     TRouteSettings CurrentSettings() const;
     bool m_closed = false;
+    // The settings object read at opening, so that a rename replaces it.
+    TOLines m_openedSettings;
 };
 
 // Registers the editor of kinds 1605 and 1602 with the object dispatcher.

@@ -214,6 +214,11 @@ TEST_F(StakePage, RunsOfStakesStopAtTheRouteEnd)
     EXPECT_FALSE(beyond);
     s = Stakes(route);
     ASSERT_EQ(s.size(), 5);
+    // An interval of 0 is refused before any stake is made.
+    in.Interval = 0;
+    in.Count = 1000;
+    EXPECT_EQ(ErrorOf([&] { CreateStakeRun(route, edited, in, beyond); }), kMsgStakeInterval);
+    EXPECT_EQ(Stakes(route).size(), 5);
     EXPECT_NE(V(s[1], "Left="), V(s[2], "Left="));
     EXPECT_NEAR(s[1].Points[0].X, -s[2].Points[0].X, 1e-9);
     EXPECT_NEAR(GetLineLength(s[1]), GetLineLength(s[2]), 1e-9);

@@ -283,6 +283,31 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
 // Each grid of the new section's dialog, at the size it opens at, shows
 // its rows below the header: the four grade points and ground points as
 // filled, and room for as many extra stakes.
+// "修改" with a cell that is no number raises an elevation nowhere, so that pressing it
+// again after the cell is mended raises every row once.
+TEST_F(RouteTableForms, VerticalSectionRaisesAllGradeElevationsOrNone)
+{
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
+        TJwAdvGrid* g = fm.GridFrame1->Grid();
+        fm.Edit1->setText(QStringLiteral("0.5"));
+        g->SetCell(2, 3, QStringLiteral("9x"));
+        MessageRecorder::current()->clear();
+        fm.Button5->click();
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+        EXPECT_EQ(g->Cell(2, 1), QStringLiteral("99.5"));
+        EXPECT_EQ(g->Cell(2, 2), QStringLiteral("102.936"));
+        g->SetCell(2, 3, QStringLiteral("94.946"));
+        fm.Button5->click();
+        EXPECT_EQ(g->Cell(2, 1), QStringLiteral("100"));
+        EXPECT_EQ(g->Cell(2, 2), QStringLiteral("103.436"));
+        EXPECT_EQ(g->Cell(2, 3), QStringLiteral("95.446"));
+        EXPECT_EQ(g->Cell(2, 4), QStringLiteral("96.254"));
+        return int(QDialog::Rejected);
+    };
+    ExecuteRibbonCommand(93);
+}
+
 TEST_F(RouteTableForms, VerticalSectionGridsShowTheirRowsAtTheOpeningSize)
 {
     QStringList faults;
@@ -345,6 +370,22 @@ TEST_F(RouteTableForms, RoadProfileTablesFromTheEditor)
     EXPECT_EQ(s.Name, QStringLiteral("竖曲线要素表"));
     EXPECT_EQ(s.Text(6, 1), QStringLiteral("K3+330"));
     EXPECT_EQ(CountOfKind(kRoadProfileKind), 1);
+}
+
+// "修改(&X)" of the road profile with a grade elevation that is no number says so
+// and raises no row.
+TEST_F(RouteTableForms, ProfileRaisesAllGradeElevationsOrNone)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    const QString first = fm.StringGrid1->item(0, 2)->text();
+    fm.Edit20->setText(QStringLiteral("0.5"));
+    SetCell(fm.StringGrid1, 1, 2, QStringLiteral("9x"));
+    MessageRecorder::current()->clear();
+    fm.Button36->click();
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+    EXPECT_EQ(fm.StringGrid1->item(0, 2)->text(), first);
+    EXPECT_EQ(fm.StringGrid1->item(1, 2)->text(), QStringLiteral("9x"));
 }
 
 TEST_F(RouteTableForms, ProfileRowCommandsAndCarriedCrossSectionData)

@@ -161,6 +161,35 @@ TEST_F(MeasuredDataDialog, ConvertsFormatsExportsAndPlotsTwelvePoints)
     EXPECT_EQ(GetLineValue(plotted[1][1], QStringLiteral("H=")), 98);
 }
 
+// A format change whose memo cannot be read keeps the format the memo is written
+// in, so that OK reads it, and stores it, in that format.
+TEST_F(MeasuredDataDialog, AFailedFormatChangeKeepsTheMemosFormat)
+{
+    TOLines stored;
+    drive = [&](TDiMianXianData_Frm& fm) {
+        fm.FormatBox->setCurrentIndex(1);
+        fm.Memo->SetLines({QStringLiteral("100,-22,98"), QStringLiteral("100,x,98")});
+        MessageRecorder::current()->clear();
+        fm.FormatBox->setCurrentIndex(0);
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+        EXPECT_EQ(fm.FormatBox->currentIndex(), 1);
+        EXPECT_EQ(fm.Memo->Lines().value(1), QStringLiteral("100,x,98"));
+        fm.Memo->SetLines({QStringLiteral("100,-22,98"), QStringLiteral("100,6,97")});
+        EXPECT_TRUE(fm.OkClick());
+        stored = fm.Olines;
+        return fm.result();
+    };
+    ExecuteRibbonCommand(101);
+    TDiMianData data;
+    data.SetData(stored);
+    EXPECT_EQ(data.DataFormat(), 2);
+    const TOLines& pts = data.DataOlines();
+    ASSERT_EQ(pts.size(), 3);
+    EXPECT_NEAR(GetDouble(pts[1].lineStr, QStringLiteral("L="), 0), -22, 1e-9);
+    EXPECT_NEAR(GetDouble(pts[2].lineStr, QStringLiteral("L="), 0), 6, 1e-9);
+    EXPECT_NEAR(GetDouble(pts[2].lineStr, QStringLiteral("H="), 0), 97, 1e-9);
+}
+
 TEST_F(MeasuredDataDialog, CapsTheSectionsOfAPageOntoANewPage)
 {
     PutSectionOnPage();

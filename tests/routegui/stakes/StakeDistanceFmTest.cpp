@@ -104,7 +104,7 @@ TEST_F(StakeDialog, OpensOnAStakeWithItsValues)
         EXPECT_EQ(fm.Edit5->text(), QStringLiteral("20.5"));
         EXPECT_EQ(fm.Edit28->text(), QStringLiteral("1"));
         EXPECT_EQ(fm.Edit2->text(), QStringLiteral("10"));
-        EXPECT_EQ(fm.Edit4->text(), QStringLiteral("90:0:0"));
+        EXPECT_EQ(fm.Edit4->text(), QStringLiteral("-90:0:0"));
         EXPECT_EQ(fm.Edit6->text(), QStringLiteral("1"));
         EXPECT_EQ(fm.Edit11->text(), QStringLiteral("ZK"));
         EXPECT_TRUE(fm.CheckBox2->isChecked());
@@ -124,6 +124,69 @@ TEST_F(StakeDialog, OpensOnAStakeWithItsValues)
     };
     ActiveOlinesForm(perDis);
     EXPECT_EQ(shown, 2);
+}
+
+// "桩线修改(&G)" with only the chainage changed keeps the stake on its side, and a
+// skew stake reopens with the signed angle it was built with.
+TEST_F(StakeDialog, EditingTheChainageKeepsTheStakeOnItsSide)
+{
+    TOLines left = PutStake(20.5);
+    drive = [&](TStakeDistanceFm& fm) {
+        EXPECT_EQ(fm.Edit4->text(), QStringLiteral("-90:0:0"));
+        EXPECT_EQ(fm.Edit48->text(), QStringLiteral("90:0:0"));
+        fm.Edit5->setText(QStringLiteral("60"));
+        fm.Button17->click();
+        return fm.result();
+    };
+    ActiveOlinesForm(left);
+    ASSERT_EQ(Stakes(), 1);
+    TLine moved = ExtractStakeLinesOnRoute(route)[1];
+    EXPECT_NEAR(V(moved, "lenDis="), 60, 1e-9);
+    EXPECT_NEAR(moved.Points[0].X, -10, 1e-9);
+    EXPECT_NEAR(moved.Points[0].Y, 60, 1e-9);
+    EXPECT_EQ(V(moved, "Left="), 1);
+
+    // A right stake stays on the right.
+    TOLines right = PutStake(100, [](TLine& s) {
+        s.Points[0].X = 10;
+        SetLineValue(s, QStringLiteral("Left="), 0);
+    });
+    drive = [&](TStakeDistanceFm& fm) {
+        EXPECT_EQ(fm.Edit4->text(), QStringLiteral("90:0:0"));
+        fm.Edit5->setText(QStringLiteral("120"));
+        fm.Button17->click();
+        return fm.result();
+    };
+    ActiveOlinesForm(right);
+    const TOLines sorted = SortStakeLinesByLenDis(ExtractStakeLinesOnRoute(route));
+    ASSERT_EQ(sorted.size(), 3);
+    EXPECT_NEAR(V(sorted[2], "lenDis="), 120, 1e-9);
+    EXPECT_NEAR(sorted[2].Points[0].X, 10, 1e-9);
+
+    // A stake built at -30° (left, 10 m long: outer point 5 m off the route and
+    // 10·cos30° back along it) reopens with -30° and stays there when moved.
+    drive = [&](TStakeDistanceFm& fm) {
+        fm.Edit4->setText(QStringLiteral("-30:0:0"));
+        fm.Button17->click();
+        return fm.result();
+    };
+    TOLines first{TLine(), sorted[1]};
+    ActiveOlinesForm(first);
+    TLine skew = SortStakeLinesByLenDis(ExtractStakeLinesOnRoute(route))[1];
+    EXPECT_NEAR(skew.Points[0].X, -5, 1e-6);
+    EXPECT_NEAR(std::fabs(skew.Points[0].Y - 60), 10 * std::sqrt(3.0) / 2, 1e-6);
+    drive = [&](TStakeDistanceFm& fm) {
+        EXPECT_EQ(fm.Edit4->text(), QStringLiteral("-30:0:0"));
+        fm.Edit5->setText(QStringLiteral("70"));
+        fm.Button17->click();
+        return fm.result();
+    };
+    TOLines skewObject{TLine(), skew};
+    ActiveOlinesForm(skewObject);
+    skew = SortStakeLinesByLenDis(ExtractStakeLinesOnRoute(route))[1];
+    EXPECT_NEAR(V(skew, "lenDis="), 70, 1e-9);
+    EXPECT_NEAR(skew.Points[0].X, -5, 1e-6);
+    EXPECT_EQ(V(skew, "Left="), 1);
 }
 
 TEST_F(StakeDialog, RefusesStakesOffTheRouteAndChainageBreakStakes)

@@ -173,6 +173,21 @@ TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
             o.size() > 1 && o[1].LineGroupUseType == 1605 && GetLineAngleBracketText(o[1]) == QStringLiteral("匝道A");
     EXPECT_EQ(named, 1);
     EXPECT_EQ(CountOfKind(1605), 1);
+    // The renamed route keeps one settings object, found again under its new name.
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 1);
+    bool reopened = false;
+    drive = [&](TtcParameterFm& fm) {
+        reopened = true;
+        EXPECT_EQ(fm.RouteName->text(), QStringLiteral("匝道A"));
+        fm.CloseButton->click();
+        return fm.result();
+    };
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 1605)
+            route = o;
+    Open(route);
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 1);
 
     // A chord line has no settings object.
     ClearMylinesStore();
