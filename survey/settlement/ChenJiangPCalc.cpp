@@ -76,7 +76,7 @@ TSettlementCampaign LoadSettlementCampaign(const TOLines& object)
     return c;
 }
 
-TOLines BuildSettlementObject(TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner)
+TOLines BuildSettlementObject(const TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner)
 {
     TOLines symbol;
     CreateSettlementProcessSymbol(corner, symbol);
@@ -84,7 +84,9 @@ TOLines BuildSettlementObject(TSettlementCampaign& c, const TLine& templ, const 
     cellTemplate.LineGroupUseType = kSettlementProcessKind;
     if (GetLineLength(cellTemplate) <= 0)
         cellTemplate = symbol[1];
-    const TOLines cells = SaveStringGridToOlines(cellTemplate, c.Table, 1);
+    // Cells are stored as typed: a blank row stored as "0" would become a
+    // point named 0 observed at 0 m in the campaign's history.
+    const TOLines cells = SaveStringGridToOlinesAsIs(cellTemplate, c.Table, 1);
     TOLines object = symbol;
     object.append(cells.mid(1));
     SetLineAngleBracketText(object[1], c.Date);

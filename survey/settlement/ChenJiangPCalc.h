@@ -30,9 +30,8 @@ struct TSettlementCampaign
 TSettlementCampaign LoadSettlementCampaign(const TOLines& object);
 // The object of a campaign: the symbol at `corner`, then the cells of table
 // 1 made from `templ` (the old object's line 1, or a plain line); line 1
-// gets the date, the time and "D1=" = count. Empty cells of the table
-// become "0" in c.Table as they are stored.
-TOLines BuildSettlementObject(TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner);
+// gets the date, the time and "D1=" = count; empty cells stay empty.
+TOLines BuildSettlementObject(const TSettlementCampaign& c, const TLine& templ, const TUserDefPoint& corner);
 // A first campaign of one empty point row, observed on `date` at `time`
 // ("hh:mm:ss"), its symbol at `corner`: the object a user starts from.
 TOLines CreateNewSettlementObject(const TUserDefPoint& corner, const QDate& date, const QString& time);

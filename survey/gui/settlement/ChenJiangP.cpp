@@ -310,7 +310,6 @@ bool TShiJianFm::Button12Click()
             ReplaceMylinesOlinesOfLine(Olines[1], object);
         }))
         return false;
-    ShowData(c.Table, StringGrid1); // the cells stored as "0"
     Olines = object;
     if (IWindowHost* host = ActiveWindowHost())
         host->RedrawActivePage();

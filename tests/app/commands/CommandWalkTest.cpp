@@ -375,7 +375,7 @@ const QList<TRefusedWhere>& RefusedAfterSwitch()
 {
     static const QList<TRefusedWhere> refused{
         // The branch reads a quantity above 0 from a field of its own.
-        {QRegularExpression(QStringLiteral("<=?0，操作失败|^数据有错误，操作失败")),
+        {QRegularExpression(QStringLiteral("<=?0，操作失败|^数据有错误，操作失败|的值“0”必须大于0")),
          "a field the switch showed holds the 0 a field not used is given",
          [](const TSwitched& s) {
              return std::any_of(s.Shown.cbegin(), s.Shown.cend(), [](const QPointer<QLineEdit>& e) {

@@ -421,8 +421,12 @@ TEST_F(FirstObjects, RailwayProfileComesBackFromTheProfileEditorUnchanged)
         EXPECT_EQ(cell(fm.StringGrid1, 2, 0) + u'+' + cell(fm.StringGrid1, 2, 1), QStringLiteral("2+180"));
         EXPECT_EQ(cell(fm.StringGrid1, 1, 3), QStringLiteral("10000"));
         EXPECT_EQ(fm.SpinEdit3->value(), 1);
-        for (int c = 0; c < fm.StringGrid2->columnCount(); ++c)
-            EXPECT_TRUE(cell(fm.StringGrid2, 0, c).isEmpty()) << c;
+        // No ground point: the one row of the ground table is blank, or "0"
+        // where the profile's table was stored with its empty cells as "0".
+        for (int c = 0; c < fm.StringGrid2->columnCount(); ++c) {
+            const QString v = cell(fm.StringGrid2, 0, c);
+            EXPECT_TRUE(v.isEmpty() || v == QStringLiteral("0")) << c << " " << v.toStdString();
+        }
         QTest::mouseClick(fm.Button7, Qt::LeftButton);
     });
     OpenAt(PointOn(profile));

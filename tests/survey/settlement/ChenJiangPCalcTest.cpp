@@ -63,6 +63,18 @@ TEST(SettlementCampaign, ObjectKeepsItsTableDateTimeAndCountUnderTheSymbol)
     EXPECT_EQ(back.Table.Cells(5, 2), QStringLiteral("接管"));
 }
 
+// A blank row or cell is stored as typed: stored as "0" it would read back
+// as a point named 0 observed at 0 m.
+TEST(SettlementCampaign, BlankCellsStayBlank)
+{
+    const TSettlementCampaign back =
+        LoadSettlementCampaign(Campaign(5, QStringLiteral("2026/03/01"), {{"P1", "10.1234", ""}, {"", "", ""}}));
+    ASSERT_EQ(back.Table.RowCount(), 3);
+    EXPECT_EQ(back.Table.Cells(5, 1), QString());
+    for (int c : {1, 4, 5})
+        EXPECT_EQ(back.Table.Cells(c, 2), QString()) << c;
+}
+
 TEST(SettlementCampaign, CampaignsRunLeftToRightAndKeepPageOrderAtOnePlace)
 {
     const TOLines c = Campaign(30, QStringLiteral("2026/03/20"), {{"P1", "9.990"}});
