@@ -69,9 +69,10 @@ TEST(BrokenLink, TextErrors)
     // with and without a table.
     const TBrokenLink none;
     for (const TBrokenLink* b : {&none, &shortChain})
-        for (const auto& [km, m] : {std::pair{"1e308", "100"}, {"1", "1e308"}, {"-1e308", "0"}, {"1e13", "0"}}) {
-            EXPECT_EQ(ErrorOf([&] { b->GetNotBrokenLinkK(QString::fromLatin1(km), QString::fromLatin1(m), 0); }),
-                      QStringLiteral("“%1+%2”不是可用桩号").arg(QString::fromLatin1(km), QString::fromLatin1(m)));
+        for (const auto& pair : {std::pair{"1e308", "100"}, {"1", "1e308"}, {"-1e308", "0"}, {"1e13", "0"}}) {
+            const QString km = QString::fromLatin1(pair.first), m = QString::fromLatin1(pair.second);
+            EXPECT_EQ(ErrorOf([&] { b->GetNotBrokenLinkK(km, m, 0); }),
+                      QStringLiteral("“%1+%2”不是可用桩号").arg(km, m));
         }
     EXPECT_DOUBLE_EQ(none.GetNotBrokenLinkK(QStringLiteral("1e11"), QStringLiteral("5"), 0), 1e14 + 5);
 }
